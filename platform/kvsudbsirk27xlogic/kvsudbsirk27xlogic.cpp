@@ -1,0 +1,104 @@
+#include "kvsudbsirk27xlogic.h"
+
+#include "kvsudbsirk27xlogicbackend.h"
+
+#include <QMutex>
+#include <QMutexLocker>
+
+namespace {
+
+/**
+ * Default backend while no module is simulated: it refuses every call
+ * (Init, GetValue, SetValue, SetCommand and SetDialogResult all return false)
+ * and never emits a signal.
+ */
+class KvSuDbSIRk27xRefusingBackend final : public KvSuDbSIRk27xLogicBackend
+{
+public:
+    using KvSuDbSIRk27xLogicBackend::KvSuDbSIRk27xLogicBackend;
+
+    bool Init(const QString &) override { return false; }
+    bool GetValue(enValTypeEnum, QVariant &, bool) override { return false; }
+    bool SetValue(enValTypeEnum, const QString &) override { return false; }
+    bool SetCommand(enComTypeEnum) override { return false; }
+    bool SetDialogResult(int) override { return false; }
+};
+
+QMutex g_factoryMutex;
+KvSuDbSIRk27xLogic::BackendFactory g_factory;
+
+void registerLogicTypes()
+{
+    // Names as they appear in the signal signatures, so that queued connections
+    // and QSignalSpy can carry the arguments.
+    static const bool bDone = [] {
+        qRegisterMetaType<enValTypeEnum>("enValTypeEnum");
+        qRegisterMetaType<enComTypeEnum>("enComTypeEnum");
+        qRegisterMetaType<enCommandStatus>("enCommandStatus");
+        qRegisterMetaType<enProgressStatus>("enProgressStatus");
+        qRegisterMetaType<enDialogType>("enDialogType");
+        return true;
+    }();
+    Q_UNUSED(bDone);
+}
+
+} // namespace
+
+KvSuDbSIRk27xLogic::KvSuDbSIRk27xLogic()
+    : QObject(nullptr)
+{
+    registerLogicTypes();
+    BackendFactory factory;
+    {
+        QMutexLocker lock(&g_factoryMutex);
+        factory = g_factory;
+    }
+    if (!factory)
+        factory = defaultBackendFactory();
+    m_pBackend.reset(factory(this));
+}
+
+KvSuDbSIRk27xLogic::~KvSuDbSIRk27xLogic() = default;
+
+bool KvSuDbSIRk27xLogic::Init(QString qsLang)
+{
+    return m_pBackend && m_pBackend->Init(qsLang);
+}
+
+bool KvSuDbSIRk27xLogic::GetValue(enValTypeEnum eValType, QVariant &rqvValue, bool bEx)
+{
+    return m_pBackend && m_pBackend->GetValue(eValType, rqvValue, bEx);
+}
+
+bool KvSuDbSIRk27xLogic::SetValue(enValTypeEnum eValType, const QString &rqsValue)
+{
+    return m_pBackend && m_pBackend->SetValue(eValType, rqsValue);
+}
+
+bool KvSuDbSIRk27xLogic::SetCommand(enComTypeEnum eComType)
+{
+    return m_pBackend && m_pBackend->SetCommand(eComType);
+}
+
+bool KvSuDbSIRk27xLogic::SetDialogResult(int nResult)
+{
+    return m_pBackend && m_pBackend->SetDialogResult(nResult);
+}
+
+void KvSuDbSIRk27xLogic::setBackendFactory(BackendFactory factory)
+{
+    QMutexLocker lock(&g_factoryMutex);
+    g_factory = std::move(factory);
+}
+
+KvSuDbSIRk27xLogic::BackendFactory KvSuDbSIRk27xLogic::defaultBackendFactory()
+{
+    return [](KvSuDbSIRk27xLogic *pFacade) -> KvSuDbSIRk27xLogicBackend * {
+        return new KvSuDbSIRk27xRefusingBackend(pFacade);
+    };
+}
+
+KvSuDbSIRk27xLogicBackend *KvSuDbSIRk27xLogic::backend() const
+{
+    return m_pBackend.get();
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QtGlobal>
+
+#if defined(KVSUDBSIRK27XLOGIC_LIBRARY)
+#define KVSUDBSIRK27XLOGIC_EXPORT Q_DECL_EXPORT
+#else
+#define KVSUDBSIRK27XLOGIC_EXPORT Q_DECL_IMPORT
+#endif
