@@ -1,0 +1,31 @@
+#pragma once
+
+#include "kvgfwexport.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class KvGfwBaseForm;
+
+/// The caption bar above the form area: draws the caption elements of the shown form.
+class KVGFW_EXPORT KvGfwCaptionBar : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit KvGfwCaptionBar(QWidget *parent = nullptr);
+    ~KvGfwCaptionBar() override;
+
+    void setForm(KvGfwBaseForm *form);
+    KvGfwBaseForm *form() const { return m_form; }
+    /// The texts as drawn (elided where an element elides), element by element.
+    QStringList shownTexts() const;
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    Q_DISABLE_COPY(KvGfwCaptionBar)
+    QPointer<KvGfwBaseForm> m_form;
+    QMetaObject::Connection m_connection;
+};

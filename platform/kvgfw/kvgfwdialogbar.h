@@ -1,0 +1,35 @@
+#pragma once
+
+#include "kvgfwexport.h"
+
+#include <QLabel>
+#include <QStringList>
+
+class QTimer;
+
+/// The host dialog's message line at the bottom of the panel.
+class KVGFW_EXPORT KvGfwDialogBar : public QLabel
+{
+    Q_OBJECT
+public:
+    explicit KvGfwDialogBar(QWidget *parent = nullptr);
+    ~KvGfwDialogBar() override;
+
+    /**
+     * Shows @p text (plain text) for @p timeoutMs milliseconds (0 = until replaced).
+     * @p rlMsgId receives the id of the message; @p type is the host's message kind.
+     */
+    long setMessage(const QString &text, long &rlMsgId, int type, int timeoutMs);
+    /// Removes the message with this id if it is still shown.
+    void removeMessage(long lMsgId);
+    QString message() const { return text(); }
+    /// Every message shown so far, oldest first.
+    QStringList messageLog() const { return m_log; }
+
+private:
+    Q_DISABLE_COPY(KvGfwDialogBar)
+    QTimer *m_timer;
+    long m_nextId = 1;
+    long m_shownId = 0;
+    QStringList m_log;
+};

@@ -1,0 +1,279 @@
+#include "kvgfwhmidialog.h"
+
+#include "kvgfwcaptionbar.h"
+#include "kvgfwdialogbar.h"
+#include "kvgfwdialogform.h"
+#include "kvgfwscreen.h"
+#include "kvgfwsoftkeybar.h"
+#include "kvgfwtextcatalog.h"
+
+#include <QBoxLayout>
+#include <QStackedLayout>
+
+KvGfwHmiDialog::KvGfwHmiDialog(QWidget *parent, const QString &name)
+    : KvGfwGuiComponent(parent)
+    , m_formArea(new QWidget(this))
+    , m_formStack(new QStackedLayout(m_formArea))
+    , m_captionBar(new KvGfwCaptionBar(this))
+    , m_hBar(new KvGfwSoftkeyBar(Qt::Horizontal, this))
+    , m_vBar(new KvGfwSoftkeyBar(Qt::Vertical, this))
+    , m_dialogBar(new KvGfwDialogBar(this))
+{
+    qRegisterMetaType<KvGfwSwitchRequest>();
+    setObjectName(name);
+    m_formArea->setObjectName(QStringLiteral("KvGfwFormArea"));
+    m_formStack->setContentsMargins(0, 0, 0, 0);
+
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    auto *middle = new QHBoxLayout;
+    middle->setSpacing(0);
+    auto *left = new QVBoxLayout;
+    left->setSpacing(0);
+    left->addWidget(m_captionBar);
+    left->addWidget(m_formArea, 1);
+    middle->addLayout(left, 1);
+    middle->addWidget(m_vBar);
+    outer->addLayout(middle, 1);
+    outer->addWidget(m_hBar);
+    outer->addWidget(m_dialogBar);
+}
+
+KvGfwHmiDialog::~KvGfwHmiDialog() = default;
+
+QString KvGfwHmiDialog::language() const
+{
+    return KvGfwTextCatalog::instance().language();
+}
+
+QSize KvGfwHmiDialog::resolution() const
+{
+    return KvGfwGuiComponent::resolution();
+}
+
+void KvGfwHmiDialog::setLanguage(const QString &language)
+{
+    KvGfwTextCatalog::instance().setLanguage(language);
+    setLanguageValue(language);
+    for (KvGfwDialogForm *f : forms())
+        f->onLanguageChanged(language);
+    updateChrome();
+    emit languageChanged(language);
+}
+
+void KvGfwHmiDialog::setResolution(const QSize &size)
+{
+    setResolutionValue(size);
+    for (KvGfwDialogForm *f : forms())
+        f->resolutionChanged(size);
+}
+
+QWidget *KvGfwHmiDialog::formArea() const
+{
+    return m_formArea;
+}
+
+void KvGfwHmiDialog::addForm(KvGfwDialogForm *form, KvGfwScreen *screen)
+{
+    if (!form)
+        return;
+    if (form->parentWidget() != m_formArea)
+        form->setParent(m_formArea);
+    if (m_formStack->indexOf(form) < 0)
+        m_formStack->addWidget(form);
+    if (screen)
+        form->setAttachedScreen(screen);
+    if (m_visibleForm && m_visibleForm != form)
+        m_formStack->setCurrentWidget(m_visibleForm);
+}
+
+KvGfwDialogForm *KvGfwHmiDialog::form(const QString &name) const
+{
+    if (name.isEmpty())
+        return nullptr;
+    return findChild<KvGfwDialogForm *>(name);
+}
+
+QList<KvGfwDialogForm *> KvGfwHmiDialog::forms() const
+{
+    return findChildren<KvGfwDialogForm *>();
+}
+
+void KvGfwHmiDialog::addScreen(KvGfwScreen *screen)
+{
+    if (!screen)
+        return;
+    for (const QPointer<KvGfwScreen> &s : m_screens)
+        if (s == screen)
+            return;
+    m_screens.append(screen);
+}
+
+KvGfwScreen *KvGfwHmiDialog::screen(const QString &name) const
+{
+    for (const QPointer<KvGfwScreen> &s : m_screens)
+        if (s && s->objectName() == name)
+            return s;
+    return nullptr;
+}
+
+QList<KvGfwScreen *> KvGfwHmiDialog::screens() const
+{
+    QList<KvGfwScreen *> result;
+    for (const QPointer<KvGfwScreen> &s : m_screens)
+        if (s)
+            result.append(s);
+    return result;
+}
+
+KvGfwScreen *KvGfwHmiDialog::activeScreenObject() const
+{
+    return screen(m_activeScreen);
+}
+
+bool KvGfwHmiDialog::activateScreen(const QString &name, const QString &args)
+{
+    KvGfwScreen *s = screen(name);
+    if (!s)
+        return false;
+    m_activeScreen = name;
+    QString a = args;
+    s->open(a);
+    m_hBar->setScreen(s);
+    m_vBar->setScreen(s);
+    emit activeScreenChanged(name);
+    const QString form = s->initialForm();
+    if (!form.isEmpty())
+        s->showForm(form);
+    for (const Qt::Orientation o : {Qt::Horizontal, Qt::Vertical}) {
+        const QString menu = s->initialMenu(o);
+        if (!menu.isEmpty())
+            s->showMenu(menu, 0);
+    }
+    return true;
+}
+
+void KvGfwHmiDialog::setVisibleForm(KvGfwDialogForm *form)
+{
+    if (!form)
+        return;
+    if (m_formStack->indexOf(form) < 0)
+        addForm(form);
+    m_visibleForm = form;
+    m_formStack->setCurrentWidget(form);
+    m_captionBar->setForm(form);
+}
+
+KvGfwDialogForm *KvGfwHmiDialog::visibleForm() const
+{
+    return m_visibleForm;
+}
+
+QVariant KvGfwHmiDialog::execModalScreen(const QString &screen, const QString &args)
+{
+    KvGfwModalCall call;
+    call.screen = screen;
+    call.args = args;
+    if (m_modalHandler)
+        call.result = m_modalHandler(screen, args);
+    m_modalCalls.append(call);
+    return call.result;
+}
+
+void KvGfwHmiDialog::switchToScreen(const QString &screenName, const QString &args)
+{
+    QString s = screenName;
+    QString a = args;
+    bool now = true;
+    if (KvGfwScreen *active = activeScreenObject()) {
+        active->onSwitchToScreen(s, a, now);
+        return;
+    }
+    KvGfwSwitchRequest r;
+    r.kind = KvGfwSwitchRequest::Screen;
+    r.screen = s;
+    r.args = a;
+    performSwitch(r);
+}
+
+void KvGfwHmiDialog::switchToDialog(const QString &dialogName, const QString &args, bool bAskScreen)
+{
+    QString d = dialogName;
+    QString a = args;
+    bool now = true;
+    KvGfwScreen *active = activeScreenObject();
+    if (bAskScreen && active) {
+        active->onSwitchToDialog(d, a, now);
+        return;
+    }
+    KvGfwSwitchRequest r;
+    r.kind = KvGfwSwitchRequest::Dialog;
+    r.dialog = d;
+    r.args = a;
+    performSwitch(r);
+}
+
+void KvGfwHmiDialog::switchToArea(const QString &area, const QString &dialogName, const QString &args, bool bAskScreen)
+{
+    QString ar = area;
+    QString d = dialogName;
+    QString a = args;
+    bool now = true;
+    KvGfwScreen *active = activeScreenObject();
+    if (bAskScreen && active) {
+        active->onSwitchToArea(ar, d, a, now);
+        return;
+    }
+    KvGfwSwitchRequest r;
+    r.kind = KvGfwSwitchRequest::Area;
+    r.area = ar;
+    r.dialog = d;
+    r.args = a;
+    performSwitch(r);
+}
+
+void KvGfwHmiDialog::performSwitch(const KvGfwSwitchRequest &request)
+{
+    m_switches.append(request);
+    if (request.kind == KvGfwSwitchRequest::Screen && screen(request.screen))
+        activateScreen(request.screen, request.args);
+    emit switchPerformed(request);
+}
+
+void KvGfwHmiDialog::operationStarted()
+{
+    ++m_operations;
+    if (m_operations == 1)
+        emit operationStateChanged(true);
+}
+
+void KvGfwHmiDialog::operationFinished()
+{
+    if (m_operations == 0)
+        return;
+    if (--m_operations == 0)
+        emit operationStateChanged(false);
+}
+
+KvGfwDialogBar *KvGfwHmiDialog::dialogBar() const
+{
+    return m_dialogBar;
+}
+
+KvGfwCaptionBar *KvGfwHmiDialog::captionBar() const
+{
+    return m_captionBar;
+}
+
+KvGfwSoftkeyBar *KvGfwHmiDialog::softkeyBar(Qt::Orientation orientation) const
+{
+    return orientation == Qt::Horizontal ? m_hBar : m_vBar;
+}
+
+void KvGfwHmiDialog::updateChrome()
+{
+    m_hBar->refresh();
+    m_vBar->refresh();
+    m_captionBar->update();
+}

@@ -1,0 +1,128 @@
+#pragma once
+
+#include "kvgfwguicomponent.h"
+
+#include <QList>
+#include <QPointer>
+#include <QVariant>
+
+#include <functional>
+
+class KvGfwDialogBar;
+class KvGfwDialogForm;
+class KvGfwScreen;
+class KvGfwCaptionBar;
+class KvGfwSoftkeyBar;
+class QStackedLayout;
+
+/// A request to leave the current screen, as the dialog carried it out.
+struct KvGfwSwitchRequest {
+    enum Kind { Area, Dialog, Screen };
+    Kind kind = Screen;
+    QString area;
+    QString dialog;
+    QString screen;
+    QString args;
+};
+
+/// A modal screen the dialog was asked to show.
+struct KvGfwModalCall {
+    QString screen;
+    QString args;
+    QVariant result;
+};
+
+/**
+ * The host dialog: the panel window of one operating area. It holds the screens and forms,
+ * shows the focused form with the caption bar above it, the vertical softkeys at its right,
+ * the horizontal softkeys below and the dialog bar (message line) at the bottom.
+ *
+ * Forms are created with formArea() as parent, so a form finds its dialog among its
+ * ancestors already in its constructor.
+ */
+class KVGFW_EXPORT KvGfwHmiDialog : public KvGfwGuiComponent
+{
+    Q_OBJECT
+public:
+    explicit KvGfwHmiDialog(QWidget *parent = nullptr, const QString &name = QString());
+    ~KvGfwHmiDialog() override;
+
+    QString language() const override;
+    QSize resolution() const override;
+    /// Switches the language of all texts and tells every form (onLanguageChanged).
+    void setLanguage(const QString &language);
+    /// Sets the panel size and tells every form (resolutionChanged).
+    void setResolution(const QSize &size);
+
+    // Forms and screens
+    QWidget *formArea() const;
+    /// Takes a form into the form area; the form keeps its object name as its form name.
+    void addForm(KvGfwDialogForm *form, KvGfwScreen *screen = nullptr);
+    KvGfwDialogForm *form(const QString &name) const;
+    QList<KvGfwDialogForm *> forms() const;
+    void addScreen(KvGfwScreen *screen);
+    KvGfwScreen *screen(const QString &name) const;
+    QList<KvGfwScreen *> screens() const;
+    /// Name of the active screen.
+    QString activeScreen() const { return m_activeScreen; }
+    KvGfwScreen *activeScreenObject() const;
+    /// Makes a screen active: opens it with @p args and shows its initial form and menus.
+    bool activateScreen(const QString &name, const QString &args = QString());
+    /// Makes @p form the visible form (the screen's showForm calls this).
+    void setVisibleForm(KvGfwDialogForm *form);
+    KvGfwDialogForm *visibleForm() const;
+
+    // Modal screens
+    using ModalScreenHandler = std::function<QVariant(const QString &screen, const QString &args)>;
+    /// Runs a modal screen and returns its result; invalid when nothing answers.
+    QVariant execModalScreen(const QString &screen, const QString &args);
+    void setModalScreenHandler(ModalScreenHandler handler) { m_modalHandler = std::move(handler); }
+    QList<KvGfwModalCall> modalCalls() const { return m_modalCalls; }
+
+    // Switches. With bAskScreen the active screen is asked first (its onSwitchTo... may hold
+    // the switch back); without, the switch is carried out at once.
+    void switchToScreen(const QString &screen, const QString &args);
+    void switchToDialog(const QString &dialog, const QString &args, bool bAskScreen = true);
+    void switchToArea(const QString &area, const QString &dialog, const QString &args, bool bAskScreen = true);
+    /// Carries a switch out (the host screen's own onSwitchTo... calls this when it may switch now).
+    void performSwitch(const KvGfwSwitchRequest &request);
+    QList<KvGfwSwitchRequest> switchRequests() const { return m_switches; }
+
+    // Operations and progress
+    void operationStarted();
+    void operationFinished();
+    bool isOperationRunning() const { return m_operations > 0; }
+    void setProgressViewLatency(int ms) { m_progressLatency = ms; }
+    int progressViewLatency() const { return m_progressLatency; }
+
+    KvGfwDialogBar *dialogBar() const;
+    KvGfwCaptionBar *captionBar() const;
+    KvGfwSoftkeyBar *softkeyBar(Qt::Orientation orientation) const;
+
+signals:
+    void switchPerformed(const KvGfwSwitchRequest &request);
+    void operationStateChanged(bool running);
+    void activeScreenChanged(const QString &screen);
+    void languageChanged(const QString &language);
+
+private:
+    void updateChrome();
+
+    Q_DISABLE_COPY(KvGfwHmiDialog)
+    QWidget *m_formArea;
+    QStackedLayout *m_formStack;
+    KvGfwCaptionBar *m_captionBar;
+    KvGfwSoftkeyBar *m_hBar;
+    KvGfwSoftkeyBar *m_vBar;
+    KvGfwDialogBar *m_dialogBar;
+    QList<QPointer<KvGfwScreen>> m_screens;
+    QString m_activeScreen;
+    QPointer<KvGfwDialogForm> m_visibleForm;
+    ModalScreenHandler m_modalHandler;
+    QList<KvGfwModalCall> m_modalCalls;
+    QList<KvGfwSwitchRequest> m_switches;
+    int m_operations = 0;
+    int m_progressLatency = -1;
+};
+
+Q_DECLARE_METATYPE(KvGfwSwitchRequest)

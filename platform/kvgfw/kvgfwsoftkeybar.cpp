@@ -1,0 +1,76 @@
+#include "kvgfwsoftkeybar.h"
+
+#include "kvgfwscreen.h"
+#include "kvgfwsoftkey.h"
+#include "kvgfwtextcatalog.h"
+
+#include <QBoxLayout>
+#include <QPushButton>
+
+KvGfwSoftkeyBar::KvGfwSoftkeyBar(Qt::Orientation orientation, QWidget *parent)
+    : QWidget(parent)
+    , m_orientation(orientation)
+{
+    setObjectName(orientation == Qt::Horizontal ? QStringLiteral("KvGfwHSoftkeyBar")
+                                                : QStringLiteral("KvGfwVSoftkeyBar"));
+    auto *layout = new QBoxLayout(orientation == Qt::Horizontal ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom,
+                                  this);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->setSpacing(2);
+    for (int n = 1; n <= 8; ++n) {
+        auto *b = new QPushButton(this);
+        b->setObjectName(QStringLiteral("softkey%1%2").arg(orientation == Qt::Horizontal ? 'H' : 'V').arg(n));
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        if (orientation == Qt::Vertical)
+            b->setFixedWidth(110);
+        else
+            b->setMinimumHeight(36);
+        connect(b, &QPushButton::clicked, this, [this, n]() {
+            if (m_screen)
+                m_screen->pressSoftkey(m_orientation, n);
+        });
+        layout->addWidget(b);
+        m_buttons.append(b);
+    }
+}
+
+KvGfwSoftkeyBar::~KvGfwSoftkeyBar() = default;
+
+void KvGfwSoftkeyBar::setScreen(KvGfwScreen *screen)
+{
+    disconnect(m_connection);
+    m_screen = screen;
+    if (screen)
+        m_connection = connect(screen, &KvGfwScreen::menusChanged, this, &KvGfwSoftkeyBar::refresh);
+    refresh();
+}
+
+QPushButton *KvGfwSoftkeyBar::button(int number) const
+{
+    return m_buttons.value(number - 1);
+}
+
+void KvGfwSoftkeyBar::refresh()
+{
+    const QList<KvGfwSoftkey *> keys = m_screen ? m_screen->visibleSoftkeys(m_orientation) : QList<KvGfwSoftkey *>();
+    for (int i = 0; i < m_buttons.size(); ++i) {
+        KvGfwSoftkey *sk = keys.value(i);
+        QPushButton *b = m_buttons.at(i);
+        if (!sk) {
+            b->setText(QString());
+            b->setEnabled(false);
+            b->setCheckable(false);
+            continue;
+        }
+        QString text = KvGfwTextCatalog::instance().anyText(sk->textId().trimmed());
+        text.replace(QLatin1String("\\n"), QLatin1String("\n"));
+        b->setText(text);
+        // A disabled softkey stays pressable: the form answers such a press (onDisabledFunction).
+        b->setEnabled(true);
+        b->setProperty("softkeyEnabled", sk->isEnabled());
+        b->setStyleSheet(sk->isEnabled() ? QString() : QStringLiteral("color: #9a9a9a;"));
+        b->setCheckable(sk->isSelected());
+        b->setChecked(sk->isSelected());
+    }
+}
