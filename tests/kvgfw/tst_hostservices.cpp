@@ -1,0 +1,396 @@
+#include "hostdoubles.h"
+
+#include <kvdcadapter.h>
+#include <kvgfwcombobox.h>
+#include <kvgfwdialogbar.h>
+#include <kvgfwdialogform.h>
+#include <kvgfwhmidialog.h>
+#include <kvgfwlabel.h>
+#include <kvgfwlineedit.h>
+#include <kvgfwplugin.h>
+#include <kvgfwscreen.h>
+#include <kvgfwsoftkey.h>
+#include <kvgfwtextcatalog.h>
+#include <kvrsadapter.h>
+#include <kvtrc.h>
+
+#include <QPixmap>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+// A form that records what the host asked of it.
+class RecordingForm : public KvGfwDialogForm
+{
+public:
+    RecordingForm(QWidget *parent, const QString &name)
+        : KvGfwDialogForm(parent, name, Qt::WindowFlags())
+    {
+    }
+    QStringList functions;
+    bool handleEtcSwitch = false;
+    void onFunction(const QString &fn, const QString &args, bool &handled) override
+    {
+        functions.append(fn + QLatin1Char(':') + args);
+        if (fn == QLatin1String("switchEtcLevel") && handleEtcSwitch) {
+            handled = true;
+            return;
+        }
+        KvGfwDialogForm::onFunction(fn, args, handled);
+    }
+    void onDisabledFunction(const QString &fn, const QString &, bool &handled) override
+    {
+        functions.append(QStringLiteral("disabled:") + fn);
+        handled = true;
+    }
+};
+
+class TestPlugin : public KvGfwPlugin
+{
+public:
+    long queryInterface(const QUuid &, void **) override { return KVGFW_E_NOINTERFACE; }
+    int metaType(const QString &) override { return 0; }
+};
+
+KvTrc *testTrace()
+{
+    static long handle = 0;
+    static const char *const names[28] = {"Class0"};
+    static KvTrc *trc = KvTrc::init("KvGfwTestModule", names, names, handle, 0x3fffffff, 0x3fffffff);
+    return trc;
+}
+} // namespace
+
+class tst_HostServices : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+
+    void textsInBothLanguages_data();
+    void textsInBothLanguages();
+    void missingTextFileIsReportedOnce();
+
+    void traceGate_data();
+    void traceGate();
+    void traceTextIsNeverAFormat();
+
+    void dataCacheSignalsAndReferences();
+    void modalScreenAnswers();
+    void noInputKeepsWidgetReadable();
+    void pluginTracksCreatedObjects();
+    void softkeysAndEtcLevels();
+    void switchesAskTheActiveScreen();
+    void dialogBarMessage();
+    void resourceImages();
+};
+
+void tst_HostServices::initTestCase()
+{
+    qputenv("KVGFW_TEXT_PATH", KV_FIXTURE_LANG_DIR);
+}
+
+void tst_HostServices::textsInBothLanguages_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("context");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("English, registered context") << "eng" << "TST_HELLO" << QString() << "Hello";
+    QTest::newRow("German, registered context") << "deu" << "TST_HELLO" << QString() << "Hallo";
+    QTest::newRow("German, other context") << "deu" << "TST_HELLO" << "OtherContext" << "Hallo aus dem anderen Kontext";
+    QTest::newRow("missing id shows the id") << "eng" << "TST_NOT_THERE" << QString() << "TST_NOT_THERE";
+    QTest::newRow("missing German text shows the id") << "deu" << "TST_ONLY_ENG" << QString() << "TST_ONLY_ENG";
+}
+
+void tst_HostServices::textsInBothLanguages()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, id);
+    QFETCH(QString, context);
+    QFETCH(QString, expected);
+    KvGfwHmiDialog dialog;
+    dialog.setLanguage(language);
+    RecordingForm form(dialog.formArea(), QStringLiteral("form"));
+    QCOMPARE(form.dialog(), &dialog);
+    QCOMPARE(form.setTextResource(QStringLiteral("kvgfwtest"), QStringLiteral("TestContext")), 0L);
+    QCOMPARE(form.readText(id, context), expected);
+    form.removeTextResource(QStringLiteral("kvgfwtest"));
+    QCOMPARE(form.readText(QStringLiteral("TST_HELLO")), QStringLiteral("TST_HELLO"));
+    dialog.setLanguage(QStringLiteral("eng"));
+}
+
+void tst_HostServices::missingTextFileIsReportedOnce()
+{
+    TraceCapture capture;
+    KvGfwDialogForm a(nullptr, QStringLiteral("a"), Qt::WindowFlags());
+    KvGfwDialogForm b(nullptr, QStringLiteral("b"), Qt::WindowFlags());
+    QCOMPARE(a.setTextResource(QStringLiteral("nosuchtexts"), QStringLiteral("Ctx")), -1L);
+    a.removeTextResource(QStringLiteral("nosuchtexts"));
+    b.setTextResource(QStringLiteral("nosuchtexts"), QStringLiteral("Ctx"));
+    QCOMPARE(b.readText(QStringLiteral("RK27X_ANY")), QStringLiteral("RK27X_ANY"));
+    QCOMPARE(capture.linesWith(QStringLiteral("nosuchtexts_eng.qm")).size(), 1);
+    // A name with folder parts is never looked up.
+    QCOMPARE(b.setTextResource(QStringLiteral("../kvgfwtest"), QStringLiteral("TestContext")), -1L);
+}
+
+void tst_HostServices::traceGate_data()
+{
+    QTest::addColumn<quint32>("word");
+    QTest::addColumn<quint32>("mask");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("bits and level present") << 0x40000003u << 0x3u << true;
+    QTest::newRow("higher level") << 0xc0000003u << 0x3u << true;
+    QTest::newRow("one bit missing") << 0x40000001u << 0x3u << false;
+    QTest::newRow("below the level") << 0x3fffffffu << 0x3u << false;
+    QTest::newRow("word zero") << 0x0u << 0x1u << false;
+}
+
+void tst_HostServices::traceGate()
+{
+    QFETCH(quint32, word);
+    QFETCH(quint32, mask);
+    QFETCH(bool, written);
+    TraceCapture capture(QStringLiteral("KvGfwTestModule"), word);
+    KvTrc *trc = testTrace();
+    QVERIFY(trc);
+    if (KvTrc::accurateIf(0x40000000UL, mask, trc->cache(), &testTrace))
+        trc->setLineFile(__LINE__, "hmi_prog/test/file", 0x40000000UL | mask, 0)("value=%d", 7);
+    QCOMPARE(capture.lines().size(), written ? 1 : 0);
+    if (written) {
+        QVERIFY(capture.lines().first().contains(QStringLiteral("KvGfwTestModule hmi_prog/test/file:")));
+        QVERIFY(capture.lines().first().endsWith(QStringLiteral("value=7")));
+    }
+    KvTrc::setDisabled(QStringLiteral("KvGfwTestModule"), true);
+    QVERIFY(!KvTrc::accurateIf(0x40000000UL, mask, trc->cache(), &testTrace));
+    KvTrc::setDisabled(QStringLiteral("KvGfwTestModule"), false);
+}
+
+void tst_HostServices::traceTextIsNeverAFormat()
+{
+    TraceCapture capture(QStringLiteral("KvGfwTestModule"), 0x7fffffff);
+    const QString outside = QStringLiteral("%s %n %x 100% \xdc\x62erwachung");
+    testTrace()->setLineFile(1, "f", 0x40000001, 0)("text=%s", KvTrc::QString2cz(outside));
+    QCOMPARE(capture.lines().size(), 1);
+    QVERIFY(capture.lines().first().endsWith(QStringLiteral("text=") + outside));
+}
+
+void tst_HostServices::dataCacheSignalsAndReferences()
+{
+    QCOMPARE(KvDcAdapter::referenceCount(), 0);
+    KvDcAdapter *a = KvDcAdapter::getObject();
+    KvDcAdapter *b = KvDcAdapter::getObject();
+    QCOMPARE(a, b);
+    QCOMPARE(KvDcAdapter::referenceCount(), 2);
+    long state = 0, count = 0, value = -1;
+    QCOMPARE(a->getCfgState(state), 0L);
+    QCOMPARE(state, 5L);
+    QCOMPARE(a->getCfgObjCount(100000, 0, count), 0L);
+    QVERIFY(count != 0);
+    QCOMPARE(a->getCfgObjValue(4, 0, value), 0L);
+
+    QSignalSpy stateSpy(a, &KvDcAdapter::kvDcQSigCfgStateChanged);
+    QSignalSpy countSpy(a, &KvDcAdapter::kvDcQSigGlobalChgCntChanged);
+    a->emitCfgStateChanged(3);
+    a->emitGlobalChgCntChanged(17);
+    QCOMPARE(stateSpy.size(), 1);
+    QCOMPARE(stateSpy.first().first().toLongLong(), 3LL);
+    QCOMPARE(countSpy.first().first().toLongLong(), 17LL);
+    a->getCfgState(state);
+    QCOMPARE(state, 3L);
+    a->setQueryResult(-1);
+    QVERIFY(a->getCfgState(state) < 0);
+
+    KvDcAdapter::releaseObject(a);
+    KvDcAdapter::releaseObject(b);
+    QCOMPARE(KvDcAdapter::referenceCount(), 0);
+    // A new adapter starts from the defaults again.
+    KvDcAdapter *c = KvDcAdapter::getObject();
+    QCOMPARE(c->getCfgState(state), 0L);
+    QCOMPARE(state, 5L);
+    KvDcAdapter::releaseObject(c);
+}
+
+void tst_HostServices::modalScreenAnswers()
+{
+    KvGfwHmiDialog dialog;
+    QVERIFY(!dialog.execModalScreen(QStringLiteral("KvGfwMessageBoxScreen"), QString()).isValid());
+    {
+        ModalAnswerer answerer(&dialog);
+        answerer.answer(65537, QStringLiteral("KvPmYesNoMessageBoxScreen"));
+        const QString args = KvGfwGuiComponent::encodeArgString({{QStringLiteral("kvgfwprop1"), QStringLiteral("A.b=c")}});
+        QVERIFY(!dialog.execModalScreen(QStringLiteral("KvGfwMessageBoxScreen"), args).isValid());
+        QCOMPARE(dialog.execModalScreen(QStringLiteral("KvPmYesNoMessageBoxScreen"), args).toInt(), 65537);
+        QCOMPARE(answerer.calls().size(), 2);
+        QCOMPARE(answerer.calls().at(1).decoded.value(QStringLiteral("kvgfwprop1")), QStringLiteral("A.b=c"));
+    }
+    QVERIFY(!dialog.execModalScreen(QStringLiteral("KvPmYesNoMessageBoxScreen"), QString()).isValid());
+    QCOMPARE(dialog.modalCalls().size(), 4);
+}
+
+void tst_HostServices::noInputKeepsWidgetReadable()
+{
+    QWidget window;
+    auto *combo = new KvGfwComboBox(&window, QStringLiteral("combo"));
+    combo->addItems({QStringLiteral("zero"), QStringLiteral("one"), QStringLiteral("two")});
+    auto *edit = new KvGfwLineEdit(&window, QStringLiteral("edit"));
+    edit->move(0, 40);
+    edit->setValue(QStringLiteral("12.50"));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    combo->setNoInput(true);
+    edit->setNoInput(true);
+    combo->setFocus();
+    QTest::keyClick(combo, Qt::Key_Down);
+    QTest::mouseClick(combo, Qt::LeftButton);
+    QCOMPARE(combo->currentIndex(), 0);
+    QVERIFY(combo->isEnabled());
+    QCOMPARE(combo->currentText(), QStringLiteral("zero"));
+    edit->setFocus();
+    QTest::keyClicks(edit, QStringLiteral("99"));
+    QCOMPARE(edit->text(), QStringLiteral("12.50"));
+
+    // Programmatic updates of a locked widget still show.
+    combo->setCurrentIndex(2);
+    QCOMPARE(combo->currentText(), QStringLiteral("two"));
+
+    combo->setNoInput(false);
+    combo->setFocus();
+    QTest::keyClick(combo, Qt::Key_Up);
+    QCOMPARE(combo->currentIndex(), 1);
+}
+
+void tst_HostServices::pluginTracksCreatedObjects()
+{
+    TestPlugin plugin;
+    QPointer<QObject> a = new QObject;
+    QPointer<QObject> b = new QObject;
+    auto *c = new QObject;
+    plugin.registerObject(a);
+    plugin.registerObject(b);
+    plugin.registerObject(c);
+    plugin.registerObject(nullptr);
+    QCOMPARE(plugin.objectCount(), 3);
+    delete c;
+    QCOMPARE(plugin.objectCount(), 2);
+    plugin.removeAllObjects();
+    QVERIFY(!a);
+    QVERIFY(!b);
+    QCOMPARE(plugin.objectCount(), 0);
+}
+
+void tst_HostServices::softkeysAndEtcLevels()
+{
+    KvGfwHmiDialog dialog;
+    auto *screen = new KvGfwScreen(&dialog, QStringLiteral("Screen"));
+    dialog.addScreen(screen);
+    screen->addMenu(QStringLiteral("MenuVr"), Qt::Vertical,
+                    {{0, 1, QStringLiteral("ChangeMode"), QStringLiteral("TXT_CHANGE"), QString(), QString(), true},
+                     {0, 8, QStringLiteral("MORE"), QStringLiteral("TXT_MORE"), QString(), QString(), true},
+                     {1, 1, QStringLiteral("Save"), QStringLiteral("TXT_SAVE"), QString(), QString(), false},
+                     {1, 8, QStringLiteral("BACK"), QStringLiteral("TXT_BACK"), QString(), QString(), true}});
+    auto *form = new RecordingForm(dialog.formArea(), QStringLiteral("Form"));
+    dialog.addForm(form, screen);
+    screen->setInitialForm(QStringLiteral("Form"), QString(), QStringLiteral("MenuVr"));
+    QVERIFY(dialog.activateScreen(QStringLiteral("Screen")));
+    QCOMPARE(screen->focusForm(), QStringLiteral("Form"));
+    QVERIFY(screen->isVisibleMenu(QStringLiteral("MenuVr")));
+
+    // Softkeys of another etc level are found by function too.
+    QCOMPARE(softkeyStates(screen, {"ChangeMode", "Save", "Nothing"}), QStringLiteral("ChangeMode=1 Save=0 Nothing=-"));
+    QCOMPARE(screen->setSoftkeyProperty(QStringLiteral("MenuVr"), QString(), 1, QStringLiteral("disabledSK"), QStringLiteral("true")), 0L);
+    QCOMPARE(softkeyState(screen, QStringLiteral("ChangeMode")).enabled, false);
+    screen->setSoftkeyProperty(QStringLiteral("MenuVr"), QString(), 1, QStringLiteral("textID"), QStringLiteral("TXT_X"));
+    QCOMPARE(softkeyState(screen, QStringLiteral("ChangeMode")).textId, QStringLiteral("TXT_X"));
+
+    // A disabled softkey reaches the form as a disabled function.
+    QVERIFY(screen->pressSoftkey(Qt::Vertical, 1));
+    QCOMPARE(form->functions.last(), QStringLiteral("disabled:ChangeMode"));
+
+    // MORE asks the form with switchEtcLevel; the form may hold it back.
+    form->handleEtcSwitch = true;
+    QVERIFY(screen->pressSoftkey(Qt::Vertical, 8));
+    QCOMPARE(form->functions.mid(form->functions.size() - 2),
+             QStringList({QStringLiteral("MORE:"), QStringLiteral("switchEtcLevel:1")}));
+    QCOMPARE(screen->etcLevel(QStringLiteral("MenuVr")), 0);
+    form->handleEtcSwitch = false;
+    QVERIFY(screen->pressSoftkey(Qt::Vertical, 8));
+    QCOMPARE(screen->etcLevel(QStringLiteral("MenuVr")), 1);
+    QCOMPARE(screen->visibleSoftkeys(Qt::Vertical).at(0)->function(), QStringLiteral("Save"));
+    QVERIFY(screen->pressFunction(QStringLiteral("BACK")));
+    QCOMPARE(screen->etcLevel(QStringLiteral("MenuVr")), 0);
+    QVERIFY(!screen->pressSoftkey(Qt::Vertical, 5));
+
+    QCOMPARE(screen->setSelectedGroupSoftkey(QStringLiteral("MenuVr"), QStringLiteral("none"), QString(), 1, false), -1);
+}
+
+void tst_HostServices::switchesAskTheActiveScreen()
+{
+    class HoldingScreen : public KvGfwScreen
+    {
+    public:
+        using KvGfwScreen::KvGfwScreen;
+        bool hold = true;
+        QStringList asked;
+        void onSwitchToArea(QString &area, QString &dlg, QString &args, bool &now) override
+        {
+            asked.append(area + QLatin1Char('|') + args);
+            if (hold)
+                now = false;
+            KvGfwScreen::onSwitchToArea(area, dlg, args, now);
+        }
+    };
+    KvGfwHmiDialog dialog;
+    auto *main = new HoldingScreen(&dialog, QStringLiteral("Main"));
+    auto *other = new KvGfwScreen(&dialog, QStringLiteral("Other"));
+    dialog.addScreen(main);
+    dialog.addScreen(other);
+    dialog.activateScreen(QStringLiteral("Main"));
+    QSignalSpy spy(&dialog, &KvGfwHmiDialog::switchPerformed);
+
+    dialog.switchToArea(QStringLiteral("AreaX"), QString(), QStringLiteral("-RECALL"));
+    QCOMPARE(main->asked, QStringList(QStringLiteral("AreaX|-RECALL")));
+    QCOMPARE(spy.size(), 0);
+    dialog.switchToArea(QStringLiteral("AreaX"), QString(), QString(), false);
+    QCOMPARE(main->asked.size(), 1);
+    QCOMPARE(spy.size(), 1);
+    QCOMPARE(dialog.switchRequests().last().area, QStringLiteral("AreaX"));
+
+    dialog.switchToScreen(QStringLiteral("Other"), QStringLiteral("-kvGfwDynamicScreen Main"));
+    QCOMPARE(dialog.activeScreen(), QStringLiteral("Other"));
+    QCOMPARE(other->openArgs(), QStringLiteral("-kvGfwDynamicScreen Main"));
+    // RECALL on a screen opened from another goes back to it.
+    QVERIFY(other->defaultFunction(QStringLiteral("RECALL"), QString()));
+    QCOMPARE(dialog.activeScreen(), QStringLiteral("Main"));
+}
+
+void tst_HostServices::dialogBarMessage()
+{
+    KvGfwHmiDialog dialog;
+    long id = 0;
+    dialog.dialogBar()->setMessage(QStringLiteral("<b>not bold</b>"), id, 8, 10000);
+    QVERIFY(id > 0);
+    QCOMPARE(dialog.dialogBar()->message(), QStringLiteral("<b>not bold</b>"));
+    QCOMPARE(dialog.dialogBar()->textFormat(), Qt::PlainText);
+    dialog.dialogBar()->removeMessage(id);
+    QVERIFY(dialog.dialogBar()->message().isEmpty());
+}
+
+void tst_HostServices::resourceImages()
+{
+    KvRsAdapter *rs = KvRsAdapter::getObject();
+    QString path;
+    for (const QString &name : {QStringLiteral("dg_axis_ok.png"), QStringLiteral("dg_axis_error.png")}) {
+        QCOMPARE(rs->getImagePath(name, KvRsAdapter::ImageKindPicture, path), 0L);
+        QVERIFY(!QPixmap(path).isNull());
+    }
+    QCOMPARE(rs->getImagePath(QStringLiteral("../dg_axis_ok.png"), 2, path), -1L);
+    QVERIFY(path.isEmpty());
+    QCOMPARE(rs->getImagePath(QStringLiteral("unknown.png"), 2, path), -1L);
+    QCOMPARE(rs->getImagePath(QStringLiteral("dg_axis_ok.png"), 1, path), -1L);
+    KvRsAdapter::releaseObject(rs);
+}
+
+QTEST_MAIN(tst_HostServices)
+#include "tst_hostservices.moc"
