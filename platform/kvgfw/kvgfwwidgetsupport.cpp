@@ -22,6 +22,7 @@ public:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
         case QEvent::MouseMove:
+            return true;
         case QEvent::KeyPress:
         case QEvent::KeyRelease: {
             // Tab still moves the focus on, so a locked page can be read field by field.
