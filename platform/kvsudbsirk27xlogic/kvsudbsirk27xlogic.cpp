@@ -1,28 +1,12 @@
 #include "kvsudbsirk27xlogic.h"
 
 #include "kvsudbsirk27xlogicbackend.h"
+#include "kvsudbsirk27xsimmodule.h"
 
 #include <QMutex>
 #include <QMutexLocker>
 
 namespace {
-
-/**
- * Default backend while no module is simulated: it refuses every call
- * (Init, GetValue, SetValue, SetCommand and SetDialogResult all return false)
- * and never emits a signal.
- */
-class KvSuDbSIRk27xRefusingBackend final : public KvSuDbSIRk27xLogicBackend
-{
-public:
-    using KvSuDbSIRk27xLogicBackend::KvSuDbSIRk27xLogicBackend;
-
-    bool Init(const QString &) override { return false; }
-    bool GetValue(enValTypeEnum, QVariant &, bool) override { return false; }
-    bool SetValue(enValTypeEnum, const QString &) override { return false; }
-    bool SetCommand(enComTypeEnum) override { return false; }
-    bool SetDialogResult(int) override { return false; }
-};
 
 QMutex g_factoryMutex;
 KvSuDbSIRk27xLogic::BackendFactory g_factory;
@@ -94,7 +78,7 @@ void KvSuDbSIRk27xLogic::setBackendFactory(BackendFactory factory)
 KvSuDbSIRk27xLogic::BackendFactory KvSuDbSIRk27xLogic::defaultBackendFactory()
 {
     return [](KvSuDbSIRk27xLogic *pFacade) -> KvSuDbSIRk27xLogicBackend * {
-        return new KvSuDbSIRk27xRefusingBackend(pFacade);
+        return new KvSuDbSIRk27xSimModule(pFacade);
     };
 }
 

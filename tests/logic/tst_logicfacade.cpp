@@ -1,4 +1,5 @@
 #include <kvsudbsirk27xlogic.h>
+#include <kvsudbsirk27xsimmodule.h>
 #include <scriptedlogicbackend.h>
 
 #include <QtTest>
@@ -176,11 +177,13 @@ void TstLogicFacade::factoryRestoresDefaultAndFacadeOwnsBackend()
         pLogic.reset();
         QVERIFY2(!installer.latest(), "the facade deletes its backend");
     }
+    QTemporaryDir dir;
+    KvSuDbSIRk27xSimModule::setModuleFile(dir.filePath("modules.json"));
     const int nCreated = ScriptedLogicBackend::createdCount();
     KvSuDbSIRk27xLogic logic;
-    QVERIFY(logic.backend());
-    QVERIFY(!dynamic_cast<ScriptedLogicBackend *>(logic.backend()));
+    QVERIFY2(dynamic_cast<KvSuDbSIRk27xSimModule *>(logic.backend()), "the simulated module is the default");
     QCOMPARE(ScriptedLogicBackend::createdCount(), nCreated);
+    KvSuDbSIRk27xSimModule::setModuleFile(QString());
 }
 
 void TstLogicFacade::numbersOfTheInterface_data()

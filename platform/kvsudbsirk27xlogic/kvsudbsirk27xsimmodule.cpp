@@ -1,0 +1,838 @@
+#include "kvsudbsirk27xsimmodule.h"
+
+#include "kvsudbsirk27xsimtexts.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QtDebug>
+
+using namespace KvSuDbSIRk27xSim;
+namespace T = KvSuDbSIRk27xSimText;
+
+namespace {
+
+QMutex g_fileMutex;
+QString g_qsModuleFile;
+
+// Where a value number lies in the output rows block (99 to 194).
+struct OutPos {
+    int t;
+    int k;
+    int j;  // 0 drive group, 1 its choices, 2 function, 3 its choices
+};
+OutPos outPos(int n)
+{
+    const int off = n - 99;
+    return {off / 24, (off % 24) / 4, off % 4};
+}
+int outNumber(int t, int k, int j)
+{
+    return 99 + 24 * t + 4 * k + j;
+}
+
+// List position of an output row's drive group as the pages read it back:
+// 0 nothing assigned, 1 module-wide with a function, n + 1 drive group n.
+int outGroupPosition(const OutputRow &row)
+{
+    if (row.nDrvGrp != 0)
+        return row.nDrvGrp + 1;
+    return row.nFkt != 0 ? 1 : 0;
+}
+
+bool isWritableData(int n)
+{
+    if (n == 8 || n == 10 || n == 12 || n == 14 || n == 17 || n == 18 || n == 44 || n == 46)
+        return true;
+    if (n >= 20 && n <= 43)
+        return n % 2 == 0;
+    if (n >= 47 && n <= 76)
+        return (n - 47) % 3 == 0;
+    if (n >= 77 && n <= 86)
+        return true;
+    if (n >= 99 && n <= 194)
+        return outPos(n).j % 2 == 0;
+    if (n >= 195 && n <= 198)
+        return true;
+    if (n >= 199 && n <= 206)
+        return (n - 199) % 2 == 0;
+    if (n >= 215 && n <= 236)
+        return (n - 215) % 2 == 0;
+    return n >= 237 && n <= 244;
+}
+
+bool parseIndex(const QString &rqsText, int nCount, int &rnValue, const char *pszRange,
+                const char *&rpszWhy)
+{
+    bool bOk = false;
+    const int n = rqsText.trimmed().toInt(&bOk);
+    if (!bOk) {
+        rpszWhy = T::MsgNotANumber;
+        return false;
+    }
+    if (n < 0 || n >= nCount) {
+        rpszWhy = pszRange;
+        return false;
+    }
+    rnValue = n;
+    return true;
+}
+
+bool parseBool(const QString &rqsText, bool &rbValue, const char *&rpszWhy)
+{
+    const QString qs = rqsText.trimmed();
+    if (qs != QLatin1String("0") && qs != QLatin1String("1")) {
+        rpszWhy = T::MsgNotBoolean;
+        return false;
+    }
+    rbValue = qs == QLatin1String("1");
+    return true;
+}
+
+bool parseTime(const QString &rqsText, const Limit &limit, int &rnValue, const char *pszRange,
+               const char *&rpszWhy)
+{
+    bool bIsNumber = false;
+    if (parseHundredths(rqsText, limit, rnValue, bIsNumber))
+        return true;
+    rpszWhy = bIsNumber ? pszRange : T::MsgNotANumber;
+    return false;
+}
+
+QStringList numbered(const QString &qsPrefix, int nFirst, int nCount)
+{
+    QStringList list;
+    for (int i = 0; i < nCount; ++i)
+        list << qsPrefix + QString::number(nFirst + i);
+    return list;
+}
+
+QStringList paramList(int nPage)
+{
+    QStringList list;
+    switch (nPage) {
+    case 0:
+        list << "10000" << "10002" << "10003" << "10006" << "10007" << "10009";
+        for (int i = 0; i < kDrvObjRows; ++i)
+            list << QStringLiteral("10010,%1").arg(i);
+        for (int i = 0; i < kDrvObjRows; ++i)
+            list << QStringLiteral("10011,%1").arg(i);
+        list << "10017";
+        break;
+    case 1:
+        for (int i = 0; i < kFdiCount; ++i)
+            list << QStringLiteral("10040,%1").arg(i);
+        list << "10041";
+        break;
+    case 2:
+        for (int i = 0; i < kFdoCount; ++i)
+            list << QStringLiteral("10042,%1").arg(i);
+        list << "10043" << "10044";
+        break;
+    default:
+        for (int i = 0; i < kSafetyFunctions; ++i)
+            list << QStringLiteral("10022,%1").arg(i);
+        list << "10023";
+        break;
+    }
+    return list;
+}
+
+} // namespace
+
+KvSuDbSIRk27xSimModule::KvSuDbSIRk27xSimModule(KvSuDbSIRk27xLogic *pFacade)
+    : KvSuDbSIRk27xLogicBackend(pFacade), m_qsFile(moduleFile())
+{
+    load();
+}
+
+KvSuDbSIRk27xSimModule::~KvSuDbSIRk27xSimModule() = default;
+
+void KvSuDbSIRk27xSimModule::setModuleFile(const QString &rqsPath)
+{
+    QMutexLocker lock(&g_fileMutex);
+    g_qsModuleFile = rqsPath;
+}
+
+QString KvSuDbSIRk27xSimModule::moduleFile()
+{
+    {
+        QMutexLocker lock(&g_fileMutex);
+        if (!g_qsModuleFile.isEmpty())
+            return g_qsModuleFile;
+    }
+    const QString qsEnv = qEnvironmentVariable(kModuleFileVariable);
+    if (!qsEnv.isEmpty())
+        return qsEnv;
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+           + QStringLiteral("/kvsudbsirk27x-modules.json");
+}
+
+void KvSuDbSIRk27xSimModule::load()
+{
+    m_modules = freshModules();
+    m_bReadOnly = false;
+    QFile file(m_qsFile);
+    if (file.exists()) {
+        QString qsWhy;
+        QVector<ModuleData> modules;
+        if (!file.open(QIODevice::ReadOnly)) {
+            qsWhy = file.errorString();
+        } else if (fromFileBytes(file.readAll(), modules, qsWhy)) {
+            m_modules = modules;
+        }
+        if (!qsWhy.isEmpty()) {
+            // Shown read-only so that nothing overwrites the file unasked.
+            m_bReadOnly = true;
+            qWarning("Rk27x module file %s is damaged or unreadable: %s",
+                     qUtf8Printable(m_qsFile), qUtf8Printable(qsWhy));
+        }
+    }
+    m_saved = m_modules;
+    m_levels = QVector<Levels>(m_modules.size());
+    m_nModule = 0;
+    m_nDrvGrp = 0;
+}
+
+bool KvSuDbSIRk27xSimModule::writeFile()
+{
+    const QFileInfo info(m_qsFile);
+    QDir().mkpath(info.absolutePath());
+    QSaveFile file(m_qsFile);
+    if (!file.open(QIODevice::WriteOnly) || file.write(toFileBytes(m_modules)) < 0 || !file.commit()) {
+        qWarning("Rk27x module file %s could not be written: %s", qUtf8Printable(m_qsFile),
+                 qUtf8Printable(file.errorString()));
+        return false;
+    }
+    return true;
+}
+
+bool KvSuDbSIRk27xSimModule::hasUnsavedEdits() const
+{
+    return m_modules != m_saved;
+}
+
+bool KvSuDbSIRk27xSimModule::Init(const QString &rqsLang)
+{
+    m_qsLanguage = rqsLang;
+    m_bGerman = rqsLang.compare(QLatin1String("deu"), Qt::CaseInsensitive) == 0;
+    return true;
+}
+
+void KvSuDbSIRk27xSimModule::announce(int nValType)
+{
+    emitUpdateValue(static_cast<enValTypeEnum>(nValType));
+}
+
+void KvSuDbSIRk27xSimModule::refuseWrite(const char *pszWhy)
+{
+    emitMessage(QLatin1String(T::TitleWrite), QLatin1String(pszWhy), true, eComNone, eComStatusRefused);
+}
+
+bool KvSuDbSIRk27xSimModule::refuseCommand(enComTypeEnum eComType, const char *pszWhy)
+{
+    emitMessage(QLatin1String(T::TitleCommand), QLatin1String(pszWhy), true, eComType, eComStatusRefused);
+    return false;
+}
+
+// ---- reads ------------------------------------------------------------------
+
+quint32 KvSuDbSIRk27xSimModule::actualChecksum(int nWhich) const
+{
+    const ModuleData &m = module();
+    switch (nWhich) {
+    case 0: return crc32Of(m.master.functionBytes());
+    case 1: return crc32Of(m.master.hardwareBytes());
+    case 2: return crc32Of(m.slave.functionBytes());
+    default: return crc32Of(m.slave.hardwareBytes());
+    }
+}
+
+int KvSuDbSIRk27xSimModule::stateBits() const
+{
+    int nBits = 0;
+    if (hasUnsavedEdits())
+        nBits |= eStateUnsaved;
+    if (m_bReadOnly)
+        nBits |= eStateReadOnly;
+    const Targets &t = module().targets;
+    if (t.ulMasterFkt != actualChecksum(0) || t.ulMasterHw != actualChecksum(1)
+        || t.ulSlaveFkt != actualChecksum(2) || t.ulSlaveHw != actualChecksum(3))
+        nBits |= eStateChecksumsDiffer;
+    return nBits;
+}
+
+int KvSuDbSIRk27xSimModule::ledState(Signal eSignal, int nIndex) const
+{
+    // LED codes: 0 grey (level 0), 2 blue (level 1), 4 red (fault),
+    // 6 yellow (output off), 8 yellow (output on).
+    const Levels &l = m_levels[m_nModule];
+    switch (eSignal) {
+    case Signal::Fdi: return l.fdiFault[nIndex] ? 4 : (l.fdi[nIndex] ? 2 : 0);
+    case Signal::ReadBack: return l.readBackFault[nIndex] ? 4 : (l.readBack[nIndex] ? 2 : 0);
+    case Signal::Fdo: return l.fdoFault[nIndex] ? 4 : (l.fdo[nIndex] ? 8 : 6);
+    case Signal::Dynamisation: return l.bDynaFault ? 4 : (l.bDyna ? 2 : 0);
+    }
+    return 0;
+}
+
+QStringList KvSuDbSIRk27xSimModule::choices(int n) const
+{
+    const bool de = m_bGerman;
+    const QString qsGroup = de ? QStringLiteral("Antriebsgruppe ") : QStringLiteral("Drive group ");
+    if (n == 15)
+        return de ? QStringList{"Quittieren nach Fehlerbehebung", "Erweiterte Quittierung über F-DI"}
+                  : QStringList{"Acknowledge after the fault is removed", "Extended acknowledgement via F-DI"};
+    if (n == 19)
+        return de ? QStringList{"Keine Rückzugslogik", "Rückzug mit SS2", "Rückzug mit SS1"}
+                  : QStringList{"No retract logic", "Retract with SS2", "Retract with SS1"};
+    if (n >= 21 && n <= 31)
+        return numbered(QString(), 0, kDrvObjCount);
+    if (n >= 33 && n <= 43)
+        return numbered(qsGroup, 1, kDrvGrpCount);
+    if (n >= 48 && n <= 75)
+        return de ? QStringList{"Öffner/Öffner zweikanalig", "Öffner/Schließer zweikanalig",
+                                "Öffner einkanalig", "Schließer einkanalig"}
+                  : QStringList{"NC/NC two-channel", "NC/NO two-channel", "NC single-channel",
+                                "NO single-channel"};
+    if (n >= 99 && n <= 194) {
+        if (outPos(n).j == 1)
+            return QStringList{"---", de ? "Modul" : "Module"} + numbered(qsGroup, 1, kDrvGrpCount);
+        return de ? QStringList{"---", "STO aktiv", "SS1 aktiv", "SS2 aktiv", "SOS aktiv", "SLS aktiv",
+                                "SDI positiv aktiv", "SDI negativ aktiv", "Sicherer Zustand"}
+                  : QStringList{"---", "STO active", "SS1 active", "SS2 active", "SOS active",
+                                "SLS active", "SDI positive active", "SDI negative active", "Safe state"};
+    }
+    if (n >= 200 && n <= 206)
+        return de ? QStringList{"Test mit Rücklesekanal", "Test mit zwei Rücklesekanälen", "Test ohne Rücklesen"}
+                  : QStringList{"Test with read-back input", "Test with two read-back inputs",
+                                "Test without read-back"};
+    if (n >= 216 && n <= 236)
+        return QStringList{"---"} + numbered(QStringLiteral("F-DI "), 0, kFdiCount);
+    return {};
+}
+
+bool KvSuDbSIRk27xSimModule::readDataValue(int n, QVariant &rqvValue) const
+{
+    const SafetyData &d = module().master;
+    const Targets &t = module().targets;
+    switch (n) {
+    case 8: rqvValue = formatHundredths(d.nSampleTime); return true;
+    case 9: case 11: case 45: rqvValue = QStringLiteral("ms"); return true;
+    case 10: rqvValue = formatHundredths(d.nDisTime); return true;
+    case 12: rqvValue = formatHundredths(d.nTestDynaTime); return true;
+    case 13: rqvValue = QStringLiteral("h"); return true;
+    case 14: rqvValue = d.nSafetyAlarm; return true;
+    case 16: rqvValue = ledState(Signal::Dynamisation, 0); return true;
+    case 17: rqvValue = QString::number(d.ulDynaBico); return true;
+    case 18: rqvValue = d.nRetractLogic; return true;
+    case 44: rqvValue = formatHundredths(d.nInputFilter); return true;
+    case 46: rqvValue = d.bAutoTestStop ? 1 : 0; return true;
+    case 97: rqvValue = QStringLiteral("60.00"); return true;
+    case 98: rqvValue = QStringLiteral("ms"); return true;
+    case 245: rqvValue = QString::number(actualChecksum(0)); return true;
+    case 246: rqvValue = QString::number(actualChecksum(1)); return true;
+    case 247: rqvValue = QString::number(t.ulMasterFkt); return true;
+    case 248: rqvValue = QString::number(t.ulMasterHw); return true;
+    case 249: rqvValue = QString::number(actualChecksum(2)); return true;
+    case 250: rqvValue = QString::number(actualChecksum(3)); return true;
+    case 251: rqvValue = QString::number(t.ulSlaveFkt); return true;
+    case 252: rqvValue = QString::number(t.ulSlaveHw); return true;
+    case 253: rqvValue = QString(t.ulMasterFkt == actualChecksum(0) ? "1" : "0"); return true;
+    case 254: rqvValue = QString(t.ulMasterHw == actualChecksum(1) ? "1" : "0"); return true;
+    case 255: rqvValue = QString(t.ulSlaveFkt == actualChecksum(2) ? "1" : "0"); return true;
+    case 256: rqvValue = QString(t.ulSlaveHw == actualChecksum(3) ? "1" : "0"); return true;
+    case 265: rqvValue = stateBits(); return true;
+    default: break;
+    }
+    if (n >= 20 && n <= 43 && n % 2 == 0) {
+        rqvValue = n < 32 ? d.drvObj[(n - 20) / 2] : d.drvGrp[(n - 32) / 2];
+        return true;
+    }
+    if (n >= 47 && n <= 76) {
+        const int i = (n - 47) / 3;
+        switch ((n - 47) % 3) {
+        case 0: rqvValue = d.fdiMode[i]; return true;
+        case 2: rqvValue = d.fdiMode[i] == 1 || d.fdiMode[i] == 3; return true;  // an NO contact
+        default: break;
+        }
+    }
+    if (n >= 77 && n <= 86) {
+        rqvValue = d.fdiTest[n - 77];
+        return true;
+    }
+    if (n >= 87 && n <= 96) {
+        rqvValue = ledState(Signal::Fdi, n - 87);
+        return true;
+    }
+    if (n >= 99 && n <= 194) {
+        const OutPos p = outPos(n);
+        const OutputRow &row = d.outRows[p.t][p.k];
+        if (p.j == 0) {
+            rqvValue = row.nDrvGrp;
+            return true;
+        }
+        if (p.j == 2) {
+            rqvValue = row.nFkt;
+            return true;
+        }
+    }
+    if (n >= 195 && n <= 198) {
+        rqvValue = d.testState[n - 195];
+        return true;
+    }
+    if (n >= 199 && n <= 206 && (n - 199) % 2 == 0) {
+        rqvValue = d.testMode[(n - 199) / 2];
+        return true;
+    }
+    if (n >= 207 && n <= 210) {
+        rqvValue = ledState(Signal::Fdo, n - 207);
+        return true;
+    }
+    if (n >= 211 && n <= 214) {
+        rqvValue = ledState(Signal::ReadBack, n - 211);
+        return true;
+    }
+    if (n >= 215 && n <= 236 && (n - 215) % 2 == 0) {
+        rqvValue = d.drvGroups[m_nDrvGrp].fdi[(n - 215) / 2];
+        return true;
+    }
+    if (n >= 237 && n <= 244) {
+        rqvValue = d.drvGroups[m_nDrvGrp].sig[n - 237];
+        return true;
+    }
+    if (n >= 257 && n <= 264) {
+        rqvValue = paramList((n - 257) % 4);
+        return true;
+    }
+    const QStringList list = choices(n);
+    if (!list.isEmpty()) {
+        rqvValue = list;
+        return true;
+    }
+    return false;
+}
+
+bool KvSuDbSIRk27xSimModule::GetValue(enValTypeEnum eValType, QVariant &rqvValue, bool bEx)
+{
+    const int n = eValType;
+    switch (n) {
+    case 1: rqvValue = bEx ? module().qsHeaderEx : module().qsHeader; return true;
+    case 2: rqvValue = m_bSetup; return true;
+    case 3: rqvValue = qulonglong(module().ulMasterHdl); return true;
+    case 4: rqvValue = qulonglong(module().ulSlaveHdl); return true;
+    case 5: rqvValue = int(m_modules.size()); return true;
+    case 6: rqvValue = m_nDrvGrp; return true;
+    case 7: rqvValue = m_qsLanguage; return true;
+    default: break;
+    }
+    if (n < kRk27xFirstValType || n > kRk27xLastValType)
+        return false;
+    return readDataValue(n, rqvValue);
+}
+
+// ---- writes -----------------------------------------------------------------
+
+bool KvSuDbSIRk27xSimModule::applyDataWrite(int n, const QString &rqsValue, QVector<int> &rDependents,
+                                            const char *&rpszWhy)
+{
+    SafetyData d = module().master;
+    bool bOk = false;
+    bool b = false;
+    int v = 0;
+    switch (n) {
+    case 8: bOk = parseTime(rqsValue, kSampleTime, d.nSampleTime, T::MsgRangeSampleTime, rpszWhy); break;
+    case 10: bOk = parseTime(rqsValue, kDisTime, d.nDisTime, T::MsgRangeDisTime, rpszWhy); break;
+    case 12: bOk = parseTime(rqsValue, kTestDynaTime, d.nTestDynaTime, T::MsgRangeTestTime, rpszWhy); break;
+    case 44: bOk = parseTime(rqsValue, kInputFilter, d.nInputFilter, T::MsgRangeInputFilter, rpszWhy); break;
+    case 14: bOk = parseIndex(rqsValue, kAlarmChoices, d.nSafetyAlarm, T::MsgNotInList, rpszWhy); break;
+    case 18: bOk = parseIndex(rqsValue, kRetractChoices, d.nRetractLogic, T::MsgNotInList, rpszWhy); break;
+    case 46: bOk = parseBool(rqsValue, d.bAutoTestStop, rpszWhy); break;
+    case 17: {
+        const QString qs = rqsValue.trimmed();
+        bool bNum = false;
+        const qulonglong ull = qs.toULongLong(&bNum);
+        bOk = bNum && !qs.isEmpty() && qs.at(0).isDigit() && ull <= 0xffffffffULL;
+        if (bOk)
+            d.ulDynaBico = quint32(ull);
+        else
+            rpszWhy = T::MsgBicoInvalid;
+        break;
+    }
+    default:
+        break;
+    }
+    if (n >= 20 && n <= 30)
+        bOk = parseIndex(rqsValue, kDrvObjCount, d.drvObj[(n - 20) / 2], T::MsgRangeDriveObject, rpszWhy);
+    else if (n >= 32 && n <= 42)
+        bOk = parseIndex(rqsValue, kDrvGrpCount, d.drvGrp[(n - 32) / 2], T::MsgRangeDriveGroup, rpszWhy);
+    else if (n >= 47 && n <= 76) {
+        bOk = parseIndex(rqsValue, kFdiModeChoices, d.fdiMode[(n - 47) / 3], T::MsgNotInList, rpszWhy);
+        rDependents << n + 2;  // the negation sign follows the mode
+    } else if (n >= 77 && n <= 86) {
+        bOk = parseBool(rqsValue, b, rpszWhy);
+        d.fdiTest[n - 77] = bOk ? b : d.fdiTest[n - 77];
+    } else if (n >= 99 && n <= 194) {
+        const OutPos p = outPos(n);
+        OutputRow &row = d.outRows[p.t][p.k];
+        const OutputRow before = row;
+        if (p.j == 0) {
+            bOk = parseIndex(rqsValue, kOutGroupChoices, v, T::MsgNotInList, rpszWhy);
+            if (bOk) {
+                // The pages send the list position; the module keeps the group number.
+                row.nDrvGrp = v >= 2 ? v - 1 : 0;
+                if (v == 0)
+                    row.nFkt = 0;
+                else if (v == 1 && row.nFkt == 0)
+                    row.nFkt = 1;
+                if (row.nFkt != before.nFkt)
+                    rDependents << outNumber(p.t, p.k, 2);
+            }
+        } else {
+            bOk = parseIndex(rqsValue, kOutFunctionChoices, row.nFkt, T::MsgNotInList, rpszWhy);
+            if (bOk && outGroupPosition(row) != outGroupPosition(before))
+                rDependents << outNumber(p.t, p.k, 0);
+        }
+    } else if (n >= 195 && n <= 198) {
+        bOk = parseBool(rqsValue, b, rpszWhy);
+        d.testState[n - 195] = bOk ? b : d.testState[n - 195];
+    } else if (n >= 199 && n <= 206) {
+        bOk = parseIndex(rqsValue, kTestModeChoices, d.testMode[(n - 199) / 2], T::MsgNotInList, rpszWhy);
+    } else if (n >= 215 && n <= 236) {
+        bOk = parseIndex(rqsValue, kFdiChoices, d.drvGroups[m_nDrvGrp].fdi[(n - 215) / 2], T::MsgNotInList,
+                         rpszWhy);
+    } else if (n >= 237 && n <= 244) {
+        bOk = parseBool(rqsValue, b, rpszWhy);
+        d.drvGroups[m_nDrvGrp].sig[n - 237] = bOk ? b : d.drvGroups[m_nDrvGrp].sig[n - 237];
+    }
+    if (!bOk) {
+        rDependents.clear();
+        return false;
+    }
+    module().master = d;
+    return true;
+}
+
+bool KvSuDbSIRk27xSimModule::SetValue(enValTypeEnum eValType, const QString &rqsValue)
+{
+    const int n = eValType;
+    if (n < kRk27xFirstValType || n > kRk27xLastValType) {
+        refuseWrite(T::MsgUnknownValue);
+        return false;
+    }
+    if (n == eValMasterHdl) {
+        bool bOk = false;
+        const qulonglong ull = rqsValue.trimmed().toULongLong(&bOk);
+        int nFound = -1;
+        for (int m = 0; bOk && m < m_modules.size(); ++m) {
+            if (m_modules[m].ulMasterHdl == ull)
+                nFound = m;
+        }
+        if (nFound < 0) {
+            refuseWrite(T::MsgUnknownModule);
+            return false;
+        }
+        if (nFound != m_nModule && m_bSetup) {
+            refuseWrite(T::MsgFinishSetup);
+            return false;
+        }
+        return selectModule(nFound);
+    }
+    if (n == eValCurrDrvGrp) {
+        int v = 0;
+        const char *pszWhy = nullptr;
+        if (!parseIndex(rqsValue, kDrvGrpCount, v, T::MsgRangeDriveGroup, pszWhy)) {
+            refuseWrite(pszWhy);
+            return false;
+        }
+        m_nDrvGrp = v;
+        announce(eValCurrDrvGrp);
+        return true;
+    }
+    if (n == eValLanguage) {
+        Init(rqsValue);
+        announce(eValLanguage);  // choice texts follow the language
+        return true;
+    }
+    if (!isWritableData(n)) {
+        refuseWrite(T::MsgValueReadOnly);
+        return false;
+    }
+    if (m_bReadOnly) {
+        refuseWrite(T::MsgModuleReadOnly);
+        return false;
+    }
+    if (!m_bSetup) {
+        refuseWrite(T::MsgNotInSetup);
+        return false;
+    }
+    QVector<int> dependents;
+    const char *pszWhy = T::MsgNotANumber;
+    if (!applyDataWrite(n, rqsValue, dependents, pszWhy)) {
+        refuseWrite(pszWhy);
+        return false;
+    }
+    announce(n);
+    for (int nDep : dependents)
+        announce(nDep);
+    announce(eValModuleState);
+    return true;
+}
+
+// ---- commands ---------------------------------------------------------------
+
+bool KvSuDbSIRk27xSimModule::selectModule(int nModule)
+{
+    m_nModule = nModule;
+    announce(eValHeaderText);
+    announce(eValMasterHdl);
+    announce(eValSlaveHdl);
+    return true;
+}
+
+bool KvSuDbSIRk27xSimModule::save(bool bAnnounceDone)
+{
+    const QString qsTitle = QLatin1String(T::TitleSave);
+    const QString qsText = QLatin1String(T::ProgressSaving);
+    emitProgress(qsTitle, 0, qsText, eCreateProgressNoCancel);
+    emitProgress(qsTitle, 50, qsText, eUpdateProgress);
+    const bool bOk = writeFile();
+    emitProgress(qsTitle, 100, qsText, eUpdateProgress);
+    emitProgress(qsTitle, 100, qsText, eDeleteProgress);
+    if (!bOk) {
+        emitMessage(qsTitle, QLatin1String(T::MsgSaveFailed), true, eSaveAll, eComStatusFailed);
+        return false;
+    }
+    m_saved = m_modules;
+    m_bReadOnly = false;
+    announce(eValModuleState);
+    if (bAnnounceDone)
+        emitMessage(qsTitle, QLatin1String(T::MsgSaved), false, eSaveAll, eComStatusDone);
+    return true;
+}
+
+void KvSuDbSIRk27xSimModule::leave(enComTypeEnum eComType)
+{
+    if (m_bSetup) {
+        m_bSetup = false;
+        announce(eValSetupMode);
+    }
+    emitMessage(QLatin1String(T::TitleLeave), QString(), false, eComType, eComStatusLeave);
+}
+
+bool KvSuDbSIRk27xSimModule::SetCommand(enComTypeEnum eComType)
+{
+    // A new command drops a question left unanswered.
+    m_ePending = Pending::None;
+    const bool bEdits = eComType == eCopyAll || eComType == eConfirmAll || eComType == eActDeact
+                        || eComType == eChangeMode;
+    if (bEdits && m_bReadOnly)
+        return refuseCommand(eComType, T::MsgModuleReadOnly);
+
+    switch (eComType) {
+    case eNextTm:
+    case ePrevTm:
+        if (m_bSetup)
+            return refuseCommand(eComType, T::MsgFinishSetup);
+        return selectModule((m_nModule + (eComType == eNextTm ? 1 : m_modules.size() - 1)) % m_modules.size());
+    case eNextDrvGrp:
+    case ePrevDrvGrp:
+        m_nDrvGrp = (m_nDrvGrp + (eComType == eNextDrvGrp ? 1 : kDrvGrpCount - 1)) % kDrvGrpCount;
+        announce(eValCurrDrvGrp);
+        return true;
+    case eChangeMode:
+        if (m_bSetup)
+            return refuseCommand(eComType, T::MsgFinishSetup);
+        m_ePending = Pending::ChangeMode;
+        emitDialog(QLatin1String(T::TitleMode), QLatin1String(T::AskEnterSetup), QString(), eDialogYesNo);
+        return true;
+    case eSetupCancel:
+    case eSetupOk:
+        if (!m_bSetup)
+            return refuseCommand(eComType, T::MsgNoSetup);
+        if (eComType == eSetupCancel)
+            m_modules = m_setupStart;
+        m_bSetup = false;
+        announce(eValSetupMode);
+        announce(eValModuleState);
+        return true;
+    case eActDeact:
+        module().bActive = !module().bActive;
+        emitMessage(QLatin1String(T::TitleActivate),
+                    QLatin1String(module().bActive ? T::MsgActivated : T::MsgDeactivated), false,
+                    eComType, eComStatusDone);
+        announce(eValModuleState);
+        return true;
+    case eCopyAll:
+        module().slave = module().master;
+        emitMessage(QLatin1String(T::TitleCopy), QLatin1String(T::MsgCopied), false, eComType, eComStatusDone);
+        for (int n : {eChkValSlaveFktActual, eChkValSlaveHwActual, eChkValSlaveFktStatus, eChkValSlaveHwStatus})
+            announce(n);
+        announce(eValModuleState);
+        return true;
+    case eConfirmAll:
+        if (module().slave != module().master)
+            return refuseCommand(eComType, T::MsgCopyFirst);
+        module().confirm();
+        emitMessage(QLatin1String(T::TitleChecksum), QLatin1String(T::MsgConfirmed), false, eComType,
+                    eComStatusDone);
+        for (int n = eChkValMasterFktTarget; n <= eChkValSlaveHwStatus; ++n)
+            announce(n);
+        announce(eValModuleState);
+        return true;
+    case eReset:
+        emitNckReset(QLatin1String(T::MsgReset));
+        return true;
+    case eSaveAll:
+        if (m_bSetup)
+            return refuseCommand(eComType, T::MsgFinishSetup);
+        if (m_bReadOnly) {
+            // The damaged file is only replaced on the operator's word.
+            m_ePending = Pending::OverwriteDamaged;
+            emitDialog(QLatin1String(T::TitleModuleFile), QLatin1String(T::AskOverwriteDamaged), QString(),
+                       eDialogYesNo);
+            return true;
+        }
+        save(true);
+        return true;
+    case eRecall:
+    case eSwitchToArea:
+        if (!hasUnsavedEdits()) {
+            leave(eComType);
+            return true;
+        }
+        m_ePending = Pending::Leave;
+        m_eLeaveCommand = eComType;
+        emitDialog(QLatin1String(T::TitleLeave) + '|' + QLatin1String(T::TitleUnsaved),
+                   QLatin1String(T::AskUnsaved),
+                   QLatin1String(T::SkSave) + '|' + QLatin1String(T::SkDiscard) + '|' + QLatin1String(T::SkStay),
+                   eDialogFullForm);
+        return true;
+    case eLoadConf:
+    case eLoadInputs:
+    case eLoadOutputs:
+    case eLoadDrvGrp:
+    case eLoadChecksum:
+        if (m_bReadOnly && !m_bDamageReported) {
+            m_bDamageReported = true;
+            emitMessage(QLatin1String(T::TitleModuleFile), QLatin1String(T::MsgFileDamaged), true, eComType,
+                        eComStatusFailed);
+        }
+        switch (eComType) {
+        case eLoadConf:
+            announce(eConfValSampleTime);
+            announce(eConfValDynaLedState);
+            break;
+        case eLoadInputs:
+            announce(eInpValFdi0Mode);
+            for (int n = eInpValFdi0Led; n <= eInpValFdi9Led; ++n)
+                announce(n);
+            break;
+        case eLoadOutputs:
+            announce(eOutValWaitTimeDi);
+            for (int n = eOutValFdo0Led; n <= eOutValDi23Led; ++n)
+                announce(n);
+            break;
+        case eLoadDrvGrp:
+            announce(eValCurrDrvGrp);
+            break;
+        default:
+            announce(eChkValMasterFktActual);
+            break;
+        }
+        return true;
+    default:
+        return refuseCommand(eComType, T::MsgUnknownCommand);
+    }
+}
+
+bool KvSuDbSIRk27xSimModule::SetDialogResult(int nResult)
+{
+    const Pending ePending = m_ePending;
+    m_ePending = Pending::None;
+    switch (ePending) {
+    case Pending::None:
+        return false;
+    case Pending::ChangeMode:
+        if (nResult == 1) {
+            m_setupStart = m_modules;
+            m_bSetup = true;
+            announce(eValSetupMode);
+            announce(eValModuleState);
+        }
+        return true;
+    case Pending::OverwriteDamaged:
+        if (nResult == 1)
+            save(true);
+        return true;
+    case Pending::Leave:
+        if (nResult == 1) {
+            // Saving keeps the edits of an open setup session and ends it.
+            const bool bWasSetup = m_bSetup;
+            m_bSetup = false;
+            if (save(false))
+                leave(m_eLeaveCommand);
+            else if (bWasSetup)
+                announce(eValSetupMode);
+        } else if (nResult == 2) {
+            m_modules = m_saved;
+            announce(eValModuleState);
+            leave(m_eLeaveCommand);
+        }
+        return true;
+    }
+    return false;
+}
+
+// ---- simulated signals ------------------------------------------------------
+
+bool *KvSuDbSIRk27xSimModule::signalFlag(Signal eSignal, int nIndex, bool bFault, int nModule,
+                                         int &rnValType)
+{
+    const int m = nModule < 0 ? m_nModule : nModule;
+    if (m >= m_levels.size())
+        return nullptr;
+    Levels &l = m_levels[m];
+    const int nCount = eSignal == Signal::Fdi ? kFdiCount : eSignal == Signal::Dynamisation ? 1 : kFdoCount;
+    if (nIndex < 0 || nIndex >= nCount)
+        return nullptr;
+    switch (eSignal) {
+    case Signal::Fdi:
+        rnValType = eInpValFdi0Led + nIndex;
+        return bFault ? &l.fdiFault[nIndex] : &l.fdi[nIndex];
+    case Signal::Fdo:
+        rnValType = eOutValFdo0Led + nIndex;
+        return bFault ? &l.fdoFault[nIndex] : &l.fdo[nIndex];
+    case Signal::ReadBack:
+        rnValType = eOutValDi20Led + nIndex;
+        return bFault ? &l.readBackFault[nIndex] : &l.readBack[nIndex];
+    case Signal::Dynamisation:
+        rnValType = eConfValDynaLedState;
+        return bFault ? &l.bDynaFault : &l.bDyna;
+    }
+    return nullptr;
+}
+
+void KvSuDbSIRk27xSimModule::setSignalLevel(Signal eSignal, int nIndex, bool bHigh, int nModule)
+{
+    int nValType = 0;
+    if (bool *pFlag = signalFlag(eSignal, nIndex, false, nModule, nValType)) {
+        *pFlag = bHigh;
+        if (nModule < 0 || nModule == m_nModule)
+            announce(nValType);
+    }
+}
+
+void KvSuDbSIRk27xSimModule::setSignalFault(Signal eSignal, int nIndex, bool bFault, int nModule)
+{
+    int nValType = 0;
+    if (bool *pFlag = signalFlag(eSignal, nIndex, true, nModule, nValType)) {
+        *pFlag = bFault;
+        if (nModule < 0 || nModule == m_nModule)
+            announce(nValType);
+    }
+}

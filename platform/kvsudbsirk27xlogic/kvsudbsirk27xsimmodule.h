@@ -1,0 +1,131 @@
+#pragma once
+
+#include "kvsudbsirk27xlogicbackend.h"
+#include "kvsudbsirk27xsimdata.h"
+
+#include <QString>
+#include <QVector>
+
+#include <array>
+
+/**
+ * The default logic backend: a machine with two simulated Rk27x modules, each
+ * with a master and a slave side and four drive groups.
+ *
+ * - Every value number 1 to 265 is answered; the pages show and edit the master
+ *   side of the current module. Writes are checked against their limits and list
+ *   sizes and accepted only in setup mode; a refused write stores nothing and is
+ *   explained by sigMessage (error flag set). An accepted write is announced with
+ *   sigUpdateValue for its number, for the numbers that follow from it, and then
+ *   for 265 (checksums and unsaved state changed). Value 6 stands for the whole
+ *   drive-group block, value 3 for the whole module.
+ * - Questions: change mode, and saving over a damaged file, ask yes/no (dialog
+ *   type 1; answer 1 = yes, anything else = no). Leaving with unsaved changes
+ *   asks with a full-form request (type 0) whose softkeys are Save, Discard,
+ *   Stay; the answer is the 1-based number of the softkey, 0 for none.
+ * - The data live in one JSON file (see moduleFile()), written atomically. A
+ *   damaged or unreadable file is reported at the first load command, left as it
+ *   is, and the module stays read-only until the operator agrees to overwrite it.
+ *
+ * Every title, message, question and softkey sent is a text id of
+ * kvsudbsirk27xsimtexts.h.
+ */
+class KVSUDBSIRK27XLOGIC_EXPORT KvSuDbSIRk27xSimModule : public KvSuDbSIRk27xLogicBackend
+{
+public:
+    /// Simulated signal whose level drives an LED.
+    enum class Signal {
+        Fdi,           // F-DI 0 to 9 (values 87 to 96)
+        Fdo,           // F-DO 0 to 3 (values 207 to 210)
+        ReadBack,      // read-back inputs DI 20 to 23 (values 211 to 214)
+        Dynamisation   // dynamisation source (value 16); index 0
+    };
+
+    /// Value 265, read: bits of the module state.
+    enum StateBits {
+        eStateUnsaved = 0x1,          // data differ from the module file
+        eStateReadOnly = 0x2,         // the module file was damaged
+        eStateChecksumsDiffer = 0x4   // some target differs from its actual checksum
+    };
+
+    static constexpr const char *kModuleFileVariable = "KVSUDBSIRK27X_MODULE_FILE";
+
+    explicit KvSuDbSIRk27xSimModule(KvSuDbSIRk27xLogic *pFacade);
+    ~KvSuDbSIRk27xSimModule() override;
+
+    /// Process-wide module file for modules created from now on; an empty path
+    /// restores the default: the environment variable KVSUDBSIRK27X_MODULE_FILE,
+    /// else "kvsudbsirk27x-modules.json" under QStandardPaths::AppDataLocation.
+    static void setModuleFile(const QString &rqsPath);
+    /// The module file a module created now would use.
+    static QString moduleFile();
+
+    /// Sets the level of a simulated signal (LED "on" when high) of a module
+    /// (-1 = the current one) and announces the LED value when it is shown.
+    void setSignalLevel(Signal eSignal, int nIndex, bool bHigh, int nModule = -1);
+    /// A faulty signal shows the red LED whatever its level.
+    void setSignalFault(Signal eSignal, int nIndex, bool bFault, int nModule = -1);
+
+    QString filePath() const { return m_qsFile; }
+    bool isReadOnly() const { return m_bReadOnly; }
+    bool isSetupMode() const { return m_bSetup; }
+    bool hasUnsavedEdits() const;
+    int currentModule() const { return m_nModule; }
+    int currentDriveGroup() const { return m_nDrvGrp; }
+    bool isDialogPending() const { return m_ePending != Pending::None; }
+
+    bool Init(const QString &rqsLang) override;
+    bool GetValue(enValTypeEnum eValType, QVariant &rqvValue, bool bEx) override;
+    bool SetValue(enValTypeEnum eValType, const QString &rqsValue) override;
+    bool SetCommand(enComTypeEnum eComType) override;
+    bool SetDialogResult(int nResult) override;
+
+private:
+    enum class Pending { None, ChangeMode, Leave, OverwriteDamaged };
+
+    struct Levels {
+        std::array<bool, KvSuDbSIRk27xSim::kFdiCount> fdi{};
+        std::array<bool, KvSuDbSIRk27xSim::kFdiCount> fdiFault{};
+        std::array<bool, KvSuDbSIRk27xSim::kFdoCount> fdo{};
+        std::array<bool, KvSuDbSIRk27xSim::kFdoCount> fdoFault{};
+        std::array<bool, KvSuDbSIRk27xSim::kFdoCount> readBack{};
+        std::array<bool, KvSuDbSIRk27xSim::kFdoCount> readBackFault{};
+        bool bDyna = false;
+        bool bDynaFault = false;
+    };
+
+    void load();
+    bool writeFile();
+    bool save(bool bAnnounceDone);
+    void leave(enComTypeEnum eComType);
+    void refuseWrite(const char *pszWhy);
+    bool refuseCommand(enComTypeEnum eComType, const char *pszWhy);
+    void announce(int nValType);
+    bool selectModule(int nModule);
+    bool applyDataWrite(int nValType, const QString &rqsValue, QVector<int> &rDependents,
+                        const char *&rpszWhy);
+    bool readDataValue(int nValType, QVariant &rqvValue) const;
+    QStringList choices(int nValType) const;
+    int ledState(Signal eSignal, int nIndex) const;
+    bool *signalFlag(Signal eSignal, int nIndex, bool bFault, int nModule, int &rnValType);
+    quint32 actualChecksum(int nWhich) const;
+    int stateBits() const;
+
+    KvSuDbSIRk27xSim::ModuleData &module() { return m_modules[m_nModule]; }
+    const KvSuDbSIRk27xSim::ModuleData &module() const { return m_modules[m_nModule]; }
+
+    QString m_qsFile;
+    QVector<KvSuDbSIRk27xSim::ModuleData> m_modules;
+    QVector<KvSuDbSIRk27xSim::ModuleData> m_saved;       // as in the module file
+    QVector<KvSuDbSIRk27xSim::ModuleData> m_setupStart;  // when setup mode was entered
+    QVector<Levels> m_levels;
+    int m_nModule = 0;
+    int m_nDrvGrp = 0;
+    bool m_bSetup = false;
+    bool m_bReadOnly = false;
+    bool m_bDamageReported = false;
+    bool m_bGerman = false;
+    QString m_qsLanguage;
+    Pending m_ePending = Pending::None;
+    enComTypeEnum m_eLeaveCommand = eRecall;
+};

@@ -1,0 +1,688 @@
+#include <kvsudbsirk27xlogic.h>
+#include <kvsudbsirk27xsimmodule.h>
+#include <kvsudbsirk27xsimtexts.h>
+
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+struct Message {
+    QString qsTitle;
+    QString qsText;
+    bool bError;
+    int nCommand;
+    int nStatus;
+};
+struct Dialog {
+    QString qsTitle;
+    QString qsText;
+    QString qsSoftkeys;
+    int nType;
+};
+struct Progress {
+    int nPercent;
+    int nStatus;
+};
+
+bool isListedId(const QString &qsPart)
+{
+    for (const auto &entry : KvSuDbSIRk27xSimText::kEntries) {
+        if (qsPart == QLatin1String(entry.id))
+            return true;
+    }
+    return false;
+}
+
+QString fileBytes(const QString &qsPath)
+{
+    QFile f(qsPath);
+    return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll().toBase64()) : QString("<none>");
+}
+
+} // namespace
+
+// Drives one simulated module through the facade, as the pages do, and records
+// every signal. Questions are answered from inside the signal, as the host does.
+class TstSimModule : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void writeLimits_data();
+    void writeLimits();
+    void writesRefusedOutsideSetup_data();
+    void writesRefusedOutsideSetup();
+    void dependentNumbersAnnounced_data();
+    void dependentNumbersAnnounced();
+    void changeMode_data();
+    void changeMode();
+    void okKeepsCancelDiscards_data();
+    void okKeepsCancelDiscards();
+    void saveThenReloadKeepsEveryValue();
+    void damagedFileReportedAndLeftAlone_data();
+    void damagedFileReportedAndLeftAlone();
+    void checksumsFollowConfirmAndEdits();
+    void leaving_data();
+    void leaving();
+    void answerWithoutQuestionIgnored();
+    void ledsFollowSimulatedLevels_data();
+    void ledsFollowSimulatedLevels();
+    void moduleFileSetting();
+
+private:
+    void createLogic();
+    QVariant read(int n, bool bEx = false);
+    void enterSetup();
+    QList<int> updatesSince(int nFrom) const;
+
+    std::unique_ptr<QTemporaryDir> m_pDir;
+    QString m_qsFile;
+    std::unique_ptr<KvSuDbSIRk27xLogic> m_pLogic;
+    KvSuDbSIRk27xSimModule *m_pSim = nullptr;
+    int m_nAnswer = -1;  // answer given to the next questions; -1 leaves them open
+    QVector<Message> m_messages;
+    QVector<Dialog> m_dialogs;
+    QVector<Progress> m_progress;
+    QList<int> m_updates;
+    QStringList m_texts;  // every title, text and softkey part sent
+};
+
+void TstSimModule::init()
+{
+    m_pDir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_pDir->isValid());
+    m_qsFile = m_pDir->filePath("machine/modules.json");
+    KvSuDbSIRk27xSimModule::setModuleFile(m_qsFile);
+    createLogic();
+}
+
+void TstSimModule::cleanup()
+{
+    m_pLogic.reset();
+    KvSuDbSIRk27xSimModule::setModuleFile(QString());
+    for (const QString &qsText : qAsConst(m_texts)) {
+        for (const QString &qsPart : qsText.split('|'))
+            QVERIFY2(qsPart.isEmpty() || isListedId(qsPart), qPrintable("not a listed text id: " + qsPart));
+    }
+    m_texts.clear();
+}
+
+void TstSimModule::createLogic()
+{
+    m_pLogic = std::make_unique<KvSuDbSIRk27xLogic>();
+    m_pSim = dynamic_cast<KvSuDbSIRk27xSimModule *>(m_pLogic->backend());
+    QVERIFY(m_pSim);
+    m_messages.clear();
+    m_dialogs.clear();
+    m_progress.clear();
+    m_updates.clear();
+    KvSuDbSIRk27xLogic *pLogic = m_pLogic.get();
+    connect(pLogic, &KvSuDbSIRk27xLogic::sigMessage, this,
+            [this](const QString &t, const QString &x, bool e, enComTypeEnum c, enCommandStatus s) {
+                m_messages.append({t, x, e, c, s});
+                m_texts << t << x;
+            });
+    connect(pLogic, &KvSuDbSIRk27xLogic::sigDialog, this,
+            [this, pLogic](const QString &t, const QString &x, const QString &sk, enDialogType d) {
+                m_dialogs.append({t, x, sk, d});
+                m_texts << t << x << sk;
+                if (m_nAnswer >= 0)
+                    pLogic->SetDialogResult(m_nAnswer);
+            });
+    connect(pLogic, &KvSuDbSIRk27xLogic::sigProgress, this,
+            [this](const QString &t, int p, const QString &x, enProgressStatus s) {
+                m_progress.append({p, s});
+                m_texts << t << x;
+            });
+    connect(pLogic, &KvSuDbSIRk27xLogic::sigUpdateValue, this, [this](enValTypeEnum v) { m_updates << v; });
+    QVERIFY(m_pLogic->Init("eng"));
+}
+
+QVariant TstSimModule::read(int n, bool bEx)
+{
+    QVariant v;
+    if (!m_pLogic->GetValue(static_cast<enValTypeEnum>(n), v, bEx))
+        return QVariant("<refused>");
+    return v;
+}
+
+void TstSimModule::enterSetup()
+{
+    const int nBefore = m_nAnswer;
+    m_nAnswer = 1;
+    QVERIFY(m_pLogic->SetCommand(eChangeMode));
+    m_nAnswer = nBefore;
+    QVERIFY(m_pSim->isSetupMode());
+}
+
+QList<int> TstSimModule::updatesSince(int nFrom) const
+{
+    return m_updates.mid(nFrom);
+}
+
+void TstSimModule::writeLimits_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("refusal");  // empty: accepted
+    QTest::addColumn<QString>("readBack");
+
+    namespace T = KvSuDbSIRk27xSimText;
+    QTest::newRow("drive object 62 is the last") << 20 << "62" << "" << "62";
+    QTest::newRow("drive object 63 is too high") << 22 << "63" << T::MsgRangeDriveObject << "";
+    QTest::newRow("drive object -1") << 30 << "-1" << T::MsgRangeDriveObject << "";
+    QTest::newRow("drive group index 3 is group 4") << 42 << "3" << "" << "3";
+    QTest::newRow("drive group index 4 would be group 5") << 32 << "4" << T::MsgRangeDriveGroup << "";
+    QTest::newRow("discrepancy time 1.00") << 10 << "1.00" << "" << "1.00";
+    QTest::newRow("discrepancy time 2000") << 10 << "2000" << "" << "2000.00";
+    QTest::newRow("discrepancy time 0.99") << 10 << "0.99" << T::MsgRangeDisTime << "";
+    QTest::newRow("discrepancy time 2000.01") << 10 << "2000.01" << T::MsgRangeDisTime << "";
+    QTest::newRow("discrepancy time with comma") << 10 << "12,5" << "" << "12.50";
+    QTest::newRow("discrepancy time not a number") << 10 << "abc" << T::MsgNotANumber << "";
+    QTest::newRow("discrepancy time empty") << 10 << "" << T::MsgNotANumber << "";
+    QTest::newRow("discrepancy time nan") << 10 << "nan" << T::MsgNotANumber << "";
+    QTest::newRow("sample time 25.00") << 8 << "25.00" << "" << "25.00";
+    QTest::newRow("sample time 25.01") << 8 << "25.01" << T::MsgRangeSampleTime << "";
+    QTest::newRow("sample time 0.5") << 8 << "0.5" << T::MsgRangeSampleTime << "";
+    QTest::newRow("input filter 100.00") << 44 << "100" << "" << "100.00";
+    QTest::newRow("input filter 100.01") << 44 << "100.01" << T::MsgRangeInputFilter << "";
+    QTest::newRow("input filter inf") << 44 << "inf" << T::MsgNotANumber << "";
+    QTest::newRow("test time 0.00") << 12 << "0" << "" << "0.00";
+    QTest::newRow("test time 8760.00") << 12 << "8760.00" << "" << "8760.00";
+    QTest::newRow("test time 8760.01") << 12 << "8760.01" << T::MsgRangeTestTime << "";
+    QTest::newRow("test time negative") << 12 << "-0.01" << T::MsgRangeTestTime << "";
+    QTest::newRow("alarm list has two entries") << 14 << "2" << T::MsgNotInList << "";
+    QTest::newRow("alarm index -1") << 14 << "-1" << T::MsgNotInList << "";
+    QTest::newRow("retract logic last entry") << 18 << "2" << "" << "2";
+    QTest::newRow("F-DI mode past the list") << 59 << "4" << T::MsgNotInList << "";
+    QTest::newRow("test flag must be 0 or 1") << 81 << "2" << T::MsgNotBoolean << "";
+    QTest::newRow("output function past the list") << 193 << "9" << T::MsgNotInList << "";
+    QTest::newRow("test mode past the list") << 205 << "3" << T::MsgNotInList << "";
+    QTest::newRow("drive-group F-DI past the list") << 235 << "11" << T::MsgNotInList << "";
+    QTest::newRow("drive-group F-DI 9") << 235 << "10" << "" << "10";
+    QTest::newRow("state signal") << 244 << "0" << "" << "false";
+    QTest::newRow("dynamisation source number") << 17 << "4294967295" << "" << "4294967295";
+    QTest::newRow("dynamisation source text") << 17 << "r722" << T::MsgBicoInvalid << "";
+    QTest::newRow("dynamisation source too large") << 17 << "4294967296" << T::MsgBicoInvalid << "";
+    QTest::newRow("unit is read-only") << 9 << "s" << T::MsgValueReadOnly << "";
+    QTest::newRow("checksum is read-only") << 247 << "1" << T::MsgValueReadOnly << "";
+}
+
+void TstSimModule::writeLimits()
+{
+    QFETCH(int, number);
+    QFETCH(QString, text);
+    QFETCH(QString, refusal);
+    QFETCH(QString, readBack);
+
+    enterSetup();
+    const QVariant before = read(number);
+    const int nUpdates = m_updates.size();
+    const int nMessages = m_messages.size();
+
+    const bool bAccepted = m_pLogic->SetValue(static_cast<enValTypeEnum>(number), text);
+
+    if (refusal.isEmpty()) {
+        QVERIFY(bAccepted);
+        QCOMPARE(read(number).toString(), readBack);
+        QVERIFY(updatesSince(nUpdates).contains(number));
+        QCOMPARE(updatesSince(nUpdates).last(), int(eValModuleState));
+        QCOMPARE(m_messages.size(), nMessages);
+    } else {
+        QVERIFY(!bAccepted);
+        QCOMPARE(read(number), before);
+        QVERIFY(!m_pSim->hasUnsavedEdits());
+        QVERIFY(updatesSince(nUpdates).isEmpty());
+        QCOMPARE(m_messages.size(), nMessages + 1);
+        QCOMPARE(m_messages.last().qsText, refusal);
+        QVERIFY(m_messages.last().bError);
+    }
+}
+
+void TstSimModule::writesRefusedOutsideSetup_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("discrepancy time") << 10 << "12.00";
+    QTest::newRow("drive object row 3") << 26 << "9";
+    QTest::newRow("F-DI mode") << 47 << "1";
+    QTest::newRow("output function") << 101 << "2";
+    QTest::newRow("test-mode state") << 196 << "1";
+    QTest::newRow("drive-group signal") << 237 << "0";
+}
+
+void TstSimModule::writesRefusedOutsideSetup()
+{
+    QFETCH(int, number);
+    QFETCH(QString, text);
+
+    const QVariant before = read(number);
+    QVERIFY(before.toString() != text);
+    QVERIFY(!m_pLogic->SetValue(static_cast<enValTypeEnum>(number), text));
+    QCOMPARE(read(number), before);
+    QVERIFY(m_updates.isEmpty());
+    QCOMPARE(m_messages.size(), 1);
+    QCOMPARE(m_messages.last().qsText, QString(KvSuDbSIRk27xSimText::MsgNotInSetup));
+    QVERIFY(m_messages.last().bError);
+
+    // The same write goes through in setup mode.
+    enterSetup();
+    QVERIFY(m_pLogic->SetValue(static_cast<enValTypeEnum>(number), text));
+}
+
+void TstSimModule::dependentNumbersAnnounced_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QList<int>>("updates");
+    QTest::addColumn<int>("dependent");
+    QTest::addColumn<QString>("dependentValue");
+
+    QTest::newRow("NO contact shows the negation sign")
+        << 59 << "3" << QList<int>{59, 61, 265} << 61 << "true";
+    QTest::newRow("NC contact hides it")
+        << 53 << "0" << QList<int>{53, 55, 265} << 55 << "false";
+    // F-DO 0 row 1 ships with function 8 and no drive group (list position 1).
+    QTest::newRow("no drive group clears the function")
+        << 103 << "0" << QList<int>{103, 105, 265} << 105 << "0";
+    QTest::newRow("clearing the function clears the position")
+        << 105 << "0" << QList<int>{105, 103, 265} << 103 << "0";
+    QTest::newRow("drive group 2 keeps the function")
+        << 103 << "3" << QList<int>{103, 265} << 105 << "8";
+}
+
+void TstSimModule::dependentNumbersAnnounced()
+{
+    QFETCH(int, number);
+    QFETCH(QString, text);
+    QFETCH(QList<int>, updates);
+    QFETCH(int, dependent);
+    QFETCH(QString, dependentValue);
+
+    enterSetup();
+    const int nFrom = m_updates.size();
+    QVERIFY(m_pLogic->SetValue(static_cast<enValTypeEnum>(number), text));
+    QCOMPARE(updatesSince(nFrom), updates);
+    QCOMPARE(read(dependent).toString(), dependentValue);
+}
+
+void TstSimModule::changeMode_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("setup");
+    QTest::newRow("yes enters setup mode") << 1 << true;
+    QTest::newRow("no stays") << 0 << false;
+}
+
+void TstSimModule::changeMode()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, setup);
+
+    m_nAnswer = answer;
+    QVERIFY(m_pLogic->SetCommand(eChangeMode));
+    QCOMPARE(m_dialogs.size(), 1);
+    QCOMPARE(m_dialogs.first().nType, int(eDialogYesNo));
+    QCOMPARE(m_dialogs.first().qsText, QString(KvSuDbSIRk27xSimText::AskEnterSetup));
+    QCOMPARE(read(eValSetupMode).toBool(), setup);
+    QCOMPARE(m_updates.contains(eValSetupMode), setup);
+    QVERIFY(!m_pSim->isDialogPending());
+
+    // Writes follow the mode.
+    QCOMPARE(m_pLogic->SetValue(eConfValDisTime, "33.00"), setup);
+}
+
+void TstSimModule::okKeepsCancelDiscards_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QString>("disTime");
+    QTest::addColumn<QString>("inputMode");
+    QTest::newRow("OK keeps") << int(eSetupOk) << "33.00" << "2";
+    QTest::newRow("cancel discards") << int(eSetupCancel) << "500.00" << "0";
+}
+
+void TstSimModule::okKeepsCancelDiscards()
+{
+    QFETCH(int, command);
+    QFETCH(QString, disTime);
+    QFETCH(QString, inputMode);
+
+    QCOMPARE(read(eConfValDisTime).toString(), QString("500.00"));
+    enterSetup();
+    QVERIFY(m_pLogic->SetValue(eConfValDisTime, "33"));
+    QVERIFY(m_pLogic->SetValue(eInpValFdi0Mode, "2"));
+    const int nFrom = m_updates.size();
+    QVERIFY(m_pLogic->SetCommand(static_cast<enComTypeEnum>(command)));
+    QVERIFY(!m_pSim->isSetupMode());
+    QVERIFY(updatesSince(nFrom).contains(eValSetupMode));
+    QCOMPARE(read(eConfValDisTime).toString(), disTime);
+    QCOMPARE(read(eInpValFdi0Mode).toString(), inputMode);
+
+    // Out of setup mode neither command applies.
+    QVERIFY(!m_pLogic->SetCommand(eSetupOk));
+    QCOMPARE(m_messages.last().qsText, QString(KvSuDbSIRk27xSimText::MsgNoSetup));
+}
+
+void TstSimModule::saveThenReloadKeepsEveryValue()
+{
+    // Edit both modules, every kind of value, then save.
+    const QVector<QPair<int, QString>> edits{
+        {eConfValSampleTime, "12.34"}, {eConfValDisTime, "1999.99"}, {eConfValTestDynaTime, "0"},
+        {eConfValSafetyAlarm, "1"}, {eConfValDynaBico, "63001"}, {eConfValRetractLogic, "2"},
+        {eConfValDriveObjNo5, "61"}, {eConfValDriveGroupNo4, "3"}, {eConfValInputFilterTime, "99.5"},
+        {eConfValAutoTestStop, "0"}, {eInpValFdi9Mode, "3"}, {eInpValFdi6Test, "1"},
+        {eOutValFdo3Row5DrvGrp, "5"}, {eOutValFdo3Row5Fkt, "7"}, {eOutValFdo1TestState, "0"},
+        {eOutValFdo2TestMode, "2"}, {eDrvValFdiSlpChoice, "10"}, {eDrvValSigSlpActive, "1"}};
+    for (int m = 0; m < 2; ++m) {
+        enterSetup();
+        for (const auto &edit : edits)
+            QVERIFY2(m_pLogic->SetValue(static_cast<enValTypeEnum>(edit.first), edit.second),
+                     qPrintable(QString::number(edit.first)));
+        QVERIFY(m_pLogic->SetCommand(eNextDrvGrp));
+        QVERIFY(m_pLogic->SetValue(eDrvValFdiSto, "7"));
+        QVERIFY(m_pLogic->SetCommand(eSetupOk));
+        QVERIFY(m_pLogic->SetCommand(eCopyAll));
+        QVERIFY(m_pLogic->SetCommand(eActDeact));
+        QVERIFY(m_pLogic->SetCommand(eNextTm));
+    }
+    m_progress.clear();
+    QVERIFY(m_pLogic->SetCommand(eSaveAll));
+    QVERIFY(!m_pSim->hasUnsavedEdits());
+    QVERIFY(QFile::exists(m_qsFile));
+    QVERIFY2(!QFile::exists(m_qsFile + ".tmp"), "written through a save file");
+    QVERIFY(m_progress.size() >= 3);
+    QCOMPARE(m_progress.first().nStatus, int(eCreateProgressNoCancel));
+    QCOMPARE(m_progress.at(1).nStatus, int(eUpdateProgress));
+    QCOMPARE(m_progress.last().nStatus, int(eDeleteProgress));
+    QCOMPARE(m_messages.last().qsText, QString(KvSuDbSIRk27xSimText::MsgSaved));
+
+    auto snapshot = [this] {
+        QVariantList values;
+        for (int m = 0; m < 2; ++m) {
+            for (int g = 0; g < 4; ++g) {
+                for (int n = kRk27xFirstValType; n <= kRk27xLastValType; ++n)
+                    values << n << read(n) << (n == 1 ? read(n, true) : QVariant());
+                m_pLogic->SetCommand(eNextDrvGrp);
+            }
+            m_pLogic->SetCommand(eNextTm);
+        }
+        return values;
+    };
+    // The current drive group is navigation, not data: a new instance starts at group 1.
+    QVERIFY(m_pLogic->SetValue(eValCurrDrvGrp, "0"));
+    const QVariantList before = snapshot();
+    QCOMPARE(before.at(3 * (eConfValSampleTime - 1) + 1).toString(), QString("12.34"));
+
+    m_pLogic.reset();
+    createLogic();
+    QVERIFY(!m_pSim->isReadOnly());
+    QCOMPARE(snapshot(), before);
+}
+
+void TstSimModule::damagedFileReportedAndLeftAlone_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+
+    QByteArray good;
+    {
+        QTemporaryDir dir;
+        KvSuDbSIRk27xSimModule::setModuleFile(dir.filePath("good.json"));
+        {
+            KvSuDbSIRk27xLogic logic;
+            QVERIFY(logic.SetCommand(eSaveAll));
+        }
+        KvSuDbSIRk27xSimModule::setModuleFile(QString());
+        QFile f(dir.filePath("good.json"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        good = f.readAll();
+    }
+    // The sound file with one field of the first module's master side changed.
+    auto withMasterField = [&good](const char *key, const QJsonValue &value) {
+        QJsonObject root = QJsonDocument::fromJson(good).object();
+        QJsonArray modules = root.value("modules").toArray();
+        QJsonObject module = modules.at(0).toObject();
+        QJsonObject master = module.value("master").toObject();
+        master.insert(key, value);
+        module.insert("master", master);
+        modules.replace(0, module);
+        root.insert("modules", modules);
+        return QJsonDocument(root).toJson();
+    };
+    QTest::newRow("not JSON") << QByteArray("{ this is not json");
+    QTest::newRow("empty file") << QByteArray();
+    QTest::newRow("cut in half") << good.left(good.size() / 2);
+    QTest::newRow("other format") << QByteArray(good).replace("kvsudbsirk27x-module-data", "something-else");
+    QTest::newRow("sample time out of limits") << withMasterField("sampleTime", "99.00");
+    QTest::newRow("sample time not a text") << withMasterField("sampleTime", 4);
+    QTest::newRow("drive object out of limits")
+        << withMasterField("driveObjects", QJsonArray{77, 0, 0, 0, 0, 0});
+    QTest::newRow("one F-DI mode missing")
+        << withMasterField("fdiModes", QJsonArray{0, 0, 0, 0, 0, 0, 0, 0, 0});
+    QTest::newRow("binary garbage") << QByteArray("\x00\xff\x13\x37", 4);
+}
+
+void TstSimModule::damagedFileReportedAndLeftAlone()
+{
+    QFETCH(QByteArray, contents);
+
+    m_pLogic.reset();
+    QVERIFY(QDir().mkpath(QFileInfo(m_qsFile).absolutePath()));
+    {
+        QFile f(m_qsFile);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(contents);
+    }
+    const QString qsBefore = fileBytes(m_qsFile);
+    createLogic();
+    QVERIFY(m_pSim->isReadOnly());
+
+    // Reported once, when a page loads.
+    QVERIFY(m_pLogic->SetCommand(eLoadConf));
+    QVERIFY(m_pLogic->SetCommand(eLoadInputs));
+    QCOMPARE(m_messages.size(), 1);
+    QCOMPARE(m_messages.first().qsText, QString(KvSuDbSIRk27xSimText::MsgFileDamaged));
+    QVERIFY(m_messages.first().bError);
+
+    // Read-only: no setup mode, no edits.
+    QVERIFY(!m_pLogic->SetCommand(eChangeMode));
+    QVERIFY(!m_pLogic->SetCommand(eConfirmAll));
+    QVERIFY(!m_pSim->isSetupMode());
+    QCOMPARE(m_messages.last().qsText, QString(KvSuDbSIRk27xSimText::MsgModuleReadOnly));
+
+    // Saving asks first; "no" leaves the file as it was.
+    m_nAnswer = 0;
+    QVERIFY(m_pLogic->SetCommand(eSaveAll));
+    QCOMPARE(m_dialogs.size(), 1);
+    QCOMPARE(m_dialogs.first().nType, int(eDialogYesNo));
+    QCOMPARE(m_dialogs.first().qsText, QString(KvSuDbSIRk27xSimText::AskOverwriteDamaged));
+    QVERIFY(m_pSim->isReadOnly());
+    m_pLogic.reset();
+    QCOMPARE(fileBytes(m_qsFile), qsBefore);
+
+    // "yes" replaces it with a sound file.
+    createLogic();
+    m_nAnswer = 1;
+    QVERIFY(m_pLogic->SetCommand(eSaveAll));
+    QVERIFY(!m_pSim->isReadOnly());
+    QVERIFY(fileBytes(m_qsFile) != qsBefore);
+    m_pLogic.reset();
+    createLogic();
+    QVERIFY(!m_pSim->isReadOnly());
+}
+
+void TstSimModule::checksumsFollowConfirmAndEdits()
+{
+    auto agree = [this](int nActual, int nTarget, int nStatus) {
+        const bool bEqual = read(nActual).toString() == read(nTarget).toString();
+        return bEqual && read(nStatus).toString() == "1" ? 1 : (!bEqual && read(nStatus).toString() == "0" ? 0 : -1);
+    };
+    // Fresh module: confirmed.
+    QCOMPARE(agree(eChkValMasterFktActual, eChkValMasterFktTarget, eChkValMasterFktStatus), 1);
+    QCOMPARE(agree(eChkValSlaveHwActual, eChkValSlaveHwTarget, eChkValSlaveHwStatus), 1);
+
+    // A function edit moves the master's function checksum only.
+    enterSetup();
+    const QString qsHw = read(eChkValMasterHwActual).toString();
+    QVERIFY(m_pLogic->SetValue(eConfValDisTime, "42"));
+    QCOMPARE(agree(eChkValMasterFktActual, eChkValMasterFktTarget, eChkValMasterFktStatus), 0);
+    QCOMPARE(agree(eChkValMasterHwActual, eChkValMasterHwTarget, eChkValMasterHwStatus), 1);
+    QCOMPARE(agree(eChkValSlaveFktActual, eChkValSlaveFktTarget, eChkValSlaveFktStatus), 1);
+    // A drive-object edit moves the hardware checksum.
+    QVERIFY(m_pLogic->SetValue(eConfValDriveObjNo, "9"));
+    QVERIFY(read(eChkValMasterHwActual).toString() != qsHw);
+    QVERIFY(m_pLogic->SetCommand(eSetupOk));
+
+    // Confirm needs the slave to carry the same data.
+    QVERIFY(!m_pLogic->SetCommand(eConfirmAll));
+    QCOMPARE(m_messages.last().qsText, QString(KvSuDbSIRk27xSimText::MsgCopyFirst));
+    QVERIFY(m_pLogic->SetCommand(eCopyAll));
+    QCOMPARE(read(eChkValSlaveFktActual), read(eChkValMasterFktActual));
+    QVERIFY(m_pLogic->SetCommand(eSaveAll));
+    QVERIFY(m_pLogic->SetCommand(eConfirmAll));
+    QCOMPARE(agree(eChkValMasterFktActual, eChkValMasterFktTarget, eChkValMasterFktStatus), 1);
+    QCOMPARE(agree(eChkValMasterHwActual, eChkValMasterHwTarget, eChkValMasterHwStatus), 1);
+    QCOMPARE(agree(eChkValSlaveFktActual, eChkValSlaveFktTarget, eChkValSlaveFktStatus), 1);
+    QCOMPARE(agree(eChkValSlaveHwActual, eChkValSlaveHwTarget, eChkValSlaveHwStatus), 1);
+    QCOMPARE(read(eValModuleState).toInt() & KvSuDbSIRk27xSimModule::eStateChecksumsDiffer, 0);
+
+    // An unsaved edit makes them differ again.
+    enterSetup();
+    QVERIFY(m_pLogic->SetValue(eInpValFdi3Test, "0"));
+    QCOMPARE(agree(eChkValMasterFktActual, eChkValMasterFktTarget, eChkValMasterFktStatus), 0);
+    QVERIFY(read(eValModuleState).toInt() & KvSuDbSIRk27xSimModule::eStateChecksumsDiffer);
+    QVERIFY(read(eValModuleState).toInt() & KvSuDbSIRk27xSimModule::eStateUnsaved);
+}
+
+void TstSimModule::leaving_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<bool>("edited");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("leaves");
+    QTest::addColumn<QString>("disTimeAfter");
+    QTest::addColumn<bool>("saved");
+
+    QTest::newRow("recall without edits leaves at once") << int(eRecall) << false << -1 << true << "500.00" << false;
+    QTest::newRow("area switch without edits leaves at once") << int(eSwitchToArea) << false << -1 << true << "500.00" << false;
+    QTest::newRow("recall, save and leave") << int(eRecall) << true << 1 << true << "77.00" << true;
+    QTest::newRow("recall, discard and leave") << int(eRecall) << true << 2 << true << "500.00" << false;
+    QTest::newRow("recall, stay") << int(eRecall) << true << 3 << false << "77.00" << false;
+    QTest::newRow("recall, no softkey") << int(eRecall) << true << 0 << false << "77.00" << false;
+    QTest::newRow("area switch, discard and leave") << int(eSwitchToArea) << true << 2 << true << "500.00" << false;
+}
+
+void TstSimModule::leaving()
+{
+    QFETCH(int, command);
+    QFETCH(bool, edited);
+    QFETCH(int, answer);
+    QFETCH(bool, leaves);
+    QFETCH(QString, disTimeAfter);
+    QFETCH(bool, saved);
+
+    if (edited) {
+        enterSetup();
+        QVERIFY(m_pLogic->SetValue(eConfValDisTime, "77"));
+    }
+    m_messages.clear();
+    m_nAnswer = answer;
+    QVERIFY(m_pLogic->SetCommand(static_cast<enComTypeEnum>(command)));
+
+    if (edited) {
+        QCOMPARE(m_dialogs.size(), 2);
+        const Dialog &d = m_dialogs.last();
+        QCOMPARE(d.nType, int(eDialogFullForm));
+        QCOMPARE(d.qsTitle.split('|').size(), 2);
+        QCOMPARE(d.qsSoftkeys.split('|').size(), 3);
+    } else {
+        QVERIFY(m_dialogs.isEmpty());
+    }
+    bool bLeft = false;
+    for (const Message &m : qAsConst(m_messages)) {
+        if (m.nStatus == eComStatusLeave) {
+            QCOMPARE(m.nCommand, command);
+            bLeft = true;
+        }
+    }
+    QCOMPARE(bLeft, leaves);
+    if (leaves)
+        QCOMPARE(m_messages.last().nStatus, int(eComStatusLeave));
+    QCOMPARE(read(eConfValDisTime).toString(), disTimeAfter);
+    QCOMPARE(QFile::exists(m_qsFile), saved);
+    if (leaves)
+        QVERIFY(!m_pSim->isSetupMode());
+}
+
+void TstSimModule::answerWithoutQuestionIgnored()
+{
+    QVERIFY(!m_pLogic->SetDialogResult(1));
+    QVERIFY(!m_pSim->isSetupMode());
+    QVERIFY(m_updates.isEmpty());
+
+    // An answered question is not answered twice.
+    m_nAnswer = 0;
+    QVERIFY(m_pLogic->SetCommand(eChangeMode));
+    QVERIFY(!m_pLogic->SetDialogResult(1));
+    QVERIFY(!m_pSim->isSetupMode());
+}
+
+void TstSimModule::ledsFollowSimulatedLevels_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<int>("low");
+    QTest::addColumn<int>("high");
+
+    using S = KvSuDbSIRk27xSimModule::Signal;
+    QTest::newRow("F-DI 4") << int(S::Fdi) << 4 << 91 << 0 << 2;
+    QTest::newRow("F-DO 3") << int(S::Fdo) << 3 << 210 << 6 << 8;
+    QTest::newRow("read-back DI 22") << int(S::ReadBack) << 2 << 213 << 0 << 2;
+    QTest::newRow("dynamisation source") << int(S::Dynamisation) << 0 << 16 << 0 << 2;
+}
+
+void TstSimModule::ledsFollowSimulatedLevels()
+{
+    QFETCH(int, signal);
+    QFETCH(int, index);
+    QFETCH(int, number);
+    QFETCH(int, low);
+    QFETCH(int, high);
+    const auto eSignal = static_cast<KvSuDbSIRk27xSimModule::Signal>(signal);
+
+    QCOMPARE(read(number).toInt(), low);
+    m_pSim->setSignalLevel(eSignal, index, true);
+    QCOMPARE(m_updates, QList<int>{number});
+    QCOMPARE(read(number).toInt(), high);
+    m_pSim->setSignalFault(eSignal, index, true);
+    QCOMPARE(read(number).toInt(), 4);
+
+    // Levels belong to their module.
+    m_pSim->setSignalLevel(eSignal, index, false, 1);
+    QCOMPARE(m_updates.size(), 2);
+    QVERIFY(m_pLogic->SetCommand(eNextTm));
+    QCOMPARE(read(number).toInt(), low);
+}
+
+void TstSimModule::moduleFileSetting()
+{
+    KvSuDbSIRk27xSimModule::setModuleFile(QString());
+    const QString qsEnvFile = m_pDir->filePath("from-environment.json");
+    qputenv(KvSuDbSIRk27xSimModule::kModuleFileVariable, qsEnvFile.toLocal8Bit());
+    QCOMPARE(KvSuDbSIRk27xSimModule::moduleFile(), qsEnvFile);
+    KvSuDbSIRk27xSimModule::setModuleFile(m_qsFile);
+    QCOMPARE(KvSuDbSIRk27xSimModule::moduleFile(), m_qsFile);
+    qunsetenv(KvSuDbSIRk27xSimModule::kModuleFileVariable);
+    KvSuDbSIRk27xSimModule::setModuleFile(QString());
+    QVERIFY(KvSuDbSIRk27xSimModule::moduleFile().endsWith("/kvsudbsirk27x-modules.json"));
+    QVERIFY(KvSuDbSIRk27xSimModule::moduleFile().startsWith(
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)));
+}
+
+QTEST_GUILESS_MAIN(TstSimModule)
+#include "tst_simmodule.moc"
