@@ -8,6 +8,9 @@
 
 #include <dlfcn.h>
 
+#include "kvsvgdocument.h"
+#include "kvsvgwidget.h"
+
 namespace {
 
 const char *const kPluginPath = KV_BUILD_DIR "/lib/libkvsudbsirk27xforms.so";
@@ -60,6 +63,8 @@ private slots:
     void pathResolves();
     void ledColours_data();
     void ledColours();
+    void markers_data();
+    void markers();
     void unloadRemovesEveryPath();
 
 private:
@@ -154,6 +159,114 @@ void TstSvgResources::ledColours()
     QCOMPARE(inkFound, digit.isValid());
 }
 
+void TstSvgResources::markers_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<bool>("isLine");
+    QTest::addColumn<QPointF>("start");
+    QTest::addColumn<QPointF>("end");
+
+    auto circle = [](const char *pic, const char *id, double x, double y) {
+        QTest::addRow("%s %s", pic, id) << QString::fromLatin1(pic) << QString::fromLatin1(id)
+                                        << false << QPointF(x, y) << QPointF(x, y);
+    };
+    auto line = [](const char *pic, const char *id, double x1, double y1, double x2, double y2) {
+        QTest::addRow("%s %s", pic, id) << QString::fromLatin1(pic) << QString::fromLatin1(id)
+                                        << true << QPointF(x1, y1) << QPointF(x2, y2);
+    };
+
+    const double sep[] = {210, 285, 365, 445};
+    for (int k = 0; k < 4; ++k)
+        line("rk27xconf", qPrintable(QStringLiteral("line%1").arg(k + 1)), 10, sep[k], 630, sep[k]);
+
+    circle("confleerms", "p1", 6, 75);
+    circle("confleerms", "p2", 281, 77);
+    circle("confleerms", "p3", 551, 76);
+
+    circle("confbico", "links", 1, 101);
+    line("confbico", "anker", 160, 101, 376, 101);
+    circle("confbico", "led", 212, 101);
+    circle("confbico", "rechts", 552, 102);
+
+    line("rk27xdrvgrp", "lab1", 185, 35, 250.87, 35);
+    line("rk27xdrvgrp", "lab2", 416, 35, 521, 35);
+    line("rk27xdrvgrp", "lab3", 570, 240, 640, 240);
+    circle("rk27xdrvgrp", "tab1", 185, 60);
+    circle("rk27xdrvgrp", "tab2", 520, 60);
+    circle("rk27xdrvgrp", "p1", 20, 60);
+    circle("rk27xdrvgrp", "p2", 185, 418);
+    circle("rk27xdrvgrp", "p3", 320, 60);
+    circle("rk27xdrvgrp", "p4", 350, 60);
+
+    // channel n is drawn 120 units below channel n - 1
+    for (const char *pic : {"rk27xinputs", "rk27xinputs_wide"}) {
+        const bool wide = qstrcmp(pic, "rk27xinputs_wide") == 0;
+        circle(pic, "t1", 10, 45);
+        circle(pic, "t2", 10, wide ? 405 : 285);
+        for (int n = 1; n <= (wide ? 3 : 2); ++n) {
+            const double dy = 120.0 * (n - 1);
+            const QByteArray k = QByteArray::number(n);
+            line(pic, "lbl" + k, 80, 65 + dy, 261, 65 + dy);
+            line(pic, "cbo" + k, 80, 145 + dy, 200, 145 + dy);
+            line(pic, "not" + k, 299, 112 + dy, 373, 112 + dy);
+            circle(pic, "led" + k, 454, 87 + dy);
+            circle(pic, "opto" + k, 261, 90 + dy);
+        }
+    }
+
+    const double y0[] = {40.24, 61.69, 81.8, 104.6, 124.71, 147.5};
+    const double y1[] = {40.24, 61.69, 83.14, 104.6, 126.05, 147.5};
+    for (int i = 0; i < 6; ++i) {
+        circle("rk27xoutputs", qPrintable(QStringLiteral("cb%1").arg(i) + QLatin1Char('0')), 72.96, y0[i]);
+        // drawn from the gate back to the combo: start right, end left
+        line("rk27xoutputs", qPrintable(QStringLiteral("cb%1").arg(i) + QLatin1Char('1')), 305.89, y1[i], 191.38, y1[i]);
+    }
+    circle("rk27xoutputs", "lb_testmode", 72.96, 180.32);
+    circle("rk27xoutputs", "cb_testmode", 190.4, 180.32);
+    circle("rk27xoutputs", "cb_testmode1", 110, 180);
+    circle("rk27xoutputs", "t1", 438.02, 56.33);
+    circle("rk27xoutputs", "t2", 438.02, 160.91);
+    circle("rk27xoutputs", "t3", 529.04, 56.33);
+    circle("rk27xoutputs", "ld1", 401.81, 73.76);
+    circle("rk27xoutputs", "ld2", 382.23, 108.62);
+
+    // a marker the picture lacks gives no position
+    QTest::newRow("rk27xinputs has no third row") << "rk27xinputs" << "lbl3" << false
+                                                  << QPointF() << QPointF();
+    QTest::newRow("rk27xinputs has no cbo3") << "rk27xinputs" << "cbo3" << false
+                                             << QPointF() << QPointF();
+}
+
+void TstSvgResources::markers()
+{
+    QFETCH(QString, picture);
+    QFETCH(QString, id);
+    QFETCH(bool, isLine);
+    QFETCH(QPointF, start);
+    QFETCH(QPointF, end);
+
+    KvSvgWidget w(nullptr, QStringLiteral(":/svg/images/%1.svg").arg(picture));
+    QVERIFY(w.document());
+    const QPointF untouched(-1, -1);
+    QPointF s = untouched, e = untouched;
+    const bool found = w.getSvgPosFromId(id, s, true);
+    QCOMPARE(w.getSvgPosFromId(id, e, false), found);
+    if (start.isNull() && end.isNull()) {
+        QVERIFY(!found);
+        QCOMPARE(s, untouched);
+        return;
+    }
+    QVERIFY(found);
+    auto near = [](const QPointF &a, const QPointF &b) {
+        return qAbs(a.x() - b.x()) < 1e-6 && qAbs(a.y() - b.y()) < 1e-6;
+    };
+    QVERIFY2(near(s, start), qPrintable(QStringLiteral("start %1, %2").arg(s.x()).arg(s.y())));
+    QVERIFY2(near(e, end), qPrintable(QStringLiteral("end %1, %2").arg(e.x()).arg(e.y())));
+    QCOMPARE(w.document()->markers().value(id).kind,
+             isLine ? KvSvgDocument::MarkerKind::Line : KvSvgDocument::MarkerKind::Circle);
+}
+
 void TstSvgResources::unloadRemovesEveryPath()
 {
     QVERIFY(m_handle);
@@ -161,6 +274,11 @@ void TstSvgResources::unloadRemovesEveryPath()
     m_handle = nullptr;
     for (const Picture &p : pictures())
         QVERIFY2(!QFile::exists(QString::fromLatin1(p.path)), p.path);
+
+    // pictures parsed while the library was loaded are not handed out any more
+    KvSvgWidget led(nullptr);
+    QVERIFY(!led.load(QStringLiteral(":/svg/images/grey_0.svg")));
+    QVERIFY(!led.document());
 }
 
 QTEST_MAIN(TstSvgResources)

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "kvgfwexport.h"
+
+#include <QHash>
+#include <QPointF>
+#include <QRectF>
+#include <QSharedPointer>
+#include <QSize>
+#include <QString>
+
+QT_BEGIN_NAMESPACE
+class QSvgRenderer;
+QT_END_NAMESPACE
+
+/**
+ * One parsed SVG picture: the renderer that draws it and the marker elements
+ * that pages place widgets on.
+ *
+ * Pictures are shared: load() keeps one document per path for the whole
+ * process, so every LED showing "grey_0.svg" paints with the same renderer and
+ * swapping an LED image costs a hash look-up. A cached document is reused only
+ * while its source is unchanged (same resource data, same file size and time);
+ * a path that no longer resolves, for instance after the library that carried
+ * the resource was unloaded, gives no document. GUI thread only.
+ */
+class KVGFW_EXPORT KvSvgDocument
+{
+public:
+    /** What a marker element is; it decides which points it offers. */
+    enum class MarkerKind { Circle, Line };
+
+    /** A marker after the transforms of the element and its parents, in view-box units. */
+    struct Marker
+    {
+        MarkerKind kind = MarkerKind::Circle;
+        QPointF start; ///< circle centre, or line start (x1, y1)
+        QPointF end;   ///< circle centre, or line end (x2, y2)
+    };
+
+    /** The shared document of @p path (resource or file), or null if it cannot be read or parsed. */
+    static QSharedPointer<KvSvgDocument> load(const QString &path);
+    /** Forgets every cached document; widgets keep the documents they show. */
+    static void clearCache();
+
+    ~KvSvgDocument();
+
+    QString path() const { return m_path; }
+    /** The renderer; painting must not change its view box or other state, it is shared. */
+    QSvgRenderer *renderer() const { return m_renderer.data(); }
+    /** The picture's user coordinate system (its viewBox, or its size without one). */
+    QRectF viewBox() const { return m_viewBox; }
+    QSize defaultSize() const;
+
+    /**
+     * Position of the element @p id: a circle's (or ellipse's) centre, a line's start
+     * point when @p start is true and its end point otherwise. False, with @p point
+     * untouched, when the picture has no circle, ellipse or line with that id.
+     */
+    bool markerPos(const QString &id, QPointF &point, bool start = true) const;
+    /** All markers by id (first element wins when an id repeats). */
+    const QHash<QString, Marker> &markers() const { return m_markers; }
+
+private:
+    KvSvgDocument() = default;
+    Q_DISABLE_COPY(KvSvgDocument)
+
+    bool parse(const QByteArray &data);
+
+    QString m_path;
+    QScopedPointer<QSvgRenderer> m_renderer;
+    QRectF m_viewBox;
+    QHash<QString, Marker> m_markers;
+};
