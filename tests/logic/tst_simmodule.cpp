@@ -94,6 +94,7 @@ private:
 
 void TstSimModule::init()
 {
+    m_nAnswer = -1;
     m_pDir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_pDir->isValid());
     m_qsFile = m_pDir->filePath("machine/modules.json");
@@ -623,6 +624,13 @@ void TstSimModule::answerWithoutQuestionIgnored()
     QVERIFY(!m_pLogic->SetDialogResult(1));
     QVERIFY(!m_pSim->isSetupMode());
     QVERIFY(m_updates.isEmpty());
+
+    // The page shown again after the question screen loads before the answer comes.
+    QVERIFY(m_pLogic->SetCommand(eChangeMode));
+    QVERIFY(m_pLogic->SetCommand(eLoadConf));
+    QVERIFY(m_pLogic->SetDialogResult(1));
+    QVERIFY(m_pSim->isSetupMode());
+    QVERIFY(m_pLogic->SetCommand(eSetupCancel));
 
     // An answered question is not answered twice.
     m_nAnswer = 0;
