@@ -116,7 +116,14 @@ void KvSvgTerminal::paintEvent(QPaintEvent *)
     f.setPixelSize(px);
     p.setFont(f);
 
-    const int clipWidth = std::max(int(width() * 0.45), 1);
+    // the clip cell is as wide as screw and widest number need, at most 45 %
+    const QFontMetrics fm(f);
+    const double radius = std::max(2.0, std::min(h * 0.22, width() * 0.08));
+    int numberWidth = fm.horizontalAdvance(QStringLiteral("0"));
+    for (const Line &l : qAsConst(m_lines))
+        numberWidth = std::max(numberWidth, fm.horizontalAdvance(l.clip));
+    const int clipWidth =
+        std::max(1, std::min(int(width() * 0.45), int(2 * radius) + numberWidth + 10));
     for (int i = 0; i < m_lines.size(); ++i) {
         const QRect r = lineRect(i).adjusted(0, 0, -1, 0);
         const QRect clipCell = m_wiringSide == 1
@@ -132,7 +139,6 @@ void KvSvgTerminal::paintEvent(QPaintEvent *)
                    m_wiringSide == 1 ? clipCell.right() : clipCell.left(), r.bottom());
 
         // screw at the wiring edge, clip number beside it
-        const double radius = std::min(h * 0.22, clipWidth * 0.18);
         const double cx = m_wiringSide == 1 ? clipCell.left() + radius + 3 : clipCell.right() - radius - 3;
         const QPointF c(cx, r.center().y() + 0.5);
         p.setBrush(Qt::white);

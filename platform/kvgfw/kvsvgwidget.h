@@ -17,11 +17,13 @@ class KvSvgTerminal;
  * A picture widget that shows one SVG picture and carries widgets placed on it
  * in picture (view-box) units.
  *
- * The picture scales to the widget. By default it keeps its aspect ratio and is
- * centred (a 640 x 480 picture in a 640 x 480 widget fills it exactly); with
- * setScaleProportional(this, false) it is stretched to the whole widget. Placed
- * children use the same mapping, so they stay on their markers through every
- * resize of the picture widget and every change of their own size hint.
+ * The picture scales to the widget: by default it is stretched to the whole
+ * widget, as QSvgWidget does, so a sub-picture laid into a wide band spreads its
+ * markers over the band (a 640 x 480 picture in a 640 x 480 widget is drawn 1:1).
+ * With setScaleProportional(widget, true) it keeps its aspect ratio and is
+ * centred. Placed children use the same mapping, so they stay on their markers
+ * through every resize of the picture widget and every change of their own size
+ * hint.
  *
  * The picture is drawn with the renderer of the shared KvSvgDocument of its
  * path, not with QSvgWidget's own renderer: QSvgWidget::renderer() stays empty,
@@ -76,8 +78,9 @@ public:
     void setHeigthToPos(QWidget *widget, double y);
     /**
      * Whether the picture widget @p widget (this one or a child) keeps its picture's
-     * aspect ratio (true, the default) or stretches it to its whole rectangle.
-     * Widgets that are no KvSvgWidget are not affected.
+     * aspect ratio (true) or stretches it to its whole rectangle (false, the
+     * default). Widgets that are no KvSvgWidget are not affected. A placed picture
+     * sized by one side only is sized to its aspect ratio either way.
      */
     void setScaleProportional(QWidget *widget, bool proportional);
     /** Whether this widget keeps its picture's aspect ratio. */
@@ -141,5 +144,5 @@ private:
 
     QSharedPointer<KvSvgDocument> m_document;
     QVector<Placement> m_placements;
-    bool m_keepAspect = true;
+    bool m_keepAspect = false;
 };

@@ -197,13 +197,16 @@ void TstSvgWidget::keepsAspectOrStretches()
     auto *child = new HintWidget(QSize(10, 10), &picture);
     picture.addWidgetToPos(child, QPointF(200, 100), 0, 0, 0, 0);
 
-    // 200 x 100 picture in 400 x 100: drawn 200 wide, centred
-    QCOMPARE(picture.pictureRect(), QRectF(100, 0, 200, 100));
-    QCOMPARE(child->pos(), QPoint(300, 100));
-
-    picture.setScaleProportional(&picture, false);
+    // 200 x 100 picture in 400 x 100: stretched to the whole widget
+    QVERIFY(!picture.isScaleProportional());
     QCOMPARE(picture.pictureRect(), QRectF(0, 0, 400, 100));
     QCOMPARE(child->pos(), QPoint(400, 100));
+    QCOMPARE(picture.mapToSvg(QPointF(200, 50)), QPointF(100, 50));
+
+    // keeping its aspect: drawn 200 wide, centred, and the child follows
+    picture.setScaleProportional(&picture, true);
+    QCOMPARE(picture.pictureRect(), QRectF(100, 0, 200, 100));
+    QCOMPARE(child->pos(), QPoint(300, 100));
     QCOMPARE(picture.mapToSvg(QPointF(200, 50)), QPointF(100, 50));
 }
 
@@ -236,11 +239,15 @@ void TstSvgWidget::pictureChildWithOneSideKeepsAspect()
     picture.show();
     QVERIFY(QTest::qWaitForWindowExposed(&picture));
     auto *led = new KvSvgWidget(&picture, m_fixture);
-    picture.setScaleProportional(led, false);
-    QVERIFY(!led->isScaleProportional());
+    picture.setScaleProportional(led, true);
+    QVERIFY(led->isScaleProportional());
     picture.addWidgetToPos(led, QPointF(100, 50), 50, 50, 0, 18);
     // 18 units high at scale 2, width from the 2:1 picture
     QCOMPARE(led->geometry(), QRect(164, 82, 72, 36));
+
+    // in a stretched parent the height follows the vertical scale, the width still the aspect
+    picture.resize(200, 200);
+    QTRY_COMPARE(led->geometry(), QRect(64, 82, 72, 36));
 }
 
 void TstSvgWidget::followsSizeHintChange()
