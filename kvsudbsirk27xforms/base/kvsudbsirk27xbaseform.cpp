@@ -1,0 +1,330 @@
+#include "kvsudbsirk27xbaseform.h"
+
+#include "kvsudbsirk27xbasectrl.h"
+#include "../screen/kvsudbsirk27xmainscreen.h"
+
+#define KVRK27X_TRC_FILE "kvsudbsirk27xbaseform"
+#include "kvsudbsirk27xformsuitrace.h"
+
+#include <kvdcadapter.h>
+#include <kvgfwdialogbar.h>
+#include <kvgfwguicomponent.h>
+#include <kvgfwhmidialog.h>
+#include <kvgfwscreen.h>
+#include <kvgfwsoftkey.h>
+
+#include <QFontMetrics>
+#include <QMap>
+
+#define KVRK27X_TRC_I(...) KVRK27X_TRACE(KVRK27X_TRC_BASEFORM, KVRK27X_TRC_INIT, __VA_ARGS__)
+#define KVRK27X_TRC_M(...) KVRK27X_TRACE(KVRK27X_TRC_BASEFORM, KVRK27X_TRC_METHODS, __VA_ARGS__)
+#define KVRK27X_TRC_E(...) KVRK27X_TRACE(KVRK27X_TRC_BASEFORM, KVRK27X_TRC_EVENTS, __VA_ARGS__)
+
+namespace {
+
+void enableSoftkey(KvGfwScreen *pScreen, const char *szFunction, bool bEnable)
+{
+    if (KvGfwSoftkey *pSk = pScreen->functionSoftkey(QString::fromLatin1(szFunction), QString(), QString()))
+        pSk->setEnabled(bEnable);
+}
+
+} // namespace
+
+KvSuDbSIRk27xBaseForm::KvSuDbSIRk27xBaseForm(QWidget *pParent, const QString &rqsName, Qt::WindowFlags flags)
+    : KvGfwDialogForm(pParent, rqsName, flags)
+{
+    KVRK27X_TRC_I("KvSuDbSIRk27xBaseForm::KvSuDbSIRk27xBaseForm() >>>>>");
+    m_pDcAdapter = KvDcAdapter::getObject();
+    setCaptionBarVisible(true);
+    setSafetyForm(true);
+}
+
+KvSuDbSIRk27xBaseForm::~KvSuDbSIRk27xBaseForm()
+{
+    KVRK27X_TRC_I("KvSuDbSIRk27xBaseForm::~KvSuDbSIRk27xBaseForm() <<<<<");
+    if (m_pDcAdapter) {
+        disconnect(m_pDcAdapter, nullptr, this, nullptr);
+        KvDcAdapter::releaseObject(m_pDcAdapter);
+        m_pDcAdapter = nullptr;
+    }
+}
+
+KvSuDbSIRk27xBaseCtrl *KvSuDbSIRk27xBaseForm::GetCtrl()
+{
+    return nullptr;
+}
+
+qlonglong KvSuDbSIRk27xBaseForm::GetCtrlPtrLong()
+{
+    return static_cast<qlonglong>(reinterpret_cast<qintptr>(GetCtrl()));
+}
+
+void KvSuDbSIRk27xBaseForm::SetAreaToSwitch(const QStringList &rqslArea)
+{
+    KVRK27X_TRC_M("KvSuDbSIRk27xBaseForm::SetAreaToSwitch Area=%s", KVRK27X_CZ(rqslArea.value(0)));
+    m_qslAreaToSwitch = rqslArea;
+}
+
+void KvSuDbSIRk27xBaseForm::SetDiagnosisMode(bool bDiagnosisMode)
+{
+    KVRK27X_TRC_M("KvSuDbSIRk27xBaseForm::SetDiagnosisMode");
+    m_bDiagnosisMode = bDiagnosisMode;
+}
+
+void KvSuDbSIRk27xBaseForm::showEvent(QShowEvent *pEvent)
+{
+    KVRK27X_TRC_I(">KvSuDbSIRk27xBaseForm::showEvent");
+    long lCfgState = 0;
+    if (m_pDcAdapter) {
+        connect(m_pDcAdapter, SIGNAL(kvDcQSigCfgStateChanged(long)), this, SLOT(dcCfgStateChanged(long)));
+        connect(m_pDcAdapter, SIGNAL(kvDcQSigGlobalChgCntChanged(long)), this, SLOT(dcGlobalChgCntChanged(long)));
+        if (m_pDcAdapter->getCfgState(lCfgState) < 0)
+            lCfgState = 0;
+    }
+    m_bFormActive = (lCfgState == KvDcAdapter::CfgStateValid);
+    KvGfwDialogForm::showEvent(pEvent);
+    KVRK27X_TRC_I("<KvSuDbSIRk27xBaseForm::showEvent m_bFormActive=%d", m_bFormActive ? 1 : 0);
+}
+
+void KvSuDbSIRk27xBaseForm::hideEvent(QHideEvent *pEvent)
+{
+    KVRK27X_TRC_I(">KvSuDbSIRk27xBaseForm::hideEvent");
+    if (m_pDcAdapter) {
+        disconnect(m_pDcAdapter, SIGNAL(kvDcQSigCfgStateChanged(long)), this, SLOT(dcCfgStateChanged(long)));
+        disconnect(m_pDcAdapter, SIGNAL(kvDcQSigGlobalChgCntChanged(long)), this,
+                   SLOT(dcGlobalChgCntChanged(long)));
+    }
+    KvGfwDialogForm::hideEvent(pEvent);
+    KVRK27X_TRC_I("<KvSuDbSIRk27xBaseForm::hideEvent");
+}
+
+bool KvSuDbSIRk27xBaseForm::isConfigStateValid()
+{
+    if (!m_pDcAdapter)
+        return false;
+    long lState = 0;
+    if (m_pDcAdapter->getCfgState(lState) < 0 || lState != KvDcAdapter::CfgStateValid)
+        return false;
+    long lCount = 0;
+    if (m_pDcAdapter->getCfgObjCount(100000, 0, lCount) < 0 || lCount == 0)
+        return false;
+    long lValue = 0;
+    if (m_pDcAdapter->getCfgObjValue(4, 0, lValue) < 0)
+        return false;
+    return true;
+}
+
+void KvSuDbSIRk27xBaseForm::dcCfgStateChanged(long lCfgState)
+{
+    KVRK27X_TRC_I(">KvSuDbSIRk27xBaseForm::dcCfgStateChanged lCfgState=%ld m_bFormActive=%d", lCfgState,
+                  m_bFormActive ? 1 : 0);
+    if (lCfgState != KvDcAdapter::CfgStateValid && m_bFormActive) {
+        m_bFormActive = false;
+        if (KvSuDbSIRk27xBaseCtrl *pCtrl = GetCtrl())
+            pCtrl->SetFormIsActive(false);
+    }
+    KVRK27X_TRC_I("<KvSuDbSIRk27xBaseForm::dcCfgStateChanged");
+}
+
+void KvSuDbSIRk27xBaseForm::dcGlobalChgCntChanged(long lCfgChgCnt)
+{
+    KVRK27X_TRC_I(">KvSuDbSIRk27xBaseForm::dcGlobalChgCntChanged lCfgChgCnt=%ld", lCfgChgCnt);
+    const bool bValid = isConfigStateValid();
+    if (bValid && !m_bFormActive) {
+        m_bFormActive = true;
+        if (KvSuDbSIRk27xBaseCtrl *pCtrl = GetCtrl())
+            pCtrl->SetFormIsActive(true);
+    } else if (!bValid && m_bFormActive) {
+        m_bFormActive = false;
+        if (KvSuDbSIRk27xBaseCtrl *pCtrl = GetCtrl())
+            pCtrl->SetFormIsActive(false);
+    }
+    KVRK27X_TRC_I("<KvSuDbSIRk27xBaseForm::dcGlobalChgCntChanged bValid=%d", bValid ? 1 : 0);
+}
+
+void KvSuDbSIRk27xBaseForm::updateForm(int eValTyp, int iWindex, int index)
+{
+    KVRK27X_TRC_M(">KvSuDbSIRk27xBaseForm::updateForm eValTyp=%d iWindex=%d index=%d", eValTyp, iWindex, index);
+    if (eValTyp == 0 || eValTyp == 1) {
+        updateVskEtc0();
+        updateVskEtc1();
+    }
+    KVRK27X_TRC_M("<KvSuDbSIRk27xBaseForm::updateForm");
+}
+
+void KvSuDbSIRk27xBaseForm::updateVskEtc0()
+{
+    KVRK27X_TRC_E(">KvSuDbSIRk27xBaseForm::updateVskEtc0");
+    KvGfwHmiDialog *pDialog = dialog();
+    KvGfwScreen *pScreen = pDialog ? pDialog->screen(pDialog->activeScreen()) : nullptr;
+    KvSuDbSIRk27xBaseCtrl *pCtrl = GetCtrl();
+    if (!pScreen || !pCtrl) {
+        KVRK27X_TRC_E("<KvSuDbSIRk27xBaseForm::updateVskEtc0 no screen or controller");
+        return;
+    }
+    short nNumTMs = 0;
+    pCtrl->GetNumTmModule(nNumTMs);
+    if (nNumTMs != 0) {
+        if (nNumTMs == 1) {
+            enableSoftkey(pScreen, "NextRk27x", false);
+            enableSoftkey(pScreen, "PrevRk27x", false);
+            enableSoftkey(pScreen, "SelRk27x", false);
+        }
+        bool bIsSetup = false;
+        pCtrl->GetSetupMode(bIsSetup);
+        enableSoftkey(pScreen, "CANCEL", bIsSetup);
+        enableSoftkey(pScreen, "OK", bIsSetup);
+        enableSoftkey(pScreen, "ChangeMode", !bIsSetup);
+    }
+    KVRK27X_TRC_E("<KvSuDbSIRk27xBaseForm::updateVskEtc0 nNumTMs=%d", int(nNumTMs));
+}
+
+void KvSuDbSIRk27xBaseForm::updateVskEtc1()
+{
+    KVRK27X_TRC_E(">KvSuDbSIRk27xBaseForm::updateVskEtc1");
+    KvGfwHmiDialog *pDialog = dialog();
+    auto *pScreen = pDialog ? qobject_cast<KvSuDbSIRk27xMainScreen *>(pDialog->screen(pDialog->activeScreen()))
+                            : nullptr;
+    KvSuDbSIRk27xBaseCtrl *pCtrl = GetCtrl();
+    if (!pScreen || !pCtrl) {
+        KVRK27X_TRC_E("<KvSuDbSIRk27xBaseForm::updateVskEtc1 not on the main screen");
+        return;
+    }
+    bool bIsSetup = false;
+    pCtrl->GetSetupMode(bIsSetup);
+    enableSoftkey(pScreen, "Save", bIsSetup);
+    enableSoftkey(pScreen, "Copy", bIsSetup);
+    enableSoftkey(pScreen, "Confirm", bIsSetup);
+    KVRK27X_TRC_E("<KvSuDbSIRk27xBaseForm::updateVskEtc1 bIsSetup=%d", bIsSetup ? 1 : 0);
+}
+
+void KvSuDbSIRk27xBaseForm::onFunction(const QString &rszFunction, const QString &rszArgs, bool &rbHandled)
+{
+    KVRK27X_TRC_M(">KvSuDbSIRk27xBaseForm::onFunction rszFunction=%s rszArgs=%s", KVRK27X_CZ(rszFunction),
+                  KVRK27X_CZ(rszArgs));
+    KvSuDbSIRk27xBaseCtrl *pCtrl = GetCtrl();
+    KvGfwHmiDialog *pDialog = dialog();
+    const QString qsActive = pDialog ? pDialog->activeScreen() : QString();
+
+    if (rszFunction == QLatin1String("NextRk27x")) {
+        if (pCtrl)
+            pCtrl->SetNextTm();
+    } else if (rszFunction == QLatin1String("PrevRk27x")) {
+        if (pCtrl)
+            pCtrl->SetPrevTm();
+    } else if (rszFunction == QLatin1String("SelRk27x")) {
+        rbHandled = true;
+        if (pDialog) {
+            QMap<QString, QString> args;
+            args.insert(QStringLiteral("kvgfwprop1"), QStringLiteral("KvSuMDDlgDev.Device=29"));
+            args.insert(QStringLiteral("kvGfwDynamicScreen"), qsActive);
+            const QVariant qvResult = pDialog->execModalScreen(QStringLiteral("KvSuMDDlgDirectScreen"),
+                                                               KvGfwGuiComponent::encodeArgString(args));
+            if (qvResult.isValid() && pCtrl)
+                pCtrl->SetCurrTmHdl(static_cast<quint32>(qvResult.toULongLong()));
+        }
+    } else if (rszFunction == QLatin1String("ChangeMode")) {
+        rbHandled = true;
+        if (pCtrl && pCtrl->SetChangeMode() == 1)
+            updateForm(0, 0, 0);
+    } else if (rszFunction == QLatin1String("Checksum")) {
+        rbHandled = true;
+        if (pDialog)
+            pDialog->switchToScreen(QStringLiteral("KvSuDbSIRk27xChecksumScreen"),
+                                    QStringLiteral("-kvGfwDynamicScreen ") + qsActive);
+    } else if (rszFunction == QLatin1String("ParamList")) {
+        rbHandled = true;
+        if (pCtrl)
+            pCtrl->SetCurrParamListType();
+        if (pDialog) {
+            QMap<QString, QString> args;
+            args.insert(QStringLiteral("kvGfwDynamicScreen"), qsActive);
+            pDialog->switchToScreen(QStringLiteral("KvSuDbSIRk27xParamScreen"),
+                                    KvGfwGuiComponent::encodeArgString(args));
+        }
+    } else if (rszFunction == QLatin1String("CANCEL")) {
+        rbHandled = true;
+        if (pCtrl)
+            pCtrl->SetSetupCancel();
+    } else if (rszFunction == QLatin1String("OK")) {
+        rbHandled = true;
+        if (pCtrl)
+            pCtrl->SetSetupOk();
+    } else if (rszFunction == QLatin1String("ActDeact")) {
+        rbHandled = true;
+        if (pCtrl)
+            pCtrl->SetActDeact();
+    } else if (rszFunction == QLatin1String("Copy")) {
+        if (pCtrl)
+            pCtrl->SetCopyAll();
+    } else if (rszFunction == QLatin1String("Confirm")) {
+        rbHandled = true;
+        if (pCtrl)
+            pCtrl->SetConfirmAll();
+    } else if (rszFunction == QLatin1String("Save")) {
+        rbHandled = true;
+        if (pCtrl)
+            pCtrl->SetSaveAll();
+    } else if (rszFunction == QLatin1String("ResetPo")) {
+        rbHandled = true;
+        if (pCtrl)
+            pCtrl->SetReset();
+    } else if (rszFunction == QLatin1String("RECALL")) {
+        if (pCtrl)
+            pCtrl->OnRecall();
+    } else if (rszFunction == QLatin1String("MORE") || rszFunction == QLatin1String("BACK")) {
+        m_bEtcSwitchPending = true;
+    }
+
+    // The etc level changes only right after "MORE" or "BACK".
+    if (rszFunction == QLatin1String("switchEtcLevel")) {
+        if (!m_bEtcSwitchPending) {
+            rbHandled = true;
+            KVRK27X_TRC_M("<KvSuDbSIRk27xBaseForm::onFunction switchEtcLevel held back");
+            return;
+        }
+        m_bEtcSwitchPending = false;
+    }
+    if (!rbHandled)
+        KvGfwDialogForm::onFunction(rszFunction, rszArgs, rbHandled);
+    KVRK27X_TRC_M("<KvSuDbSIRk27xBaseForm::onFunction rbHandled=%d", rbHandled ? 1 : 0);
+}
+
+void KvSuDbSIRk27xBaseForm::onDisabledFunction(const QString &szFunction, const QString &szArgs, bool &rbHandled)
+{
+    KVRK27X_TRC_E(">KvSuDbSIRk27xBaseForm::onDisabledFunction");
+    KVRK27X_TRACE_LM(0x20000000UL, (1UL << KVRK27X_TRC_BASEFORM) | (1UL << KVRK27X_TRC_PARAMS),
+                     "KvSuDbSIRk27xBaseForm::onDisabledFunction szFunction=%s szArgs=%s", KVRK27X_CZ(szFunction),
+                     KVRK27X_CZ(szArgs));
+    if (szFunction == QLatin1String("Save")) {
+        rbHandled = true;
+        if (KvGfwHmiDialog *pDialog = dialog()) {
+            if (KvGfwDialogBar *pBar = pDialog->dialogBar())
+                pBar->setMessage(readText(QStringLiteral("RK27X_SAVE_SK_DISABLED_MES"), "", -2, -2), m_lMsgId, 8,
+                                 10000);
+        }
+    }
+    KvGfwDialogForm::onDisabledFunction(szFunction, szArgs, rbHandled);
+    KVRK27X_TRC_E("<KvSuDbSIRk27xBaseForm::onDisabledFunction rbHandled=%d", rbHandled ? 1 : 0);
+}
+
+QString KvSuDbSIRk27xBaseForm::setTextToWidget(QWidget *pWidget, const QString &qsText, int nWidth)
+{
+    KVRK27X_TRC_M(">KvSuDbSIRk27xBaseForm::setTextToWidget nWidth=%d", nWidth);
+    if (!pWidget)
+        return QString();
+    const int nUseWidth = nWidth == 0 ? pWidget->width() : nWidth;
+    const QFontMetrics fm(pWidget->font());
+    const QStringList qslParts = qsText.split(QLatin1Char('\n'), Qt::KeepEmptyParts);
+    QStringList qslFitted;
+    for (const QString &qsPart : qslParts) {
+        KVRK27X_TRACE_LM(0UL, 1UL << 4,
+                         "qsObjName: %s <<<--- Text: %s ----- Number of char: %d  Widget length: %d Require length: %d",
+                         KVRK27X_CZ(pWidget->objectName()), KVRK27X_CZ(qsPart), int(qsPart.size()), nUseWidth,
+                         fm.horizontalAdvance(qsPart));
+        qslFitted.append(fm.elidedText(qsPart, Qt::ElideRight, nUseWidth, 0));
+    }
+    const QString qsRet = qslFitted.join(QLatin1Char('\n'));
+    KVRK27X_TRC_M("<KvSuDbSIRk27xBaseForm::setTextToWidget");
+    return qsRet;
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+// The module trace of the plug-in ("KvSuDbSIRk27xFormsUi"), shared by every class.
+//
+// Usage in a source file:
+//   #define KVRK27X_TRC_FILE "kvsudbsirk27xbasectrl"   // file name without extension
+//   #include "kvsudbsirk27xformsuitrace.h"
+//   KVRK27X_TRACE(KVRK27X_TRC_BASECTRL, KVRK27X_TRC_METHODS, ">KvSuDbSIRk27xBaseCtrl::Init");
+//   KVRK27X_TRACE(KVRK27X_TRC_BASECTRL, KVRK27X_TRC_METHODS, "qsLang=%s", KvTrc::QString2cz(qsLang));
+//
+// The format is always a literal; texts from the logic or from files go in as "%s" arguments.
+// A line is written only when the module's trace word holds the class bit and the category bit,
+// is at least 0x40000000, tracing is not disabled and the host's gate agrees.
+
+#include <kvtrc.h>
+
+// Class bits.
+#define KVRK27X_TRC_MAINSCREEN 0
+#define KVRK27X_TRC_BASEFORM 1
+#define KVRK27X_TRC_CONF 2
+#define KVRK27X_TRC_INPUTS 3
+#define KVRK27X_TRC_OUTPUTS 4
+#define KVRK27X_TRC_DRVGRP 5
+#define KVRK27X_TRC_BASECTRL 6
+#define KVRK27X_TRC_PARAM 7
+#define KVRK27X_TRC_CHECKSUM 8
+
+// Category bits.
+#define KVRK27X_TRC_PARAMS 10
+#define KVRK27X_TRC_EVENTS 11
+#define KVRK27X_TRC_RETURN 12
+#define KVRK27X_TRC_ERRORS 13
+#define KVRK27X_TRC_INIT 16
+#define KVRK27X_TRC_METHODS 17
+#define KVRK27X_TRC_PROPERTIES 18
+#define KVRK27X_TRC_SLOTS 19
+
+/// The module's trace object; initialised on the first call, null while the trace handle is 1.
+KvTrc *kvSuDbSIRk27xFormsUiTrc();
+
+/// True when a line of @p ulMask (class bit plus category bit) at @p ulLevel is to be written.
+bool kvSuDbSIRk27xFormsUiTrcOn(unsigned long ulLevel, unsigned long ulMask);
+
+#define KVRK27X_TRC_PATH "hmi_prog/gui/forms/kvsudbsirk27xforms/"
+
+/// A line of level @p level with mask @p mask (any bits); the rest is format and arguments.
+#define KVRK27X_TRACE_LM(level, mask, ...)                                                              \
+    do {                                                                                                \
+        const unsigned long kvTrcMask_ = (mask);                                                        \
+        const unsigned long kvTrcLevel_ = (level);                                                      \
+        if (kvSuDbSIRk27xFormsUiTrcOn(kvTrcLevel_, kvTrcMask_))                                         \
+            kvSuDbSIRk27xFormsUiTrc()->setLineFile(__LINE__, KVRK27X_TRC_PATH KVRK27X_TRC_FILE,         \
+                                                   kvTrcLevel_ | kvTrcMask_, 0)(__VA_ARGS__);           \
+    } while (0)
+
+/// A line of the class bit @p cls and the category bit @p cat at level 0x40000000.
+#define KVRK27X_TRACE(cls, cat, ...) KVRK27X_TRACE_LM(0x40000000UL, (1UL << (cls)) | (1UL << (cat)), __VA_ARGS__)
+
+/// Short form for text arguments.
+#define KVRK27X_CZ(text) KvTrc::QString2cz(text)

@@ -1,0 +1,231 @@
+#include "kvsudbsirk27xmainscreen.h"
+
+#include "../base/kvsudbsirk27xbasectrl.h"
+#include "../base/kvsudbsirk27xbaseform.h"
+
+#define KVRK27X_TRC_FILE "kvsudbsirk27xmainscreen"
+#include "../base/kvsudbsirk27xformsuitrace.h"
+
+#include <kvgfwdialogform.h>
+#include <kvgfwguicomponent.h>
+#include <kvgfwhmidialog.h>
+
+#include <QMap>
+#include <QStringList>
+
+#define KVRK27X_TRC_I(...) KVRK27X_TRACE(KVRK27X_TRC_MAINSCREEN, KVRK27X_TRC_INIT, __VA_ARGS__)
+#define KVRK27X_TRC_M(...) KVRK27X_TRACE(KVRK27X_TRC_MAINSCREEN, KVRK27X_TRC_METHODS, __VA_ARGS__)
+#define KVRK27X_TRC_E(...) KVRK27X_TRACE(KVRK27X_TRC_MAINSCREEN, KVRK27X_TRC_EVENTS, __VA_ARGS__)
+
+KvSuDbSIRk27xMainScreen::KvSuDbSIRk27xMainScreen(KvGfwHmiDialog *pDialog, const QString &rqsName)
+    : KvGfwScreen(pDialog, rqsName)
+{
+    KVRK27X_TRC_I("KvSuDbSIRk27xMainScreen::KvSuDbSIRk27xMainScreen() >>>>>");
+}
+
+KvSuDbSIRk27xMainScreen::~KvSuDbSIRk27xMainScreen()
+{
+    KVRK27X_TRC_I("KvSuDbSIRk27xMainScreen::~KvSuDbSIRk27xMainScreen() <<<<<");
+}
+
+long KvSuDbSIRk27xMainScreen::open(QString &args)
+{
+    KVRK27X_TRC_M(">KvSuDbSIRk27xMainScreen::open args=%s", KVRK27X_CZ(args));
+    m_qsOpenArgs = args;
+    const long lRet = KvGfwScreen::open(args);
+    KVRK27X_TRC_M("<KvSuDbSIRk27xMainScreen::open lRet=0x%08lx", lRet);
+    return lRet;
+}
+
+KvSuDbSIRk27xBaseCtrl *KvSuDbSIRk27xMainScreen::getRk27BaseCtrlPtr()
+{
+    KvGfwHmiDialog *pDialog = dialog();
+    if (!pDialog)
+        return nullptr;
+    auto *pForm = qobject_cast<KvSuDbSIRk27xBaseForm *>(pDialog->form(focusForm()));
+    return pForm ? pForm->GetCtrl() : nullptr;
+}
+
+void KvSuDbSIRk27xMainScreen::onShowForm(const QString &rszForm, bool &rbHandled)
+{
+    KVRK27X_TRC_E(">KvSuDbSIRk27xMainScreen::onShowForm rszForm=%s", KVRK27X_CZ(rszForm));
+    if (rszForm == QLatin1String("KvSuDbSIRk27xConfForm")) {
+        const int nRet = setSelectedGroupSoftkey(QStringLiteral("KvSuDbSIRk27xMainScreenMenuHu"),
+                                                 QStringLiteral("KvSuDbSIRk27xMainScreenMenuHuGroup"), QString(), 1,
+                                                 false);
+        KVRK27X_TRC_E("setSelectedGroupSoftkey nRet=%d", nRet);
+    }
+    m_szActForm = rszForm;
+    rbHandled = true;
+    KVRK27X_TRC_E("<KvSuDbSIRk27xMainScreen::onShowForm");
+}
+
+void KvSuDbSIRk27xMainScreen::onShowMenu(const QString &rszMenu, const QString &rszEtcLevel)
+{
+    KVRK27X_TRC_E(">KvSuDbSIRk27xMainScreen::onShowMenu() rszMenu=%s rszEtcLevel=%s", KVRK27X_CZ(rszMenu),
+                  KVRK27X_CZ(rszEtcLevel));
+    static const QStringList s_qslPageMenus = {
+        QStringLiteral("KvSuDbSIRk27xConfMenuVr"), QStringLiteral("KvSuDbSIRk27xInputsMenuVr"),
+        QStringLiteral("KvSuDbSIRk27xOutputsMenuVr"), QStringLiteral("KvSuDbSIRk27xDrvgrpMenuVr")};
+    KvGfwHmiDialog *pDialog = dialog();
+    auto *pForm = pDialog ? qobject_cast<KvSuDbSIRk27xBaseForm *>(pDialog->form(focusForm())) : nullptr;
+    if (pForm && s_qslPageMenus.contains(rszMenu)) {
+        if (rszEtcLevel == QLatin1String("0"))
+            pForm->updateVskEtc0();
+        else if (rszEtcLevel == QLatin1String("1"))
+            pForm->updateVskEtc1();
+    }
+    KvGfwScreen::onShowMenu(rszMenu, rszEtcLevel);
+    KVRK27X_TRC_E("<KvSuDbSIRk27xMainScreen::onShowMenu()");
+}
+
+void KvSuDbSIRk27xMainScreen::onSwitchToArea(QString &rszArea, QString &rszDialog, QString &rszArgs,
+                                             bool &bSwitchNow)
+{
+    KVRK27X_TRC_E(">KvSuDbSIRk27xMainScreen::onSwitchToArea() rszArea=%s rszDialog=%s rszArgs=%s",
+                  KVRK27X_CZ(rszArea), KVRK27X_CZ(rszDialog), KVRK27X_CZ(rszArgs));
+    QString qsScreen;
+    interceptSwitch(SwitchKind::Area, rszArea, rszDialog, qsScreen, rszArgs, bSwitchNow);
+    KVRK27X_TRC_E("<KvSuDbSIRk27xMainScreen::onSwitchToArea() bSwitchNow=%d", bSwitchNow ? 1 : 0);
+}
+
+void KvSuDbSIRk27xMainScreen::onSwitchToDialog(QString &rstrDialog, QString &args, bool &bSwitchNow)
+{
+    KVRK27X_TRC_E(">KvSuDbSIRk27xMainScreen::onSwitchToDialog() rstrDialog=%s args=%s", KVRK27X_CZ(rstrDialog),
+                  KVRK27X_CZ(args));
+    QString qsArea;
+    QString qsScreen;
+    interceptSwitch(SwitchKind::Dialog, qsArea, rstrDialog, qsScreen, args, bSwitchNow);
+    KVRK27X_TRC_E("<KvSuDbSIRk27xMainScreen::onSwitchToDialog() bSwitchNow=%d", bSwitchNow ? 1 : 0);
+}
+
+void KvSuDbSIRk27xMainScreen::onSwitchToScreen(QString &rszScreen, QString &args, bool &bSwitchNow)
+{
+    KVRK27X_TRC_E(">KvSuDbSIRk27xMainScreen::onSwitchToScreen() rszScreen=%s args=%s", KVRK27X_CZ(rszScreen),
+                  KVRK27X_CZ(args));
+    QString qsArea;
+    QString qsDialog;
+    interceptSwitch(SwitchKind::Screen, qsArea, qsDialog, rszScreen, args, bSwitchNow);
+    KVRK27X_TRC_E("<KvSuDbSIRk27xMainScreen::onSwitchToScreen() bSwitchNow=%d", bSwitchNow ? 1 : 0);
+}
+
+void KvSuDbSIRk27xMainScreen::passToHost(SwitchKind eKind, QString &rszArea, QString &rszDialog, QString &rszScreen,
+                                         QString &rszArgs, bool &bSwitchNow)
+{
+    switch (eKind) {
+    case SwitchKind::Area:
+        KvGfwScreen::onSwitchToArea(rszArea, rszDialog, rszArgs, bSwitchNow);
+        break;
+    case SwitchKind::Dialog:
+        KvGfwScreen::onSwitchToDialog(rszDialog, rszArgs, bSwitchNow);
+        break;
+    case SwitchKind::Screen:
+        KvGfwScreen::onSwitchToScreen(rszScreen, rszArgs, bSwitchNow);
+        break;
+    }
+}
+
+void KvSuDbSIRk27xMainScreen::setExitCtrl(KvSuDbSIRk27xBaseCtrl *pCtrl)
+{
+    // A controller that is no longer the one asked must not carry out a later switch.
+    if (m_pExitCtrl && m_pExitCtrl != pCtrl)
+        disconnect(m_pExitCtrl, SIGNAL(exitRk27x(const QString&)), this, SLOT(execRecallRk27x(const QString&)));
+    m_pExitCtrl = pCtrl;
+}
+
+void KvSuDbSIRk27xMainScreen::rememberSwitch(SwitchKind eKind, const QString &rqsArea, const QString &rqsDialog,
+                                             const QString &rqsScreen, const QString &rqsArgs)
+{
+    m_qsPendingArea = rqsArea;
+    m_qsPendingDialog = rqsDialog;
+    m_qsPendingScreen = rqsScreen;
+    m_qsPendingArgs = rqsArgs;
+    m_bPendingAreaSwitch = (eKind == SwitchKind::Area);
+    if (m_pExitCtrl) {
+        const bool bRet = connect(m_pExitCtrl, SIGNAL(exitRk27x(const QString&)), this,
+                                  SLOT(execRecallRk27x(const QString&)), Qt::UniqueConnection);
+        KVRK27X_TRC_E("connect exitRk27x bRet=%d", bRet ? 1 : 0);
+    }
+}
+
+void KvSuDbSIRk27xMainScreen::interceptSwitch(SwitchKind eKind, QString &rszArea, QString &rszDialog,
+                                              QString &rszScreen, QString &rszArgs, bool &bSwitchNow)
+{
+    KvGfwHmiDialog *pDialog = dialog();
+    if (!pDialog || pDialog->objectName() == QLatin1String("KvSuDbSIDialog")) {
+        passToHost(eKind, rszArea, rszDialog, rszScreen, rszArgs, bSwitchNow);
+        return;
+    }
+
+    m_qsLastArgs = rszArgs;
+    QMap<QString, QString> args = KvGfwGuiComponent::decodeArgString(rszArgs);
+
+    if (args.contains(QStringLiteral("RECALL"))) {
+        args.remove(QStringLiteral("RECALL"));
+        rszArgs = KvGfwGuiComponent::encodeArgString(args);
+        KvSuDbSIRk27xBaseCtrl *pCtrl = getRk27BaseCtrlPtr();
+        setExitCtrl(pCtrl);
+        if (pCtrl && pCtrl->OnRecall() == 1) {
+            bSwitchNow = false;
+            switch (eKind) {
+            case SwitchKind::Area:
+                rememberSwitch(eKind, rszArea, rszDialog, QString(), rszArgs);
+                break;
+            case SwitchKind::Dialog:
+                rememberSwitch(eKind, QString(), rszDialog, QString(), rszArgs);
+                break;
+            case SwitchKind::Screen:
+                rememberSwitch(eKind, QString(), QString(), rszScreen, rszArgs);
+                break;
+            }
+        }
+        passToHost(eKind, rszArea, rszDialog, rszScreen, rszArgs, bSwitchNow);
+        return;
+    }
+
+    if (eKind != SwitchKind::Area) {
+        passToHost(eKind, rszArea, rszDialog, rszScreen, rszArgs, bSwitchNow);
+        return;
+    }
+
+    if (KvGfwDialogForm *pFocused = pDialog->form(focusForm()))
+        pFocused->setProperty("AreaToSwitch", QStringList{rszArea, rszDialog, rszArgs});
+    KvSuDbSIRk27xBaseCtrl *pCtrl = getRk27BaseCtrlPtr();
+    setExitCtrl(pCtrl);
+    // Decided on the decoded keys: no text inside a value can spare the logic its question.
+    bool bAccepted = false;
+    if (pCtrl && !args.contains(QStringLiteral("CalledByCtrl"))) {
+        if (pCtrl->OnSwitchToArea() == 1) {
+            bAccepted = true;
+            rememberSwitch(eKind, rszArea, rszDialog, QString(), rszArgs);
+        }
+    }
+    bSwitchNow = !bAccepted;
+    passToHost(eKind, rszArea, rszDialog, rszScreen, rszArgs, bSwitchNow);
+}
+
+void KvSuDbSIRk27xMainScreen::execRecallRk27x(const QString &rqsSuffix)
+{
+    KVRK27X_TRC_E(">KvSuDbSIRk27xMainScreen::execRecallRk27x rqsSuffix=%s", KVRK27X_CZ(rqsSuffix));
+    m_qsPendingArgs += rqsSuffix;
+    KvGfwHmiDialog *pDialog = dialog();
+    if (pDialog) {
+        if (!m_qsPendingArea.isEmpty())
+            pDialog->switchToArea(m_qsPendingArea, m_qsPendingDialog, m_qsPendingArgs, false);
+        else if (!m_qsPendingDialog.isEmpty())
+            pDialog->switchToDialog(m_qsPendingDialog, m_qsPendingArgs, false);
+        else if (!m_qsPendingScreen.isEmpty())
+            pDialog->switchToScreen(m_qsPendingScreen, m_qsPendingArgs);
+        else if (m_bPendingAreaSwitch)
+            pDialog->switchToArea(QString(), QString(), m_qsPendingArgs, false);
+    }
+    if (m_pExitCtrl) {
+        m_qsPendingArgs.clear();
+        m_qsPendingArea.clear();
+        m_qsPendingDialog.clear();
+        m_qsPendingScreen.clear();
+        m_bPendingAreaSwitch = false;
+        disconnect(m_pExitCtrl, SIGNAL(exitRk27x(const QString&)), this, SLOT(execRecallRk27x(const QString&)));
+    }
+    KVRK27X_TRC_E("<KvSuDbSIRk27xMainScreen::execRecallRk27x");
+}
