@@ -223,6 +223,15 @@ bool KvSuDbSIRk27xSimModule::Init(const QString &rqsLang)
     return true;
 }
 
+QString KvSuDbSIRk27xSimModule::text(const char *pszId) const
+{
+    for (const T::Entry &entry : T::kEntries) {
+        if (qstrcmp(entry.id, pszId) == 0)
+            return QString::fromUtf8(m_bGerman ? entry.deu : entry.eng);
+    }
+    return QLatin1String(pszId);
+}
+
 void KvSuDbSIRk27xSimModule::announce(int nValType)
 {
     emitUpdateValue(static_cast<enValTypeEnum>(nValType));
@@ -230,12 +239,12 @@ void KvSuDbSIRk27xSimModule::announce(int nValType)
 
 void KvSuDbSIRk27xSimModule::refuseWrite(const char *pszWhy)
 {
-    emitMessage(QLatin1String(T::TitleWrite), QLatin1String(pszWhy), true, eComNone, eComStatusRefused);
+    emitMessage(text(T::TitleWrite), text(pszWhy), true, eComNone, eComStatusRefused);
 }
 
 bool KvSuDbSIRk27xSimModule::refuseCommand(enComTypeEnum eComType, const char *pszWhy)
 {
-    emitMessage(QLatin1String(T::TitleCommand), QLatin1String(pszWhy), true, eComType, eComStatusRefused);
+    emitMessage(text(T::TitleCommand), text(pszWhy), true, eComType, eComStatusRefused);
     return false;
 }
 
@@ -596,22 +605,22 @@ bool KvSuDbSIRk27xSimModule::selectModule(int nModule)
 
 bool KvSuDbSIRk27xSimModule::save(bool bAnnounceDone)
 {
-    const QString qsTitle = QLatin1String(T::TitleSave);
-    const QString qsText = QLatin1String(T::ProgressSaving);
+    const QString qsTitle = text(T::TitleSave);
+    const QString qsText = text(T::ProgressSaving);
     emitProgress(qsTitle, 0, qsText, eCreateProgressNoCancel);
     emitProgress(qsTitle, 50, qsText, eUpdateProgress);
     const bool bOk = writeFile();
     emitProgress(qsTitle, 100, qsText, eUpdateProgress);
     emitProgress(qsTitle, 100, qsText, eDeleteProgress);
     if (!bOk) {
-        emitMessage(qsTitle, QLatin1String(T::MsgSaveFailed), true, eSaveAll, eComStatusFailed);
+        emitMessage(qsTitle, text(T::MsgSaveFailed), true, eSaveAll, eComStatusFailed);
         return false;
     }
     m_saved = m_modules;
     m_bReadOnly = false;
     announce(eValModuleState);
     if (bAnnounceDone)
-        emitMessage(qsTitle, QLatin1String(T::MsgSaved), false, eSaveAll, eComStatusDone);
+        emitMessage(qsTitle, text(T::MsgSaved), false, eSaveAll, eComStatusDone);
     return true;
 }
 
@@ -621,7 +630,7 @@ void KvSuDbSIRk27xSimModule::leave(enComTypeEnum eComType)
         m_bSetup = false;
         announce(eValSetupMode);
     }
-    emitMessage(QLatin1String(T::TitleLeave), QString(), false, eComType, eComStatusLeave);
+    emitMessage(text(T::TitleLeave), QString(), false, eComType, eComStatusLeave);
 }
 
 bool KvSuDbSIRk27xSimModule::SetCommand(enComTypeEnum eComType)
@@ -651,7 +660,7 @@ bool KvSuDbSIRk27xSimModule::SetCommand(enComTypeEnum eComType)
         if (m_bSetup)
             return refuseCommand(eComType, T::MsgFinishSetup);
         m_ePending = Pending::ChangeMode;
-        emitDialog(QLatin1String(T::TitleMode), QLatin1String(T::AskEnterSetup), QString(), eDialogYesNo);
+        emitDialog(text(T::TitleMode), text(T::AskEnterSetup), QString(), eDialogYesNo);
         return true;
     case eSetupCancel:
     case eSetupOk:
@@ -665,14 +674,13 @@ bool KvSuDbSIRk27xSimModule::SetCommand(enComTypeEnum eComType)
         return true;
     case eActDeact:
         module().bActive = !module().bActive;
-        emitMessage(QLatin1String(T::TitleActivate),
-                    QLatin1String(module().bActive ? T::MsgActivated : T::MsgDeactivated), false,
-                    eComType, eComStatusDone);
+        emitMessage(text(T::TitleActivate), text(module().bActive ? T::MsgActivated : T::MsgDeactivated),
+                    false, eComType, eComStatusDone);
         announce(eValModuleState);
         return true;
     case eCopyAll:
         module().slave = module().master;
-        emitMessage(QLatin1String(T::TitleCopy), QLatin1String(T::MsgCopied), false, eComType, eComStatusDone);
+        emitMessage(text(T::TitleCopy), text(T::MsgCopied), false, eComType, eComStatusDone);
         for (int n : {eChkValSlaveFktActual, eChkValSlaveHwActual, eChkValSlaveFktStatus, eChkValSlaveHwStatus})
             announce(n);
         announce(eValModuleState);
@@ -681,14 +689,13 @@ bool KvSuDbSIRk27xSimModule::SetCommand(enComTypeEnum eComType)
         if (module().slave != module().master)
             return refuseCommand(eComType, T::MsgCopyFirst);
         module().confirm();
-        emitMessage(QLatin1String(T::TitleChecksum), QLatin1String(T::MsgConfirmed), false, eComType,
-                    eComStatusDone);
+        emitMessage(text(T::TitleChecksum), text(T::MsgConfirmed), false, eComType, eComStatusDone);
         for (int n = eChkValMasterFktTarget; n <= eChkValSlaveHwStatus; ++n)
             announce(n);
         announce(eValModuleState);
         return true;
     case eReset:
-        emitNckReset(QLatin1String(T::MsgReset));
+        emitNckReset(text(T::MsgReset));
         return true;
     case eSaveAll:
         if (m_bSetup)
@@ -696,8 +703,7 @@ bool KvSuDbSIRk27xSimModule::SetCommand(enComTypeEnum eComType)
         if (m_bReadOnly) {
             // The damaged file is only replaced on the operator's word.
             m_ePending = Pending::OverwriteDamaged;
-            emitDialog(QLatin1String(T::TitleModuleFile), QLatin1String(T::AskOverwriteDamaged), QString(),
-                       eDialogYesNo);
+            emitDialog(text(T::TitleModuleFile), text(T::AskOverwriteDamaged), QString(), eDialogYesNo);
             return true;
         }
         save(true);
@@ -710,8 +716,9 @@ bool KvSuDbSIRk27xSimModule::SetCommand(enComTypeEnum eComType)
         }
         m_ePending = Pending::Leave;
         m_eLeaveCommand = eComType;
-        emitDialog(QLatin1String(T::TitleLeave) + '|' + QLatin1String(T::TitleUnsaved),
-                   QLatin1String(T::AskUnsaved),
+        // The request form looks its title and softkey ids up in the plug-in's
+        // text resource; the question itself is shown as sent.
+        emitDialog(QLatin1String(T::TitleLeave) + '|' + QLatin1String(T::TitleUnsaved), text(T::AskUnsaved),
                    QLatin1String(T::SkSave) + '|' + QLatin1String(T::SkDiscard) + '|' + QLatin1String(T::SkStay),
                    eDialogFullForm);
         return true;
@@ -722,8 +729,7 @@ bool KvSuDbSIRk27xSimModule::SetCommand(enComTypeEnum eComType)
     case eLoadChecksum:
         if (m_bReadOnly && !m_bDamageReported) {
             m_bDamageReported = true;
-            emitMessage(QLatin1String(T::TitleModuleFile), QLatin1String(T::MsgFileDamaged), true, eComType,
-                        eComStatusFailed);
+            emitMessage(text(T::TitleModuleFile), text(T::MsgFileDamaged), true, eComType, eComStatusFailed);
         }
         switch (eComType) {
         case eLoadConf:

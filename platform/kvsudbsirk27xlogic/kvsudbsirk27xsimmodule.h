@@ -27,8 +27,9 @@
  *   damaged or unreadable file is reported at the first load command, left as it
  *   is, and the module stays read-only until the operator agrees to overwrite it.
  *
- * Every title, message, question and softkey sent is a text id of
- * kvsudbsirk27xsimtexts.h.
+ * Titles, messages, questions and progress texts go out as texts of
+ * kvsudbsirk27xsimtexts.h in the current language (Init, value 7); only the
+ * title and softkeys of the full-form request go out as text ids.
  */
 class KVSUDBSIRK27XLOGIC_EXPORT KvSuDbSIRk27xSimModule : public KvSuDbSIRk27xLogicBackend
 {
@@ -101,6 +102,8 @@ private:
     void refuseWrite(const char *pszWhy);
     bool refuseCommand(enComTypeEnum eComType, const char *pszWhy);
     void announce(int nValType);
+    /// The text of an id of kvsudbsirk27xsimtexts.h in the current language.
+    QString text(const char *pszId) const;
     bool selectModule(int nModule);
     bool applyDataWrite(int nValType, const QString &rqsValue, QVector<int> &rDependents,
                         const char *&rpszWhy);

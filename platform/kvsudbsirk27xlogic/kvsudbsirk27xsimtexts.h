@@ -1,9 +1,13 @@
 #pragma once
 
-// Text ids the simulated module sends as titles, messages, questions, softkeys
-// and progress texts, with their English and German texts for the text resources.
-// Titles of full-form requests are two ids joined by "|", softkey texts are ids
-// joined by "|".
+// Every text the simulated module sends, by id, in English and German.
+//
+// Titles and texts of messages, progress reports and yes/no questions, and the
+// question of the full-form request, go out as the text in the module's current
+// language: the plug-in shows them as they come.
+// The full-form request's title (two ids joined by "|") and its softkeys (ids
+// joined by "|") go out as ids: the request form looks them up in the plug-in's
+// text resources (config/kvsudbsirk27xforms_*.ts), which must carry those ids.
 
 namespace KvSuDbSIRk27xSimText {
 
@@ -63,7 +67,7 @@ constexpr const char *MsgDeactivated = "RK27X_SIM_MSG_DEACTIVATED";
 constexpr const char *MsgUnknownCommand = "RK27X_SIM_MSG_UNKNOWN_COMMAND";
 constexpr const char *MsgReset = "RK27X_SIM_MSG_RESET";
 
-/// Every id above with its texts, for the text resources.
+/// Every id above with its texts; the one list the module and the text resources draw from.
 constexpr Entry kEntries[] = {
     {TitleWrite, "Change refused", "Änderung abgelehnt"},
     {TitleCommand, "Command refused", "Befehl abgelehnt"},

@@ -35,6 +35,35 @@ bool isListedId(const QString &qsPart)
     return false;
 }
 
+bool isListedText(const QString &qsText)
+{
+    for (const auto &entry : KvSuDbSIRk27xSimText::kEntries) {
+        if (qsText == QString::fromUtf8(entry.eng) || qsText == QString::fromUtf8(entry.deu))
+            return true;
+    }
+    return false;
+}
+
+// The English text of an id; the id itself when it is not listed, so that a
+// comparison with it fails.
+QString eng(const QString &qsId)
+{
+    for (const auto &entry : KvSuDbSIRk27xSimText::kEntries) {
+        if (qsId == QLatin1String(entry.id))
+            return QString::fromUtf8(entry.eng);
+    }
+    return qsId;
+}
+
+QString deu(const QString &qsId)
+{
+    for (const auto &entry : KvSuDbSIRk27xSimText::kEntries) {
+        if (qsId == QLatin1String(entry.id))
+            return QString::fromUtf8(entry.deu);
+    }
+    return qsId;
+}
+
 QString fileBytes(const QString &qsPath)
 {
     QFile f(qsPath);
@@ -73,6 +102,8 @@ private slots:
     void ledsFollowSimulatedLevels_data();
     void ledsFollowSimulatedLevels();
     void moduleFileSetting();
+    void refusalInModuleLanguage_data();
+    void refusalInModuleLanguage();
 
 private:
     void createLogic();
@@ -89,7 +120,8 @@ private:
     QVector<Dialog> m_dialogs;
     QVector<Progress> m_progress;
     QList<int> m_updates;
-    QStringList m_texts;  // every title, text and softkey part sent
+    QStringList m_texts;  // every title and text sent as a text
+    QStringList m_ids;    // titles and softkeys of full-form requests, sent as ids
 };
 
 void TstSimModule::init()
@@ -106,11 +138,14 @@ void TstSimModule::cleanup()
 {
     m_pLogic.reset();
     KvSuDbSIRk27xSimModule::setModuleFile(QString());
-    for (const QString &qsText : qAsConst(m_texts)) {
-        for (const QString &qsPart : qsText.split('|'))
+    for (const QString &qsText : qAsConst(m_texts))
+        QVERIFY2(qsText.isEmpty() || isListedText(qsText), qPrintable("not a listed text: " + qsText));
+    for (const QString &qsIds : qAsConst(m_ids)) {
+        for (const QString &qsPart : qsIds.split('|'))
             QVERIFY2(qsPart.isEmpty() || isListedId(qsPart), qPrintable("not a listed text id: " + qsPart));
     }
     m_texts.clear();
+    m_ids.clear();
 }
 
 void TstSimModule::createLogic()
@@ -131,7 +166,11 @@ void TstSimModule::createLogic()
     connect(pLogic, &KvSuDbSIRk27xLogic::sigDialog, this,
             [this, pLogic](const QString &t, const QString &x, const QString &sk, enDialogType d) {
                 m_dialogs.append({t, x, sk, d});
-                m_texts << t << x << sk;
+                m_texts << x;
+                if (d == eDialogFullForm)
+                    m_ids << t << sk;
+                else
+                    m_texts << t << sk;
                 if (m_nAnswer >= 0)
                     pLogic->SetDialogResult(m_nAnswer);
             });
@@ -240,7 +279,7 @@ void TstSimModule::writeLimits()
         QVERIFY(!m_pSim->hasUnsavedEdits());
         QVERIFY(updatesSince(nUpdates).isEmpty());
         QCOMPARE(m_messages.size(), nMessages + 1);
-        QCOMPARE(m_messages.last().qsText, refusal);
+        QCOMPARE(m_messages.last().qsText, eng(refusal));
         QVERIFY(m_messages.last().bError);
     }
 }
@@ -268,7 +307,7 @@ void TstSimModule::writesRefusedOutsideSetup()
     QCOMPARE(read(number), before);
     QVERIFY(m_updates.isEmpty());
     QCOMPARE(m_messages.size(), 1);
-    QCOMPARE(m_messages.last().qsText, QString(KvSuDbSIRk27xSimText::MsgNotInSetup));
+    QCOMPARE(m_messages.last().qsText, eng(KvSuDbSIRk27xSimText::MsgNotInSetup));
     QVERIFY(m_messages.last().bError);
 
     // The same write goes through in setup mode.
@@ -329,7 +368,7 @@ void TstSimModule::changeMode()
     QVERIFY(m_pLogic->SetCommand(eChangeMode));
     QCOMPARE(m_dialogs.size(), 1);
     QCOMPARE(m_dialogs.first().nType, int(eDialogYesNo));
-    QCOMPARE(m_dialogs.first().qsText, QString(KvSuDbSIRk27xSimText::AskEnterSetup));
+    QCOMPARE(m_dialogs.first().qsText, eng(KvSuDbSIRk27xSimText::AskEnterSetup));
     QCOMPARE(read(eValSetupMode).toBool(), setup);
     QCOMPARE(m_updates.contains(eValSetupMode), setup);
     QVERIFY(!m_pSim->isDialogPending());
@@ -366,7 +405,7 @@ void TstSimModule::okKeepsCancelDiscards()
 
     // Out of setup mode neither command applies.
     QVERIFY(!m_pLogic->SetCommand(eSetupOk));
-    QCOMPARE(m_messages.last().qsText, QString(KvSuDbSIRk27xSimText::MsgNoSetup));
+    QCOMPARE(m_messages.last().qsText, eng(KvSuDbSIRk27xSimText::MsgNoSetup));
 }
 
 void TstSimModule::saveThenReloadKeepsEveryValue()
@@ -400,7 +439,7 @@ void TstSimModule::saveThenReloadKeepsEveryValue()
     QCOMPARE(m_progress.first().nStatus, int(eCreateProgressNoCancel));
     QCOMPARE(m_progress.at(1).nStatus, int(eUpdateProgress));
     QCOMPARE(m_progress.last().nStatus, int(eDeleteProgress));
-    QCOMPARE(m_messages.last().qsText, QString(KvSuDbSIRk27xSimText::MsgSaved));
+    QCOMPARE(m_messages.last().qsText, eng(KvSuDbSIRk27xSimText::MsgSaved));
 
     auto snapshot = [this] {
         QVariantList values;
@@ -486,21 +525,21 @@ void TstSimModule::damagedFileReportedAndLeftAlone()
     QVERIFY(m_pLogic->SetCommand(eLoadConf));
     QVERIFY(m_pLogic->SetCommand(eLoadInputs));
     QCOMPARE(m_messages.size(), 1);
-    QCOMPARE(m_messages.first().qsText, QString(KvSuDbSIRk27xSimText::MsgFileDamaged));
+    QCOMPARE(m_messages.first().qsText, eng(KvSuDbSIRk27xSimText::MsgFileDamaged));
     QVERIFY(m_messages.first().bError);
 
     // Read-only: no setup mode, no edits.
     QVERIFY(!m_pLogic->SetCommand(eChangeMode));
     QVERIFY(!m_pLogic->SetCommand(eConfirmAll));
     QVERIFY(!m_pSim->isSetupMode());
-    QCOMPARE(m_messages.last().qsText, QString(KvSuDbSIRk27xSimText::MsgModuleReadOnly));
+    QCOMPARE(m_messages.last().qsText, eng(KvSuDbSIRk27xSimText::MsgModuleReadOnly));
 
     // Saving asks first; "no" leaves the file as it was.
     m_nAnswer = 0;
     QVERIFY(m_pLogic->SetCommand(eSaveAll));
     QCOMPARE(m_dialogs.size(), 1);
     QCOMPARE(m_dialogs.first().nType, int(eDialogYesNo));
-    QCOMPARE(m_dialogs.first().qsText, QString(KvSuDbSIRk27xSimText::AskOverwriteDamaged));
+    QCOMPARE(m_dialogs.first().qsText, eng(KvSuDbSIRk27xSimText::AskOverwriteDamaged));
     QVERIFY(m_pSim->isReadOnly());
     m_pLogic.reset();
     QCOMPARE(fileBytes(m_qsFile), qsBefore);
@@ -540,7 +579,7 @@ void TstSimModule::checksumsFollowConfirmAndEdits()
 
     // Confirm needs the slave to carry the same data.
     QVERIFY(!m_pLogic->SetCommand(eConfirmAll));
-    QCOMPARE(m_messages.last().qsText, QString(KvSuDbSIRk27xSimText::MsgCopyFirst));
+    QCOMPARE(m_messages.last().qsText, eng(KvSuDbSIRk27xSimText::MsgCopyFirst));
     QVERIFY(m_pLogic->SetCommand(eCopyAll));
     QCOMPARE(read(eChkValSlaveFktActual), read(eChkValMasterFktActual));
     QVERIFY(m_pLogic->SetCommand(eSaveAll));
@@ -597,9 +636,12 @@ void TstSimModule::leaving()
     if (edited) {
         QCOMPARE(m_dialogs.size(), 2);
         const Dialog &d = m_dialogs.last();
+        namespace T = KvSuDbSIRk27xSimText;
         QCOMPARE(d.nType, int(eDialogFullForm));
-        QCOMPARE(d.qsTitle.split('|').size(), 2);
-        QCOMPARE(d.qsSoftkeys.split('|').size(), 3);
+        // Title and softkeys are ids the request form looks up; the question is shown as sent.
+        QCOMPARE(d.qsTitle, QString(T::TitleLeave) + '|' + T::TitleUnsaved);
+        QCOMPARE(d.qsSoftkeys, QString(T::SkSave) + '|' + T::SkDiscard + '|' + T::SkStay);
+        QCOMPARE(d.qsText, eng(T::AskUnsaved));
     } else {
         QVERIFY(m_dialogs.isEmpty());
     }
@@ -690,6 +732,33 @@ void TstSimModule::moduleFileSetting()
     QVERIFY(KvSuDbSIRk27xSimModule::moduleFile().endsWith("/kvsudbsirk27x-modules.json"));
     QVERIFY(KvSuDbSIRk27xSimModule::moduleFile().startsWith(
         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)));
+}
+
+void TstSimModule::refusalInModuleLanguage_data()
+{
+    QTest::addColumn<bool>("byInit");
+    QTest::addColumn<QStringList>("languages");  // set one after the other
+    QTest::addColumn<bool>("german");
+
+    QTest::newRow("deu written to value 7") << false << QStringList{"deu"} << true;
+    QTest::newRow("Init deu") << true << QStringList{"deu"} << true;
+    QTest::newRow("eng written back to value 7") << false << QStringList{"deu", "eng"} << false;
+}
+
+void TstSimModule::refusalInModuleLanguage()
+{
+    QFETCH(bool, byInit);
+    QFETCH(QStringList, languages);
+    QFETCH(bool, german);
+
+    namespace T = KvSuDbSIRk27xSimText;
+    for (const QString &qsLang : languages)
+        QVERIFY(byInit ? m_pLogic->Init(qsLang) : m_pLogic->SetValue(eValLanguage, qsLang));
+    QCOMPARE(read(eValLanguage).toString(), languages.last());
+    QVERIFY(!m_pLogic->SetValue(eConfValDisTime, "12.00"));
+    QCOMPARE(m_messages.size(), 1);
+    QCOMPARE(m_messages.last().qsTitle, german ? deu(T::TitleWrite) : eng(T::TitleWrite));
+    QCOMPARE(m_messages.last().qsText, german ? deu(T::MsgNotInSetup) : eng(T::MsgNotInSetup));
 }
 
 QTEST_GUILESS_MAIN(TstSimModule)
