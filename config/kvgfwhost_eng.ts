@@ -1,0 +1,56 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_GB">
+<context>
+    <name>KvGfwHost</name>
+    <message>
+        <source>KVGFW_SK_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>KVGFW_SK_CANCEL</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>KVGFW_SK_YES</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>KVGFW_SK_NO</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>KVGFW_SK_UP</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>KVGFW_SK_DOWN</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>KVGFW_SELECT_MODULE</source>
+        <translation>Select terminal module</translation>
+    </message>
+    <message>
+        <source>KVGFW_SELECT_ENTRY</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>KVGFW_MODULE_ENTRY</source>
+        <translation>%1 (handle %2)</translation>
+    </message>
+    <message>
+        <source>KVGFW_FUNCTION_UNKNOWN</source>
+        <translation>The function %1 is not available on this panel.</translation>
+    </message>
+    <message>
+        <source>KVGFW_LEFT_NOWHERE</source>
+        <translation>another operating area</translation>
+    </message>
+    <message>
+        <source>KVGFW_LEFT_TEXT</source>
+        <translation>The commissioning screens were left for %1.
+This panel has no other operating area: press a softkey key or Escape to return.</translation>
+    </message>
+</context>
+</TS>

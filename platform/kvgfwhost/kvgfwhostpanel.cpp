@@ -1,0 +1,457 @@
+#include "kvgfwhostpanel.h"
+
+#include "kvgfwcaptionbar.h"
+#include "kvgfwdialogbar.h"
+#include "kvgfwdialogform.h"
+#include "kvgfwhmidialog.h"
+#include "kvgfwhostdump.h"
+#include "kvgfwhostmodal.h"
+#include "kvgfwhostplugin.h"
+#include "kvgfwmessagebox.h"
+#include "kvgfwplugin.h"
+#include "kvgfwprogressform.h"
+#include "kvgfwscreen.h"
+#include "kvgfwsoftkey.h"
+#include "kvgfwtextcatalog.h"
+#include "kvsumddlgdev.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QSaveFile>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kHostTexts = QStringLiteral("kvgfwhost");
+const QString kHostContext = QStringLiteral("KvGfwHost");
+
+QString hostText(const QString &id)
+{
+    return KvGfwTextCatalog::instance().text({kHostTexts}, kHostContext, id);
+}
+
+KvGfwDialogForm *createHostForm(const QString &className, QWidget *parent, const QString &name)
+{
+    if (className == QLatin1String("KvGfwMessageBox"))
+        return new KvGfwMessageBox(parent, name);
+    if (className == QLatin1String("KvGfwProgressForm"))
+        return new KvGfwProgressForm(parent, name);
+    if (className == QLatin1String("KvSuMDDlgDev"))
+        return new KvSuMDDlgDev(parent, name);
+    return nullptr;
+}
+
+QJsonArray softkeysOf(KvGfwScreen *screen, Qt::Orientation o)
+{
+    QJsonArray keys;
+    if (!screen)
+        return keys;
+    const QList<KvGfwSoftkey *> visible = screen->visibleSoftkeys(o);
+    for (int i = 0; i < visible.size(); ++i) {
+        KvGfwSoftkey *sk = visible.at(i);
+        if (!sk)
+            continue;
+        QJsonObject k;
+        k.insert(QStringLiteral("number"), i + 1);
+        k.insert(QStringLiteral("function"), sk->function());
+        if (!sk->args().isEmpty())
+            k.insert(QStringLiteral("args"), sk->args());
+        k.insert(QStringLiteral("textId"), sk->textId());
+        QString text = KvGfwTextCatalog::instance().anyText(sk->textId().trimmed());
+        text.replace(QLatin1String("\\n"), QLatin1String(" "));
+        k.insert(QStringLiteral("text"), text);
+        k.insert(QStringLiteral("enabled"), sk->isEnabled());
+        if (sk->isSelected())
+            k.insert(QStringLiteral("selected"), true);
+        keys.append(k);
+    }
+    return keys;
+}
+
+} // namespace
+
+KvGfwHostPanel::KvGfwHostPanel(const KvGfwHostConfig &config, KvGfwHostPlugin &plugin, QWidget *parent)
+    : QWidget(parent)
+    , m_config(config)
+    , m_plugin(plugin)
+    , m_stack(new QStackedWidget(this))
+    , m_leftPage(new QLabel(this))
+{
+    setObjectName(QStringLiteral("KvGfwHostPanel"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_stack);
+    m_leftPage->setObjectName(QStringLiteral("KvGfwHostLeftPage"));
+    m_leftPage->setTextFormat(Qt::PlainText);
+    m_leftPage->setAlignment(Qt::AlignCenter);
+    m_leftPage->setWordWrap(true);
+    setWindowTitle(QStringLiteral("kvgfwhost - %1").arg(QFileInfo(config.file).fileName()));
+}
+
+KvGfwHostPanel::~KvGfwHostPanel()
+{
+    qApp->removeEventFilter(this);
+    // Forms and screens of the plug-in go before the plug-in object.
+    delete m_dialog;
+}
+
+bool KvGfwHostPanel::build(const QString &language, const QSize &formArea, QString &rError)
+{
+    m_dialog = new KvGfwHmiDialog(nullptr, m_config.dialogName);
+    m_stack->addWidget(m_dialog);
+    m_stack->addWidget(m_leftPage);
+    m_dialog->setLanguage(language);
+    m_dialog->setResolution(formArea);
+    m_dialog->formArea()->setFixedSize(formArea);
+
+    // The host's own texts (softkeys of its screens, captions of its forms).
+    KvGfwTextCatalog::instance().acquire(kHostTexts);
+    hostText(QStringLiteral("KVGFW_SK_OK"));
+
+    m_modal = new KvGfwHostModal(m_dialog, m_config, this);
+    m_dialog->setModalScreenHandler(
+        [this](const QString &screen, const QString &args) { return m_modal->exec(screen, args); });
+    connect(m_dialog, &KvGfwHmiDialog::switchPerformed, this, &KvGfwHostPanel::onSwitch);
+
+    if (!createScreens(rError) || !createForms(rError))
+        return false;
+    qApp->installEventFilter(this);
+    return true;
+}
+
+bool KvGfwHostPanel::createScreens(QString &rError)
+{
+    for (const KvGfwHostScreenDef &def : m_config.screens) {
+        KvGfwScreen *screen = nullptr;
+        if (def.hostProvided) {
+            screen = new KvGfwScreen(m_dialog, def.name);
+        } else {
+            screen = m_plugin.screens()->createScreen(def.className, m_dialog, def.name);
+            if (!screen) {
+                rError = QStringLiteral("screen configuration %1: screen \"%2\": the plug-in %3 has no screen class "
+                                        "\"%4\" (it offers: %5)")
+                             .arg(m_config.file, def.name, m_plugin.path(), def.className,
+                                  m_plugin.screens()->screenClasses().join(QStringLiteral(", ")));
+                return false;
+            }
+            if (screen->objectName().isEmpty())
+                screen->setObjectName(def.name);
+        }
+        m_dialog->addScreen(screen);
+        for (const KvGfwHostMenuDef &menu : def.menus)
+            screen->addMenu(menu.name, menu.orientation, menu.softkeys);
+        const KvGfwHostScreenFormDef &first = def.forms.first();
+        screen->setInitialForm(first.form, first.hMenu, first.vMenu);
+        if (def.modal != KvGfwHostScreenDef::NotModal) {
+            m_modal->adoptScreen(screen, &def);
+        } else {
+            screen->setFunctionHandler([this](KvGfwScreen *s, const QString &function, const QString &args) {
+                return unhandledFunction(s, function, args);
+            });
+            connect(screen, &KvGfwScreen::formShown, this,
+                    [this, screen](const QString &form) { onFormShown(screen, form); });
+        }
+    }
+    return true;
+}
+
+bool KvGfwHostPanel::createForms(QString &rError)
+{
+    QList<KvGfwDialogForm *> created;
+    for (const KvGfwHostFormDef &def : m_config.forms) {
+        // The screen that shows the form; the first one that lists it.
+        const KvGfwHostScreenDef *owner = nullptr;
+        for (const KvGfwHostScreenDef &s : m_config.screens) {
+            for (const KvGfwHostScreenFormDef &f : s.forms)
+                if (f.form == def.name && !owner)
+                    owner = &s;
+        }
+        QWidget *widget = nullptr;
+        if (def.hostProvided)
+            widget = createHostForm(def.className, m_dialog->formArea(), def.name);
+        else
+            widget = m_plugin.dialogForms()->createDialogForm(def.className, m_dialog->formArea(), def.name);
+        if (!widget) {
+            rError = QStringLiteral("screen configuration %1: form \"%2\": the plug-in %3 has no form class \"%4\" "
+                                    "(it offers: %5)")
+                         .arg(m_config.file, def.name, m_plugin.path(), def.className,
+                              m_plugin.dialogForms()->dialogFormClasses().join(QStringLiteral(", ")));
+            return false;
+        }
+        auto *form = qobject_cast<KvGfwDialogForm *>(widget);
+        if (!form) {
+            delete widget;
+            rError = QStringLiteral("screen configuration %1: form \"%2\": class \"%3\" is no dialog form")
+                         .arg(m_config.file, def.name, def.className);
+            return false;
+        }
+        if (form->objectName().isEmpty())
+            form->setObjectName(def.name);
+        if (def.hostProvided)
+            form->setTextResource(kHostTexts, kHostContext);
+
+        KvGfwScreen *screen = owner ? m_dialog->screen(owner->name) : nullptr;
+        if (!owner || owner->modal != KvGfwHostScreenDef::NotModal) {
+            if (screen)
+                form->setAttachedScreen(screen);
+            m_modal->adoptForm(form);
+        } else {
+            m_dialog->addForm(form, screen);
+        }
+        created.append(form);
+    }
+    for (KvGfwDialogForm *form : created)
+        form->initializeForm();
+    return true;
+}
+
+void KvGfwHostPanel::start()
+{
+    m_left = false;
+    m_leftInfo = QJsonObject();
+    m_stack->setCurrentWidget(m_dialog);
+    m_dialog->activateScreen(m_config.startScreen, m_config.startArgs);
+}
+
+void KvGfwHostPanel::onFormShown(KvGfwScreen *screen, const QString &form)
+{
+    const KvGfwHostScreenDef *def = m_config.screen(screen->objectName());
+    if (!def)
+        return;
+    for (const KvGfwHostScreenFormDef &f : def->forms) {
+        if (f.form != form)
+            continue;
+        if (!f.hMenu.isEmpty() && screen->visibleMenu(Qt::Horizontal) != f.hMenu)
+            screen->showMenu(f.hMenu, 0);
+        if (!f.vMenu.isEmpty())
+            screen->showMenu(f.vMenu, 0);
+    }
+    // A page softkey of a group stays marked while its page is shown.
+    const QString hMenu = screen->visibleMenu(Qt::Horizontal);
+    for (KvGfwSoftkey *sk : screen->softkeys(hMenu, screen->etcLevel(hMenu))) {
+        if (!sk->group().isEmpty() && sk->function() == QLatin1String("showForm") && sk->args().trimmed() == form)
+            screen->setSelectedGroupSoftkey(hMenu, sk->group(), QString(), sk->number(), false);
+    }
+}
+
+bool KvGfwHostPanel::unhandledFunction(KvGfwScreen *screen, const QString &function, const QString &args)
+{
+    Q_UNUSED(args)
+    long id = 0;
+    m_dialog->dialogBar()->setMessage(hostText(QStringLiteral("KVGFW_FUNCTION_UNKNOWN")).arg(function), id, 1, 5000);
+    qWarning("kvgfwhost: screen %s: the softkey function \"%s\" is handled by nobody", qUtf8Printable(screen->objectName()),
+             qUtf8Printable(function));
+    return false;
+}
+
+void KvGfwHostPanel::onSwitch(const KvGfwSwitchRequest &request)
+{
+    if (request.kind == KvGfwSwitchRequest::Screen && m_dialog->screen(request.screen))
+        return;
+    // Leaving the plug-in's screens: this panel has no other area, so it says where the
+    // operator went and offers the way back.
+    m_left = true;
+    m_leftInfo = QJsonObject{{QStringLiteral("kind"), request.kind == KvGfwSwitchRequest::Area
+                                                          ? QStringLiteral("area")
+                                                          : request.kind == KvGfwSwitchRequest::Dialog
+                                                                ? QStringLiteral("dialog")
+                                                                : QStringLiteral("screen")},
+                             {QStringLiteral("area"), request.area},
+                             {QStringLiteral("dialog"), request.dialog},
+                             {QStringLiteral("screen"), request.screen},
+                             {QStringLiteral("args"), request.args}};
+    QString target = request.kind == KvGfwSwitchRequest::Area ? request.area
+                     : request.kind == KvGfwSwitchRequest::Dialog ? request.dialog
+                                                                 : request.screen;
+    if (target.isEmpty())
+        target = hostText(QStringLiteral("KVGFW_LEFT_NOWHERE"));
+    m_leftPage->setText(hostText(QStringLiteral("KVGFW_LEFT_TEXT")).arg(target));
+    m_stack->setCurrentWidget(m_leftPage);
+}
+
+bool KvGfwHostPanel::pressFunction(const QString &function)
+{
+    if (m_left)
+        return false;
+    KvGfwScreen *screen = m_modal->softkeyScreen();
+    return screen && screen->pressFunction(function);
+}
+
+void KvGfwHostPanel::recall()
+{
+    if (m_modal->isOpen()) {
+        m_modal->finish(m_modal->recallResult());
+        return;
+    }
+    KvGfwScreen *screen = m_dialog->activeScreenObject();
+    if (!screen)
+        return;
+    // The recall key reaches the shown form like a softkey; the host's default follows.
+    if (KvGfwDialogForm *form = screen->focusedForm()) {
+        bool handled = false;
+        form->onFunction(QStringLiteral("RECALL"), QString(), handled);
+    } else {
+        screen->defaultFunction(QStringLiteral("RECALL"), QString());
+    }
+}
+
+bool KvGfwHostPanel::pressKey(const QString &key)
+{
+    if (m_left) {
+        // Any panel key brings the operator back to the commissioning screens.
+        start();
+        return true;
+    }
+    if (key == QLatin1String("Escape")) {
+        recall();
+        return true;
+    }
+    Qt::Orientation o = Qt::Horizontal;
+    QString k = key;
+    if (k.startsWith(QLatin1String("Shift+"))) {
+        o = Qt::Vertical;
+        k = k.mid(6);
+    }
+    bool ok = false;
+    const int n = k.startsWith(QLatin1Char('F')) ? k.mid(1).toInt(&ok) : 0;
+    if (!ok || n < 1 || n > 8)
+        return false;
+    KvGfwScreen *screen = m_modal->softkeyScreen();
+    return screen && screen->pressSoftkey(o, n);
+}
+
+bool KvGfwHostPanel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && isActiveWindow() && !QApplication::activePopupWidget()) {
+        auto *ke = static_cast<QKeyEvent *>(event);
+        const int key = ke->key();
+        QString name;
+        if (key == Qt::Key_Escape)
+            name = QStringLiteral("Escape");
+        else if (key >= Qt::Key_F1 && key <= Qt::Key_F8)
+            name = QStringLiteral("F%1").arg(key - Qt::Key_F1 + 1);
+        if (!name.isEmpty()) {
+            if (key != Qt::Key_Escape && (ke->modifiers() & Qt::ShiftModifier))
+                name.prepend(QStringLiteral("Shift+"));
+            if (!ke->isAutoRepeat())
+                pressKey(name);
+            return true;
+        }
+        if (m_modal->isOpen() && (key == Qt::Key_Up || key == Qt::Key_Down)) {
+            QVariant result;
+            bool answers = false;
+            m_modal->resultOfFunction(key == Qt::Key_Up ? QStringLiteral("UP") : QStringLiteral("DOWN"), QString(),
+                                      result, answers);
+            return true;
+        }
+        if (m_modal->isOpen() && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+            QVariant result;
+            bool answers = false;
+            if (m_modal->resultOfFunction(QStringLiteral("OK"), QString(), result, answers) && answers)
+                m_modal->finish(result);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void KvGfwHostPanel::settle(KvGfwHmiDialog *dialog, int maxMs)
+{
+    QElapsedTimer t;
+    t.start();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    // An operation may run on timers: wait for its end, but not for ever.
+    while (dialog && dialog->isOperationRunning() && t.elapsed() < maxMs) {
+        QEventLoop loop;
+        QTimer::singleShot(10, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+QJsonObject KvGfwHostPanel::state() const
+{
+    QJsonObject s;
+    s.insert(QStringLiteral("activeScreen"), m_dialog->activeScreen());
+    KvGfwDialogForm *visible = m_dialog->visibleForm();
+    s.insert(QStringLiteral("visibleForm"), visible ? visible->objectName() : QString());
+    s.insert(QStringLiteral("language"), m_dialog->language());
+    s.insert(QStringLiteral("resolution"), QStringLiteral("%1x%2")
+                                               .arg(m_dialog->resolution().width())
+                                               .arg(m_dialog->resolution().height()));
+    s.insert(QStringLiteral("caption"), QJsonArray::fromStringList(m_dialog->captionBar()->shownTexts()));
+    KvGfwScreen *keys = m_modal->softkeyScreen();
+    QJsonObject menus;
+    if (keys) {
+        menus.insert(QStringLiteral("screen"), keys->objectName());
+        for (const Qt::Orientation o : {Qt::Horizontal, Qt::Vertical}) {
+            const QString menu = keys->visibleMenu(o);
+            const QString side = o == Qt::Horizontal ? QStringLiteral("horizontal") : QStringLiteral("vertical");
+            menus.insert(side, QJsonObject{{QStringLiteral("menu"), menu},
+                                           {QStringLiteral("level"), keys->etcLevel(menu)},
+                                           {QStringLiteral("softkeys"), softkeysOf(keys, o)}});
+        }
+    }
+    s.insert(QStringLiteral("menus"), menus);
+    s.insert(QStringLiteral("dialogBar"),
+             QJsonObject{{QStringLiteral("message"), m_dialog->dialogBar()->message()},
+                         {QStringLiteral("log"), QJsonArray::fromStringList(m_dialog->dialogBar()->messageLog())}});
+    s.insert(QStringLiteral("operationRunning"), m_dialog->isOperationRunning());
+    if (m_modal->isProgressShown())
+        s.insert(QStringLiteral("progress"), KvGfwHostDump::widget(m_modal->progressForm()));
+    s.insert(QStringLiteral("modalLog"), m_modal->log());
+    s.insert(QStringLiteral("left"), m_left ? QJsonValue(m_leftInfo) : QJsonValue());
+    if (m_modal->isOpen())
+        s.insert(QStringLiteral("modalForm"), KvGfwHostDump::widget(m_modal->current().form));
+    s.insert(QStringLiteral("form"), visible && !m_left ? KvGfwHostDump::widget(visible) : QJsonValue());
+    return s;
+}
+
+bool KvGfwHostPanel::screenshot(const QString &file, QString &rError)
+{
+    const QImage image = grab().toImage();
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly) || !image.save(&out, "PNG") || !out.commit()) {
+        rError = QStringLiteral("screenshot %1: cannot be written: %2").arg(file, out.errorString());
+        return false;
+    }
+    return true;
+}
+
+bool KvGfwHostPanel::screenshotAll(const QString &dir, QStringList &rFiles, QString &rError)
+{
+    if (!QDir().mkpath(dir)) {
+        rError = QStringLiteral("screenshot folder %1: cannot be created").arg(dir);
+        return false;
+    }
+    for (const KvGfwHostScreenDef &def : m_config.screens) {
+        if (def.modal != KvGfwHostScreenDef::NotModal)
+            continue;
+        QString args = m_config.startArgs;
+        if (def.name != m_config.startScreen)
+            args = KvGfwGuiComponent::encodeArgString({{QStringLiteral("kvGfwDynamicScreen"), m_config.startScreen}});
+        m_dialog->activateScreen(def.name, args);
+        KvGfwScreen *screen = m_dialog->screen(def.name);
+        for (const KvGfwHostScreenFormDef &f : def.forms) {
+            screen->showForm(f.form);
+            settle(m_dialog);
+            const QString file = QDir(dir).absoluteFilePath(f.form + QStringLiteral(".png"));
+            if (!screenshot(file, rError))
+                return false;
+            rFiles.append(file);
+        }
+    }
+    m_dialog->activateScreen(m_config.startScreen, m_config.startArgs);
+    settle(m_dialog);
+    return true;
+}

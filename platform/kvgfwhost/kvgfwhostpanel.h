@@ -1,0 +1,78 @@
+#pragma once
+
+#include "kvgfwhostconfig.h"
+
+#include <QJsonObject>
+#include <QMap>
+#include <QPointer>
+#include <QSize>
+#include <QWidget>
+
+class KvGfwHmiDialog;
+class KvGfwHostModal;
+class KvGfwHostPlugin;
+class KvGfwScreen;
+struct KvGfwSwitchRequest;
+class QLabel;
+class QStackedWidget;
+
+/**
+ * The panel window: one host dialog with the screens and forms of the screen configuration,
+ * the host's own modal screens, the keys of the panel and a plain "left" state shown when the
+ * operator leaves the plug-in's screens for another area or dialog.
+ */
+class KvGfwHostPanel : public QWidget
+{
+    Q_OBJECT
+public:
+    KvGfwHostPanel(const KvGfwHostConfig &config, KvGfwHostPlugin &plugin, QWidget *parent = nullptr);
+    ~KvGfwHostPanel() override;
+
+    /// Creates everything the configuration names; @p rError names what failed.
+    bool build(const QString &language, const QSize &formArea, QString &rError);
+    /// Shows the start screen.
+    void start();
+
+    KvGfwHmiDialog *dialog() const { return m_dialog; }
+    KvGfwHostModal *modal() const { return m_modal; }
+    const KvGfwHostConfig &config() const { return m_config; }
+
+    /**
+     * Presses a panel key: "F1".."F8" (horizontal softkeys), "Shift+F1".."Shift+F8" (vertical
+     * softkeys), "Escape" (recall). False when the key has nothing to press.
+     */
+    bool pressKey(const QString &key);
+    /// Presses the visible softkey with @p function; false when none is shown.
+    bool pressFunction(const QString &function);
+
+    bool isLeft() const { return m_left; }
+    /// Lets every pending event and a running operation finish (at most @p maxMs).
+    static void settle(KvGfwHmiDialog *dialog, int maxMs = 20000);
+
+    /// What the panel shows now, as JSON: screen, form, caption, softkeys, dialog bar, widgets.
+    QJsonObject state() const;
+    /// Renders the window to a PNG file.
+    bool screenshot(const QString &file, QString &rError);
+    /// Shows every form of every non-modal screen and renders each to DIR/<form>.png.
+    bool screenshotAll(const QString &dir, QStringList &rFiles, QString &rError);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    bool createScreens(QString &rError);
+    bool createForms(QString &rError);
+    void onFormShown(KvGfwScreen *screen, const QString &form);
+    void onSwitch(const KvGfwSwitchRequest &request);
+    void recall();
+    bool unhandledFunction(KvGfwScreen *screen, const QString &function, const QString &args);
+
+    const KvGfwHostConfig &m_config;
+    KvGfwHostPlugin &m_plugin;
+    QStackedWidget *m_stack;
+    KvGfwHmiDialog *m_dialog = nullptr;
+    QLabel *m_leftPage;
+    KvGfwHostModal *m_modal = nullptr;
+    bool m_left = false;
+    QJsonObject m_leftInfo;
+};

@@ -1,0 +1,165 @@
+#include "kvgfwhmidialog.h"
+#include "kvgfwhostconfig.h"
+#include "kvgfwhostmodules.h"
+#include "kvgfwhostpanel.h"
+#include "kvgfwhostplugin.h"
+#include "kvgfwhostscript.h"
+#include "kvgfwhostmodal.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+int fail(const QString &message)
+{
+    std::fprintf(stderr, "kvgfwhost: %s\n", qUtf8Printable(message));
+    return 1;
+}
+
+bool parseSize(const QString &text, QSize &rSize)
+{
+    static const QRegularExpression re(QStringLiteral("^([0-9]{3,4})x([0-9]{3,4})$"));
+    const QRegularExpressionMatch m = re.match(text);
+    if (!m.hasMatch())
+        return false;
+    rSize = QSize(m.captured(1).toInt(), m.captured(2).toInt());
+    return rSize.width() >= 320 && rSize.height() >= 240 && rSize.width() <= 4096 && rSize.height() <= 4096;
+}
+
+bool hasOption(int argc, char **argv, const char *name)
+{
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], name) == 0 || std::strncmp(argv[i], name, std::strlen(name)) == 0)
+            return true;
+    return false;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // Without a person the panel needs no display: render off screen unless told otherwise.
+    const bool unattended = hasOption(argc, argv, "--screenshot") || hasOption(argc, argv, "--script");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")
+        && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        if (unattended)
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        else if (!hasOption(argc, argv, "--help") && !hasOption(argc, argv, "-h"))
+            return fail(QStringLiteral("no display: start it on a desktop, or as \"xvfb-run scripts/run\", "
+                                       "or use --screenshot or --script"));
+    }
+    QApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("kvgfwhost"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("The operator panel: shows the screens of a GUI plug-in."));
+    parser.addHelpOption();
+    const QCommandLineOption config(QStringLiteral("config"), QStringLiteral("Screen configuration (JSON)."),
+                                    QStringLiteral("file"));
+    const QCommandLineOption language(QStringLiteral("language"), QStringLiteral("eng or deu (default eng)."),
+                                      QStringLiteral("lang"), QStringLiteral("eng"));
+    const QCommandLineOption size(QStringLiteral("size"),
+                                  QStringLiteral("Form area of the panel, e.g. 640x480 or 1024x768 (default 640x480)."),
+                                  QStringLiteral("WxH"), QStringLiteral("640x480"));
+    const QCommandLineOption moduleFile(QStringLiteral("module-file"),
+                                        QStringLiteral("Data file of the simulated modules; it must exist."),
+                                        QStringLiteral("file"));
+    const QCommandLineOption newModuleFile(QStringLiteral("new-module-file"),
+                                           QStringLiteral("Start on new simulated modules saved to this file, "
+                                                          "which must not exist yet."),
+                                           QStringLiteral("file"));
+    const QCommandLineOption screenshot(QStringLiteral("screenshot"),
+                                        QStringLiteral("Render every page to DIR/<form>.png and exit."),
+                                        QStringLiteral("dir"));
+    const QCommandLineOption script(QStringLiteral("script"), QStringLiteral("Run a scenario and exit."),
+                                    QStringLiteral("file"));
+    parser.addOptions({config, language, size, moduleFile, newModuleFile, screenshot, script});
+    if (!parser.parse(app.arguments()))
+        return fail(parser.errorText());
+    if (parser.isSet(QStringLiteral("help")))
+        parser.showHelp(0);
+    if (!parser.positionalArguments().isEmpty())
+        return fail(QStringLiteral("unexpected argument \"%1\"").arg(parser.positionalArguments().first()));
+    if (!parser.isSet(config))
+        return fail(QStringLiteral("--config FILE is required"));
+    const QString lang = parser.value(language);
+    if (lang != QLatin1String("eng") && lang != QLatin1String("deu"))
+        return fail(QStringLiteral("--language must be eng or deu, not \"%1\"").arg(lang));
+    QSize formArea;
+    if (!parseSize(parser.value(size), formArea))
+        return fail(QStringLiteral("--size must be WIDTHxHEIGHT from 320x240 to 4096x4096, not \"%1\"")
+                        .arg(parser.value(size)));
+    if (parser.isSet(screenshot) && parser.isSet(script))
+        return fail(QStringLiteral("--screenshot and --script cannot be combined"));
+
+    // Everything is checked before the panel starts, so bad input changes nothing.
+    KvGfwHostConfig cfg;
+    QString error;
+    if (!KvGfwHostConfig::load(parser.value(config), cfg, error))
+        return fail(error);
+
+    QList<KvGfwHostScript::Step> steps;
+    if (parser.isSet(script)) {
+        QFile file(parser.value(script));
+        if (!file.open(QIODevice::ReadOnly))
+            return fail(QStringLiteral("script %1: cannot be read: %2").arg(file.fileName(), file.errorString()));
+        if (!KvGfwHostScript::parse(QString::fromUtf8(file.readAll()), steps, error))
+            return fail(QStringLiteral("script %1: %2").arg(file.fileName(), error));
+    }
+
+    if (parser.isSet(moduleFile) && parser.isSet(newModuleFile))
+        return fail(QStringLiteral("--module-file and --new-module-file cannot be combined"));
+    if (parser.isSet(moduleFile) || parser.isSet(newModuleFile)) {
+        const bool fresh = parser.isSet(newModuleFile);
+        const QString path = QFileInfo(parser.value(fresh ? newModuleFile : moduleFile)).absoluteFilePath();
+        if (!KvGfwHostModules::useModuleFile(path, fresh, error))
+            return fail(error);
+    }
+
+    const QStringList libDirs{QStringLiteral(KVGFWHOST_LIB_DIR),
+                              QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("../lib"))};
+    KvGfwHostPlugin plugin;
+    if (!plugin.load(cfg.libraryCandidates(libDirs), cfg.library, error))
+        return fail(error);
+
+    KvGfwHostPanel panel(cfg, plugin);
+    if (!panel.build(lang, formArea, error))
+        return fail(error);
+    panel.modal()->setModuleList(&KvGfwHostModules::modules);
+    if (parser.isSet(screenshot)) {
+        // Nobody answers while pages are rendered: a question is left with recall.
+        panel.modal()->setAnswerFunction([](KvGfwHostModal &modal, QVariant &rResult, QString &) {
+            std::fprintf(stderr, "kvgfwhost: modal screen %s left unanswered\n",
+                         qUtf8Printable(modal.current().def->name));
+            rResult = modal.recallResult();
+            return true;
+        });
+    }
+    panel.show();
+    panel.start();
+    KvGfwHostPanel::settle(panel.dialog());
+
+    if (parser.isSet(screenshot)) {
+        QStringList files;
+        if (!panel.screenshotAll(parser.value(screenshot), files, error))
+            return fail(error);
+        for (const QString &f : files)
+            std::printf("%s\n", qUtf8Printable(f));
+        return 0;
+    }
+    if (parser.isSet(script)) {
+        KvGfwHostScript runner(panel);
+        if (!runner.run(steps, error))
+            return fail(QStringLiteral("script %1: %2").arg(parser.value(script), error));
+        return 0;
+    }
+    return app.exec();
+}

@@ -1,0 +1,389 @@
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// The screen configuration of the fixture plug-in: one screen with two pages, the host's
+// own modal screens and a request screen of the plug-in.
+const char *const kFixtureConfig = R"({
+  "plugin": {"library": "kvgfwhostfixture", "file": "@FIXTURE@"},
+  "dialog": {"name": "FixtureDialog", "startScreen": "FixtureMain"},
+  "forms": [
+    {"name": "FixturePage1", "class": "FixtureForm"},
+    {"name": "FixturePage2", "class": "FixtureForm"},
+    {"name": "FixtureRequestForm", "class": "FixtureForm"},
+    {"name": "KvGfwMessageBox", "class": "KvGfwMessageBox", "host": true},
+    {"name": "KvGfwProgressForm", "class": "KvGfwProgressForm", "host": true},
+    {"name": "KvSuMDDlgDev", "class": "KvSuMDDlgDev", "host": true}
+  ],
+  "screens": [
+    {"name": "FixtureMain", "class": "FixtureScreen",
+     "forms": [{"form": "FixturePage1", "hMenu": "MainHu", "vMenu": "Page1Vr"},
+               {"form": "FixturePage2", "hMenu": "MainHu", "vMenu": "Page2Vr"}],
+     "menus": [
+       {"name": "MainHu", "orientation": "horizontal", "softkeys": [
+         {"number": 1, "function": "showForm", "args": "FixturePage1", "text": "PAGE_1", "group": "Pages"},
+         {"number": 2, "function": "showForm", "args": "FixturePage2", "text": "PAGE_2", "group": "Pages"}]},
+       {"name": "Page1Vr", "orientation": "vertical", "softkeys": [
+         {"number": 1, "function": "AskYesNo", "text": "KVGFW_SK_YES"},
+         {"number": 2, "function": "Message"},
+         {"number": 3, "function": "Select"},
+         {"number": 4, "function": "Request"},
+         {"number": 5, "function": "Work"},
+         {"number": 8, "function": "MORE"},
+         {"level": 1, "number": 1, "function": "Deeper"},
+         {"level": 1, "number": 8, "function": "BACK"}]},
+       {"name": "Page2Vr", "orientation": "vertical", "softkeys": [{"number": 1, "function": "Other"}]}]},
+    {"name": "KvGfwMessageBoxScreen", "host": true, "modal": "messageBox",
+     "forms": [{"form": "KvGfwMessageBox", "vMenu": "MsgVr"}],
+     "menus": [{"name": "MsgVr", "orientation": "vertical", "softkeys": [
+       {"number": 8, "function": "OK", "text": "KVGFW_SK_OK"}]}]},
+    {"name": "KvPmYesNoMessageBoxScreen", "host": true, "modal": "yesNo",
+     "forms": [{"form": "KvGfwMessageBox", "vMenu": "YesNoVr"}],
+     "menus": [{"name": "YesNoVr", "orientation": "vertical", "softkeys": [
+       {"number": 7, "function": "CANCEL", "text": "KVGFW_SK_NO"},
+       {"number": 8, "function": "OK", "text": "KVGFW_SK_YES"}]}]},
+    {"name": "FixtureRequestScreen", "class": "FixtureScreen", "modal": "request",
+     "forms": [{"form": "FixtureRequestForm", "vMenu": "ReqVr"}],
+     "menus": [{"name": "ReqVr", "orientation": "vertical", "softkeys": [
+       {"number": 1, "function": "RequestSoftkey", "args": "1"},
+       {"number": 2, "function": "RequestSoftkey", "args": "2"},
+       {"number": 3, "function": "RequestSoftkey", "args": "3", "enabled": false}]}]},
+    {"name": "KvSuMDDlgDirectScreen", "host": true, "modal": "moduleSelection",
+     "forms": [{"form": "KvSuMDDlgDev", "vMenu": "SelVr"}],
+     "menus": [{"name": "SelVr", "orientation": "vertical", "softkeys": [
+       {"number": 7, "function": "CANCEL", "text": "KVGFW_SK_CANCEL"},
+       {"number": 8, "function": "OK", "text": "KVGFW_SK_OK"}]}]}
+  ]
+})";
+
+struct Run {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+} // namespace
+
+class TstKvGfwHost : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_tmp;
+
+    QString path(const QString &name) const { return m_tmp.filePath(name); }
+
+    QString writeFile(const QString &name, const QByteArray &content) const
+    {
+        QFile f(path(name));
+        if (!f.open(QIODevice::WriteOnly) || f.write(content) != content.size())
+            qFatal("cannot write %s", qPrintable(f.fileName()));
+        return f.fileName();
+    }
+
+    QString fixtureConfig(const QString &edit = QString()) const
+    {
+        QString text = QString::fromUtf8(kFixtureConfig).replace(QStringLiteral("@FIXTURE@"),
+                                                                  QStringLiteral(KVGFWHOST_FIXTURE));
+        // An edit "old=>new" changes the configuration for one case.
+        if (!edit.isEmpty()) {
+            const QStringList parts = edit.split(QStringLiteral("=>"));
+            if (!text.contains(parts.at(0)))
+                qFatal("edit does not apply: %s", qPrintable(edit));
+            text.replace(parts.at(0), parts.at(1));
+        }
+        return text;
+    }
+
+    Run run(const QStringList &args) const
+    {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(KVGFWHOST_EXE), args);
+        Run r;
+        if (!p.waitForFinished(120000)) {
+            p.kill();
+            p.waitForFinished();
+            r.err = QStringLiteral("timed out");
+            return r;
+        }
+        r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
+        r.out = QString::fromUtf8(p.readAllStandardOutput());
+        r.err = QString::fromUtf8(p.readAllStandardError());
+        return r;
+    }
+
+    Run runScript(const QString &script, const QStringList &extra = {}) const
+    {
+        const QString cfg = writeFile(QStringLiteral("fixture.json"), fixtureConfig().toUtf8());
+        const QString file = writeFile(QStringLiteral("scenario.txt"), script.toUtf8());
+        return run(QStringList{QStringLiteral("--config"), cfg, QStringLiteral("--script"), file} + extra);
+    }
+
+    static QJsonObject readJson(const QString &file)
+    {
+        QFile f(file);
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        return QJsonDocument::fromJson(f.readAll()).object();
+    }
+
+    static QJsonObject findWidget(const QJsonObject &node, const QString &name)
+    {
+        if (node.value(QStringLiteral("name")).toString() == name)
+            return node;
+        for (const QJsonValue &c : node.value(QStringLiteral("children")).toArray()) {
+            const QJsonObject found = findWidget(c.toObject(), name);
+            if (!found.isEmpty())
+                return found;
+        }
+        return {};
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(m_tmp.isValid()); }
+
+    void badInputIsRefusedWithOneMessage_data()
+    {
+        QTest::addColumn<QString>("configEdit");
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("message");
+
+        const QStringList none;
+        QTest::newRow("a screen configuration that does not exist")
+            << QString() << QStringList{QStringLiteral("--config"), QStringLiteral("@TMP@/missing.json")} << QString()
+            << QStringLiteral("screen configuration @TMP@/missing.json: the file does not exist");
+        QTest::newRow("a screen configuration that is no JSON")
+            << QStringLiteral("\"forms\": [=>\"forms\": [[") << none << QString()
+            << QStringLiteral("screen configuration @TMP@/config.json: not valid JSON at line 12");
+        QTest::newRow("a mistyped key in the screen configuration")
+            << QStringLiteral("\"vMenu\": \"Page2Vr\"=>\"vmenu\": \"Page2Vr\"") << none << QString()
+            << QStringLiteral("screens[0].forms[1]: unknown key \"vmenu\"");
+        QTest::newRow("a softkey that shows a form the screen does not have")
+            << QStringLiteral("\"args\": \"FixturePage2\"=>\"args\": \"FixturePage9\"") << none << QString()
+            << QStringLiteral("showForm names \"FixturePage9\", which this screen does not have");
+        QTest::newRow("a plug-in path that does not exist")
+            << QStringLiteral(KVGFWHOST_FIXTURE "=>/nonexistent/libkvgfwhostfixture.so") << none << QString()
+            << QStringLiteral("plug-in /nonexistent/libkvgfwhostfixture.so: the file does not exist");
+        QTest::newRow("a plug-in without the entry point of its library name")
+            << QStringLiteral("\"library\": \"kvgfwhostfixture\"=>\"library\": \"otherlib\"") << none << QString()
+            << QStringLiteral("has no entry point kv_gfw_instantiate_plugin_otherlib");
+        QTest::newRow("an unknown screen class")
+            << QStringLiteral("\"class\": \"FixtureScreen\",\n     \"forms\"=>\"class\": \"NoSuchScreen\",\n     \"forms\"")
+            << none << QString() << QStringLiteral("screen \"FixtureMain\": the plug-in");
+        QTest::newRow("an unknown form class")
+            << QStringLiteral("\"FixturePage2\", \"class\": \"FixtureForm\"=>\"FixturePage2\", \"class\": \"NoSuchForm\"")
+            << none << QString() << QStringLiteral("has no form class \"NoSuchForm\" (it offers: FixtureForm)");
+        QTest::newRow("a module file that does not exist")
+            << QString() << QStringList{QStringLiteral("--module-file"), QStringLiteral("@TMP@/none.json")} << QString()
+            << QStringLiteral("module file @TMP@/none.json: the file does not exist");
+        QTest::newRow("a damaged module file")
+            << QString() << QStringList{QStringLiteral("--module-file"), QStringLiteral("@TMP@/damaged.json")}
+            << QString() << QStringLiteral("module file @TMP@/damaged.json: damaged");
+        QTest::newRow("a new module file that exists already")
+            << QString() << QStringList{QStringLiteral("--new-module-file"), QStringLiteral("@TMP@/damaged.json")}
+            << QString() << QStringLiteral("module file @TMP@/damaged.json: already exists");
+        QTest::newRow("a script step without its argument")
+            << QString() << none << QStringLiteral("# comment\npress\n")
+            << QStringLiteral("scenario.txt: line 2: press takes one softkey function name");
+        QTest::newRow("a script with an unclosed quote")
+            << QString() << none << QStringLiteral("type edtTime \"12\n")
+            << QStringLiteral("line 1: a quoted text is not closed");
+        QTest::newRow("a script that names no shown widget")
+            << QString() << none << QStringLiteral("select cboMode 1\n\nselect nosuch 1\ndump @TMP@/never.json\n")
+            << QStringLiteral("line 3: the form FixturePage1 shows no widget \"nosuch\"");
+        QTest::newRow("a script that presses no shown softkey")
+            << QString() << none << QStringLiteral("press Other\n")
+            << QStringLiteral("line 1: no shown softkey has the function \"Other\"");
+        QTest::newRow("a script that names two widgets with one name")
+            << QString() << none << QStringLiteral("select cboSame 1\n")
+            << QStringLiteral("line 1: 2 shown widgets are named \"cboSame\"");
+        QTest::newRow("a script that edits a locked widget")
+            << QString() << none << QStringLiteral("select cboLocked 1\n")
+            << QStringLiteral("line 1: \"cboLocked\" takes no input now (locked)");
+        QTest::newRow("a question the script did not answer")
+            << QString() << none << QStringLiteral("press AskYesNo\n")
+            << QStringLiteral("line 1: the modal screen KvPmYesNoMessageBoxScreen (\"Go on?\") opened, but no answer");
+        QTest::newRow("an answer that does not fit the question")
+            << QString() << none << QStringLiteral("answer ok\npress AskYesNo\n")
+            << QStringLiteral("line 2: the answer \"ok\" of line 1 does not fit");
+        QTest::newRow("an answer no screen asked for")
+            << QString() << none << QStringLiteral("answer yes\npress MORE\n")
+            << QStringLiteral("line 2: no modal screen took the answer \"yes\" of line 1");
+        QTest::newRow("a disabled softkey of a request")
+            << QString() << none << QStringLiteral("answer softkey 3\npress Request\n")
+            << QStringLiteral("line 2: the modal screen FixtureRequestScreen has no enabled softkey 3");
+        QTest::newRow("a selection entry outside the list")
+            << QString() << none << QStringLiteral("answer entry 3\npress Select\n")
+            << QStringLiteral("has 3 entries; entry 3 (line 1) is not one");
+    }
+
+    void badInputIsRefusedWithOneMessage()
+    {
+        QFETCH(QString, configEdit);
+        QFETCH(QStringList, args);
+        QFETCH(QString, script);
+        QFETCH(QString, message);
+
+        const QByteArray damaged("{\"modules\": [");
+        const QString damagedFile = writeFile(QStringLiteral("damaged.json"), damaged);
+        QFile::remove(path(QStringLiteral("never.json")));
+        const QString tmp = m_tmp.path();
+        const QString cfg = writeFile(QStringLiteral("config.json"), fixtureConfig(configEdit).toUtf8());
+        QStringList all{QStringLiteral("--config"), cfg};
+        if (args.contains(QStringLiteral("--config")))
+            all.clear();
+        for (const QString &a : args)
+            all.append(QString(a).replace(QStringLiteral("@TMP@"), tmp));
+        if (!script.isEmpty()) {
+            all << QStringLiteral("--script")
+                << writeFile(QStringLiteral("scenario.txt"), QString(script).replace(QStringLiteral("@TMP@"), tmp).toUtf8());
+        }
+        const Run r = run(all);
+        QVERIFY2(r.exitCode > 0, qPrintable(r.err));
+        QVERIFY2(r.err.contains(QString(message).replace(QStringLiteral("@TMP@"), tmp)), qPrintable(r.err));
+        QCOMPARE(r.err.count(QStringLiteral("kvgfwhost: ")), 1);
+        // Nothing is overwritten or written after the failing step.
+        QFile f(damagedFile);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), damaged);
+        QVERIFY(!QFile::exists(path(QStringLiteral("never.json"))));
+    }
+
+    void scriptDrivesFormsSoftkeysAndModalScreens()
+    {
+        const QString page1 = path(QStringLiteral("page1.json"));
+        const QString page2 = path(QStringLiteral("page2.json"));
+        const QString shot = path(QStringLiteral("shot.png"));
+        const QString script = QStringLiteral(
+                                   "select cboMode 2\n"
+                                   "select cboMode \"on\"\n"
+                                   "check chkTest on\n"
+                                   "type edtTime \"12.5\"\n"
+                                   "select boxB/cboSame 1\n"
+                                   "answer yes\n"
+                                   "press AskYesNo\n"
+                                   "answer no\n"
+                                   "key Shift+F1\n"
+                                   "answer entry 2\n"
+                                   "press Select\n"
+                                   "answer recall\n"
+                                   "press Select\n"
+                                   "answer softkey 2\n"
+                                   "press Request\n"
+                                   "answer ok\n"
+                                   "press Message\n"
+                                   "press Work\n"
+                                   "key Shift+F8\n"
+                                   "press Deeper\n"
+                                   "press BACK\n"
+                                   "dump \"%1\"\n"
+                                   "key F2\n"
+                                   "dump \"%2\"\n"
+                                   "screenshot \"%3\"\n")
+                                   .arg(page1, page2, shot);
+        const Run r = runScript(script);
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+
+        const QJsonObject s1 = readJson(page1);
+        QCOMPARE(s1.value(QStringLiteral("visibleForm")).toString(), QStringLiteral("FixturePage1"));
+        const QStringList log = findWidget(s1.value(QStringLiteral("form")).toObject(), QStringLiteral("lblLog"))
+                                    .value(QStringLiteral("text"))
+                                    .toString()
+                                    .split(QLatin1Char('\n'));
+        const QStringList expected{
+            QStringLiteral("formInitialized=1 dialog=FixtureDialog"),
+            QStringLiteral("cboMode=2"),
+            QStringLiteral("cboMode=1"),
+            QStringLiteral("chkTest=2"),
+            QStringLiteral("edtTime=12.5"),
+            QStringLiteral("boxB.cboSame=1"),
+            QStringLiteral("yesno=int:1"),
+            QStringLiteral("yesno=int:0"),
+            QStringLiteral("select=int:2"),
+            QStringLiteral("select=invalid"),
+            QStringLiteral("request=int:2"),
+            QStringLiteral("message=int:1"),
+            QStringLiteral("work"),
+            QStringLiteral("function=MORE"),
+            QStringLiteral("function=Deeper"),
+            QStringLiteral("function=BACK"),
+        };
+        QCOMPARE(log, expected);
+
+        const QJsonArray modals = s1.value(QStringLiteral("modalLog")).toArray();
+        QCOMPARE(modals.size(), 6);
+        const QJsonObject yesNo = modals.at(0).toObject();
+        QCOMPARE(yesNo.value(QStringLiteral("screen")).toString(), QStringLiteral("KvPmYesNoMessageBoxScreen"));
+        QCOMPARE(yesNo.value(QStringLiteral("properties")).toObject().value(QStringLiteral("captionText")).toString(),
+                 QStringLiteral("Question"));
+        QCOMPARE(modals.at(2).toObject().value(QStringLiteral("entries")).toArray(),
+                 (QJsonArray{QStringLiteral("first"), QStringLiteral("second"), QStringLiteral("third")}));
+        QCOMPARE(modals.at(4).toObject().value(QStringLiteral("properties")).toObject().value(QStringLiteral("note")).toString(),
+                 QStringLiteral("asked"));
+        // Only the screen's own form takes assignments, and only properties of its own class:
+        // "FixturePage1.note" and "KvGfwMessageBox.objectName" changed nothing.
+        const QJsonObject message = modals.at(5).toObject();
+        QCOMPARE(message.value(QStringLiteral("form")).toString(), QStringLiteral("KvGfwMessageBox"));
+        QCOMPARE(message.value(QStringLiteral("properties")).toObject().value(QStringLiteral("messageText")).toString(),
+                 QStringLiteral("a=b.c"));
+        QVERIFY(!log.contains(QStringLiteral("note=injected")));
+
+        // Softkeys show their texts from the text resources; a group softkey marks its page.
+        const QJsonArray vkeys = s1.value(QStringLiteral("menus")).toObject().value(QStringLiteral("vertical")).toObject()
+                                     .value(QStringLiteral("softkeys")).toArray();
+        QCOMPARE(vkeys.at(0).toObject().value(QStringLiteral("text")).toString(), QStringLiteral("Yes"));
+        QCOMPARE(s1.value(QStringLiteral("menus")).toObject().value(QStringLiteral("vertical")).toObject()
+                     .value(QStringLiteral("level")).toInt(), 0);
+
+        const QJsonObject s2 = readJson(page2);
+        QCOMPARE(s2.value(QStringLiteral("visibleForm")).toString(), QStringLiteral("FixturePage2"));
+        const QJsonObject menus = s2.value(QStringLiteral("menus")).toObject();
+        QCOMPARE(menus.value(QStringLiteral("vertical")).toObject().value(QStringLiteral("menu")).toString(),
+                 QStringLiteral("Page2Vr"));
+        const QJsonArray hkeys = menus.value(QStringLiteral("horizontal")).toObject().value(QStringLiteral("softkeys")).toArray();
+        QVERIFY(!hkeys.at(0).toObject().value(QStringLiteral("selected")).toBool());
+        QVERIFY(hkeys.at(1).toObject().value(QStringLiteral("selected")).toBool());
+        QVERIFY(!QImage(shot).isNull());
+    }
+
+    void screenshotsRenderEveryPageAtThePanelSize_data()
+    {
+        QTest::addColumn<QString>("size");
+        QTest::addColumn<QSize>("formArea");
+        QTest::newRow("640x480") << QStringLiteral("640x480") << QSize(640, 480);
+        QTest::newRow("1024x768") << QStringLiteral("1024x768") << QSize(1024, 768);
+    }
+
+    void screenshotsRenderEveryPageAtThePanelSize()
+    {
+        QFETCH(QString, size);
+        QFETCH(QSize, formArea);
+        const QString cfg = writeFile(QStringLiteral("fixture.json"), fixtureConfig().toUtf8());
+        QDir dir(path(QStringLiteral("shots-") + size));
+        const Run r = run({QStringLiteral("--config"), cfg, QStringLiteral("--size"), size,
+                           QStringLiteral("--screenshot"), dir.path()});
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+        QCOMPARE(dir.entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name),
+                 (QStringList{QStringLiteral("FixturePage1.png"), QStringLiteral("FixturePage2.png")}));
+        const QImage image(dir.filePath(QStringLiteral("FixturePage2.png")));
+        // The form area plus the vertical softkeys at the right, the caption, softkeys and dialog bar.
+        QVERIFY(image.width() > formArea.width() + 100);
+        QVERIFY(image.height() > formArea.height() + 50);
+        QVERIFY(image.width() < formArea.width() + 200);
+    }
+};
+
+QTEST_GUILESS_MAIN(TstKvGfwHost)
+#include "tst_kvgfwhost.moc"
