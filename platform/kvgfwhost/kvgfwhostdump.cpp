@@ -1,6 +1,7 @@
 #include "kvgfwhostdump.h"
 
 #include "kvgfwwidgetsupport.h"
+#include "kvsvgwidget.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -70,10 +71,8 @@ QJsonObject widget(const QWidget *w)
         o.insert(QStringLiteral("busy"), p->maximum() == 0);
         leaf = true;
     }
-    // Picture widgets tell which file they show through a "picture" property.
-    const QVariant picture = w->property("picture");
-    if (picture.isValid())
-        o.insert(QStringLiteral("picture"), picture.toString());
+    if (auto *svg = qobject_cast<const KvSvgWidget *>(w))
+        o.insert(QStringLiteral("picture"), svg->path());
 
     if (!leaf) {
         QJsonArray children;

@@ -1,15 +1,33 @@
 #include "kvgfwhostmodules.h"
 
+#include "kvgfwtextcatalog.h"
+#include "kvsudbsirk27xsimdata.h"
+#include "kvsudbsirk27xsimmodule.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonDocument>
 
 namespace KvGfwHostModules {
 
 namespace {
-const char *const kModuleFileVariable = "KVSUDBSIRK27X_MODULE_FILE";
+
+bool readModules(const QString &path, QVector<KvSuDbSIRk27xSim::ModuleData> &rModules, QString &rError)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        rError = QStringLiteral("module file %1: cannot be read: %2").arg(path, file.errorString());
+        return false;
+    }
+    QString why;
+    if (!KvSuDbSIRk27xSim::fromFileBytes(file.readAll(), rModules, why)) {
+        rError = QStringLiteral("module file %1: damaged: %2").arg(path, why);
+        return false;
+    }
+    return true;
 }
+
+} // namespace
 
 bool useModuleFile(const QString &path, bool fresh, QString &rError)
 {
@@ -23,34 +41,37 @@ bool useModuleFile(const QString &path, bool fresh, QString &rError)
             rError = QStringLiteral("module file %1: the folder %2 does not exist").arg(path, info.absolutePath());
             return false;
         }
-    } else {
-        QFile file(path);
-        if (!info.exists()) {
-            rError = QStringLiteral("module file %1: the file does not exist (start with --new-module-file to "
-                                    "create it)")
-                         .arg(path);
-            return false;
-        }
-        if (!file.open(QIODevice::ReadOnly)) {
-            rError = QStringLiteral("module file %1: cannot be read: %2").arg(path, file.errorString());
-            return false;
-        }
-        QJsonParseError pe;
-        const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &pe);
-        if (pe.error != QJsonParseError::NoError || !doc.isObject()) {
-            rError = QStringLiteral("module file %1: damaged: %2")
-                         .arg(path, pe.error != QJsonParseError::NoError ? pe.errorString()
-                                                                           : QStringLiteral("no JSON object"));
-            return false;
-        }
+    } else if (!info.exists()) {
+        rError = QStringLiteral("module file %1: the file does not exist (start with --new-module-file to create it)")
+                     .arg(path);
+        return false;
     }
-    qputenv(kModuleFileVariable, QFile::encodeName(path));
-    return true;
+    KvSuDbSIRk27xSimModule::setModuleFile(path);
+    return checkModuleFile(rError);
+}
+
+bool checkModuleFile(QString &rError)
+{
+    const QString path = KvSuDbSIRk27xSimModule::moduleFile();
+    if (!QFileInfo::exists(path))
+        return true; // a first start: the simulated machine begins as shipped
+    QVector<KvSuDbSIRk27xSim::ModuleData> modules;
+    return readModules(path, modules, rError);
 }
 
 QList<KvSuMDDlgDev::Entry> modules()
 {
-    return {};
+    QVector<KvSuDbSIRk27xSim::ModuleData> data = KvSuDbSIRk27xSim::freshModules();
+    const QString path = KvSuDbSIRk27xSimModule::moduleFile();
+    QString error;
+    if (QFileInfo::exists(path) && !readModules(path, data, error))
+        qWarning("kvgfwhost: %s", qUtf8Printable(error));
+    const QString format = KvGfwTextCatalog::instance().text({QStringLiteral("kvgfwhost")}, QStringLiteral("KvGfwHost"),
+                                                             QStringLiteral("KVGFW_MODULE_ENTRY"));
+    QList<KvSuMDDlgDev::Entry> entries;
+    for (const KvSuDbSIRk27xSim::ModuleData &m : data)
+        entries.append({format.arg(m.qsHeader.simplified()).arg(m.ulMasterHdl), QVariant(qulonglong(m.ulMasterHdl))});
+    return entries;
 }
 
 } // namespace KvGfwHostModules

@@ -122,6 +122,8 @@ int main(int argc, char **argv)
         const QString path = QFileInfo(parser.value(fresh ? newModuleFile : moduleFile)).absoluteFilePath();
         if (!KvGfwHostModules::useModuleFile(path, fresh, error))
             return fail(error);
+    } else if (!KvGfwHostModules::checkModuleFile(error)) {
+        return fail(error);
     }
 
     const QStringList libDirs{QStringLiteral(KVGFWHOST_LIB_DIR),

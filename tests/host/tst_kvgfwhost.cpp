@@ -108,6 +108,8 @@ private:
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        // The simulated machine's default file stays inside the test's folder.
+        env.insert(QStringLiteral("KVSUDBSIRK27X_MODULE_FILE"), path(QStringLiteral("default-modules.json")));
         p.setProcessEnvironment(env);
         p.start(QStringLiteral(KVGFWHOST_EXE), args);
         Run r;
