@@ -39,6 +39,7 @@ QString roleName(KvGfwHostScreenDef::Modal m)
 KvGfwHostModal::KvGfwHostModal(KvGfwHmiDialog *dialog, const KvGfwHostConfig &config, QObject *parent)
     : QObject(parent)
     , m_dialog(dialog)
+    , m_formArea(dialog->formArea())
     , m_config(config)
     , m_progressLayer(new QWidget(dialog->formArea()))
     , m_modalLayer(new QWidget(dialog->formArea()))
@@ -52,7 +53,7 @@ KvGfwHostModal::KvGfwHostModal(KvGfwHmiDialog *dialog, const KvGfwHostConfig &co
         layer->setAutoFillBackground(true);
         layer->hide();
     }
-    dialog->formArea()->installEventFilter(this);
+    m_formArea->installEventFilter(this);
     m_progressDelay->setSingleShot(true);
     connect(m_progressDelay, &QTimer::timeout, this, &KvGfwHostModal::showProgress);
     connect(dialog, &KvGfwHmiDialog::operationStateChanged, this, &KvGfwHostModal::onOperationState);
@@ -92,14 +93,17 @@ void KvGfwHostModal::adoptScreen(KvGfwScreen *screen, const KvGfwHostScreenDef *
 
 bool KvGfwHostModal::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_dialog->formArea() && event->type() == QEvent::Resize)
+    // Compared by the pointer kept: while the dialog is destroyed it is no dialog any more.
+    if (watched == m_formArea && event->type() == QEvent::Resize)
         layoutLayers();
     return QObject::eventFilter(watched, event);
 }
 
 void KvGfwHostModal::layoutLayers()
 {
-    const QRect r = m_dialog->formArea()->rect();
+    if (!m_formArea)
+        return;
+    const QRect r = m_formArea->rect();
     for (QWidget *layer : {m_progressLayer, m_modalLayer}) {
         layer->setGeometry(r);
         for (QWidget *child : layer->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))

@@ -82,6 +82,7 @@ private:
     QJsonObject describe(const Open &open) const;
 
     KvGfwHmiDialog *m_dialog;
+    QPointer<QWidget> m_formArea;
     const KvGfwHostConfig &m_config;
     QWidget *m_progressLayer;
     QWidget *m_modalLayer;
