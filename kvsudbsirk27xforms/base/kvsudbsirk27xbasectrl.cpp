@@ -70,19 +70,28 @@ void KvSuDbSIRk27xBaseCtrl::SetFormIsActive(bool bAktiv)
     }
     bool bRet = false;
     if (bAktiv) {
-        bRet = connect(m_pLogic, SIGNAL(sigNckReset(const QString&)), this, SLOT(slotNckReset(const QString&)));
+        // Unique: a controller activated twice (show, then a valid configuration state) must
+        // still hear each signal once.
+        bRet = connect(m_pLogic, SIGNAL(sigNckReset(const QString&)), this,
+                       SLOT(slotNckReset(const QString&)),
+                       Qt::UniqueConnection);
         KVRK27X_TRC_M("connect slotNckReset bRet=%d", bRet ? 1 : 0);
         bRet = connect(m_pLogic,
                        SIGNAL(sigMessage(const QString&,const QString&,bool,enComTypeEnum,enCommandStatus)),
-                       this, SLOT(onMessage(const QString&,const QString&,bool,enComTypeEnum,enCommandStatus)));
+                       this, SLOT(onMessage(const QString&,const QString&,bool,enComTypeEnum,enCommandStatus)),
+                       Qt::UniqueConnection);
         KVRK27X_TRC_M("connect onMessage bRet=%d", bRet ? 1 : 0);
         bRet = connect(m_pLogic, SIGNAL(sigProgress(const QString&,int, const QString&, enProgressStatus)),
-                       this, SLOT(onProgress(const QString&,int, const QString&, enProgressStatus)));
+                       this, SLOT(onProgress(const QString&,int, const QString&, enProgressStatus)),
+                       Qt::UniqueConnection);
         KVRK27X_TRC_M("connect onProgress bRet=%d", bRet ? 1 : 0);
         bRet = connect(m_pLogic, SIGNAL(sigDialog(const QString&,const QString&,const QString&,enDialogType)),
-                       this, SLOT(onDialog(const QString&,const QString&,const QString&,enDialogType)));
+                       this, SLOT(onDialog(const QString&,const QString&,const QString&,enDialogType)),
+                       Qt::UniqueConnection);
         KVRK27X_TRC_M("connect onDialog bRet=%d", bRet ? 1 : 0);
-        bRet = connect(m_pLogic, SIGNAL(sigUpdateValue(enValTypeEnum)), this, SLOT(onUpdateValue(enValTypeEnum)));
+        bRet = connect(m_pLogic, SIGNAL(sigUpdateValue(enValTypeEnum)), this,
+                       SLOT(onUpdateValue(enValTypeEnum)),
+                       Qt::UniqueConnection);
         KVRK27X_TRC_M("connect onUpdateValue bRet=%d", bRet ? 1 : 0);
         SetLoadFormData();
     } else {
@@ -290,16 +299,16 @@ void KvSuDbSIRk27xBaseCtrl::ShowMessage(const QString &rqsTitle, const QString &
             pForm ? pForm->property("AreaToSwitch").toStringList() : QStringList();
         KVRK27X_TRC_S("KvSuDbSIRk27xBaseCtrl::ShowMessage eSwitchToArea Area=%s Dialog=%s Args=%s",
                       KVRK27X_CZ(qslArea.value(0)), KVRK27X_CZ(qslArea.value(1)), KVRK27X_CZ(qslArea.value(2)));
-        emit exitRk27x(QStringLiteral(" -CalledByCtrl"));
+        emit exitRk27x(QString::fromLatin1(" -CalledByCtrl"));
     } else if (KvGfwHmiDialog *pDialog = dialogOf(GetForm())) {
         QString qsCaption = rqsTitle;
         qsCaption.replace(QLatin1Char('|'), QString(9, QLatin1Char(' ')));
         ArgMap args;
-        args.insert(QStringLiteral("kvgfwprop1"), QStringLiteral("KvGfwMessageBox.captionText=") + qsCaption);
-        args.insert(QStringLiteral("kvgfwprop2"), QStringLiteral("KvGfwMessageBox.messageText=") + rqsText);
-        args.insert(QStringLiteral("kvgfwprop3"), QStringLiteral("KvGfwMessageBox.cancelSoftkey=false"));
-        args.insert(QStringLiteral("kvGfwDynamicScreen"), pDialog->activeScreen());
-        pDialog->execModalScreen(QStringLiteral("KvGfwMessageBoxScreen"), KvGfwGuiComponent::encodeArgString(args));
+        args.insert(QString::fromLatin1("kvgfwprop1"), QString::fromLatin1("KvGfwMessageBox.captionText=") + qsCaption);
+        args.insert(QString::fromLatin1("kvgfwprop2"), QString::fromLatin1("KvGfwMessageBox.messageText=") + rqsText);
+        args.insert(QString::fromLatin1("kvgfwprop3"), QString::fromLatin1("KvGfwMessageBox.cancelSoftkey=false"));
+        args.insert(QString::fromLatin1("kvGfwDynamicScreen"), pDialog->activeScreen());
+        pDialog->execModalScreen(QString::fromLatin1("KvGfwMessageBoxScreen"), KvGfwGuiComponent::encodeArgString(args));
     } else {
         KVRK27X_TRACE(KVRK27X_TRC_BASECTRL, KVRK27X_TRC_ERRORS, "KvSuDbSIRk27xBaseCtrl::ShowMessage no dialog");
     }
@@ -322,7 +331,7 @@ void KvSuDbSIRk27xBaseCtrl::ShowProgress(const QString &rqsTitle, int nPercent, 
         KVRK27X_TRACE(KVRK27X_TRC_BASECTRL, KVRK27X_TRC_ERRORS, "KvSuDbSIRk27xBaseCtrl::ShowProgress no dialog");
         return;
     }
-    QWidget *pProgress = pDialog->form(QStringLiteral("KvGfwProgressForm"));
+    QWidget *pProgress = pDialog->form(QString::fromLatin1("KvGfwProgressForm"));
     switch (enStatus) {
     case eCreateProgress:
     case eCreateProgressNoCancel:
@@ -384,19 +393,19 @@ void KvSuDbSIRk27xBaseCtrl::onDialog(const QString &rqsTitle, const QString &rqs
     QVariant qvResult;
     ArgMap args;
     if (eDiaType == eDialogFullForm) {
-        args.insert(QStringLiteral("kvgfwprop1"), QStringLiteral("KvSuDbSIRk27xRequestFullForm.MsgText=") + rqsText);
-        args.insert(QStringLiteral("kvgfwprop2"), QStringLiteral("KvSuDbSIRk27xRequestFullForm.SkText=") + rqsSkText);
-        args.insert(QStringLiteral("kvgfwprop3"),
-                    QStringLiteral("KvSuDbSIRk27xRequestFullForm.TitelText=") + rqsTitle);
-        args.insert(QStringLiteral("kvGfwDynamicScreen"), pDialog->activeScreen());
-        qvResult = pDialog->execModalScreen(QStringLiteral("KvSuDbSIRk27xRequestFullScreen"),
+        args.insert(QString::fromLatin1("kvgfwprop1"), QString::fromLatin1("KvSuDbSIRk27xRequestFullForm.MsgText=") + rqsText);
+        args.insert(QString::fromLatin1("kvgfwprop2"), QString::fromLatin1("KvSuDbSIRk27xRequestFullForm.SkText=") + rqsSkText);
+        args.insert(QString::fromLatin1("kvgfwprop3"),
+                    QString::fromLatin1("KvSuDbSIRk27xRequestFullForm.TitelText=") + rqsTitle);
+        args.insert(QString::fromLatin1("kvGfwDynamicScreen"), pDialog->activeScreen());
+        qvResult = pDialog->execModalScreen(QString::fromLatin1("KvSuDbSIRk27xRequestFullScreen"),
                                             KvGfwGuiComponent::encodeArgString(args));
     } else if (eDiaType == eDialogYesNo) {
-        args.insert(QStringLiteral("kvgfwprop1"), QStringLiteral("KvGfwMessageBox.captionText=") + rqsTitle);
-        args.insert(QStringLiteral("kvgfwprop2"), QStringLiteral("KvGfwMessageBox.messageText=") + rqsText);
-        args.insert(QStringLiteral("kvgfwprop3"), QStringLiteral("KvGfwMessageBox.cancelSoftkey=true"));
-        args.insert(QStringLiteral("kvGfwDynamicScreen"), pDialog->activeScreen());
-        qvResult = pDialog->execModalScreen(QStringLiteral("KvPmYesNoMessageBoxScreen"),
+        args.insert(QString::fromLatin1("kvgfwprop1"), QString::fromLatin1("KvGfwMessageBox.captionText=") + rqsTitle);
+        args.insert(QString::fromLatin1("kvgfwprop2"), QString::fromLatin1("KvGfwMessageBox.messageText=") + rqsText);
+        args.insert(QString::fromLatin1("kvgfwprop3"), QString::fromLatin1("KvGfwMessageBox.cancelSoftkey=true"));
+        args.insert(QString::fromLatin1("kvGfwDynamicScreen"), pDialog->activeScreen());
+        qvResult = pDialog->execModalScreen(QString::fromLatin1("KvPmYesNoMessageBoxScreen"),
                                             KvGfwGuiComponent::encodeArgString(args));
     }
     if (qvResult.isValid()) {

@@ -216,9 +216,9 @@ void KvSuDbSIRk27xBaseForm::onFunction(const QString &rszFunction, const QString
         rbHandled = true;
         if (pDialog) {
             QMap<QString, QString> args;
-            args.insert(QStringLiteral("kvgfwprop1"), QStringLiteral("KvSuMDDlgDev.Device=29"));
-            args.insert(QStringLiteral("kvGfwDynamicScreen"), qsActive);
-            const QVariant qvResult = pDialog->execModalScreen(QStringLiteral("KvSuMDDlgDirectScreen"),
+            args.insert(QString::fromLatin1("kvgfwprop1"), QString::fromLatin1("KvSuMDDlgDev.Device=29"));
+            args.insert(QString::fromLatin1("kvGfwDynamicScreen"), qsActive);
+            const QVariant qvResult = pDialog->execModalScreen(QString::fromLatin1("KvSuMDDlgDirectScreen"),
                                                                KvGfwGuiComponent::encodeArgString(args));
             if (qvResult.isValid() && pCtrl)
                 pCtrl->SetCurrTmHdl(static_cast<quint32>(qvResult.toULongLong()));
@@ -230,16 +230,16 @@ void KvSuDbSIRk27xBaseForm::onFunction(const QString &rszFunction, const QString
     } else if (rszFunction == QLatin1String("Checksum")) {
         rbHandled = true;
         if (pDialog)
-            pDialog->switchToScreen(QStringLiteral("KvSuDbSIRk27xChecksumScreen"),
-                                    QStringLiteral("-kvGfwDynamicScreen ") + qsActive);
+            pDialog->switchToScreen(QString::fromLatin1("KvSuDbSIRk27xChecksumScreen"),
+                                    QString::fromLatin1("-kvGfwDynamicScreen ") + qsActive);
     } else if (rszFunction == QLatin1String("ParamList")) {
         rbHandled = true;
         if (pCtrl)
             pCtrl->SetCurrParamListType();
         if (pDialog) {
             QMap<QString, QString> args;
-            args.insert(QStringLiteral("kvGfwDynamicScreen"), qsActive);
-            pDialog->switchToScreen(QStringLiteral("KvSuDbSIRk27xParamScreen"),
+            args.insert(QString::fromLatin1("kvGfwDynamicScreen"), qsActive);
+            pDialog->switchToScreen(QString::fromLatin1("KvSuDbSIRk27xParamScreen"),
                                     KvGfwGuiComponent::encodeArgString(args));
         }
     } else if (rszFunction == QLatin1String("CANCEL")) {
@@ -300,7 +300,7 @@ void KvSuDbSIRk27xBaseForm::onDisabledFunction(const QString &szFunction, const 
         rbHandled = true;
         if (KvGfwHmiDialog *pDialog = dialog()) {
             if (KvGfwDialogBar *pBar = pDialog->dialogBar())
-                pBar->setMessage(readText(QStringLiteral("RK27X_SAVE_SK_DISABLED_MES"), "", -2, -2), m_lMsgId, 8,
+                pBar->setMessage(readText(QString::fromLatin1("RK27X_SAVE_SK_DISABLED_MES"), "", -2, -2), m_lMsgId, 8,
                                  10000);
         }
     }

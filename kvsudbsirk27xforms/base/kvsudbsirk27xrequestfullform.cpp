@@ -30,7 +30,7 @@ KvSuDbSIRk27xRequestFullForm::KvSuDbSIRk27xRequestFullForm(QWidget *pParent, con
     m_pLayout->addWidget(m_pLabel);
     m_pLabel->setWordWrap(true);
 
-    setTextResource(QStringLiteral("kvsudbsirk27xforms"), QStringLiteral("KvSuDbSIRk27x"));
+    setTextResource(QString::fromLatin1("kvsudbsirk27xforms"), QString::fromLatin1("KvSuDbSIRk27x"));
 
     setCaptionBarElementCount(2);
     setCaptionBarElementStartPos(0, 1);
@@ -39,7 +39,7 @@ KvSuDbSIRk27xRequestFullForm::KvSuDbSIRk27xRequestFullForm(QWidget *pParent, con
     setCaptionBarElementStartPos(1, 61);
     setCaptionBarElementLength(1, 39);
     setCaptionBarElementAlignment(1, 2);
-    setCaptionBarElementText(0, readText(QStringLiteral("RK27X_CONFIG_TITLE"), "", -2, -2));
+    setCaptionBarElementText(0, readText(QString::fromLatin1("RK27X_CONFIG_TITLE"), "", -2, -2));
     setCaptionBarElementText(1, QString());
     setCaptionBarVisible(true);
     KVRK27X_TRC_I("<KvSuDbSIRk27xRequestFullForm::KvSuDbSIRk27xRequestFullForm()");
@@ -48,7 +48,7 @@ KvSuDbSIRk27xRequestFullForm::KvSuDbSIRk27xRequestFullForm(QWidget *pParent, con
 KvSuDbSIRk27xRequestFullForm::~KvSuDbSIRk27xRequestFullForm()
 {
     KVRK27X_TRC_I("KvSuDbSIRk27xRequestFullForm::~KvSuDbSIRk27xRequestFullForm() <<<<<");
-    removeTextResource(QStringLiteral("kvsudbsirk27xforms"));
+    removeTextResource(QString::fromLatin1("kvsudbsirk27xforms"));
 }
 
 void KvSuDbSIRk27xRequestFullForm::SetMsgText(const QString &text)
@@ -74,7 +74,7 @@ void KvSuDbSIRk27xRequestFullForm::SetSkText(const QString &qsText)
     m_qsSkText = qsText;
     const QStringList qslParts = qsText.split(QLatin1Char('|'), Qt::KeepEmptyParts, Qt::CaseSensitive);
     KvGfwHmiDialog *pDialog = dialog();
-    KvGfwScreen *pScreen = pDialog ? pDialog->screen(QStringLiteral("KvSuDbSIRk27xRequestFullScreen")) : nullptr;
+    KvGfwScreen *pScreen = pDialog ? pDialog->screen(QString::fromLatin1("KvSuDbSIRk27xRequestFullScreen")) : nullptr;
     if (!pScreen) {
         KVRK27X_TRC_E("<KvSuDbSIRk27xRequestFullForm::SetSkText no request screen");
         return;
@@ -85,10 +85,10 @@ void KvSuDbSIRk27xRequestFullForm::SetSkText(const QString &qsText)
     for (int i = 0; i < 6; ++i) {
         const QString qsPart = qslParts.value(i);
         const bool bUsed = !qsPart.isEmpty() && qsPart != QLatin1String("0");
-        const QString qsTextId = bUsed ? qsPart : QStringLiteral(" ");
-        pScreen->setSoftkeyProperty(qsMenu, QString(), i + 1, QStringLiteral("disabledSK"),
-                                    QVariant(bUsed ? QStringLiteral("false") : QStringLiteral("true")));
-        pScreen->setSoftkeyProperty(qsMenu, QString(), i + 1, QStringLiteral("textID"), QVariant(qsTextId));
+        const QString qsTextId = bUsed ? qsPart : QString::fromLatin1(" ");
+        pScreen->setSoftkeyProperty(qsMenu, QString(), i + 1, QString::fromLatin1("disabledSK"),
+                                    QVariant(bUsed ? QString::fromLatin1("false") : QString::fromLatin1("true")));
+        pScreen->setSoftkeyProperty(qsMenu, QString(), i + 1, QString::fromLatin1("textID"), QVariant(qsTextId));
         KVRK27X_TRC_E("SkNr=%d qsTextId=%s", i, KVRK27X_CZ(qsTextId));
     }
     KVRK27X_TRC_E("<KvSuDbSIRk27xRequestFullForm::SetSkText");

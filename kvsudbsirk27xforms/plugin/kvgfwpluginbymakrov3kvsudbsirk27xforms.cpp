@@ -18,15 +18,15 @@
 KvGfwPluginByMakroV3kvsudbsirk27xforms::KvGfwPluginByMakroV3kvsudbsirk27xforms()
 {
     // The order of registration is the order of every class list.
-    insert(new KvGfwScreenCreatorV2<KvSuDbSIRk27xMainScreen>(QStringLiteral("KvSuDbSIRk27xMainScreen")));
-    insert(new KvGfwDialogFormCreatorV2<KvSuDbSIRk27xConfForm>(QStringLiteral("KvSuDbSIRk27xConfForm")));
-    insert(new KvGfwDialogFormCreatorV2<KvSuDbSIRk27xChecksumForm>(QStringLiteral("KvSuDbSIRk27xChecksumForm")));
-    insert(new KvGfwDialogFormCreatorV2<KvSuDbSIRk27xInputsForm>(QStringLiteral("KvSuDbSIRk27xInputsForm")));
-    insert(new KvGfwDialogFormCreatorV2<KvSuDbSIRk27xOutputsForm>(QStringLiteral("KvSuDbSIRk27xOutputsForm")));
+    insert(new KvGfwScreenCreatorV2<KvSuDbSIRk27xMainScreen>(QString::fromLatin1("KvSuDbSIRk27xMainScreen")));
+    insert(new KvGfwDialogFormCreatorV2<KvSuDbSIRk27xConfForm>(QString::fromLatin1("KvSuDbSIRk27xConfForm")));
+    insert(new KvGfwDialogFormCreatorV2<KvSuDbSIRk27xChecksumForm>(QString::fromLatin1("KvSuDbSIRk27xChecksumForm")));
+    insert(new KvGfwDialogFormCreatorV2<KvSuDbSIRk27xInputsForm>(QString::fromLatin1("KvSuDbSIRk27xInputsForm")));
+    insert(new KvGfwDialogFormCreatorV2<KvSuDbSIRk27xOutputsForm>(QString::fromLatin1("KvSuDbSIRk27xOutputsForm")));
     insert(new KvGfwDialogFormCreatorV2<KvSuDbSIRk27xRequestFullForm>(
-        QStringLiteral("KvSuDbSIRk27xRequestFullForm")));
-    insert(new KvGfwDialogFormCreatorV2<KvSuDbSIRk27xDrvgrpForm>(QStringLiteral("KvSuDbSIRk27xDrvgrpForm")));
-    insert(new KvGfwDialogFormCreatorV2<KvSuDbSIRk27xParamForm>(QStringLiteral("KvSuDbSIRk27xParamForm")));
+        QString::fromLatin1("KvSuDbSIRk27xRequestFullForm")));
+    insert(new KvGfwDialogFormCreatorV2<KvSuDbSIRk27xDrvgrpForm>(QString::fromLatin1("KvSuDbSIRk27xDrvgrpForm")));
+    insert(new KvGfwDialogFormCreatorV2<KvSuDbSIRk27xParamForm>(QString::fromLatin1("KvSuDbSIRk27xParamForm")));
 }
 
 KvGfwPluginByMakroV3kvsudbsirk27xforms::~KvGfwPluginByMakroV3kvsudbsirk27xforms() = default;

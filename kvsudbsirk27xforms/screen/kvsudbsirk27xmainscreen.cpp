@@ -50,8 +50,8 @@ void KvSuDbSIRk27xMainScreen::onShowForm(const QString &rszForm, bool &rbHandled
 {
     KVRK27X_TRC_E(">KvSuDbSIRk27xMainScreen::onShowForm rszForm=%s", KVRK27X_CZ(rszForm));
     if (rszForm == QLatin1String("KvSuDbSIRk27xConfForm")) {
-        const int nRet = setSelectedGroupSoftkey(QStringLiteral("KvSuDbSIRk27xMainScreenMenuHu"),
-                                                 QStringLiteral("KvSuDbSIRk27xMainScreenMenuHuGroup"), QString(), 1,
+        const int nRet = setSelectedGroupSoftkey(QString::fromLatin1("KvSuDbSIRk27xMainScreenMenuHu"),
+                                                 QString::fromLatin1("KvSuDbSIRk27xMainScreenMenuHuGroup"), QString(), 1,
                                                  false);
         KVRK27X_TRC_E("setSelectedGroupSoftkey nRet=%d", nRet);
     }
@@ -65,8 +65,8 @@ void KvSuDbSIRk27xMainScreen::onShowMenu(const QString &rszMenu, const QString &
     KVRK27X_TRC_E(">KvSuDbSIRk27xMainScreen::onShowMenu() rszMenu=%s rszEtcLevel=%s", KVRK27X_CZ(rszMenu),
                   KVRK27X_CZ(rszEtcLevel));
     static const QStringList s_qslPageMenus = {
-        QStringLiteral("KvSuDbSIRk27xConfMenuVr"), QStringLiteral("KvSuDbSIRk27xInputsMenuVr"),
-        QStringLiteral("KvSuDbSIRk27xOutputsMenuVr"), QStringLiteral("KvSuDbSIRk27xDrvgrpMenuVr")};
+        QString::fromLatin1("KvSuDbSIRk27xConfMenuVr"), QString::fromLatin1("KvSuDbSIRk27xInputsMenuVr"),
+        QString::fromLatin1("KvSuDbSIRk27xOutputsMenuVr"), QString::fromLatin1("KvSuDbSIRk27xDrvgrpMenuVr")};
     KvGfwHmiDialog *pDialog = dialog();
     auto *pForm = pDialog ? qobject_cast<KvSuDbSIRk27xBaseForm *>(pDialog->form(focusForm())) : nullptr;
     if (pForm && s_qslPageMenus.contains(rszMenu)) {
@@ -160,8 +160,8 @@ void KvSuDbSIRk27xMainScreen::interceptSwitch(SwitchKind eKind, QString &rszArea
     m_qsLastArgs = rszArgs;
     QMap<QString, QString> args = KvGfwGuiComponent::decodeArgString(rszArgs);
 
-    if (args.contains(QStringLiteral("RECALL"))) {
-        args.remove(QStringLiteral("RECALL"));
+    if (args.contains(QString::fromLatin1("RECALL"))) {
+        args.remove(QString::fromLatin1("RECALL"));
         rszArgs = KvGfwGuiComponent::encodeArgString(args);
         KvSuDbSIRk27xBaseCtrl *pCtrl = getRk27BaseCtrlPtr();
         setExitCtrl(pCtrl);
@@ -194,7 +194,7 @@ void KvSuDbSIRk27xMainScreen::interceptSwitch(SwitchKind eKind, QString &rszArea
     setExitCtrl(pCtrl);
     // Decided on the decoded keys: no text inside a value can spare the logic its question.
     bool bAccepted = false;
-    if (pCtrl && !args.contains(QStringLiteral("CalledByCtrl"))) {
+    if (pCtrl && !args.contains(QString::fromLatin1("CalledByCtrl"))) {
         if (pCtrl->OnSwitchToArea() == 1) {
             bAccepted = true;
             rememberSwitch(eKind, rszArea, rszDialog, QString(), rszArgs);

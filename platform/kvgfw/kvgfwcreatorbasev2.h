@@ -28,6 +28,9 @@ public:
     virtual const QString &className() const;
     virtual long kind() const = 0;
 
+    /// Number of creators that exist now (a plug-in destroys its creators with itself).
+    static int instanceCount();
+
 private:
     QString m_className;
 };

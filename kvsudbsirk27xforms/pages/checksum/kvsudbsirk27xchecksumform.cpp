@@ -9,7 +9,7 @@ KvSuDbSIRk27xChecksumForm::KvSuDbSIRk27xChecksumForm(QWidget *pParent, const QSt
     : KvSuDbSIRk27xBaseForm(pParent, rqsName, flags)
 {
     KVRK27X_TRACE(KVRK27X_TRC_CHECKSUM, KVRK27X_TRC_INIT, "KvSuDbSIRk27xChecksumForm::KvSuDbSIRk27xChecksumForm() >>>>>");
-    setTextResource(QStringLiteral("kvsudbsirk27xforms"), QStringLiteral("KvSuDbSIRk27x"));
+    setTextResource(QString::fromLatin1("kvsudbsirk27xforms"), QString::fromLatin1("KvSuDbSIRk27x"));
     m_pCtrl = new KvSuDbSIRk27xChecksumCtrl();
     m_pCtrl->Init(this);
 }
@@ -18,7 +18,7 @@ KvSuDbSIRk27xChecksumForm::~KvSuDbSIRk27xChecksumForm()
 {
     KVRK27X_TRACE(KVRK27X_TRC_CHECKSUM, KVRK27X_TRC_INIT, "KvSuDbSIRk27xChecksumForm::~KvSuDbSIRk27xChecksumForm() <<<<<");
     delete m_pCtrl;
-    removeTextResource(QStringLiteral("kvsudbsirk27xforms"));
+    removeTextResource(QString::fromLatin1("kvsudbsirk27xforms"));
 }
 
 KvSuDbSIRk27xBaseCtrl *KvSuDbSIRk27xChecksumForm::GetCtrl()

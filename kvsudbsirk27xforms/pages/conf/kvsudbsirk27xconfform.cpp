@@ -9,7 +9,7 @@ KvSuDbSIRk27xConfForm::KvSuDbSIRk27xConfForm(QWidget *pParent, const QString &rq
     : KvSuDbSIRk27xBaseForm(pParent, rqsName, flags)
 {
     KVRK27X_TRACE(KVRK27X_TRC_CONF, KVRK27X_TRC_INIT, "KvSuDbSIRk27xConfForm::KvSuDbSIRk27xConfForm() >>>>>");
-    setTextResource(QStringLiteral("kvsudbsirk27xforms"), QStringLiteral("KvSuDbSIRk27x"));
+    setTextResource(QString::fromLatin1("kvsudbsirk27xforms"), QString::fromLatin1("KvSuDbSIRk27x"));
     m_pCtrl = new KvSuDbSIRk27xConfCtrl();
     m_pCtrl->Init(this);
 }
@@ -18,7 +18,7 @@ KvSuDbSIRk27xConfForm::~KvSuDbSIRk27xConfForm()
 {
     KVRK27X_TRACE(KVRK27X_TRC_CONF, KVRK27X_TRC_INIT, "KvSuDbSIRk27xConfForm::~KvSuDbSIRk27xConfForm() <<<<<");
     delete m_pCtrl;
-    removeTextResource(QStringLiteral("kvsudbsirk27xforms"));
+    removeTextResource(QString::fromLatin1("kvsudbsirk27xforms"));
 }
 
 KvSuDbSIRk27xBaseCtrl *KvSuDbSIRk27xConfForm::GetCtrl()

@@ -9,7 +9,7 @@ KvSuDbSIRk27xDrvgrpForm::KvSuDbSIRk27xDrvgrpForm(QWidget *pParent, const QString
     : KvSuDbSIRk27xBaseForm(pParent, rqsName, flags)
 {
     KVRK27X_TRACE(KVRK27X_TRC_DRVGRP, KVRK27X_TRC_INIT, "KvSuDbSIRk27xDrvgrpForm::KvSuDbSIRk27xDrvgrpForm() >>>>>");
-    setTextResource(QStringLiteral("kvsudbsirk27xforms"), QStringLiteral("KvSuDbSIRk27x"));
+    setTextResource(QString::fromLatin1("kvsudbsirk27xforms"), QString::fromLatin1("KvSuDbSIRk27x"));
     m_pCtrl = new KvSuDbSIRk27xDrvgrpCtrl();
     m_pCtrl->Init(this);
 }
@@ -19,7 +19,7 @@ KvSuDbSIRk27xDrvgrpForm::~KvSuDbSIRk27xDrvgrpForm()
     KVRK27X_TRACE(KVRK27X_TRC_DRVGRP, KVRK27X_TRC_INIT, "KvSuDbSIRk27xDrvgrpForm::~KvSuDbSIRk27xDrvgrpForm() <<<<<");
     // The controller stays alive: destroying a controller destroys the shared logic instance.
     m_pCtrl->SetFormIsActive(false);
-    removeTextResource(QStringLiteral("kvsudbsirk27xforms"));
+    removeTextResource(QString::fromLatin1("kvsudbsirk27xforms"));
 }
 
 KvSuDbSIRk27xBaseCtrl *KvSuDbSIRk27xDrvgrpForm::GetCtrl()

@@ -9,7 +9,7 @@ KvSuDbSIRk27xInputsForm::KvSuDbSIRk27xInputsForm(QWidget *pParent, const QString
     : KvSuDbSIRk27xBaseForm(pParent, rqsName, flags)
 {
     KVRK27X_TRACE(KVRK27X_TRC_INPUTS, KVRK27X_TRC_INIT, "KvSuDbSIRk27xInputsForm::KvSuDbSIRk27xInputsForm() >>>>>");
-    setTextResource(QStringLiteral("kvsudbsirk27xforms"), QStringLiteral("KvSuDbSIRk27x"));
+    setTextResource(QString::fromLatin1("kvsudbsirk27xforms"), QString::fromLatin1("KvSuDbSIRk27x"));
     m_pCtrl = new KvSuDbSIRk27xInputsCtrl();
     m_pCtrl->Init(this);
 }
@@ -19,7 +19,7 @@ KvSuDbSIRk27xInputsForm::~KvSuDbSIRk27xInputsForm()
     KVRK27X_TRACE(KVRK27X_TRC_INPUTS, KVRK27X_TRC_INIT, "KvSuDbSIRk27xInputsForm::~KvSuDbSIRk27xInputsForm() <<<<<");
     // The controller stays alive: destroying a controller destroys the shared logic instance.
     m_pCtrl->SetFormIsActive(false);
-    removeTextResource(QStringLiteral("kvsudbsirk27xforms"));
+    removeTextResource(QString::fromLatin1("kvsudbsirk27xforms"));
 }
 
 KvSuDbSIRk27xBaseCtrl *KvSuDbSIRk27xInputsForm::GetCtrl()

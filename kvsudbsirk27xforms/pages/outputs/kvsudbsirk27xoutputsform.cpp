@@ -9,7 +9,7 @@ KvSuDbSIRk27xOutputsForm::KvSuDbSIRk27xOutputsForm(QWidget *pParent, const QStri
     : KvSuDbSIRk27xBaseForm(pParent, rqsName, flags)
 {
     KVRK27X_TRACE(KVRK27X_TRC_OUTPUTS, KVRK27X_TRC_INIT, "KvSuDbSIRk27xOutputsForm::KvSuDbSIRk27xOutputsForm() >>>>>");
-    setTextResource(QStringLiteral("kvsudbsirk27xforms"), QStringLiteral("KvSuDbSIRk27x"));
+    setTextResource(QString::fromLatin1("kvsudbsirk27xforms"), QString::fromLatin1("KvSuDbSIRk27x"));
     m_pCtrl = new KvSuDbSIRk27xOutputsCtrl();
     m_pCtrl->Init(this);
 }
@@ -19,7 +19,7 @@ KvSuDbSIRk27xOutputsForm::~KvSuDbSIRk27xOutputsForm()
     KVRK27X_TRACE(KVRK27X_TRC_OUTPUTS, KVRK27X_TRC_INIT, "KvSuDbSIRk27xOutputsForm::~KvSuDbSIRk27xOutputsForm() <<<<<");
     // The controller stays alive: destroying a controller destroys the shared logic instance.
     m_pCtrl->SetFormIsActive(false);
-    removeTextResource(QStringLiteral("kvsudbsirk27xforms"));
+    removeTextResource(QString::fromLatin1("kvsudbsirk27xforms"));
 }
 
 KvSuDbSIRk27xBaseCtrl *KvSuDbSIRk27xOutputsForm::GetCtrl()
