@@ -54,6 +54,7 @@ private slots:
     void recall_data();
     void recall();
     void recallSoftkeyLeavesToTheCallingScreen();
+    void recallSoftkeyWithoutCallingScreenLeavesTheArea();
     void areaSwitch_data();
     void areaSwitch();
     void dialogAndScreenWithoutRecallPassUntouched_data();
@@ -131,6 +132,17 @@ void TstMainScreen::recallSoftkeyLeavesToTheCallingScreen()
     QVERIFY(commandsOf(f->logic(), eRecall) >= 1);
     f->logic()->sendMessage(QString(), QString(), false, eRecall, eComStatusLeave);
     QCOMPARE(describeAll(f->dialog->switchRequests()), QStringList{"screen ||ScreenA args="});
+}
+
+void TstMainScreen::recallSoftkeyWithoutCallingScreenLeavesTheArea()
+{
+    // Nobody to go back to: the host leaves the area, which names neither area nor dialog.
+    f.reset(new Rk27xFixture);
+    QVERIFY(f->show());
+    QVERIFY(f->screen->pressFunction(QStringLiteral("RECALL")));
+    QVERIFY(f->dialog->switchRequests().isEmpty());
+    f->logic()->sendMessage(QString(), QString(), false, eRecall, eComStatusLeave);
+    QCOMPARE(describeAll(f->dialog->switchRequests()), QStringList{"area || args="});
 }
 
 void TstMainScreen::areaSwitch_data()
