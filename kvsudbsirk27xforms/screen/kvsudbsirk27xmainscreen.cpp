@@ -133,19 +133,46 @@ void KvSuDbSIRk27xMainScreen::setExitCtrl(KvSuDbSIRk27xBaseCtrl *pCtrl)
     m_pExitCtrl = pCtrl;
 }
 
-void KvSuDbSIRk27xMainScreen::rememberSwitch(SwitchKind eKind, const QString &rqsArea, const QString &rqsDialog,
-                                             const QString &rqsScreen, const QString &rqsArgs)
+KvSuDbSIRk27xMainScreen::AskResult KvSuDbSIRk27xMainScreen::askLogic(KvSuDbSIRk27xBaseCtrl *pCtrl, bool bRecall,
+                                                                    SwitchKind eKind, const QString &rqsArea,
+                                                                    const QString &rqsDialog,
+                                                                    const QString &rqsScreen, const QString &rqsArgs)
 {
+    // The switch is remembered and the exit signal connected before the logic is asked: a logic
+    // that answers at once lets the screen go while the command is still being issued.
+    const QString qsOldArea = m_qsPendingArea;
+    const QString qsOldDialog = m_qsPendingDialog;
+    const QString qsOldScreen = m_qsPendingScreen;
+    const QString qsOldArgs = m_qsPendingArgs;
+    const bool bOldAreaSwitch = m_bPendingAreaSwitch;
+    const bool bOldPending = m_bSwitchPending;
+
     m_qsPendingArea = rqsArea;
     m_qsPendingDialog = rqsDialog;
     m_qsPendingScreen = rqsScreen;
     m_qsPendingArgs = rqsArgs;
     m_bPendingAreaSwitch = (eKind == SwitchKind::Area);
-    if (m_pExitCtrl) {
-        const bool bRet = connect(m_pExitCtrl, SIGNAL(exitRk27x(const QString&)), this,
-                                  SLOT(execRecallRk27x(const QString&)), Qt::UniqueConnection);
-        KVRK27X_TRC_E("connect exitRk27x bRet=%d", bRet ? 1 : 0);
-    }
+    m_bSwitchPending = true;
+    const bool bRet = connect(pCtrl, SIGNAL(exitRk27x(const QString&)), this, SLOT(execRecallRk27x(const QString&)),
+                              Qt::UniqueConnection);
+    KVRK27X_TRC_E("connect exitRk27x bRet=%d", bRet ? 1 : 0);
+
+    const long lRet = bRecall ? pCtrl->OnRecall() : pCtrl->OnSwitchToArea();
+    if (!m_bSwitchPending)
+        return AskResult::CarriedOut;
+    if (lRet == 1)
+        return AskResult::Waiting;
+
+    // Refused: whatever was remembered before stands.
+    m_qsPendingArea = qsOldArea;
+    m_qsPendingDialog = qsOldDialog;
+    m_qsPendingScreen = qsOldScreen;
+    m_qsPendingArgs = qsOldArgs;
+    m_bPendingAreaSwitch = bOldAreaSwitch;
+    m_bSwitchPending = bOldPending;
+    if (!bOldPending)
+        disconnect(pCtrl, SIGNAL(exitRk27x(const QString&)), this, SLOT(execRecallRk27x(const QString&)));
+    return AskResult::Refused;
 }
 
 void KvSuDbSIRk27xMainScreen::interceptSwitch(SwitchKind eKind, QString &rszArea, QString &rszDialog,
@@ -165,19 +192,21 @@ void KvSuDbSIRk27xMainScreen::interceptSwitch(SwitchKind eKind, QString &rszArea
         rszArgs = KvGfwGuiComponent::encodeArgString(args);
         KvSuDbSIRk27xBaseCtrl *pCtrl = getRk27BaseCtrlPtr();
         setExitCtrl(pCtrl);
-        if (pCtrl && pCtrl->OnRecall() == 1) {
-            bSwitchNow = false;
+        if (pCtrl) {
+            AskResult eResult = AskResult::Refused;
             switch (eKind) {
             case SwitchKind::Area:
-                rememberSwitch(eKind, rszArea, rszDialog, QString(), rszArgs);
+                eResult = askLogic(pCtrl, true, eKind, rszArea, rszDialog, QString(), rszArgs);
                 break;
             case SwitchKind::Dialog:
-                rememberSwitch(eKind, QString(), rszDialog, QString(), rszArgs);
+                eResult = askLogic(pCtrl, true, eKind, QString(), rszDialog, QString(), rszArgs);
                 break;
             case SwitchKind::Screen:
-                rememberSwitch(eKind, QString(), QString(), rszScreen, rszArgs);
+                eResult = askLogic(pCtrl, true, eKind, QString(), QString(), rszScreen, rszArgs);
                 break;
             }
+            if (eResult != AskResult::Refused)
+                bSwitchNow = false;
         }
         passToHost(eKind, rszArea, rszDialog, rszScreen, rszArgs, bSwitchNow);
         return;
@@ -193,20 +222,20 @@ void KvSuDbSIRk27xMainScreen::interceptSwitch(SwitchKind eKind, QString &rszArea
     KvSuDbSIRk27xBaseCtrl *pCtrl = getRk27BaseCtrlPtr();
     setExitCtrl(pCtrl);
     // Decided on the decoded keys: no text inside a value can spare the logic its question.
-    bool bAccepted = false;
-    if (pCtrl && !args.contains(QString::fromLatin1("CalledByCtrl"))) {
-        if (pCtrl->OnSwitchToArea() == 1) {
-            bAccepted = true;
-            rememberSwitch(eKind, rszArea, rszDialog, QString(), rszArgs);
-        }
-    }
-    bSwitchNow = !bAccepted;
+    bool bHeld = false;
+    if (pCtrl && !args.contains(QString::fromLatin1("CalledByCtrl")))
+        bHeld = askLogic(pCtrl, false, eKind, rszArea, rszDialog, QString(), rszArgs) != AskResult::Refused;
+    bSwitchNow = !bHeld;
     passToHost(eKind, rszArea, rszDialog, rszScreen, rszArgs, bSwitchNow);
 }
 
 void KvSuDbSIRk27xMainScreen::execRecallRk27x(const QString &rqsSuffix)
 {
     KVRK27X_TRC_E(">KvSuDbSIRk27xMainScreen::execRecallRk27x rqsSuffix=%s", KVRK27X_CZ(rqsSuffix));
+    if (!m_bSwitchPending) {
+        KVRK27X_TRC_E("<KvSuDbSIRk27xMainScreen::execRecallRk27x nothing remembered");
+        return;
+    }
     m_qsPendingArgs += rqsSuffix;
     KvGfwHmiDialog *pDialog = dialog();
     if (pDialog) {
@@ -225,6 +254,7 @@ void KvSuDbSIRk27xMainScreen::execRecallRk27x(const QString &rqsSuffix)
         m_qsPendingDialog.clear();
         m_qsPendingScreen.clear();
         m_bPendingAreaSwitch = false;
+        m_bSwitchPending = false;
         disconnect(m_pExitCtrl, SIGNAL(exitRk27x(const QString&)), this, SLOT(execRecallRk27x(const QString&)));
     }
     KVRK27X_TRC_E("<KvSuDbSIRk27xMainScreen::execRecallRk27x");

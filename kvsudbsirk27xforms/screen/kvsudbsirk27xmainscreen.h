@@ -39,13 +39,15 @@ public slots:
 
 private:
     enum class SwitchKind { Area, Dialog, Screen };
-    /// Shared part of the three interceptions; false when the request was passed on untouched.
+    enum class AskResult { Refused, Waiting, CarriedOut };
+    /// Shared part of the three interceptions.
     void interceptSwitch(SwitchKind eKind, QString &rszArea, QString &rszDialog, QString &rszScreen,
                          QString &rszArgs, bool &bSwitchNow);
     void passToHost(SwitchKind eKind, QString &rszArea, QString &rszDialog, QString &rszScreen, QString &rszArgs,
                     bool &bSwitchNow);
-    void rememberSwitch(SwitchKind eKind, const QString &rqsArea, const QString &rqsDialog, const QString &rqsScreen,
-                        const QString &rqsArgs);
+    /// Remembers the switch and asks the logic (command 13 or 14) whether the screen may be left.
+    AskResult askLogic(KvSuDbSIRk27xBaseCtrl *pCtrl, bool bRecall, SwitchKind eKind, const QString &rqsArea,
+                       const QString &rqsDialog, const QString &rqsScreen, const QString &rqsArgs);
     void setExitCtrl(KvSuDbSIRk27xBaseCtrl *pCtrl);
 
     QString m_szActForm;
@@ -59,4 +61,5 @@ private:
     QPointer<QObject> m_pExitCtrl;
     // An accepted area switch without area and dialog names (leave the area) is remembered too.
     bool m_bPendingAreaSwitch = false;
+    bool m_bSwitchPending = false;
 };

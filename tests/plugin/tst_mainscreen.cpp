@@ -81,14 +81,19 @@ void TstMainScreen::recall_data()
     QTest::addColumn<int>("variant");
     QTest::addColumn<bool>("pageForm");
     QTest::addColumn<bool>("accepted");
+    QTest::addColumn<bool>("atOnce"); // the logic lets the screen go while the command is issued
     QTest::addColumn<QString>("carriedOut");
 
-    QTest::newRow("screen, accepted") << int(Screen) << true << true << "screen ||ScreenB args=-x \"1\"";
-    QTest::newRow("dialog, accepted") << int(Dialog) << true << true << "dialog |DialogB| args=-x \"1\"";
-    QTest::newRow("area, accepted") << int(Area) << true << true << "area AreaB|DialogB| args=-x \"1\"";
-    QTest::newRow("screen, refused") << int(Screen) << true << false << "screen ||ScreenB args=-x \"1\"";
-    QTest::newRow("area, refused") << int(Area) << true << false << "area AreaB|DialogB| args=-x \"1\"";
-    QTest::newRow("no page form") << int(Dialog) << false << false << "dialog |DialogB| args=-x \"1\"";
+    QTest::newRow("screen, accepted") << int(Screen) << true << true << false << "screen ||ScreenB args=-x \"1\"";
+    QTest::newRow("dialog, accepted") << int(Dialog) << true << true << false << "dialog |DialogB| args=-x \"1\"";
+    QTest::newRow("area, accepted") << int(Area) << true << true << false << "area AreaB|DialogB| args=-x \"1\"";
+    QTest::newRow("screen, answered at once") << int(Screen) << true << true << true
+                                              << "screen ||ScreenB args=-x \"1\"";
+    QTest::newRow("area, answered at once") << int(Area) << true << true << true
+                                            << "area AreaB|DialogB| args=-x \"1\"";
+    QTest::newRow("screen, refused") << int(Screen) << true << false << false << "screen ||ScreenB args=-x \"1\"";
+    QTest::newRow("area, refused") << int(Area) << true << false << false << "area AreaB|DialogB| args=-x \"1\"";
+    QTest::newRow("no page form") << int(Dialog) << false << false << false << "dialog |DialogB| args=-x \"1\"";
 }
 
 void TstMainScreen::recall()
@@ -96,6 +101,7 @@ void TstMainScreen::recall()
     QFETCH(int, variant);
     QFETCH(bool, pageForm);
     QFETCH(bool, accepted);
+    QFETCH(bool, atOnce);
     QFETCH(QString, carriedOut);
 
     f.reset(new Rk27xFixture);
@@ -104,11 +110,16 @@ void TstMainScreen::recall()
         f->screen->showForm(f->plainForm->objectName());
     f->logic()->clearRecords();
     f->logic()->refuseCommand(eRecall, !accepted);
+    if (atOnce)
+        f->logic()->setCommandHandler([](ScriptedLogicBackend &b, enComTypeEnum c) {
+            if (c == eRecall)
+                b.sendMessage(QString(), QString(), false, eRecall, eComStatusLeave);
+        });
 
     request(f->dialog.get(), variant, QStringLiteral("-RECALL -x \"1\""));
     QCOMPARE(commandsOf(f->logic(), eRecall), pageForm ? 1 : 0);
     QCOMPARE(f->form->property("AreaToSwitch").toStringList(), QStringList());
-    if (accepted) {
+    if (accepted && !atOnce) {
         // Waiting for the logic: nothing is switched, nothing shown.
         QVERIFY(f->dialog->switchRequests().isEmpty());
         f->logic()->sendMessage(QStringLiteral("T"), QStringLiteral("leave"), false, eRecall, eComStatusLeave);
@@ -152,17 +163,21 @@ void TstMainScreen::areaSwitch_data()
     QTest::addColumn<bool>("asked");
     QTest::addColumn<QString>("carriedOut");
     QTest::addColumn<QString>("argsAfter"); // decoded keys after the switch, for the waiting cases
+    QTest::addColumn<bool>("atOnce");
 
     QTest::newRow("accepted: waits, leaves with CalledByCtrl")
-        << "-a \"1\"" << true << true << "area AreaB|DialogB| args=-a \"1\" -CalledByCtrl" << "CalledByCtrl,a";
+        << "-a \"1\"" << true << true << "area AreaB|DialogB| args=-a \"1\" -CalledByCtrl" << "CalledByCtrl,a" << false;
     QTest::newRow("refused: leaves at once") << "-a \"1\"" << false << true << "area AreaB|DialogB| args=-a \"1\""
-                                             << QString();
+                                             << QString() << false;
     QTest::newRow("called by the controller: not asked")
         << "-a \"1\" -CalledByCtrl" << true << false << "area AreaB|DialogB| args=-a \"1\" -CalledByCtrl"
-        << QString();
+        << QString() << false;
     QTest::newRow("CalledByCtrl inside a value is still asked")
         << "-note \"x -CalledByCtrl\"" << true << true
-        << "area AreaB|DialogB| args=-note \"x -CalledByCtrl\" -CalledByCtrl" << "CalledByCtrl,note";
+        << "area AreaB|DialogB| args=-note \"x -CalledByCtrl\" -CalledByCtrl" << "CalledByCtrl,note" << false;
+    QTest::newRow("accepted and answered at once")
+        << "-a \"1\"" << true << true << "area AreaB|DialogB| args=-a \"1\" -CalledByCtrl" << "CalledByCtrl,a"
+        << true;
 }
 
 void TstMainScreen::areaSwitch()
@@ -172,16 +187,22 @@ void TstMainScreen::areaSwitch()
     QFETCH(bool, asked);
     QFETCH(QString, carriedOut);
     QFETCH(QString, argsAfter);
+    QFETCH(bool, atOnce);
 
     f.reset(new Rk27xFixture);
     QVERIFY(f->show());
     f->logic()->clearRecords();
     f->logic()->refuseCommand(eSwitchToArea, !accepted);
+    if (atOnce)
+        f->logic()->setCommandHandler([](ScriptedLogicBackend &b, enComTypeEnum c) {
+            if (c == eSwitchToArea)
+                b.sendMessage(QString(), QString(), false, eSwitchToArea, eComStatusLeave);
+        });
 
     request(f->dialog.get(), Area, args);
     QCOMPARE(f->form->property("AreaToSwitch").toStringList(), (QStringList{"AreaB", "DialogB", args}));
     QCOMPARE(commandsOf(f->logic(), eSwitchToArea), asked ? 1 : 0);
-    if (asked && accepted) {
+    if (asked && accepted && !atOnce) {
         QVERIFY(f->dialog->switchRequests().isEmpty());
         f->logic()->sendMessage(QStringLiteral("T"), QStringLiteral("leave"), false, eSwitchToArea, eComStatusLeave);
         QVERIFY(f->modal->calls().isEmpty());
