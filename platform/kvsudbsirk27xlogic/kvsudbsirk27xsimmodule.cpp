@@ -617,6 +617,8 @@ bool KvSuDbSIRk27xSimModule::save(bool bAnnounceDone)
         return false;
     }
     m_saved = m_modules;
+    if (m_bSetup)
+        m_setupStart = m_modules;
     m_bReadOnly = false;
     announce(eValModuleState);
     if (bAnnounceDone)
@@ -698,8 +700,8 @@ bool KvSuDbSIRk27xSimModule::SetCommand(enComTypeEnum eComType)
         emitNckReset(text(T::MsgReset));
         return true;
     case eSaveAll:
-        if (m_bSetup)
-            return refuseCommand(eComType, T::MsgFinishSetup);
+        // The pages offer "Save" in setup mode only: it writes the edits made so far, which
+        // then are what a later cancel returns to.
         if (m_bReadOnly) {
             // The damaged file is only replaced on the operator's word.
             m_ePending = Pending::OverwriteDamaged;
