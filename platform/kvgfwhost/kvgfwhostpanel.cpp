@@ -295,16 +295,10 @@ void KvGfwHostPanel::recall()
         m_modal->finish(m_modal->recallResult());
         return;
     }
-    KvGfwScreen *screen = m_dialog->activeScreenObject();
-    if (!screen)
-        return;
-    // The recall key reaches the shown form like a softkey; the host's default follows.
-    if (KvGfwDialogForm *form = screen->focusedForm()) {
-        bool handled = false;
-        form->onFunction(QStringLiteral("RECALL"), QString(), handled);
-    } else {
+    // The recall key is the host's: a request to leave the screen with recall, which the
+    // screen may hold back until the logic agrees (not a softkey press for the form).
+    if (KvGfwScreen *screen = m_dialog->activeScreenObject())
         screen->defaultFunction(QStringLiteral("RECALL"), QString());
-    }
 }
 
 bool KvGfwHostPanel::pressKey(const QString &key)
