@@ -248,14 +248,14 @@ void KvSuDbSIRk27xMainScreen::execRecallRk27x(const QString &rqsSuffix)
         else if (m_bPendingAreaSwitch)
             pDialog->switchToArea(QString(), QString(), m_qsPendingArgs, false);
     }
-    if (m_pExitCtrl) {
-        m_qsPendingArgs.clear();
-        m_qsPendingArea.clear();
-        m_qsPendingDialog.clear();
-        m_qsPendingScreen.clear();
-        m_bPendingAreaSwitch = false;
-        m_bSwitchPending = false;
+    // Back to idle, also when the controller is gone meanwhile.
+    m_qsPendingArgs.clear();
+    m_qsPendingArea.clear();
+    m_qsPendingDialog.clear();
+    m_qsPendingScreen.clear();
+    m_bPendingAreaSwitch = false;
+    m_bSwitchPending = false;
+    if (m_pExitCtrl)
         disconnect(m_pExitCtrl, SIGNAL(exitRk27x(const QString&)), this, SLOT(execRecallRk27x(const QString&)));
-    }
     KVRK27X_TRC_E("<KvSuDbSIRk27xMainScreen::execRecallRk27x");
 }
