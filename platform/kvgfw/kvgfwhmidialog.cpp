@@ -8,7 +8,19 @@
 #include "kvgfwtextcatalog.h"
 
 #include <QBoxLayout>
+#include <QFont>
 #include <QStackedLayout>
+
+namespace {
+// The panel's font follows its resolution (13 pixels at 480 lines), not the platform's default,
+// so the pages' widgets fit the bands of their pictures on every machine.
+QFont panelFont(const QFont &base, const QSize &resolution)
+{
+    QFont f = base;
+    f.setPixelSize(qMax(8, qRound(13.0 * resolution.height() / 480.0)));
+    return f;
+}
+} // namespace
 
 KvGfwHmiDialog::KvGfwHmiDialog(QWidget *parent, const QString &name)
     : KvGfwGuiComponent(parent)
@@ -38,6 +50,7 @@ KvGfwHmiDialog::KvGfwHmiDialog(QWidget *parent, const QString &name)
     outer->addLayout(middle, 1);
     outer->addWidget(m_hBar);
     outer->addWidget(m_dialogBar);
+    setFont(panelFont(font(), resolution()));
 }
 
 KvGfwHmiDialog::~KvGfwHmiDialog() = default;
@@ -65,6 +78,7 @@ void KvGfwHmiDialog::setLanguage(const QString &language)
 void KvGfwHmiDialog::setResolution(const QSize &size)
 {
     setResolutionValue(size);
+    setFont(panelFont(font(), size));
     for (KvGfwDialogForm *f : forms())
         f->resolutionChanged(size);
 }

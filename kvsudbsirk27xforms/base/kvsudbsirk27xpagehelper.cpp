@@ -1,0 +1,58 @@
+#include "kvsudbsirk27xpagehelper.h"
+
+#include <kvgfwbaseform.h>
+
+#include <QComboBox>
+#include <QFontMetrics>
+
+const QString &KvSuDbSIRk27xPageHelper::placeholder()
+{
+    static const QString qs = QStringLiteral("#");
+    return qs;
+}
+
+QString KvSuDbSIRk27xPageHelper::ledImagePath(int nState)
+{
+    static const char *const s_apszLed[] = {
+        ":/svg/images/grey_0.svg",   ":/svg/images/grey.svg",   ":/svg/images/blue_1.svg",
+        ":/svg/images/red_0.svg",    ":/svg/images/red.svg",    ":/svg/images/red_1.svg",
+        ":/svg/images/yellow_0.svg", ":/svg/images/yellow.svg", ":/svg/images/yellow_1.svg",
+    };
+    if (nState < 0 || nState >= int(sizeof(s_apszLed) / sizeof(s_apszLed[0])))
+        return QStringLiteral(":/svg/images/led_error.svg");
+    return QString::fromLatin1(s_apszLed[nState]);
+}
+
+QString KvSuDbSIRk27xPageHelper::twoDecimals(const QString &qsText)
+{
+    return QString::asprintf("%.2f", qsText.toDouble());
+}
+
+void KvSuDbSIRk27xPageHelper::fillCombo(QComboBox *pCbo, const QStringList &rqslList, int nIndex)
+{
+    if (!pCbo || rqslList.isEmpty())
+        return;
+    pCbo->clear();
+    pCbo->insertItems(pCbo->count(), rqslList);
+    if (nIndex < 0 || nIndex > rqslList.size() - 1)
+        nIndex = 0;
+    pCbo->setCurrentIndex(nIndex);
+}
+
+bool KvSuDbSIRk27xPageHelper::isTooNarrow(const QComboBox *pCbo, const QString &rqsText)
+{
+    if (!pCbo)
+        return false;
+    const QFontMetrics fm(pCbo->font());
+    return pCbo->width() < fm.horizontalAdvance(rqsText) + pCbo->height();
+}
+
+void KvSuDbSIRk27xPageHelper::comboToolTip(KvGfwBaseForm *pForm, QComboBox *pCbo, const QString &rqsText)
+{
+    if (!pForm || !pCbo)
+        return;
+    if (isTooNarrow(pCbo, rqsText))
+        pForm->tipNow(pCbo, rqsText, nullptr, false);
+    else
+        pForm->restartToolTipsForWidget(pCbo);
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "kvsudbsirk27xformsexport.h"
+
+#include <QString>
+#include <QStringList>
+
+QT_BEGIN_NAMESPACE
+class QComboBox;
+QT_END_NAMESPACE
+class KvGfwBaseForm;
+
+/**
+ * What the page forms share in showing values: the placeholder for a value that could not be
+ * read, the LED images, numbers with two decimals, the filling of a combo box from a list read
+ * and the rule that shows a combo box's text as a tooltip when the box is too narrow for it.
+ */
+class KVSUDBSIRK27XFORMS_EXPORT KvSuDbSIRk27xPageHelper
+{
+public:
+    /// What a page shows for a value it could not read; never written to the logic.
+    static const QString &placeholder();
+
+    /// The image of LED state @p nState: 0 to 8 as the pages show them, anything else the error LED.
+    static QString ledImagePath(int nState);
+
+    /// @p qsText read as a number and written with two decimals ("12.5" gives "12.50", no number "0.00").
+    static QString twoDecimals(const QString &qsText);
+
+    /**
+     * Replaces the entries of @p pCbo by @p rqslList and selects @p nIndex, or the first entry when
+     * the index lies outside the list. An empty list leaves the combo box as it is.
+     */
+    static void fillCombo(QComboBox *pCbo, const QStringList &rqslList, int nIndex);
+
+    /// True when @p pCbo is narrower than @p rqsText in its font plus its own height (room for the arrow).
+    static bool isTooNarrow(const QComboBox *pCbo, const QString &rqsText);
+
+    /**
+     * The tooltip rule of the combo boxes: a text the box is too narrow for is shown at once as
+     * a tooltip, otherwise the box's tooltip timing starts again.
+     */
+    static void comboToolTip(KvGfwBaseForm *pForm, QComboBox *pCbo, const QString &rqsText);
+};

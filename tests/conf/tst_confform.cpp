@@ -1,0 +1,559 @@
+// The configuration page through its real controller and a scripted logic: what it shows after
+// it is built and after a redraw, what the operator's edits write, the lock rules, the BICO
+// editor, the tooltips and where the bands and widgets sit on the page picture.
+#include <QtTest>
+
+#include <hostdoubles.h>
+#include <scriptedlogicbackend.h>
+
+#include <kvgfwcheckbox.h>
+#include <kvgfwcombobox.h>
+#include <kvgfwhmidialog.h>
+#include <kvgfwlabel.h>
+#include <kvgfwlineedit.h>
+#include <kvsumdcommon.h>
+#include <kvsvgwidget.h>
+
+#include "pages/conf/kvsudbsirk27xconfctrl.h"
+#include "pages/conf/kvsudbsirk27xconfform.h"
+
+#include <QFrame>
+#include <QLayout>
+
+namespace {
+
+const int kDrvObjEntries = 63;
+
+QStringList numbered(const QString &prefix, int first, int count)
+{
+    QStringList list;
+    for (int i = 0; i < count; ++i)
+        list << prefix + QString::number(first + i);
+    return list;
+}
+
+/// A module as the logic reports it: every value of the page readable.
+void scriptModule(ScriptedLogicBackend &b, bool bSetup)
+{
+    b.setValueOf(1, QStringLiteral("Rk27x 1 (master)"));
+    b.setValueOf(2, bSetup);
+    b.setValueOf(3, qulonglong(0x1000));
+    b.setValueOf(5, 1);
+    b.setValueOf(8, QStringLiteral("12"));
+    b.setValueOf(9, QStringLiteral("ms"));
+    b.setValueOf(10, QStringLiteral("12.5"));
+    b.setValueOf(11, QStringLiteral("ms"));
+    b.setValueOf(12, QStringLiteral("8"));
+    b.setValueOf(13, QStringLiteral("h"));
+    b.setValueOf(14, 0);
+    b.setValueOf(15, QStringList{"Acknowledge after the fault is removed", "Extended acknowledgement via F-DI"});
+    b.setValueOf(16, 2);
+    b.setValueOf(17, QStringLiteral("500"));
+    b.setValueOf(18, 2);
+    b.setValueOf(19, QStringList{"No retract logic", "Retract with SS2", "Retract with SS1"});
+    for (int n = 0; n < 6; ++n) {
+        b.setValueOf(20 + 2 * n, n);
+        b.setValueOf(21 + 2 * n, numbered(QString(), 0, kDrvObjEntries));
+        b.setValueOf(32 + 2 * n, n % 4);
+        b.setValueOf(33 + 2 * n, numbered(QStringLiteral("Drive group "), 1, 4));
+    }
+    b.setValueOf(44, QStringLiteral("2.25"));
+    b.setValueOf(45, QStringLiteral("ms"));
+    b.setValueOf(46, 1);
+}
+
+} // namespace
+
+class TstConfForm : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_installer.reset(new ScriptedLogicInstaller([](ScriptedLogicBackend &b) { scriptModule(b, false); }));
+        m_dialog.reset(new KvGfwHmiDialog);
+        // the panel program's form area
+        m_dialog->formArea()->setFixedSize(640, 480);
+        m_dialog->setResolution(QSize(640, 480));
+        m_form = new KvSuDbSIRk27xConfForm(m_dialog->formArea(), QStringLiteral("KvSuDbSIRk27xConfForm"),
+                                           Qt::WindowFlags());
+        m_dialog->addForm(m_form);
+        m_dialog->setVisibleForm(m_form);
+        m_logic = m_installer->latest();
+        QVERIFY(m_logic);
+        m_form->initializeForm();
+    }
+    void cleanup()
+    {
+        KvSuMdCommon::setBicoEditHandler({});
+        m_dialog.reset();
+        m_installer.reset();
+    }
+
+    void afterFormInitializedEverythingIsPlaceholderAndLocked()
+    {
+        QVERIFY(m_logic->reads().isEmpty());
+        for (KvGfwComboBox *pCbo : combos()) {
+            QCOMPARE(pCbo->count(), 1);
+            QCOMPARE(pCbo->itemText(0), QStringLiteral("#"));
+            QVERIFY(pCbo->isNoInput());
+        }
+        for (KvGfwLabel *pUnit : {m_form->m_pLabelDisTimeUnit, m_form->m_pLabelSamTimeUnit,
+                                  m_form->m_pLabelInFilUnit, m_form->m_pLabelTCycUnit})
+            QCOMPARE(pUnit->text(), QStringLiteral("#"));
+        QCOMPARE(m_form->captionBarElementText(1), QStringLiteral("#"));
+        QCOMPARE(m_form->m_pLEdDyna->text(), QStringLiteral("#"));
+        QCOMPARE(m_form->m_pLabelDrvObj->text(), m_form->readText(QStringLiteral("RK27X_ASSIGN_DRV_OBJ")));
+        QCOMPARE(m_form->m_pCheckTStop->text(), m_form->readText(QStringLiteral("RK27X_TEST_STOP_TXT")));
+        QVERIFY(m_form->m_bInputLocked);
+        QVERIFY(!m_form->m_pLEdDisTime->isEnabled());
+        QVERIFY(!m_form->m_pLEdTCyc->isEnabled());
+        QVERIFY(!m_form->m_pCheckTStop->isEnabled());
+        QVERIFY(m_form->m_pLEdDyna->isNoInput());
+        QCOMPARE(m_form->toolTipCount(), 19);
+        QCOMPARE(m_form->getFocusWidgetOnFormActivate(), static_cast<QWidget *>(m_form->m_pcbDrvObj0));
+    }
+
+    void showingTheFormLoadsThePage()
+    {
+        m_dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_dialog.data()));
+        QCOMPARE(m_logic->commands(), QVector<int>{21});
+        m_logic->sendUpdateValue(10);
+        QCOMPARE(m_form->m_pLEdDisTime->text(), QStringLiteral("12.50"));
+    }
+
+    void fullRedrawShowsTheModule()
+    {
+        m_form->updateForm(0, 0, 0);
+        QCOMPARE(m_form->captionBarElementText(1), QStringLiteral("Rk27x 1 (master)"));
+        QCOMPARE(m_form->m_pcbDrvObj3->count(), kDrvObjEntries);
+        QCOMPARE(m_form->m_pcbDrvObj3->currentIndex(), 3);
+        QCOMPARE(m_form->m_pcbDrvGroup5->count(), 4);
+        QCOMPARE(m_form->m_pcbDrvGroup5->currentText(), QStringLiteral("Drive group 2"));
+        QCOMPARE(m_form->m_pcbQuitAlarm->currentText(), QStringLiteral("Acknowledge after the fault is removed"));
+        QCOMPARE(m_form->m_pcbRetractLogic->currentText(), QStringLiteral("Retract with SS1"));
+        QCOMPARE(m_form->m_pLEdDisTime->text(), QStringLiteral("12.50"));
+        QCOMPARE(m_form->m_pLEdSamTime->text(), QStringLiteral("12.00"));
+        QCOMPARE(m_form->m_pLEdInFil->text(), QStringLiteral("2.25"));
+        QCOMPARE(m_form->m_pLEdTCyc->text(), QStringLiteral("8.00"));
+        QCOMPARE(m_form->m_pLabelSamTimeUnit->text(), QStringLiteral("ms"));
+        QCOMPARE(m_form->m_pLabelTCycUnit->text(), QStringLiteral("h"));
+        QVERIFY(m_form->m_pCheckTStop->isChecked());
+        QCOMPARE(m_form->m_pLabelLED->path(), QStringLiteral(":/svg/images/blue_1.svg"));
+        QCOMPARE(m_form->m_pLEdDyna->text(), QStringLiteral("500"));
+        // filling the widgets raised their change signals: none reached the logic
+        QVERIFY(m_logic->writes().isEmpty());
+    }
+
+    void refusedReadsShowPlaceholders()
+    {
+        m_form->updateForm(0, 0, 0);
+        m_logic->refuseGet(10);
+        m_logic->refuseGet(21);
+        m_logic->setValueOf(22, 70);
+        m_logic->refuseGet(46);
+        m_logic->refuseGet(16);
+        m_logic->refuseGet(1);
+        m_logic->setValueOf(12, QStringLiteral("soon"));
+        m_form->updateForm(0, 0, 0);
+        QCOMPARE(m_form->m_pLEdDisTime->text(), QStringLiteral("#"));
+        QCOMPARE(m_form->m_pLEdTCyc->text(), QStringLiteral("0.00"));
+        QCOMPARE(m_form->m_pcbDrvObj0->count(), 1);
+        QCOMPARE(m_form->m_pcbDrvObj0->currentText(), QStringLiteral("#"));
+        QCOMPARE(m_form->m_pcbDrvObj1->currentIndex(), 0);
+        QVERIFY(!m_form->m_pCheckTStop->isChecked());
+        QCOMPARE(m_form->m_pLabelLED->path(), QStringLiteral(":/svg/images/blue_1.svg"));
+        QCOMPARE(m_form->captionBarElementText(1), QStringLiteral("#"));
+        QVERIFY(m_logic->writes().isEmpty());
+    }
+
+    void ledShowsTheImageOfItsState_data()
+    {
+        QTest::addColumn<int>("nState");
+        QTest::addColumn<QString>("qsImage");
+        const char *const images[] = {"grey_0", "grey", "blue_1", "red_0", "red", "red_1", "yellow_0", "yellow",
+                                      "yellow_1"};
+        for (int i = 0; i < 9; ++i)
+            QTest::addRow("state %d", i) << i << QStringLiteral(":/svg/images/%1.svg").arg(images[i]);
+        QTest::newRow("state 9") << 9 << ":/svg/images/led_error.svg";
+        QTest::newRow("state -1") << -1 << ":/svg/images/led_error.svg";
+    }
+    void ledShowsTheImageOfItsState()
+    {
+        QFETCH(int, nState);
+        QFETCH(QString, qsImage);
+        m_form->m_pConfCtrl->SetFormIsActive(true);
+        m_form->m_pLabelLED->load(QStringLiteral(":/svg/images/grey_1.svg"));
+        m_logic->setValueOf(16, nState);
+        m_logic->sendUpdateValue(16);
+        QCOMPARE(m_form->m_pLabelLED->path(), qsImage);
+        // the LED alone was redrawn
+        QCOMPARE(m_form->m_pcbDrvObj0->itemText(0), QStringLiteral("#"));
+    }
+
+    void operatorEditsWriteTheirValue_data()
+    {
+        QTest::addColumn<QString>("qsWidget");
+        QTest::addColumn<QString>("qsInput");
+        QTest::addColumn<int>("nNumber");
+        QTest::addColumn<QString>("qsText");
+        QTest::newRow("entry 3 of drive group row 2") << "m_pcbDrvGroup2" << "3" << 36 << "3";
+        QTest::newRow("entry 0 of drive object row 5") << "m_pcbDrvObj5" << "0" << 30 << "0";
+        QTest::newRow("entry 62 of drive object row 0") << "m_pcbDrvObj0" << "62" << 20 << "62";
+        QTest::newRow("entry 1 of the alarm acknowledgement") << "m_pcbQuitAlarm" << "1" << 14 << "1";
+        QTest::newRow("entry 0 of the retract logic") << "m_pcbRetractLogic" << "0" << 18 << "0";
+        QTest::newRow("discrepancy time") << "m_pLEdDisTime" << "12.5" << 10 << "12.5";
+        QTest::newRow("sample time") << "m_pLEdSamTime" << "4" << 8 << "4";
+        QTest::newRow("input filter time") << "m_pLEdInFil" << "3.75" << 44 << "3.75";
+        QTest::newRow("test-dynamisation time") << "m_pLEdTCyc" << "100" << 12 << "100";
+        QTest::newRow("unchecking the test stop") << "m_pCheckTStop" << "0" << 46 << "0";
+    }
+    void operatorEditsWriteTheirValue()
+    {
+        QFETCH(QString, qsWidget);
+        QFETCH(QString, qsInput);
+        QFETCH(int, nNumber);
+        QFETCH(QString, qsText);
+        // the logic stores and announces each write, so the page redraws while the edit runs
+        m_logic->setValueOf(2, true);
+        m_logic->setStoreWrites(true);
+        m_logic->setEchoWrites(true);
+        m_form->m_pConfCtrl->SetFormIsActive(true);
+        m_form->updateForm(0, 0, 0);
+        QVERIFY(!m_form->m_bInputLocked);
+        m_logic->clearRecords();
+
+        QWidget *pWidget = widget(qsWidget);
+        QVERIFY(pWidget);
+        if (auto *pCbo = qobject_cast<KvGfwComboBox *>(pWidget)) {
+            pCbo->setCurrentIndex(qsInput.toInt());
+        } else if (auto *pEdit = qobject_cast<KvGfwLineEdit *>(pWidget)) {
+            pEdit->setText(qsInput);
+            QTest::keyClick(pEdit, Qt::Key_Return);
+        } else if (auto *pCheck = qobject_cast<KvGfwCheckBox *>(pWidget)) {
+            pCheck->setChecked(qsInput == QLatin1String("1"));
+        }
+        QCOMPARE(m_logic->writes(), (QVector<ScriptedLogicBackend::Write>{{nNumber, qsText}}));
+    }
+
+    void lockFollowsSetupAndDiagnosisMode_data()
+    {
+        QTest::addColumn<bool>("bSetup");
+        QTest::addColumn<bool>("bDiagnosis");
+        QTest::addColumn<bool>("bLocked");
+        QTest::newRow("outside setup mode locked") << false << false << true;
+        QTest::newRow("setup mode unlocks") << true << false << false;
+        QTest::newRow("diagnosis mode keeps setup mode locked") << true << true << true;
+    }
+    void lockFollowsSetupAndDiagnosisMode()
+    {
+        QFETCH(bool, bSetup);
+        QFETCH(bool, bDiagnosis);
+        QFETCH(bool, bLocked);
+        m_form->setProperty("DiagnosisMode", bDiagnosis);
+        m_logic->setValueOf(2, bSetup);
+        m_form->m_pcbQuitAlarm->setFocus();
+        m_form->updateForm(1, 0, 0);
+        QCOMPARE(m_form->m_bInputLocked, bLocked);
+        for (KvGfwComboBox *pCbo : combos())
+            QCOMPARE(pCbo->isNoInput(), bLocked);
+        for (QWidget *pWidget : {static_cast<QWidget *>(m_form->m_pLEdDisTime), static_cast<QWidget *>(m_form->m_pLEdSamTime),
+                                 static_cast<QWidget *>(m_form->m_pLEdInFil), static_cast<QWidget *>(m_form->m_pLEdTCyc),
+                                 static_cast<QWidget *>(m_form->m_pCheckTStop)})
+            QCOMPARE(pWidget->isEnabled(), !bLocked);
+        QCOMPARE(m_form->m_pLEdDyna->isNoInput(), bLocked);
+        QCOMPARE(m_dialog->focusWidget(),
+                 static_cast<QWidget *>(bLocked ? static_cast<QWidget *>(m_form->m_pcbQuitAlarm) : m_form->m_pcbDrvObj0));
+    }
+
+    void bicoEditorChangesTheSource_data()
+    {
+        QTest::addColumn<QString>("qsWay");
+        QTest::addColumn<bool>("bSetup");
+        QTest::addColumn<bool>("bMasterHdl");
+        QTest::addColumn<long>("lEditorRet");
+        QTest::addColumn<bool>("bChosen");
+        QTest::addColumn<bool>("bEditorOpened");
+        QTest::addColumn<QStringList>("qslWritten");
+        QTest::newRow("double click, 722 chosen") << "dclick" << true << true << 0L << true << true << QStringList{"722"};
+        QTest::newRow("clear key, 722 chosen") << "clear" << true << true << 0L << true << true << QStringList{"722"};
+        QTest::newRow("cancelled") << "dclick" << true << true << 0L << false << true << QStringList();
+        QTest::newRow("editor failed") << "dclick" << true << true << -1L << true << true << QStringList();
+        QTest::newRow("no master handle") << "dclick" << true << false << 0L << true << false << QStringList();
+        QTest::newRow("locked page") << "dclick" << false << true << 0L << true << false << QStringList();
+    }
+    void bicoEditorChangesTheSource()
+    {
+        QFETCH(QString, qsWay);
+        QFETCH(bool, bSetup);
+        QFETCH(bool, bMasterHdl);
+        QFETCH(long, lEditorRet);
+        QFETCH(bool, bChosen);
+        QFETCH(bool, bEditorOpened);
+        QFETCH(QStringList, qslWritten);
+        m_logic->setValueOf(2, bSetup);
+        m_logic->setStoreWrites(true);
+        if (!bMasterHdl)
+            m_logic->refuseGet(3);
+        m_form->updateForm(0, 0, 0);
+        m_logic->clearRecords();
+        QList<KvSuMdCommonBicoInputParam> calls;
+        KvSuMdCommon::setBicoEditHandler(
+            [&](const KvSuMdCommonBicoInputParam &in, KvSuMdCommonBicoOutputParam &out) {
+                calls << in;
+                if (bChosen) {
+                    out.ullSourceHdl = in.ullTmHdl;
+                    out.ulSource = 722;
+                    out.bSelected = true;
+                }
+                return lEditorRet;
+            });
+        if (qsWay == QLatin1String("clear"))
+            QTest::keyClick(m_form->m_pLEdDyna, Qt::Key_Clear);
+        else
+            QTest::mouseDClick(m_form->m_pLEdDyna, Qt::LeftButton);
+
+        QCOMPARE(calls.size(), bEditorOpened ? 1 : 0);
+        if (bEditorOpened) {
+            const KvSuMdCommonBicoInputParam &in = calls.first();
+            QCOMPARE(qulonglong(in.ullTmHdl), qulonglong(0x1000));
+            QCOMPARE(in.lParamNr, 10007L);
+            QCOMPARE(in.lIndex, 0L);
+            QCOMPARE(in.qsCurrSource, QStringLiteral("500"));
+            QCOMPARE(qulonglong(in.ulCurrSource), qulonglong(500));
+            QVERIFY(!in.bParamList);
+        }
+        QCOMPARE(m_logic->writesTo(17), qslWritten);
+        QCOMPARE(m_logic->writes().size(), qslWritten.size());
+        QCOMPARE(m_form->m_pLEdDyna->text(), qslWritten.isEmpty() ? QStringLiteral("500") : QStringLiteral("722"));
+    }
+
+    void toolTipsNameParameterAndLimits_data()
+    {
+        QTest::addColumn<QString>("qsWidget");
+        QTest::addColumn<QString>("qsParam");
+        QTest::addColumn<QString>("qsTextId");
+        QTest::addColumn<QString>("qsLimits");
+        QTest::addColumn<bool>("bPixmap");
+        QTest::newRow("drive object row 4") << "m_pcbDrvObj4" << "p10010[4]" << "RK27X_ASSIGN_DRV_OBJ" << "(%1=0;%2=62)" << true;
+        QTest::newRow("drive group row 0") << "m_pcbDrvGroup0" << "p10011[0]" << "RK27X_DRIVE_GROUPS" << "(%1=1;%2=4)" << true;
+        QTest::newRow("sample time up to 25.00") << "m_pLEdSamTime" << "p10000" << "RK27X_TT_SAMPLE_TIME" << "(%1=1.00;%2=25.00)" << false;
+        QTest::newRow("test time") << "m_pLEdTCyc" << "p10003" << "RK27X_TT_TEST_CYCLE" << "(%1=0.00;%2=8760.00)" << false;
+        QTest::newRow("retract logic without limits") << "m_pcbRetractLogic" << "p10009" << "RK27X_TT_RETRACT_LOGIC" << "" << true;
+    }
+    void toolTipsNameParameterAndLimits()
+    {
+        QFETCH(QString, qsWidget);
+        QFETCH(QString, qsParam);
+        QFETCH(QString, qsTextId);
+        QFETCH(QString, qsLimits);
+        QFETCH(bool, bPixmap);
+        QString qsExpected = qsParam + QLatin1Char('\n') + m_form->readText(qsTextId);
+        if (!qsLimits.isEmpty())
+            qsExpected += QLatin1Char('\n')
+                          + qsLimits.arg(m_form->readText(QStringLiteral("RK27X_TT_MINIMUM")),
+                                         m_form->readText(QStringLiteral("RK27X_TT_MAXIMUM")));
+        QRect rect;
+        QString qsText;
+        QPixmap *pPixmap = nullptr;
+        bool bFlag = false;
+        m_form->getToolTipInfo(widget(qsWidget), rect, qsText, pPixmap, 0, bFlag, QPoint());
+        QCOMPARE(qsText, qsExpected);
+        QCOMPARE(pPixmap != nullptr, bPixmap);
+    }
+
+    void sourceTooLongForItsEditKeepsItsFullText()
+    {
+        showInSetupMode();
+        const QString qsLong = QString(200, QLatin1Char('7'));
+        m_logic->setValueOf(17, qsLong);
+        m_form->updateForm(17, 0, 0);
+        QCOMPARE(m_form->m_qsDynaBicoFull, qsLong);
+        QCOMPARE(m_form->m_pLEdDyna->text(), qsLong);
+        QVERIFY(m_form->toolTipText(m_form->m_pLEdDyna).startsWith(qsLong + QLatin1String("\np10007\n")));
+        m_form->m_pLEdDyna->setValue(QStringLiteral("x"));
+        m_form->resolutionChanged(QSize(640, 480));
+        QCOMPARE(m_form->m_pLEdDyna->text(), qsLong);
+
+        m_logic->setValueOf(17, QStringLiteral("722"));
+        m_form->updateForm(17, 0, 0);
+        QVERIFY(m_form->m_qsDynaBicoFull.isEmpty());
+    }
+
+    void bandsSpanTheirSeparatorLines_data()
+    {
+        QTest::addColumn<QString>("qsFrame");
+        QTest::addColumn<QRectF>("band");
+        QTest::newRow("band 1, drive groups") << "fraDrvGrp" << QRectF(QPointF(20, 0), QPointF(620, 210));
+        QTest::newRow("band 2, times") << "fraSvgMs" << QRectF(QPointF(20, 210), QPointF(620, 285));
+        QTest::newRow("band 3, F-DI selection") << "fraSelFdi" << QRectF(QPointF(20, 285), QPointF(620, 365));
+        QTest::newRow("band 4, dynamisation") << "fraSvgBico" << QRectF(QPointF(20, 365), QPointF(620, 445));
+    }
+    void bandsSpanTheirSeparatorLines()
+    {
+        QFETCH(QString, qsFrame);
+        QFETCH(QRectF, band);
+        showInSetupMode();
+        auto *pFrame = m_form->findChild<QFrame *>(qsFrame);
+        QVERIFY(pFrame);
+        const QRectF r = pictureRect(pFrame);
+        // a pixel of the scaled page is about one picture unit
+        const double d = 1.5;
+        QVERIFY2(qAbs(r.left() - band.left()) < d && qAbs(r.right() - band.right()) < d
+                     && qAbs(r.top() - band.top()) < d && qAbs(r.bottom() - band.bottom()) < d,
+                 qPrintable(QStringLiteral("%1,%2 .. %3,%4").arg(r.left()).arg(r.top()).arg(r.right()).arg(r.bottom())));
+    }
+
+    void widgetsStayInsideTheirBandsWithoutOverlap()
+    {
+        showInSetupMode();
+        const QString qsPng = QStringLiteral(KV_BUILD_DIR "/conf_setup.png");
+        QVERIFY(m_form->grab().save(qsPng));
+
+        const QList<QPair<QFrame *, QList<QWidget *>>> bands = {
+            {m_form->fraDrvGrp, {m_form->m_pLabelDrvObj, m_form->m_pLabelDrvGroup, m_form->m_pcbDrvObj0,
+                                 m_form->m_pcbDrvGroup0, m_form->m_pcbDrvObj1, m_form->m_pcbDrvGroup1,
+                                 m_form->m_pcbDrvObj2, m_form->m_pcbDrvGroup2, m_form->m_pcbDrvObj3,
+                                 m_form->m_pcbDrvGroup3, m_form->m_pcbDrvObj4, m_form->m_pcbDrvGroup4,
+                                 m_form->m_pcbDrvObj5, m_form->m_pcbDrvGroup5}},
+            {m_form->fraSvgMs, {m_form->m_pLabelDisTime, m_form->m_pLEdDisTime, m_form->m_pLabelDisTimeUnit,
+                                m_form->m_pLabelSamTime, m_form->m_pLEdSamTime, m_form->m_pLabelSamTimeUnit,
+                                m_form->m_pLabelInFil, m_form->m_pLEdInFil, m_form->m_pLabelInFilUnit}},
+            {m_form->fraSelFdi, {m_form->m_pLabelSel, m_form->m_pLabelQuit, m_form->m_pcbQuitAlarm,
+                                 m_form->m_pLabelLogic, m_form->m_pcbRetractLogic}},
+            {m_form->fraSvgBico, {m_form->m_pLabelDyna, m_form->m_pLEdDyna, m_form->m_pLabelLED,
+                                  m_form->m_pLabelTCyc, m_form->m_pLEdTCyc, m_form->m_pLabelTCycUnit}},
+        };
+        QList<QPair<QWidget *, QRect>> placed;
+        for (const auto &band : bands) {
+            const QRect bandRect = rectIn(band.first, m_form);
+            for (QWidget *pWidget : band.second) {
+                QVERIFY(pWidget->isVisible());
+                const QRect r = rectIn(pWidget, m_form);
+                QVERIFY2(bandRect.contains(r), qPrintable(describe(pWidget, r) + " outside " + describe(band.first, bandRect)));
+                placed << qMakePair(pWidget, r);
+            }
+        }
+        const QRect check = rectIn(m_form->m_pCheckTStop, m_form);
+        QVERIFY(check.top() >= rectIn(m_form->fraSvgBico, m_form).bottom());
+        QVERIFY(m_form->rect().contains(check));
+        placed << qMakePair(static_cast<QWidget *>(m_form->m_pCheckTStop), check);
+        for (int i = 0; i < placed.size(); ++i)
+            for (int j = i + 1; j < placed.size(); ++j)
+                QVERIFY2(!placed.at(i).second.intersects(placed.at(j).second),
+                         qPrintable(describe(placed.at(i).first, placed.at(i).second) + " overlaps "
+                                    + describe(placed.at(j).first, placed.at(j).second)));
+        // texts are readable: a caption label is as wide as its text
+        for (KvGfwLabel *pLabel : {m_form->m_pLabelDisTime, m_form->m_pLabelQuit, m_form->m_pLabelDyna,
+                                   m_form->m_pLabelTCyc})
+            QVERIFY2(pLabel->width() >= pLabel->fontMetrics().horizontalAdvance(pLabel->text()),
+                     qPrintable(pLabel->text()));
+    }
+
+    void softkeysOfThePage_data()
+    {
+        QTest::addColumn<QString>("qsFunction");
+        QTest::addColumn<int>("nCommand");
+        QTest::addColumn<bool>("bHandled");
+        QTest::newRow("RECALL is the page's own") << "RECALL" << 13 << true;
+        QTest::newRow("Save goes to the base form") << "Save" << 12 << true;
+    }
+    void softkeysOfThePage()
+    {
+        QFETCH(QString, qsFunction);
+        QFETCH(int, nCommand);
+        QFETCH(bool, bHandled);
+        bool bRet = false;
+        m_form->onFunction(qsFunction, QString(), bRet);
+        QCOMPARE(bRet, bHandled);
+        QCOMPARE(m_logic->commands(), QVector<int>{nCommand});
+    }
+
+    void helpAndLanguage()
+    {
+        QString qsDoc, qsAnchor = QStringLiteral("a");
+        bool bHandled = false;
+        m_form->onHelp(qsDoc, qsAnchor, bHandled);
+        QVERIFY(bHandled);
+        QCOMPARE(qsDoc, QStringLiteral("hmi_safety/ibn_rk27x_si_config.html"));
+        QCOMPARE(qsAnchor, QStringLiteral("a"));
+
+        m_form->m_pLabelSel->setText(QStringLiteral("old"));
+        m_dialog->setLanguage(QStringLiteral("deu"));
+        QCOMPARE(m_logic->writesTo(7), QStringList{"deu"});
+        QCOMPARE(m_form->m_pLabelSel->text(), m_form->readText(QStringLiteral("RK27X_SELECT_FDI")));
+        m_dialog->setLanguage(QStringLiteral("eng"));
+    }
+
+    void destructionDeletesControllerAndLogic()
+    {
+        QVERIFY(KvSuDbSIRk27xBaseCtrl::logic());
+        m_dialog.reset();
+        QVERIFY(!KvSuDbSIRk27xBaseCtrl::logic());
+        QVERIFY(!ScriptedLogicBackend::latest());
+    }
+
+private:
+    void showInSetupMode()
+    {
+        m_logic->setValueOf(2, true);
+        m_dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_dialog.data()));
+        m_form->updateForm(0, 0, 0);
+        QVERIFY(!m_form->m_bInputLocked);
+        QCoreApplication::processEvents();
+    }
+
+    QRectF pictureRect(QWidget *pWidget) const
+    {
+        const QRect r = rectIn(pWidget, m_form->m_pSvgConf);
+        return QRectF(m_form->m_pSvgConf->mapToSvg(QPointF(r.topLeft())),
+                      m_form->m_pSvgConf->mapToSvg(QPointF(r.x() + r.width(), r.y() + r.height())));
+    }
+
+    static QRect rectIn(const QWidget *pWidget, const QWidget *pAncestor)
+    {
+        return QRect(pWidget->mapTo(pAncestor, QPoint(0, 0)), pWidget->size());
+    }
+
+    static QString describe(const QWidget *pWidget, const QRect &r)
+    {
+        return QStringLiteral("%1[%2] (%3,%4 %5x%6)")
+            .arg(QString::fromLatin1(pWidget->metaObject()->className()), pWidget->objectName())
+            .arg(r.x())
+            .arg(r.y())
+            .arg(r.width())
+            .arg(r.height());
+    }
+
+    QList<KvGfwComboBox *> combos() const
+    {
+        return {m_form->m_pcbDrvObj0,   m_form->m_pcbDrvObj1,   m_form->m_pcbDrvObj2,    m_form->m_pcbDrvObj3,
+                m_form->m_pcbDrvObj4,   m_form->m_pcbDrvObj5,   m_form->m_pcbDrvGroup0,  m_form->m_pcbDrvGroup1,
+                m_form->m_pcbDrvGroup2, m_form->m_pcbDrvGroup3, m_form->m_pcbDrvGroup4,  m_form->m_pcbDrvGroup5,
+                m_form->m_pcbQuitAlarm, m_form->m_pcbRetractLogic};
+    }
+
+    QWidget *widget(const QString &qsName) const
+    {
+        const QHash<QString, QWidget *> widgets = {
+            {"m_pcbDrvObj0", m_form->m_pcbDrvObj0},     {"m_pcbDrvObj4", m_form->m_pcbDrvObj4},
+            {"m_pcbDrvObj5", m_form->m_pcbDrvObj5},     {"m_pcbDrvGroup0", m_form->m_pcbDrvGroup0},
+            {"m_pcbDrvGroup2", m_form->m_pcbDrvGroup2}, {"m_pcbQuitAlarm", m_form->m_pcbQuitAlarm},
+            {"m_pcbRetractLogic", m_form->m_pcbRetractLogic}, {"m_pLEdDisTime", m_form->m_pLEdDisTime},
+            {"m_pLEdSamTime", m_form->m_pLEdSamTime},   {"m_pLEdInFil", m_form->m_pLEdInFil},
+            {"m_pLEdTCyc", m_form->m_pLEdTCyc},         {"m_pCheckTStop", m_form->m_pCheckTStop},
+        };
+        return widgets.value(qsName);
+    }
+
+    QScopedPointer<ScriptedLogicInstaller> m_installer;
+    QScopedPointer<KvGfwHmiDialog> m_dialog;
+    KvSuDbSIRk27xConfForm *m_form = nullptr;
+    ScriptedLogicBackend *m_logic = nullptr;
+};
+
+QTEST_MAIN(TstConfForm)
+#include "tst_confform.moc"
