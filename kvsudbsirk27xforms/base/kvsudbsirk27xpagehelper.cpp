@@ -1,6 +1,7 @@
 #include "kvsudbsirk27xpagehelper.h"
 
 #include <kvgfwbaseform.h>
+#include <kvsvgwidget.h>
 
 #include <QComboBox>
 #include <QFontMetrics>
@@ -21,6 +22,12 @@ QString KvSuDbSIRk27xPageHelper::ledImagePath(int nState)
     if (nState < 0 || nState >= int(sizeof(s_apszLed) / sizeof(s_apszLed[0])))
         return QStringLiteral(":/svg/images/led_error.svg");
     return QString::fromLatin1(s_apszLed[nState]);
+}
+
+void KvSuDbSIRk27xPageHelper::setLedImage(KvSvgWidget *pLed, const QString &rqsPath)
+{
+    if (pLed && pLed->path() != rqsPath)
+        pLed->load(rqsPath);
 }
 
 QString KvSuDbSIRk27xPageHelper::twoDecimals(const QString &qsText)

@@ -9,6 +9,7 @@ QT_BEGIN_NAMESPACE
 class QComboBox;
 QT_END_NAMESPACE
 class KvGfwBaseForm;
+class KvSvgWidget;
 
 /**
  * What the page forms share in showing values: the placeholder for a value that could not be
@@ -23,6 +24,9 @@ public:
 
     /// The image of LED state @p nState: 0 to 8 as the pages show them, anything else the error LED.
     static QString ledImagePath(int nState);
+
+    /// Shows @p rqsPath on the LED @p pLed; an LED already showing it is left alone.
+    static void setLedImage(KvSvgWidget *pLed, const QString &rqsPath);
 
     /// @p qsText read as a number and written with two decimals ("12.5" gives "12.50", no number "0.00").
     static QString twoDecimals(const QString &qsText);

@@ -13,7 +13,14 @@ KvGfwComboBox::KvGfwComboBox(QWidget *parent, const QString &name)
             [this](int index) { emit currentIndexChanged(index, this); });
     connect(this, QOverload<int>::of(&QComboBox::highlighted), this,
             [this](int index) { emit highlighted(index, this); });
-    connect(model(), &QAbstractItemModel::rowsInserted, this, [this]() { alignItems(); });
+    // New entries take the list's alignment. The view's own default needs no data per entry:
+    // pages refill their lists on every redraw, and an entry's data costs a model change each.
+    connect(model(), &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex &, int first, int last) {
+        if (m_listAlignment == (Qt::AlignLeft | Qt::AlignVCenter))
+            return;
+        for (int i = first; i <= last; ++i)
+            setItemData(i, int(m_listAlignment), Qt::TextAlignmentRole);
+    });
 }
 
 KvGfwComboBox::~KvGfwComboBox() = default;

@@ -74,7 +74,11 @@ void setNoInput(QWidget *widget, bool noInput)
 {
     if (!widget)
         return;
-    if (noInput && !widget->property(kNoInputProperty).isValid())
+    // Pages re-evaluate their lock on every redraw: an unchanged state costs nothing.
+    const QVariant current = widget->property(kNoInputProperty);
+    if (current.isValid() && current.toBool() == noInput)
+        return;
+    if (noInput && !current.isValid())
         widget->installEventFilter(filter());
     widget->setProperty(kNoInputProperty, noInput);
     if (noInput && widget->focusPolicy() != Qt::NoFocus) {

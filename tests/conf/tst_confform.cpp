@@ -112,6 +112,8 @@ private slots:
         QVERIFY(!m_form->m_pCheckTStop->isEnabled());
         QVERIFY(m_form->m_pLEdDyna->isNoInput());
         QCOMPARE(m_form->toolTipCount(), 19);
+        QCOMPARE(nextByTab(m_form->m_pcbDrvGroup5), static_cast<QWidget *>(m_form->m_pLEdDisTime));
+        QCOMPARE(nextByTab(m_form->m_pLEdTCyc), static_cast<QWidget *>(m_form->m_pCheckTStop));
         QCOMPARE(m_form->getFocusWidgetOnFormActivate(), static_cast<QWidget *>(m_form->m_pcbDrvObj0));
     }
 
@@ -511,6 +513,15 @@ private:
         const QRect r = rectIn(pWidget, m_form->m_pSvgConf);
         return QRectF(m_form->m_pSvgConf->mapToSvg(QPointF(r.topLeft())),
                       m_form->m_pSvgConf->mapToSvg(QPointF(r.x() + r.width(), r.y() + r.height())));
+    }
+
+    /// The widget that Tab moves to (frames and pictures take no focus).
+    static QWidget *nextByTab(QWidget *pWidget)
+    {
+        QWidget *pNext = pWidget->nextInFocusChain();
+        while (pNext != pWidget && !(pNext->focusPolicy() & Qt::TabFocus))
+            pNext = pNext->nextInFocusChain();
+        return pNext;
     }
 
     static QRect rectIn(const QWidget *pWidget, const QWidget *pAncestor)

@@ -738,7 +738,7 @@ void KvSuDbSIRk27xConfForm::updateForm(int eValTyp, int iWindex, int index)
     case kDynaLed:
         getData(kDynaLed, qsText);
         if (m_pLabelLED && qsText != Helper::placeholder())
-            m_pLabelLED->load(qsText);
+            Helper::setLedImage(m_pLabelLED, qsText);
         break;
     case kDynaBico:
         getData(kDynaBico, qsText);
@@ -799,7 +799,7 @@ void KvSuDbSIRk27xConfForm::initWidgetsValue()
         m_pCheckTStop->setChecked(qsText == QLatin1String("1"));
     getData(kDynaLed, qsText);
     if (m_pLabelLED && qsText != Helper::placeholder())
-        m_pLabelLED->load(qsText);
+        Helper::setLedImage(m_pLabelLED, qsText);
     getData(kDynaBico, qsText);
     if (m_pLEdDyna)
         m_pLEdDyna->setValue(qsText);
