@@ -8,7 +8,7 @@
 
 const QString &KvSuDbSIRk27xPageHelper::placeholder()
 {
-    static const QString qs = QStringLiteral("#");
+    static const QString qs = QString::fromLatin1("#");
     return qs;
 }
 
@@ -20,7 +20,7 @@ QString KvSuDbSIRk27xPageHelper::ledImagePath(int nState)
         ":/svg/images/yellow_0.svg", ":/svg/images/yellow.svg", ":/svg/images/yellow_1.svg",
     };
     if (nState < 0 || nState >= int(sizeof(s_apszLed) / sizeof(s_apszLed[0])))
-        return QStringLiteral(":/svg/images/led_error.svg");
+        return QString::fromLatin1(":/svg/images/led_error.svg");
     return QString::fromLatin1(s_apszLed[nState]);
 }
 

@@ -408,10 +408,18 @@ private slots:
                  qPrintable(QStringLiteral("%1,%2 .. %3,%4").arg(r.left()).arg(r.top()).arg(r.right()).arg(r.bottom())));
     }
 
+    void widgetsStayInsideTheirBandsWithoutOverlap_data()
+    {
+        QTest::addColumn<QString>("qsLanguage");
+        QTest::newRow("English") << "eng";
+        QTest::newRow("German") << "deu";
+    }
     void widgetsStayInsideTheirBandsWithoutOverlap()
     {
+        QFETCH(QString, qsLanguage);
+        m_dialog->setLanguage(qsLanguage);
         showInSetupMode();
-        const QString qsPng = QStringLiteral(KV_BUILD_DIR "/conf_setup.png");
+        const QString qsPng = QStringLiteral(KV_BUILD_DIR "/conf_setup_%1.png").arg(qsLanguage);
         QVERIFY(m_form->grab().save(qsPng));
 
         const QList<QPair<QFrame *, QList<QWidget *>>> bands = {
@@ -452,6 +460,7 @@ private slots:
                                    m_form->m_pLabelTCyc})
             QVERIFY2(pLabel->width() >= pLabel->fontMetrics().horizontalAdvance(pLabel->text()),
                      qPrintable(pLabel->text()));
+        m_dialog->setLanguage(QStringLiteral("eng"));
     }
 
     void softkeysOfThePage_data()

@@ -338,7 +338,7 @@ long KvSuDbSIRk27xConfCtrl::SetDriveGroupCboIdx(short nListIdx, short nCboNr)
 
 long KvSuDbSIRk27xConfCtrl::SetAutoTestStop(bool bTestStop)
 {
-    const long lRet = WriteValue(eConfValAutoTestStop, bTestStop ? QStringLiteral("1") : QStringLiteral("0"));
+    const long lRet = WriteValue(eConfValAutoTestStop, bTestStop ? QString::fromLatin1("1") : QString::fromLatin1("0"));
     CONF_TRACE(KVRK27X_TRC_METHODS, "KvSuDbSIRk27xConfCtrl::SetAutoTestStop bTestStop=%d lError=0x%08lx",
                int(bTestStop), lRet);
     return lRet;

@@ -79,14 +79,14 @@ KvSuDbSIRk27xConfForm::KvSuDbSIRk27xConfForm(QWidget *pParent, const QString &rq
 {
     CONF_TRACE("KvSuDbSIRk27xConfForm::KvSuDbSIRk27xConfForm() >>>>>");
     if (objectName().isEmpty())
-        setObjectName(QStringLiteral("KvSuDbSIRk27xConfForm"));
+        setObjectName(QString::fromLatin1("KvSuDbSIRk27xConfForm"));
     QMetaObject::connectSlotsByName(this);
     setStatusBarVisible(false);
     setProperty("safetyForm", QVariant(true));
 
     auto *pLayout = new QVBoxLayout(this);
     m_pSvgConf = new KvSvgWidget(this);
-    m_pSvgConf->setObjectName(QStringLiteral("rk27xconf.svg"));
+    m_pSvgConf->setObjectName(QString::fromLatin1("rk27xconf.svg"));
     pLayout->addWidget(m_pSvgConf, 0);
     setLayout(pLayout);
 
@@ -103,7 +103,7 @@ KvSuDbSIRk27xConfForm::KvSuDbSIRk27xConfForm(QWidget *pParent, const QString &rq
     setCaptionBarElementElide(0, true);
     setCaptionBarElementStartPos(0, 0);
     setCaptionBarElementAlignment(0, 1);
-    setCaptionBarElementText(0, readText(QStringLiteral("RK27X_CONFIG_TITLE"), kTextContext, -2, -2));
+    setCaptionBarElementText(0, readText(QString::fromLatin1("RK27X_CONFIG_TITLE"), kTextContext, -2, -2));
     setCaptionBarElementLength(1, 30);
     setCaptionBarElementElide(1, true);
     setCaptionBarElementStartPos(1, 70);
@@ -209,11 +209,11 @@ void KvSuDbSIRk27xConfForm::initWidgetsPos()
         return;
     }
     // (1) the page picture with its separator lines
-    m_pSvgConf->load(QStringLiteral(":/svg/images/rk27xconf.svg"));
+    m_pSvgConf->load(QString::fromLatin1(":/svg/images/rk27xconf.svg"));
 
     // (2) band 1: the drive-object / drive-group table
     fraDrvGrp = new QFrame(m_pSvgConf);
-    fraDrvGrp->setObjectName(QStringLiteral("fraDrvGrp"));
+    fraDrvGrp->setObjectName(QString::fromLatin1("fraDrvGrp"));
     fraDrvGrp->setFrameShape(QFrame::NoFrame);
     gridLayout = new QGridLayout(fraDrvGrp);
     {
@@ -233,7 +233,7 @@ void KvSuDbSIRk27xConfForm::initWidgetsPos()
     m_pLabelDrvObj = new KvGfwLabel(fraDrvGrp, QString());
     tablePolicy(m_pLabelDrvObj);
     gridLayout->addWidget(m_pLabelDrvObj, 0, 0);
-    m_pLabelDrvGroup = new KvGfwLabel(fraDrvGrp, QStringLiteral("m_pLabelDrvGroup"));
+    m_pLabelDrvGroup = new KvGfwLabel(fraDrvGrp, QString::fromLatin1("m_pLabelDrvGroup"));
     tablePolicy(m_pLabelDrvGroup);
     gridLayout->addWidget(m_pLabelDrvGroup, 0, 2);
     KvGfwComboBox **appDrvObj[] = {&m_pcbDrvObj0, &m_pcbDrvObj1, &m_pcbDrvObj2,
@@ -246,12 +246,12 @@ void KvSuDbSIRk27xConfForm::initWidgetsPos()
     gridLayout->addWidget(m_pcbDrvObj0, 1, 0);
     for (int n = 0; n < KvSuDbSIRk27xConfCtrl::kRowCount; ++n) {
         KvGfwComboBox *&rpGroup = *appDrvGroup[n];
-        rpGroup = new KvGfwComboBox(fraDrvGrp, QStringLiteral("m_pcbDrvGroup%1").arg(n));
+        rpGroup = new KvGfwComboBox(fraDrvGrp, QString::fromLatin1("m_pcbDrvGroup%1").arg(n));
         tablePolicy(rpGroup);
         gridLayout->addWidget(rpGroup, n + 1, 2);
         if (n + 1 < KvSuDbSIRk27xConfCtrl::kRowCount) {
             KvGfwComboBox *&rpObj = *appDrvObj[n + 1];
-            rpObj = new KvGfwComboBox(fraDrvGrp, QStringLiteral("m_pcbDrvObj%1").arg(n + 1));
+            rpObj = new KvGfwComboBox(fraDrvGrp, QString::fromLatin1("m_pcbDrvObj%1").arg(n + 1));
             tablePolicy(rpObj);
             gridLayout->addWidget(rpObj, n + 2, 0);
         }
@@ -261,7 +261,7 @@ void KvSuDbSIRk27xConfForm::initWidgetsPos()
 
     // (3) band 2: the three times on their sub-picture
     fraSvgMs = new QFrame(m_pSvgConf);
-    fraSvgMs->setObjectName(QStringLiteral("fraSvgMs"));
+    fraSvgMs->setObjectName(QString::fromLatin1("fraSvgMs"));
     fraSvgMs->setGeometry(QRect(9, 192, 128, 64));
     {
         QSizePolicy sp(QSizePolicy::Preferred, QSizePolicy::Maximum);
@@ -271,11 +271,11 @@ void KvSuDbSIRk27xConfForm::initWidgetsPos()
     fraSvgMs->setFrameShape(QFrame::NoFrame);
     fraSvgMs->setFrameShadow(QFrame::Raised);
     gridLayout_2 = new QGridLayout(fraSvgMs);
-    gridLayout_2->setObjectName(QStringLiteral("gridLayout_2"));
+    gridLayout_2->setObjectName(QString::fromLatin1("gridLayout_2"));
     gridLayout_2->setSpacing(0);
     gridLayout_2->setContentsMargins(0, 0, 0, 0);
     m_pSvgMs = new KvSvgWidget(fraSvgMs);
-    m_pSvgMs->setObjectName(QStringLiteral("confleerms.svg"));
+    m_pSvgMs->setObjectName(QString::fromLatin1("confleerms.svg"));
     {
         QSizePolicy sp(QSizePolicy::Preferred, QSizePolicy::Maximum);
         sp.setHeightForWidth(m_pSvgMs->sizePolicy().hasHeightForWidth());
@@ -286,12 +286,12 @@ void KvSuDbSIRk27xConfForm::initWidgetsPos()
 
     // (4) band 3: F-DI selection settings
     fraSelFdi = new QFrame(m_pSvgConf);
-    fraSelFdi->setObjectName(QStringLiteral("fraSelFdi"));
+    fraSelFdi->setObjectName(QString::fromLatin1("fraSelFdi"));
     fraSelFdi->setGeometry(QRect(9, 271, 315, 42));
     fraSelFdi->setFrameShape(QFrame::NoFrame);
     fraSelFdi->setFrameShadow(QFrame::Raised);
     gridLayout_3 = new QGridLayout(fraSelFdi);
-    gridLayout_3->setObjectName(QStringLiteral("gridLayout_3"));
+    gridLayout_3->setObjectName(QString::fromLatin1("gridLayout_3"));
     gridLayout_3->setSizeConstraint(QLayout::SetMaximumSize);
     gridLayout_3->setVerticalSpacing(1);
     auto labelPolicy = [](QWidget *pWidget) {
@@ -299,22 +299,22 @@ void KvSuDbSIRk27xConfForm::initWidgetsPos()
         sp.setHeightForWidth(pWidget->sizePolicy().hasHeightForWidth());
         pWidget->setSizePolicy(sp);
     };
-    m_pLabelSel = new KvGfwLabel(fraSelFdi, QStringLiteral("m_pLabelSel"));
+    m_pLabelSel = new KvGfwLabel(fraSelFdi, QString::fromLatin1("m_pLabelSel"));
     labelPolicy(m_pLabelSel);
     m_pLabelSel->setAlignment(Qt::Alignment(0x88));
     gridLayout_3->addWidget(m_pLabelSel, 0, 1);
-    m_pLabelQuit = new KvGfwLabel(fraSelFdi, QStringLiteral("m_pLabelQuit"));
+    m_pLabelQuit = new KvGfwLabel(fraSelFdi, QString::fromLatin1("m_pLabelQuit"));
     labelPolicy(m_pLabelQuit);
     gridLayout_3->addWidget(m_pLabelQuit, 0, 3);
-    m_pcbQuitAlarm = new KvGfwComboBox(fraSelFdi, QStringLiteral("m_pcbQuitAlarm"));
+    m_pcbQuitAlarm = new KvGfwComboBox(fraSelFdi, QString::fromLatin1("m_pcbQuitAlarm"));
     tablePolicy(m_pcbQuitAlarm);
     gridLayout_3->addWidget(m_pcbQuitAlarm, 0, 4);
-    m_pLabelLogic = new KvGfwLabel(fraSelFdi, QStringLiteral("m_pLabelLogic"));
+    m_pLabelLogic = new KvGfwLabel(fraSelFdi, QString::fromLatin1("m_pLabelLogic"));
     // The maximum-size constraint would hold the frame at the height of its two rows, short of
     // the band's lower line; a row that may grow lets the frame span the band.
     m_pLabelLogic->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     gridLayout_3->addWidget(m_pLabelLogic, 1, 3);
-    m_pcbRetractLogic = new KvGfwComboBox(fraSelFdi, QStringLiteral("m_pcbRetractLogic"));
+    m_pcbRetractLogic = new KvGfwComboBox(fraSelFdi, QString::fromLatin1("m_pcbRetractLogic"));
     gridLayout_3->addWidget(m_pcbRetractLogic, 1, 4);
     horizontalSpacer_2 = new QSpacerItem(40, 20, QSizePolicy::Maximum, QSizePolicy::Minimum);
     gridLayout_3->addItem(horizontalSpacer_2, 0, 0);
@@ -323,16 +323,16 @@ void KvSuDbSIRk27xConfForm::initWidgetsPos()
 
     // (5) band 4: dynamisation source and test-dynamisation time on their sub-picture
     fraSvgBico = new QFrame(m_pSvgConf);
-    fraSvgBico->setObjectName(QStringLiteral("fraSvgBico"));
+    fraSvgBico->setObjectName(QString::fromLatin1("fraSvgBico"));
     fraSvgBico->setGeometry(QRect(9, 328, 128, 64));
     fraSvgBico->setFrameShape(QFrame::NoFrame);
     fraSvgBico->setFrameShadow(QFrame::Raised);
     gridLayout_5 = new QGridLayout(fraSvgBico);
-    gridLayout_5->setObjectName(QStringLiteral("gridLayout_5"));
+    gridLayout_5->setObjectName(QString::fromLatin1("gridLayout_5"));
     gridLayout_5->setSpacing(0);
     gridLayout_5->setContentsMargins(0, 0, 0, 0);
     m_pSvgBico = new KvSvgWidget(fraSvgBico);
-    m_pSvgBico->setObjectName(QStringLiteral("confbico.svg"));
+    m_pSvgBico->setObjectName(QString::fromLatin1("confbico.svg"));
     {
         QSizePolicy sp(QSizePolicy::MinimumExpanding, QSizePolicy::Maximum);
         sp.setHeightForWidth(m_pSvgBico->sizePolicy().hasHeightForWidth());
@@ -342,7 +342,7 @@ void KvSuDbSIRk27xConfForm::initWidgetsPos()
     gridLayout_5->addWidget(m_pSvgBico, 0, 0);
 
     // (6) automatic test stop
-    m_pCheckTStop = new KvGfwCheckBox(m_pSvgConf, QStringLiteral("m_pCheckTStop"));
+    m_pCheckTStop = new KvGfwCheckBox(m_pSvgConf, QString::fromLatin1("m_pCheckTStop"));
     m_pCheckTStop->setGeometry(QRect(9, 431, 25, 19));
 
     // (7) each band runs from the previous separator line (the top for the first) down to its
@@ -351,7 +351,7 @@ void KvSuDbSIRk27xConfForm::initWidgetsPos()
     QPointF aStart[4];
     QPointF aEnd[4];
     for (int k = 0; k < 4; ++k) {
-        const QString qsId = QStringLiteral("line%1").arg(k + 1);
+        const QString qsId = QString::fromLatin1("line%1").arg(k + 1);
         m_pSvgConf->getSvgPosFromId(qsId, aStart[k], true);
         m_pSvgConf->getSvgPosFromId(qsId, aEnd[k], false);
         const double dTop = k == 0 ? 0.0 : aStart[k - 1].y();
@@ -363,8 +363,8 @@ void KvSuDbSIRk27xConfForm::initWidgetsPos()
     m_pSvgConf->addWidgetToPos(m_pCheckTStop, QPointF(aStart[3].x() + 10, aStart[3].y() + 20), 0, 50, 0, 0);
 
     // (9) the sub-pictures
-    m_pSvgMs->load(QStringLiteral(":/svg/images/confleerms.svg"));
-    m_pSvgBico->load(QStringLiteral(":/svg/images/confbico.svg"));
+    m_pSvgMs->load(QString::fromLatin1(":/svg/images/confleerms.svg"));
+    m_pSvgBico->load(QString::fromLatin1(":/svg/images/confbico.svg"));
 
     // (10) labels and edits of the three times
     m_pLabelDisTime = new KvGfwLabel(m_pSvgMs, QString());
@@ -416,28 +416,28 @@ void KvSuDbSIRk27xConfForm::initWidgetsPos()
 
     // (13) the state LED of the source
     m_pLabelLED = new KvSvgWidget(m_pSvgBico);
-    m_pLabelLED->setObjectName(QStringLiteral("m_pLabelLED"));
-    m_pLabelLED->load(QStringLiteral(":/svg/images/grey_0.svg"));
+    m_pLabelLED->setObjectName(QString::fromLatin1("m_pLabelLED"));
+    m_pLabelLED->load(QString::fromLatin1(":/svg/images/grey_0.svg"));
     QPointF pos;
-    m_pSvgBico->getSvgPosFromId(QStringLiteral("led"), pos, true);
+    m_pSvgBico->getSvgPosFromId(QString::fromLatin1("led"), pos, true);
     m_pSvgBico->addWidgetToPos(m_pLabelLED, pos, 50, 50, 0, 18);
     m_pSvgBico->setScaleProportional(m_pLabelLED, false);
 
     // (14)
-    m_pSvgBico->getSvgPosFromId(QStringLiteral("links"), pos, true);
+    m_pSvgBico->getSvgPosFromId(QString::fromLatin1("links"), pos, true);
     m_pSvgBico->addWidgetToPos(m_pLEdDyna, pos, 0, 50, 0, 0);
     m_pSvgBico->addWidgetToPos(m_pLabelDyna, pos, 0, 180, 0, 0);
     QPointF anchorStart;
-    m_pSvgBico->getSvgPosFromId(QStringLiteral("anker"), anchorStart, true);
+    m_pSvgBico->getSvgPosFromId(QString::fromLatin1("anker"), anchorStart, true);
     m_pSvgBico->setWidthToPos(m_pLEdDyna, anchorStart.x());
 
     // (15)
     m_pTCycBox = m_pSvgBico->getHBoxContainer({m_pLEdTCyc, m_pLabelTCycUnit}, 0);
     QPointF anchorEnd;
-    m_pSvgBico->getSvgPosFromId(QStringLiteral("anker"), anchorEnd, false);
+    m_pSvgBico->getSvgPosFromId(QString::fromLatin1("anker"), anchorEnd, false);
     m_pSvgBico->addWidgetToPos(m_pTCycBox, anchorEnd, 0, 50, 170, 0);
     QPointF right;
-    m_pSvgBico->getSvgPosFromId(QStringLiteral("rechts"), right, true);
+    m_pSvgBico->getSvgPosFromId(QString::fromLatin1("rechts"), right, true);
     m_pSvgBico->setWidthToPos(m_pTCycBox, right.x());
     m_pSvgBico->addWidgetToPos(m_pLabelTCyc, right, 100, 180, 0, 0);
     m_pLEdTCyc->setFrame(true);
@@ -819,7 +819,7 @@ void KvSuDbSIRk27xConfForm::getData(int eValTyp, QString &rqsValue)
     switch (eValTyp) {
     case kInputLock: {
         bool bSetup = false;
-        rqsValue = ctrl.GetSetupMode(bSetup) && bSetup ? QStringLiteral("0") : QStringLiteral("1");
+        rqsValue = ctrl.GetSetupMode(bSetup) && bSetup ? QString::fromLatin1("0") : QString::fromLatin1("1");
         CONF_TRACE("<KvSuDbSIRk27xConfForm::getData");
         return;
     }
@@ -1025,7 +1025,7 @@ void KvSuDbSIRk27xConfForm::slotChkStateChanged(int state)
     if (m_bUpdating)
         return;
     CONF_TRACE(">KvSuDbSIRk27xConfForm::slotChkStateChanged state=%d", state);
-    QString qsValue = state == Qt::Checked ? QStringLiteral("1") : QStringLiteral("0");
+    QString qsValue = state == Qt::Checked ? QString::fromLatin1("1") : QString::fromLatin1("0");
     setData(kTestStop, qsValue, 0, 0);
     CONF_TRACE("<KvSuDbSIRk27xConfForm::slotChkStateChanged");
 }
@@ -1119,7 +1119,7 @@ int KvSuDbSIRk27xConfForm::startBicoEditor(unsigned long ulTmHdl, long lParamNr,
         if (out.ullSourceHdl == 0 && !out.bSelected) {
             nRet = kBicoNothingChosen;
         } else {
-            rqsText = QStringLiteral("BICO:%1").arg(out.ulSource);
+            rqsText = QString::fromLatin1("BICO:%1").arg(out.ulSource);
             rulSource = out.ulSource;
             nRet = kBicoChosen;
         }
@@ -1138,8 +1138,8 @@ void KvSuDbSIRk27xConfForm::getToolTipInfo(QWidget *pWidget, QRect &rRect, QStri
         return;
     }
     CONF_TRACE(">KvSuDbSIRk27xConfForm::getToolTipInfo");
-    const QString qsMin = readText(QStringLiteral("RK27X_TT_MINIMUM"), nullptr, -2, -2);
-    const QString qsMax = readText(QStringLiteral("RK27X_TT_MAXIMUM"), nullptr, -2, -2);
+    const QString qsMin = readText(QString::fromLatin1("RK27X_TT_MINIMUM"), nullptr, -2, -2);
+    const QString qsMax = readText(QString::fromLatin1("RK27X_TT_MAXIMUM"), nullptr, -2, -2);
     auto descr = [this](const QString &rqsParam, const char *pszId) {
         return rqsParam + readText(QString::fromLatin1(pszId), nullptr, -2, -2);
     };
@@ -1147,34 +1147,34 @@ void KvSuDbSIRk27xConfForm::getToolTipInfo(QWidget *pWidget, QRect &rRect, QStri
     bool bPixmap = true;
     for (int n = 0; n < KvSuDbSIRk27xConfCtrl::kRowCount; ++n) {
         if (pWidget == drvObjCbo(n))
-            qsTip = limitsText("%s\n(%s=0;%s=62)", descr(QStringLiteral("p10010[%1]\n").arg(n), "RK27X_ASSIGN_DRV_OBJ"),
+            qsTip = limitsText("%s\n(%s=0;%s=62)", descr(QString::fromLatin1("p10010[%1]\n").arg(n), "RK27X_ASSIGN_DRV_OBJ"),
                                qsMin, qsMax);
         else if (pWidget == drvGroupCbo(n))
-            qsTip = limitsText("%s\n(%s=1;%s=4)", descr(QStringLiteral("p10011[%1]\n").arg(n), "RK27X_DRIVE_GROUPS"),
+            qsTip = limitsText("%s\n(%s=1;%s=4)", descr(QString::fromLatin1("p10011[%1]\n").arg(n), "RK27X_DRIVE_GROUPS"),
                                qsMin, qsMax);
     }
     if (pWidget == m_pLEdDisTime) {
-        qsTip = limitsText("%s\n(%s=1.00;%s=2000.00)", descr(QStringLiteral("p10002\n"), "RK27X_TT_DIS_TIME"), qsMin,
+        qsTip = limitsText("%s\n(%s=1.00;%s=2000.00)", descr(QString::fromLatin1("p10002\n"), "RK27X_TT_DIS_TIME"), qsMin,
                            qsMax);
         bPixmap = false;
     } else if (pWidget == m_pLEdSamTime) {
-        qsTip = limitsText("%s\n(%s=1.00;%s=25.00)", descr(QStringLiteral("p10000\n"), "RK27X_TT_SAMPLE_TIME"), qsMin,
+        qsTip = limitsText("%s\n(%s=1.00;%s=25.00)", descr(QString::fromLatin1("p10000\n"), "RK27X_TT_SAMPLE_TIME"), qsMin,
                            qsMax);
         bPixmap = false;
     } else if (pWidget == m_pLEdInFil) {
-        qsTip = limitsText("%s\n(%s=1.00;%s=100.00)", descr(QStringLiteral("p10017\n"), "RK27X_TT_INPUT_FILTER"), qsMin,
+        qsTip = limitsText("%s\n(%s=1.00;%s=100.00)", descr(QString::fromLatin1("p10017\n"), "RK27X_TT_INPUT_FILTER"), qsMin,
                            qsMax);
         bPixmap = false;
     } else if (pWidget == m_pLEdTCyc) {
-        qsTip = limitsText("%s\n(%s=0.00;%s=8760.00)", descr(QStringLiteral("p10003\n"), "RK27X_TT_TEST_CYCLE"), qsMin,
+        qsTip = limitsText("%s\n(%s=0.00;%s=8760.00)", descr(QString::fromLatin1("p10003\n"), "RK27X_TT_TEST_CYCLE"), qsMin,
                            qsMax);
         bPixmap = false;
     } else if (pWidget == m_pcbQuitAlarm) {
-        qsTip = descr(QStringLiteral("p10006\n"), "RK27X_TT_QUIT_ALARM");
+        qsTip = descr(QString::fromLatin1("p10006\n"), "RK27X_TT_QUIT_ALARM");
     } else if (pWidget == m_pcbRetractLogic) {
-        qsTip = descr(QStringLiteral("p10009\n"), "RK27X_TT_RETRACT_LOGIC");
+        qsTip = descr(QString::fromLatin1("p10009\n"), "RK27X_TT_RETRACT_LOGIC");
     } else if (pWidget == m_pLEdDyna) {
-        qsTip = descr(QStringLiteral("p10007\n"), "RK27X_TT_SOURCE_DYNAMIC");
+        qsTip = descr(QString::fromLatin1("p10007\n"), "RK27X_TT_SOURCE_DYNAMIC");
         if (!m_qsDynaBicoFull.isEmpty())
             qsTip = m_qsDynaBicoFull + QLatin1Char('\n') + qsTip;
     }
