@@ -634,7 +634,9 @@ void KvSuDbSIRk27xConfForm::resolutionChanged(const QSize &size)
 
 void KvSuDbSIRk27xConfForm::resizeEvent(QResizeEvent *pEvent)
 {
+    CONF_TRACE(">KvSuDbSIRk27xConfForm::resizeEvent");
     KvSuDbSIRk27xBaseForm::resizeEvent(pEvent);
+    CONF_TRACE("<KvSuDbSIRk27xConfForm::resizeEvent");
 }
 
 void KvSuDbSIRk27xConfForm::showEvent(QShowEvent *pEvent)
@@ -657,9 +659,10 @@ void KvSuDbSIRk27xConfForm::hideEvent(QHideEvent *pEvent)
 
 QWidget *KvSuDbSIRk27xConfForm::getFocusWidgetOnFormActivate(QWidget *pParent)
 {
-    if (m_pcbDrvObj0)
-        return m_pcbDrvObj0;
-    return KvSuDbSIRk27xBaseForm::getFocusWidgetOnFormActivate(pParent);
+    CONF_TRACE(">KvSuDbSIRk27xConfForm::getFocusWidgetOnFormActivate");
+    QWidget *pFocus = m_pcbDrvObj0 ? m_pcbDrvObj0 : KvSuDbSIRk27xBaseForm::getFocusWidgetOnFormActivate(pParent);
+    CONF_TRACE("<KvSuDbSIRk27xConfForm::getFocusWidgetOnFormActivate");
+    return pFocus;
 }
 
 QWidget *KvSuDbSIRk27xConfForm::getFocusWidgetOnFormActivate()
@@ -993,9 +996,11 @@ void KvSuDbSIRk27xConfForm::slotGotFocus(QWidget *pWidget)
 {
     if (m_bUpdating)
         return;
+    CONF_TRACE(">KvSuDbSIRk27xConfForm::slotGotFocus");
     KvGfwComboBox *pCbo = nullptr;
     if (isOwnCombo(pWidget, pCbo))
         Helper::comboToolTip(this, pCbo, pCbo->currentText());
+    CONF_TRACE("<KvSuDbSIRk27xConfForm::slotGotFocus");
 }
 
 void KvSuDbSIRk27xConfForm::slotEdiValueChanged(QWidget *pWidget)
@@ -1204,6 +1209,7 @@ void KvSuDbSIRk27xConfForm::onHelp(QString &rszDocument, QString &rszAnchor, boo
     rbHandled = true;
     rszDocument = QString::fromLatin1(kHelpDocument);
     CONF_TRACE_EVENT(">KvSuDbSIRk27xConfForm::onHelp rszDocument=%s", KVRK27X_CZ(rszDocument));
+    CONF_TRACE_EVENT("<KvSuDbSIRk27xConfForm::onHelp");
 }
 
 void KvSuDbSIRk27xConfForm::onLanguageChanged(const QString &rszLanguage)
