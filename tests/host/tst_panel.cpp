@@ -1,0 +1,136 @@
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// The panel program on the real plug-in and the simulated module, as an operator uses it:
+// setup mode, an edit on the configuration page, save, restart on the same module file.
+class TstPanel : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_tmp;
+
+    QString path(const QString &name) const { return m_tmp.filePath(name); }
+
+    QString runScript(const QString &name, const QStringList &moduleArgs, const QString &script) const
+    {
+        QFile f(path(name + QStringLiteral(".txt")));
+        if (!f.open(QIODevice::WriteOnly) || f.write(script.toUtf8()) < 0)
+            return QStringLiteral("cannot write the script");
+        f.close();
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("KVSUDBSIRK27X_MODULE_FILE"), path(QStringLiteral("default-modules.json")));
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(KVGFWHOST_EXE),
+                QStringList{QStringLiteral("--config"), QStringLiteral(KV_SOURCE_DIR "/config/kvsudbsirk27xscreens.json"),
+                            QStringLiteral("--script"), f.fileName()}
+                    + moduleArgs);
+        if (!p.waitForFinished(120000)) {
+            p.kill();
+            p.waitForFinished();
+            return QStringLiteral("timed out");
+        }
+        if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+            return QString::fromUtf8(p.readAllStandardError());
+        return QString();
+    }
+
+    static QJsonObject state(const QString &file)
+    {
+        QFile f(file);
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        return QJsonDocument::fromJson(f.readAll()).object();
+    }
+
+    static QJsonObject widget(const QJsonObject &node, const QString &name)
+    {
+        if (node.value(QStringLiteral("name")).toString() == name)
+            return node;
+        for (const QJsonValue &c : node.value(QStringLiteral("children")).toArray()) {
+            const QJsonObject found = widget(c.toObject(), name);
+            if (!found.isEmpty())
+                return found;
+        }
+        return {};
+    }
+
+    static QJsonObject driveGroup0(const QString &file)
+    {
+        return widget(state(file).value(QStringLiteral("form")).toObject(), QStringLiteral("m_pcbDrvGroup0"));
+    }
+
+    static QStringList modalScreens(const QString &file)
+    {
+        QStringList screens;
+        for (const QJsonValue &m : state(file).value(QStringLiteral("modalLog")).toArray())
+            screens.append(m.toObject().value(QStringLiteral("screen")).toString());
+        return screens;
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(m_tmp.isValid()); }
+
+    void driveGroupAssignmentIsKeptAfterSaveAndRestart()
+    {
+        const QString moduleFile = path(QStringLiteral("modules.json"));
+        const QString before = path(QStringLiteral("before.json"));
+        const QString saved = path(QStringLiteral("saved.json"));
+        QString error = runScript(QStringLiteral("first"), {QStringLiteral("--new-module-file"), moduleFile},
+                                  QStringLiteral("dump \"%1\"\n"
+                                                 "answer yes\n"
+                                                 "press ChangeMode\n"
+                                                 "select m_pcbDrvGroup0 \"Drive group 3\"\n"
+                                                 "press MORE\n"
+                                                 "answer ok\n"
+                                                 "press Save\n"
+                                                 "press BACK\n"
+                                                 "press OK\n"
+                                                 "dump \"%2\"\n")
+                                      .arg(before, saved));
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        // Outside setup mode the page is locked; the assignment starts elsewhere.
+        QVERIFY(driveGroup0(before).value(QStringLiteral("noInput")).toBool());
+        QVERIFY(driveGroup0(before).value(QStringLiteral("currentText")).toString() != QStringLiteral("Drive group 3"));
+        QCOMPARE(driveGroup0(saved).value(QStringLiteral("currentText")).toString(), QStringLiteral("Drive group 3"));
+        QCOMPARE(modalScreens(saved),
+                 (QStringList{QStringLiteral("KvPmYesNoMessageBoxScreen"), QStringLiteral("KvGfwMessageBoxScreen")}));
+        QVERIFY(QFile::exists(moduleFile));
+
+        // A second start on the same file: the value is back; an edit that is discarded on the
+        // way out (the request asks, softkey 2 discards) leaves the file as saved.
+        const QString restarted = path(QStringLiteral("restarted.json"));
+        const QString left = path(QStringLiteral("left.json"));
+        error = runScript(QStringLiteral("second"), {QStringLiteral("--module-file"), moduleFile},
+                          QStringLiteral("dump \"%1\"\n"
+                                         "answer yes\n"
+                                         "press ChangeMode\n"
+                                         "select m_pcbDrvGroup0 \"Drive group 4\"\n"
+                                         "press OK\n"
+                                         "answer softkey 2\n"
+                                         "key Escape\n"
+                                         "dump \"%2\"\n")
+                              .arg(restarted, left));
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QCOMPARE(driveGroup0(restarted).value(QStringLiteral("currentText")).toString(), QStringLiteral("Drive group 3"));
+        QCOMPARE(modalScreens(left).last(), QStringLiteral("KvSuDbSIRk27xRequestFullScreen"));
+        QCOMPARE(state(left).value(QStringLiteral("left")).toObject().value(QStringLiteral("kind")).toString(),
+                 QStringLiteral("area"));
+
+        const QString third = path(QStringLiteral("third.json"));
+        error = runScript(QStringLiteral("third"), {QStringLiteral("--module-file"), moduleFile},
+                          QStringLiteral("dump \"%1\"\n").arg(third));
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QCOMPARE(driveGroup0(third).value(QStringLiteral("currentText")).toString(), QStringLiteral("Drive group 3"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstPanel)
+#include "tst_panel.moc"
