@@ -264,6 +264,19 @@ void KvGfwScreen::changeEtcLevel(const QString &menu, int level)
     }
 }
 
+bool KvGfwScreen::recall()
+{
+    if (!m_dialog)
+        return false;
+    const QMap<QString, QString> open = KvGfwGuiComponent::decodeArgString(m_openArgs);
+    const QString back = open.value(QStringLiteral("kvGfwDynamicScreen"));
+    if (!back.isEmpty() && back != objectName())
+        m_dialog->switchToScreen(back, QStringLiteral("-RECALL"));
+    else
+        m_dialog->switchToArea(QString(), QString(), QStringLiteral("-RECALL"));
+    return true;
+}
+
 bool KvGfwScreen::defaultFunction(const QString &function, const QString &args)
 {
     if (function == QLatin1String("MORE") || function == QLatin1String("BACK")) {
@@ -301,17 +314,8 @@ bool KvGfwScreen::defaultFunction(const QString &function, const QString &args)
                                  QStringLiteral("-kvGfwDynamicScreen ") + objectName());
         return true;
     }
-    if (function == QLatin1String("RECALL")) {
-        if (!m_dialog)
-            return false;
-        const QMap<QString, QString> open = KvGfwGuiComponent::decodeArgString(m_openArgs);
-        const QString back = open.value(QStringLiteral("kvGfwDynamicScreen"));
-        if (!back.isEmpty() && back != objectName())
-            m_dialog->switchToScreen(back, QStringLiteral("-RECALL"));
-        else
-            m_dialog->switchToArea(QString(), QString(), QStringLiteral("-RECALL"));
-        return true;
-    }
+    if (function == QLatin1String("RECALL") || function == QLatin1String("HostRecall"))
+        return recall();
     if (m_functionHandler)
         return m_functionHandler(this, function, args);
     return false;

@@ -34,8 +34,11 @@ struct KvGfwSoftkeyDef {
  * Built-in functions handled when a form leaves a press unhandled: "MORE"/"BACK" (next/previous
  * etc level, announced to the form as "switchEtcLevel"), "switchEtcLevel" (args: level),
  * "showForm" (args: form name), "showMenu" (args: menu [level]), "switchToScreen" (args: screen),
- * "RECALL" (back to the screen named by kvGfwDynamicScreen of the open arguments, else leave the
- * area). Anything else goes to the function handler the panel program installs.
+ * "RECALL" and "HostRecall" (the host's recall key, see recall()). Anything else goes to the
+ * function handler the panel program installs.
+ *
+ * A softkey that stands for the recall key uses "HostRecall": a form never handles that name, so
+ * the press reaches the host once and the logic is asked once, by the screen's interception.
  */
 class KVGFW_EXPORT KvGfwScreen : public QObject
 {
@@ -94,6 +97,12 @@ public:
     bool pressSoftkey(Qt::Orientation orientation, int number);
     /// Presses the first softkey with this function; false when no visible softkey has it.
     bool pressFunction(const QString &function);
+    /**
+     * The host's recall key: a request to leave with recall, back to the screen named by
+     * kvGfwDynamicScreen of the open arguments, else out of the area. The active screen is
+     * asked first (onSwitchTo...), so it may hold the switch back.
+     */
+    bool recall();
     /// The host's handling of a function that the form left unhandled; true when it acted.
     bool defaultFunction(const QString &function, const QString &args);
 

@@ -298,7 +298,7 @@ bool KvGfwHostModal::resultOfFunction(const QString &function, const QString &ar
     rbAnswers = false;
     if (!isOpen())
         return false;
-    if (function == QLatin1String("RECALL")) {
+    if (function == QLatin1String("RECALL") || function == QLatin1String("HostRecall")) {
         rResult = recallResult();
         rbAnswers = true;
         return true;

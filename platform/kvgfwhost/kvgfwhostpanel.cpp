@@ -298,7 +298,7 @@ void KvGfwHostPanel::recall()
     // The recall key is the host's: a request to leave the screen with recall, which the
     // screen may hold back until the logic agrees (not a softkey press for the form).
     if (KvGfwScreen *screen = m_dialog->activeScreenObject())
-        screen->defaultFunction(QStringLiteral("RECALL"), QString());
+        screen->recall();
 }
 
 bool KvGfwHostPanel::pressKey(const QString &key)

@@ -130,6 +130,33 @@ private slots:
         QVERIFY2(error.isEmpty(), qPrintable(error));
         QCOMPARE(driveGroup0(third).value(QStringLiteral("currentText")).toString(), QStringLiteral("Drive group 3"));
     }
+
+    void recallSoftkeyAsksOnceAndLeaves()
+    {
+        // The recall softkey stands for the recall key: the logic is asked once per press, an
+        // answer "stay" keeps the page, an answer "discard" leaves the area.
+        const QString moduleFile = path(QStringLiteral("recall-modules.json"));
+        const QString stayed = path(QStringLiteral("stayed.json"));
+        const QString left = path(QStringLiteral("recall-left.json"));
+        const QString error = runScript(QStringLiteral("recall"), {QStringLiteral("--new-module-file"), moduleFile},
+                                        QStringLiteral("answer yes\n"
+                                                       "press ChangeMode\n"
+                                                       "select m_pcbDrvGroup0 \"Drive group 2\"\n"
+                                                       "press OK\n"
+                                                       "answer softkey 3\n"
+                                                       "press HostRecall\n"
+                                                       "dump \"%1\"\n"
+                                                       "answer softkey 2\n"
+                                                       "press HostRecall\n"
+                                                       "dump \"%2\"\n")
+                                            .arg(stayed, left));
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QCOMPARE(modalScreens(stayed).count(QStringLiteral("KvSuDbSIRk27xRequestFullScreen")), 1);
+        QVERIFY(state(stayed).value(QStringLiteral("left")).toObject().isEmpty());
+        QCOMPARE(modalScreens(left).count(QStringLiteral("KvSuDbSIRk27xRequestFullScreen")), 2);
+        QCOMPARE(state(left).value(QStringLiteral("left")).toObject().value(QStringLiteral("kind")).toString(),
+                 QStringLiteral("area"));
+    }
 };
 
 QTEST_GUILESS_MAIN(TstPanel)
