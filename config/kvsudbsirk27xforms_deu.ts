@@ -37,15 +37,15 @@
     </message>
     <message>
         <source>RK27X_DIS_TIME</source>
-        <translation>Diskrepanzzeit [ms]</translation>
+        <translation>Diskrepanzzeit</translation>
     </message>
     <message>
         <source>RK27X_SAMPLE_TIME</source>
-        <translation>Abtastzeit [ms]</translation>
+        <translation>Abtastzeit</translation>
     </message>
     <message>
         <source>RK27X_INPUT_FILTER</source>
-        <translation>Eingangsfilter [ms]</translation>
+        <translation>Eingangsfilter</translation>
     </message>
     <message>
         <source>RK27X_SELECT_FDI</source>
@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>RK27X_TEST_CYCLE</source>
-        <translation>Testhaltzyklus [h]</translation>
+        <translation>Testhaltzyklus</translation>
     </message>
     <message>
         <source>RK27X_TEST_STOP_TXT</source>
@@ -125,7 +125,7 @@
     </message>
     <message>
         <source>RK27X_LATENCY_TIME</source>
-        <translation>Rücklesezeit [ms]</translation>
+        <translation>Rücklesezeit</translation>
     </message>
     <message>
         <source>RK27X_EXAMINATION_MODE</source>

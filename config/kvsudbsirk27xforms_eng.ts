@@ -37,15 +37,15 @@
     </message>
     <message>
         <source>RK27X_DIS_TIME</source>
-        <translation>Discrepancy time [ms]</translation>
+        <translation>Discrepancy time</translation>
     </message>
     <message>
         <source>RK27X_SAMPLE_TIME</source>
-        <translation>Sampling time [ms]</translation>
+        <translation>Sampling time</translation>
     </message>
     <message>
         <source>RK27X_INPUT_FILTER</source>
-        <translation>Input filter [ms]</translation>
+        <translation>Input filter</translation>
     </message>
     <message>
         <source>RK27X_SELECT_FDI</source>
@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>RK27X_TEST_CYCLE</source>
-        <translation>Test stop cycle [h]</translation>
+        <translation>Test stop cycle</translation>
     </message>
     <message>
         <source>RK27X_TEST_STOP_TXT</source>
@@ -125,7 +125,7 @@
     </message>
     <message>
         <source>RK27X_LATENCY_TIME</source>
-        <translation>Read-back delay [ms]</translation>
+        <translation>Read-back delay</translation>
     </message>
     <message>
         <source>RK27X_EXAMINATION_MODE</source>
