@@ -34,16 +34,18 @@ KvGfwHmiDialog *dialogOf(KvSuDbSIRk27xBaseForm *pForm)
 KvSuDbSIRk27xBaseCtrl::KvSuDbSIRk27xBaseCtrl()
     : QObject(nullptr)
 {
-    KVRK27X_TRC_M("KvSuDbSIRk27xBaseCtrl::KvSuDbSIRk27xBaseCtrl() >>>>>");
+    KVRK27X_TRC_M(">KvSuDbSIRk27xBaseCtrl::KvSuDbSIRk27xBaseCtrl() >>>>>");
+    KVRK27X_TRC_M("<KvSuDbSIRk27xBaseCtrl::KvSuDbSIRk27xBaseCtrl() <<<<<");
 }
 
 KvSuDbSIRk27xBaseCtrl::~KvSuDbSIRk27xBaseCtrl()
 {
-    KVRK27X_TRC_M("KvSuDbSIRk27xBaseCtrl::~KvSuDbSIRk27xBaseCtrl() <<<<<");
+    KVRK27X_TRC_M(">KvSuDbSIRk27xBaseCtrl::~KvSuDbSIRk27xBaseCtrl() >>>>>");
     if (m_pLogic) {
         delete m_pLogic;
         m_pLogic = nullptr;
     }
+    KVRK27X_TRC_M("<KvSuDbSIRk27xBaseCtrl::~KvSuDbSIRk27xBaseCtrl() <<<<<");
 }
 
 long KvSuDbSIRk27xBaseCtrl::Init(KvSuDbSIRk27xBaseForm *pForm)
@@ -66,6 +68,7 @@ void KvSuDbSIRk27xBaseCtrl::SetFormIsActive(bool bAktiv)
     KVRK27X_TRC_M(">KvSuDbSIRk27xBaseCtrl::SetFormIsActive bAktiv=%d", bAktiv ? 1 : 0);
     if (!m_pLogic) {
         KVRK27X_TRACE(KVRK27X_TRC_BASECTRL, KVRK27X_TRC_ERRORS, "KvSuDbSIRk27xBaseCtrl::SetFormIsActive no logic");
+        KVRK27X_TRC_M("<KvSuDbSIRk27xBaseCtrl::SetFormIsActive");
         return;
     }
     bool bRet = false;
@@ -276,8 +279,9 @@ KVRK27X_COMMAND_WRAPPER(OnSwitchToArea, eSwitchToArea)
 
 void KvSuDbSIRk27xBaseCtrl::SetCurrParamListType()
 {
+    KVRK27X_TRC_M(">KvSuDbSIRk27xBaseCtrl::SetCurrParamListType");
     m_eParamListType = GetParamListType();
-    KVRK27X_TRC_M("KvSuDbSIRk27xBaseCtrl::SetCurrParamListType m_eParamListType=%ld", m_eParamListType);
+    KVRK27X_TRC_M("<KvSuDbSIRk27xBaseCtrl::SetCurrParamListType m_eParamListType=%ld", m_eParamListType);
 }
 
 long KvSuDbSIRk27xBaseCtrl::GetCurrParamListType()
@@ -329,6 +333,7 @@ void KvSuDbSIRk27xBaseCtrl::ShowProgress(const QString &rqsTitle, int nPercent, 
     KvGfwHmiDialog *pDialog = dialogOf(GetForm());
     if (!pDialog) {
         KVRK27X_TRACE(KVRK27X_TRC_BASECTRL, KVRK27X_TRC_ERRORS, "KvSuDbSIRk27xBaseCtrl::ShowProgress no dialog");
+        KVRK27X_TRC_S("<KvSuDbSIRk27xBaseCtrl::ShowProgress");
         return;
     }
     QWidget *pProgress = pDialog->form(QString::fromLatin1("KvGfwProgressForm"));
@@ -376,8 +381,9 @@ void KvSuDbSIRk27xBaseCtrl::slotNckReset(const QString &rqsText)
 void KvSuDbSIRk27xBaseCtrl::onProgress(const QString &rqsTitle, int nPercent, const QString &strText,
                                        enProgressStatus enStatus)
 {
-    KVRK27X_TRC_S("KvSuDbSIRk27xBaseCtrl::onProgress rqsTitle=%s nPercent=%d strText=%s enStatus=%ld",
+    KVRK27X_TRC_S(">KvSuDbSIRk27xBaseCtrl::onProgress rqsTitle=%s nPercent=%d strText=%s enStatus=%ld",
                   KVRK27X_CZ(rqsTitle), nPercent, KVRK27X_CZ(strText), long(enStatus));
+    KVRK27X_TRC_S("<KvSuDbSIRk27xBaseCtrl::onProgress");
 }
 
 void KvSuDbSIRk27xBaseCtrl::onDialog(const QString &rqsTitle, const QString &rqsText, const QString &rqsSkText,
@@ -388,6 +394,7 @@ void KvSuDbSIRk27xBaseCtrl::onDialog(const QString &rqsTitle, const QString &rqs
     KvGfwHmiDialog *pDialog = dialogOf(GetForm());
     if (!pDialog) {
         KVRK27X_TRACE(KVRK27X_TRC_BASECTRL, KVRK27X_TRC_ERRORS, "KvSuDbSIRk27xBaseCtrl::onDialog no dialog");
+        KVRK27X_TRC_S("<KvSuDbSIRk27xBaseCtrl::onDialog");
         return;
     }
     QVariant qvResult;

@@ -33,20 +33,22 @@ void enableSoftkey(KvGfwScreen *pScreen, const char *szFunction, bool bEnable)
 KvSuDbSIRk27xBaseForm::KvSuDbSIRk27xBaseForm(QWidget *pParent, const QString &rqsName, Qt::WindowFlags flags)
     : KvGfwDialogForm(pParent, rqsName, flags)
 {
-    KVRK27X_TRC_I("KvSuDbSIRk27xBaseForm::KvSuDbSIRk27xBaseForm() >>>>>");
+    KVRK27X_TRC_I(">KvSuDbSIRk27xBaseForm::KvSuDbSIRk27xBaseForm() >>>>>");
     m_pDcAdapter = KvDcAdapter::getObject();
     setCaptionBarVisible(true);
     setSafetyForm(true);
+    KVRK27X_TRC_I("<KvSuDbSIRk27xBaseForm::KvSuDbSIRk27xBaseForm() <<<<<");
 }
 
 KvSuDbSIRk27xBaseForm::~KvSuDbSIRk27xBaseForm()
 {
-    KVRK27X_TRC_I("KvSuDbSIRk27xBaseForm::~KvSuDbSIRk27xBaseForm() <<<<<");
+    KVRK27X_TRC_I(">KvSuDbSIRk27xBaseForm::~KvSuDbSIRk27xBaseForm() >>>>>");
     if (m_pDcAdapter) {
         disconnect(m_pDcAdapter, nullptr, this, nullptr);
         KvDcAdapter::releaseObject(m_pDcAdapter);
         m_pDcAdapter = nullptr;
     }
+    KVRK27X_TRC_I("<KvSuDbSIRk27xBaseForm::~KvSuDbSIRk27xBaseForm() <<<<<");
 }
 
 KvSuDbSIRk27xBaseCtrl *KvSuDbSIRk27xBaseForm::GetCtrl()
@@ -311,8 +313,10 @@ void KvSuDbSIRk27xBaseForm::onDisabledFunction(const QString &szFunction, const 
 QString KvSuDbSIRk27xBaseForm::setTextToWidget(QWidget *pWidget, const QString &qsText, int nWidth)
 {
     KVRK27X_TRC_M(">KvSuDbSIRk27xBaseForm::setTextToWidget nWidth=%d", nWidth);
-    if (!pWidget)
+    if (!pWidget) {
+        KVRK27X_TRC_M("<KvSuDbSIRk27xBaseForm::setTextToWidget no widget");
         return QString();
+    }
     const int nUseWidth = nWidth == 0 ? pWidget->width() : nWidth;
     const QFontMetrics fm(pWidget->font());
     const QStringList qslParts = qsText.split(QLatin1Char('\n'), Qt::KeepEmptyParts);

@@ -22,7 +22,7 @@ KvSuDbSIRk27xRequestFullForm::KvSuDbSIRk27xRequestFullForm(QWidget *pParent, con
                                                            Qt::WindowFlags flags)
     : KvGfwDialogForm(pParent, rqsName, flags)
 {
-    KVRK27X_TRC_I("KvSuDbSIRk27xRequestFullForm::KvSuDbSIRk27xRequestFullForm() >>>>>");
+    KVRK27X_TRC_I(">KvSuDbSIRk27xRequestFullForm::KvSuDbSIRk27xRequestFullForm() >>>>>");
     setProperty("safetyForm", QVariant(true));
 
     m_pLayout = new QGridLayout(this);
@@ -42,13 +42,14 @@ KvSuDbSIRk27xRequestFullForm::KvSuDbSIRk27xRequestFullForm(QWidget *pParent, con
     setCaptionBarElementText(0, readText(QString::fromLatin1("RK27X_CONFIG_TITLE"), "", -2, -2));
     setCaptionBarElementText(1, QString());
     setCaptionBarVisible(true);
-    KVRK27X_TRC_I("<KvSuDbSIRk27xRequestFullForm::KvSuDbSIRk27xRequestFullForm()");
+    KVRK27X_TRC_I("<KvSuDbSIRk27xRequestFullForm::KvSuDbSIRk27xRequestFullForm() <<<<<");
 }
 
 KvSuDbSIRk27xRequestFullForm::~KvSuDbSIRk27xRequestFullForm()
 {
-    KVRK27X_TRC_I("KvSuDbSIRk27xRequestFullForm::~KvSuDbSIRk27xRequestFullForm() <<<<<");
+    KVRK27X_TRC_I(">KvSuDbSIRk27xRequestFullForm::~KvSuDbSIRk27xRequestFullForm() >>>>>");
     removeTextResource(QString::fromLatin1("kvsudbsirk27xforms"));
+    KVRK27X_TRC_I("<KvSuDbSIRk27xRequestFullForm::~KvSuDbSIRk27xRequestFullForm() <<<<<");
 }
 
 void KvSuDbSIRk27xRequestFullForm::SetMsgText(const QString &text)
@@ -56,6 +57,7 @@ void KvSuDbSIRk27xRequestFullForm::SetMsgText(const QString &text)
     KVRK27X_TRC_E(">KvSuDbSIRk27xRequestFullForm::SetMsgText() text=%s", KVRK27X_CZ(text));
     m_qsMsgText = text;
     m_pLabel->setText(text);
+    KVRK27X_TRC_E("<KvSuDbSIRk27xRequestFullForm::SetMsgText()");
 }
 
 void KvSuDbSIRk27xRequestFullForm::SetTitelText(const QString &text)
@@ -66,6 +68,7 @@ void KvSuDbSIRk27xRequestFullForm::SetTitelText(const QString &text)
     const QString qsBlank(QLatin1Char(' '));
     setCaptionBarElementText(0, readText(qslParts.size() > 0 ? qslParts.at(0) : qsBlank, "KvSuDbSIRk27x", -2, -2));
     setCaptionBarElementText(1, readText(qslParts.size() > 1 ? qslParts.at(1) : qsBlank, "KvSuDbSIRk27x", -2, -2));
+    KVRK27X_TRC_E("<KvSuDbSIRk27xRequestFullForm::SetTitelText()");
 }
 
 void KvSuDbSIRk27xRequestFullForm::SetSkText(const QString &qsText)
@@ -104,8 +107,9 @@ void KvSuDbSIRk27xRequestFullForm::onFunction(const QString &rszFunction, const 
 
 void KvSuDbSIRk27xRequestFullForm::onLanguageChanged(const QString &szLanguage)
 {
-    KVRK27X_TRC_E("KvSuDbSIRk27xRequestFullForm::onLanguageChanged szLanguage=%s", KVRK27X_CZ(szLanguage));
+    KVRK27X_TRC_E(">KvSuDbSIRk27xRequestFullForm::onLanguageChanged szLanguage=%s", KVRK27X_CZ(szLanguage));
     KvGfwDialogForm::onLanguageChanged(szLanguage);
+    KVRK27X_TRC_E("<KvSuDbSIRk27xRequestFullForm::onLanguageChanged");
 }
 
 void KvSuDbSIRk27xRequestFullForm::onAccessLevelChanged(int nLevel)
@@ -123,12 +127,14 @@ void KvSuDbSIRk27xRequestFullForm::resizeEvent(QResizeEvent *pEvent)
 
 void KvSuDbSIRk27xRequestFullForm::showEvent(QShowEvent *pEvent)
 {
-    KVRK27X_TRC_E("KvSuDbSIRk27xRequestFullForm::showEvent");
+    KVRK27X_TRC_E(">KvSuDbSIRk27xRequestFullForm::showEvent");
     KvGfwDialogForm::showEvent(pEvent);
+    KVRK27X_TRC_E("<KvSuDbSIRk27xRequestFullForm::showEvent");
 }
 
 void KvSuDbSIRk27xRequestFullForm::hideEvent(QHideEvent *pEvent)
 {
-    KVRK27X_TRC_E("KvSuDbSIRk27xRequestFullForm::hideEvent");
+    KVRK27X_TRC_E(">KvSuDbSIRk27xRequestFullForm::hideEvent");
     KvGfwDialogForm::hideEvent(pEvent);
+    KVRK27X_TRC_E("<KvSuDbSIRk27xRequestFullForm::hideEvent");
 }

@@ -20,12 +20,14 @@
 KvSuDbSIRk27xMainScreen::KvSuDbSIRk27xMainScreen(KvGfwHmiDialog *pDialog, const QString &rqsName)
     : KvGfwScreen(pDialog, rqsName)
 {
-    KVRK27X_TRC_I("KvSuDbSIRk27xMainScreen::KvSuDbSIRk27xMainScreen() >>>>>");
+    KVRK27X_TRC_I(">KvSuDbSIRk27xMainScreen::KvSuDbSIRk27xMainScreen() >>>>>");
+    KVRK27X_TRC_I("<KvSuDbSIRk27xMainScreen::KvSuDbSIRk27xMainScreen() <<<<<");
 }
 
 KvSuDbSIRk27xMainScreen::~KvSuDbSIRk27xMainScreen()
 {
-    KVRK27X_TRC_I("KvSuDbSIRk27xMainScreen::~KvSuDbSIRk27xMainScreen() <<<<<");
+    KVRK27X_TRC_I(">KvSuDbSIRk27xMainScreen::~KvSuDbSIRk27xMainScreen() >>>>>");
+    KVRK27X_TRC_I("<KvSuDbSIRk27xMainScreen::~KvSuDbSIRk27xMainScreen() <<<<<");
 }
 
 long KvSuDbSIRk27xMainScreen::open(QString &args)

@@ -2,6 +2,8 @@
 // notice, activation and the module trace.
 #include "rk27xfixture.h"
 
+#include <base/kvsudbsirk27xrequestfullform.h>
+
 #include <kvgfwguicomponent.h>
 #include <kvgfwhmidialog.h>
 #include <kvgfwscreen.h>
@@ -54,6 +56,8 @@ private slots:
     void traceGate_data();
     void traceGate();
     void traceTextFromLogicIsData();
+    void traceEntryAndExitLines_data();
+    void traceEntryAndExitLines();
 
 private:
     std::unique_ptr<Rk27xFixture> f;
@@ -407,6 +411,99 @@ void TstBaseCtrl::traceTextFromLogicIsData()
     const QStringList lines = capture.linesWith(QStringLiteral(">KvSuDbSIRk27xBaseCtrl::ShowMessage"));
     QCOMPARE(lines.size(), 1);
     QVERIFY2(lines.at(0).contains(QStringLiteral("rqsTitle=%s%n%x rqsText=%d")), qPrintable(lines.at(0)));
+}
+
+namespace {
+enum TraceAction { LifeOfScreen, LifeOfBaseForm, LifeOfCtrl, LifeOfRequest, RequestOps, BaseProgress, ParamListType,
+                   FitWithoutWidget };
+} // namespace
+
+void TstBaseCtrl::traceEntryAndExitLines_data()
+{
+    QTest::addColumn<int>("action");
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<bool>("lifecycle"); // constructor or destructor: " >>>>>" on entry, " <<<<<" on exit
+
+    QTest::newRow("screen constructed") << int(LifeOfScreen) << "KvSuDbSIRk27xMainScreen::KvSuDbSIRk27xMainScreen()"
+                                        << true;
+    QTest::newRow("screen destroyed") << int(LifeOfScreen) << "KvSuDbSIRk27xMainScreen::~KvSuDbSIRk27xMainScreen()"
+                                      << true;
+    QTest::newRow("base form constructed") << int(LifeOfBaseForm) << "KvSuDbSIRk27xBaseForm::KvSuDbSIRk27xBaseForm()"
+                                           << true;
+    QTest::newRow("base form destroyed") << int(LifeOfBaseForm) << "KvSuDbSIRk27xBaseForm::~KvSuDbSIRk27xBaseForm()"
+                                         << true;
+    QTest::newRow("controller constructed") << int(LifeOfCtrl) << "KvSuDbSIRk27xBaseCtrl::KvSuDbSIRk27xBaseCtrl()"
+                                            << true;
+    QTest::newRow("controller destroyed") << int(LifeOfCtrl) << "KvSuDbSIRk27xBaseCtrl::~KvSuDbSIRk27xBaseCtrl()"
+                                          << true;
+    QTest::newRow("request form constructed")
+        << int(LifeOfRequest) << "KvSuDbSIRk27xRequestFullForm::KvSuDbSIRk27xRequestFullForm()" << true;
+    QTest::newRow("request form destroyed")
+        << int(LifeOfRequest) << "KvSuDbSIRk27xRequestFullForm::~KvSuDbSIRk27xRequestFullForm()" << true;
+    QTest::newRow("request message") << int(RequestOps) << "KvSuDbSIRk27xRequestFullForm::SetMsgText" << false;
+    QTest::newRow("request title") << int(RequestOps) << "KvSuDbSIRk27xRequestFullForm::SetTitelText" << false;
+    QTest::newRow("request shown") << int(RequestOps) << "KvSuDbSIRk27xRequestFullForm::showEvent" << false;
+    QTest::newRow("request hidden") << int(RequestOps) << "KvSuDbSIRk27xRequestFullForm::hideEvent" << false;
+    QTest::newRow("request language") << int(RequestOps) << "KvSuDbSIRk27xRequestFullForm::onLanguageChanged"
+                                      << false;
+    QTest::newRow("progress of the base") << int(BaseProgress) << "KvSuDbSIRk27xBaseCtrl::onProgress" << false;
+    QTest::newRow("parameter-list type") << int(ParamListType) << "KvSuDbSIRk27xBaseCtrl::SetCurrParamListType"
+                                         << false;
+    QTest::newRow("text fitting without widget") << int(FitWithoutWidget) << "KvSuDbSIRk27xBaseForm::setTextToWidget"
+                                                 << false;
+}
+
+void TstBaseCtrl::traceEntryAndExitLines()
+{
+    QFETCH(int, action);
+    QFETCH(QString, method);
+    QFETCH(bool, lifecycle);
+
+    TraceCapture capture(kModule, 0x7fffffff);
+    switch (action) {
+    case LifeOfScreen:
+        delete new KvSuDbSIRk27xMainScreen(f->dialog.get(), QStringLiteral("Other"));
+        break;
+    case LifeOfBaseForm:
+        delete new KvSuDbSIRk27xBaseForm(nullptr, QStringLiteral("Bare"), Qt::WindowFlags());
+        break;
+    case LifeOfCtrl:
+        delete new TestCtrl(2);
+        break;
+    case LifeOfRequest:
+        delete new KvSuDbSIRk27xRequestFullForm(nullptr, QStringLiteral("Request"), Qt::WindowFlags());
+        break;
+    case RequestOps: {
+        KvSuDbSIRk27xRequestFullForm request(nullptr, QStringLiteral("Request"), Qt::WindowFlags());
+        request.SetMsgText(QStringLiteral("Question"));
+        request.SetTitelText(QStringLiteral("T1|T2"));
+        request.show();
+        request.hide();
+        request.onLanguageChanged(QStringLiteral("deu"));
+        break;
+    }
+    case BaseProgress:
+        f->form->ctrl()->KvSuDbSIRk27xBaseCtrl::onProgress(QStringLiteral("T"), 1, QString(), eUpdateProgress);
+        break;
+    case ParamListType:
+        f->form->ctrl()->SetCurrParamListType();
+        break;
+    case FitWithoutWidget:
+        KvSuDbSIRk27xBaseForm::setTextToWidget(nullptr, QStringLiteral("abc"), 0);
+        break;
+    }
+
+    QStringList texts;
+    for (const QString &line : capture.linesWith(method))
+        texts << line.section(QLatin1Char(' '), 3);
+    const QString all = texts.join(QLatin1Char('\n'));
+    QVERIFY2(texts.size() >= 2, qPrintable(all));
+    QVERIFY2(texts.first().startsWith(QLatin1Char('>') + method), qPrintable(all));
+    QVERIFY2(texts.last().startsWith(QLatin1Char('<') + method), qPrintable(all));
+    if (lifecycle) {
+        QVERIFY2(texts.first().endsWith(QStringLiteral(" >>>>>")), qPrintable(all));
+        QVERIFY2(texts.last().endsWith(QStringLiteral(" <<<<<")), qPrintable(all));
+    }
 }
 
 QTEST_MAIN(TstBaseCtrl)
