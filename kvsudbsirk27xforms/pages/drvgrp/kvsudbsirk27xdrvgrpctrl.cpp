@@ -5,33 +5,68 @@
 #define KVRK27X_TRC_FILE "kvsudbsirk27xdrvgrpctrl"
 #include "../../base/kvsudbsirk27xformsuitrace.h"
 
+#define DRVGRP_TRACE(cat, ...) KVRK27X_TRACE(KVRK27X_TRC_DRVGRP, cat, __VA_ARGS__)
+
+namespace {
+bool validFunction(short nFktIdx)
+{
+    return nFktIdx >= 0 && nFktIdx < KvSuDbSIRk27xDrvgrpCtrl::kFunctionCount;
+}
+
+bool validSignal(short nSigIdx)
+{
+    return nSigIdx >= 0 && nSigIdx < KvSuDbSIRk27xDrvgrpCtrl::kSignalCount;
+}
+
+// Function f has its selected index at 215 + 2f and its choice texts right after it.
+enValTypeEnum fdiIndexValue(short nFktIdx)
+{
+    return static_cast<enValTypeEnum>(eDrvValFdiSto + 2 * nFktIdx);
+}
+
+enValTypeEnum fdiListValue(short nFktIdx)
+{
+    return static_cast<enValTypeEnum>(eDrvValFdiStoList + 2 * nFktIdx);
+}
+
+enValTypeEnum signalValue(short nSigIdx)
+{
+    return static_cast<enValTypeEnum>(eDrvValSigPowerRemoved + nSigIdx);
+}
+} // namespace
+
 KvSuDbSIRk27xDrvgrpCtrl::KvSuDbSIRk27xDrvgrpCtrl()
 {
-    KVRK27X_TRACE(KVRK27X_TRC_DRVGRP, KVRK27X_TRC_INIT, "KvSuDbSIRk27xDrvgrpCtrl::KvSuDbSIRk27xDrvgrpCtrl() >>>>>");
+    DRVGRP_TRACE(KVRK27X_TRC_INIT, "KvSuDbSIRk27xDrvgrpCtrl::KvSuDbSIRk27xDrvgrpCtrl() >>>>>");
 }
 
 KvSuDbSIRk27xDrvgrpCtrl::~KvSuDbSIRk27xDrvgrpCtrl()
 {
-    KVRK27X_TRACE(KVRK27X_TRC_DRVGRP, KVRK27X_TRC_INIT, "KvSuDbSIRk27xDrvgrpCtrl::~KvSuDbSIRk27xDrvgrpCtrl() <<<<<");
+    DRVGRP_TRACE(KVRK27X_TRC_INIT, "KvSuDbSIRk27xDrvgrpCtrl::~KvSuDbSIRk27xDrvgrpCtrl() <<<<<");
 }
 
 long KvSuDbSIRk27xDrvgrpCtrl::Init(KvSuDbSIRk27xBaseForm *pForm)
 {
+    DRVGRP_TRACE(KVRK27X_TRC_INIT, ">KvSuDbSIRk27xDrvgrpCtrl::Init");
     m_pForm = pForm;
     const long lRet = KvSuDbSIRk27xBaseCtrl::Init(pForm);
-    KVRK27X_TRACE(KVRK27X_TRC_DRVGRP, KVRK27X_TRC_INIT, "KvSuDbSIRk27xDrvgrpCtrl::Init lRet=0x%08lx", lRet);
+    DRVGRP_TRACE(KVRK27X_TRC_INIT, "<KvSuDbSIRk27xDrvgrpCtrl::Init lRet=0x%08lx", lRet);
     return lRet;
 }
 
 void KvSuDbSIRk27xDrvgrpCtrl::SetFormIsActive(bool bAktiv)
 {
-    KVRK27X_TRACE(KVRK27X_TRC_DRVGRP, KVRK27X_TRC_METHODS, "KvSuDbSIRk27xDrvgrpCtrl::SetFormIsActive bAktiv=%d", bAktiv ? 1 : 0);
+    DRVGRP_TRACE(KVRK27X_TRC_METHODS, ">KvSuDbSIRk27xDrvgrpCtrl::SetFormIsActive bAktiv=%d", int(bAktiv));
     KvSuDbSIRk27xBaseCtrl::SetFormIsActive(bAktiv);
+    DRVGRP_TRACE(KVRK27X_TRC_METHODS, "<KvSuDbSIRk27xDrvgrpCtrl::SetFormIsActive");
 }
 
 long KvSuDbSIRk27xDrvgrpCtrl::SetLoadFormData()
 {
-    return SendCommand(eLoadDrvGrp);
+    DRVGRP_TRACE(KVRK27X_TRC_INIT, ">KvSuDbSIRk27xDrvgrpCtrl::SetLoadFormData");
+    const long lRet = SendCommand(eLoadDrvGrp);
+    DRVGRP_TRACE(KVRK27X_TRC_INIT, "<KvSuDbSIRk27xDrvgrpCtrl::SetLoadFormData lRet=0x%08lx", lRet);
+    return lRet;
 }
 
 KvSuDbSIRk27xBaseForm *KvSuDbSIRk27xDrvgrpCtrl::GetForm()
@@ -41,30 +76,134 @@ KvSuDbSIRk27xBaseForm *KvSuDbSIRk27xDrvgrpCtrl::GetForm()
 
 long KvSuDbSIRk27xDrvgrpCtrl::GetParamListType()
 {
+    DRVGRP_TRACE(KVRK27X_TRC_METHODS, "KvSuDbSIRk27xDrvgrpCtrl::GetParamListType eFormDrvGrp");
     return 4;
 }
 
-void KvSuDbSIRk27xDrvgrpCtrl::onMessage(const QString &rqsTitle, const QString &rqsText, bool lError, enComTypeEnum eComType,
-                   enCommandStatus eComStatus)
+// ---- reads ------------------------------------------------------------------
+
+long KvSuDbSIRk27xDrvgrpCtrl::GetCurrDrvGrpIdx(short &r_nDrvGrpIdx)
 {
-    ShowMessage(rqsTitle, rqsText, lError, eComType, eComStatus);
+    QVariant qvValue;
+    const long lRet = ReadValue(eValCurrDrvGrp, qvValue);
+    if (logic())
+        r_nDrvGrpIdx = static_cast<short>(qvValue.toInt());
+    DRVGRP_TRACE(KVRK27X_TRC_METHODS, "<KvSuDbSIRk27xDrvgrpCtrl::GetCurrDrvGrpIdx r_nDrvGrpIdx=%d lRet=0x%08lx",
+                 int(r_nDrvGrpIdx), lRet);
+    return lRet;
 }
 
-void KvSuDbSIRk27xDrvgrpCtrl::onProgress(const QString &rqsTitle, int nPercent, const QString &strText, enProgressStatus enStatus)
+long KvSuDbSIRk27xDrvgrpCtrl::GetDrvgrpFdiList(QStringList &r_qslCboList, short &r_nListIdx, short nFktIdx)
 {
+    DRVGRP_TRACE(KVRK27X_TRC_METHODS, ">KvSuDbSIRk27xDrvgrpCtrl::GetDrvgrpFdiList nFktIdx=%d", int(nFktIdx));
+    r_qslCboList.clear();
+    long lRet = 0;
+    if (validFunction(nFktIdx)) {
+        QVariant qvList;
+        lRet = ReadValue(fdiListValue(nFktIdx), qvList);
+        r_qslCboList = qvList.toStringList();
+        DRVGRP_TRACE(KVRK27X_TRC_METHODS, "r_qslCboList.count=%d lRet=0x%08lx", int(r_qslCboList.count()), lRet);
+        if (lRet) {
+            QVariant qvIndex;
+            lRet = ReadValue(fdiIndexValue(nFktIdx), qvIndex);
+            if (logic())
+                r_nListIdx = static_cast<short>(qvIndex.toInt());
+            DRVGRP_TRACE(KVRK27X_TRC_METHODS, "GetValue(%d)=%s", int(fdiIndexValue(nFktIdx)),
+                         KVRK27X_CZ(qvIndex.toString()));
+        }
+    }
+    DRVGRP_TRACE(KVRK27X_TRC_METHODS, "<KvSuDbSIRk27xDrvgrpCtrl::GetDrvgrpFdiList r_nListIdx=%d lRet=0x%08lx",
+                 int(r_nListIdx), lRet);
+    return lRet;
+}
+
+long KvSuDbSIRk27xDrvgrpCtrl::GetSelSignal(bool &r_bSelSignal, short nSigIdx)
+{
+    long lRet = 0;
+    if (validSignal(nSigIdx)) {
+        QVariant qvValue;
+        lRet = ReadValue(signalValue(nSigIdx), qvValue);
+        if (logic())
+            r_bSelSignal = qvValue.toBool();
+    }
+    DRVGRP_TRACE(KVRK27X_TRC_METHODS, "<KvSuDbSIRk27xDrvgrpCtrl::GetSelSignal nSigIdx=%d r_bSelSignal=%d lRet=0x%08lx",
+                 int(nSigIdx), int(r_bSelSignal), lRet);
+    return lRet;
+}
+
+// ---- writes -----------------------------------------------------------------
+
+long KvSuDbSIRk27xDrvgrpCtrl::SetDrvgrpFdiListIdx(short nListIdx, short nFktIdx)
+{
+    DRVGRP_TRACE(KVRK27X_TRC_METHODS, ">KvSuDbSIRk27xDrvgrpCtrl::SetDrvgrpFdiListIdx nListIdx=%d nFktIdx=%d",
+                 int(nListIdx), int(nFktIdx));
+    long lRet = 0;
+    if (validFunction(nFktIdx))
+        lRet = WriteValue(fdiIndexValue(nFktIdx), QString::number(nListIdx));
+    DRVGRP_TRACE(KVRK27X_TRC_METHODS, "<KvSuDbSIRk27xDrvgrpCtrl::SetDrvgrpFdiListIdx lRet=0x%08lx", lRet);
+    return lRet;
+}
+
+long KvSuDbSIRk27xDrvgrpCtrl::SetSelSignal(bool bSelSignal, short nFktIdx)
+{
+    DRVGRP_TRACE(KVRK27X_TRC_METHODS, ">KvSuDbSIRk27xDrvgrpCtrl::SetSelSignal bSelSignal=%d nFktIdx=%d",
+                 int(bSelSignal), int(nFktIdx));
+    long lRet = 0;
+    if (validSignal(nFktIdx))
+        lRet = WriteValue(signalValue(nFktIdx), bSelSignal ? QString::fromLatin1("1") : QString::fromLatin1("0"));
+    DRVGRP_TRACE(KVRK27X_TRC_METHODS, "<KvSuDbSIRk27xDrvgrpCtrl::SetSelSignal lRet=0x%08lx", lRet);
+    return lRet;
+}
+
+// ---- commands ---------------------------------------------------------------
+
+long KvSuDbSIRk27xDrvgrpCtrl::SetNextDrvGrp()
+{
+    DRVGRP_TRACE(KVRK27X_TRC_METHODS, ">KvSuDbSIRk27xDrvgrpCtrl::SetNextDrvGrp");
+    const long lRet = SendCommand(eNextDrvGrp);
+    DRVGRP_TRACE(KVRK27X_TRC_METHODS, "<KvSuDbSIRk27xDrvgrpCtrl::SetNextDrvGrp lRet=0x%08lx", lRet);
+    return lRet;
+}
+
+long KvSuDbSIRk27xDrvgrpCtrl::SetPrevDrvGrp()
+{
+    DRVGRP_TRACE(KVRK27X_TRC_METHODS, ">KvSuDbSIRk27xDrvgrpCtrl::SetPrevDrvGrp");
+    const long lRet = SendCommand(ePrevDrvGrp);
+    DRVGRP_TRACE(KVRK27X_TRC_METHODS, "<KvSuDbSIRk27xDrvgrpCtrl::SetPrevDrvGrp lRet=0x%08lx", lRet);
+    return lRet;
+}
+
+// ---- the logic's signals ----------------------------------------------------
+
+void KvSuDbSIRk27xDrvgrpCtrl::onMessage(const QString &rqsTitle, const QString &rqsText, bool lError,
+                                        enComTypeEnum eComType, enCommandStatus eComStatus)
+{
+    DRVGRP_TRACE(KVRK27X_TRC_SLOTS, ">KvSuDbSIRk27xDrvgrpCtrl::onMessage");
+    ShowMessage(rqsTitle, rqsText, lError, eComType, eComStatus);
+    DRVGRP_TRACE(KVRK27X_TRC_SLOTS, "<KvSuDbSIRk27xDrvgrpCtrl::onMessage");
+}
+
+void KvSuDbSIRk27xDrvgrpCtrl::onProgress(const QString &rqsTitle, int nPercent, const QString &strText,
+                                         enProgressStatus enStatus)
+{
+    DRVGRP_TRACE(KVRK27X_TRC_SLOTS, ">KvSuDbSIRk27xDrvgrpCtrl::onProgress");
     ShowProgress(rqsTitle, nPercent, strText, enStatus);
+    DRVGRP_TRACE(KVRK27X_TRC_SLOTS, "<KvSuDbSIRk27xDrvgrpCtrl::onProgress");
 }
 
 void KvSuDbSIRk27xDrvgrpCtrl::onDialog(const QString &rqsTitle, const QString &rqsText, const QString &rqsSkText,
-                  enDialogType eDiaType)
+                                       enDialogType eDiaType)
 {
+    DRVGRP_TRACE(KVRK27X_TRC_SLOTS, ">KvSuDbSIRk27xDrvgrpCtrl::onDialog");
     KvSuDbSIRk27xBaseCtrl::onDialog(rqsTitle, rqsText, rqsSkText, eDiaType);
+    DRVGRP_TRACE(KVRK27X_TRC_SLOTS, "<KvSuDbSIRk27xDrvgrpCtrl::onDialog");
 }
 
 void KvSuDbSIRk27xDrvgrpCtrl::onUpdateValue(enValTypeEnum eValType)
 {
-    KVRK27X_TRACE(KVRK27X_TRC_DRVGRP, KVRK27X_TRC_SLOTS, ">KvSuDbSIRk27xDrvgrpCtrl::onUpdateValue eValType=%ld", long(eValType));
+    DRVGRP_TRACE(KVRK27X_TRC_SLOTS, ">KvSuDbSIRk27xDrvgrpCtrl::onUpdateValue eValType=%ld", long(eValType));
     if (KvSuDbSIRk27xBaseForm *pForm = GetForm())
         pForm->updateForm(0, 0, 0);
     KvSuDbSIRk27xBaseCtrl::onUpdateValue(eValType);
+    DRVGRP_TRACE(KVRK27X_TRC_SLOTS, "<KvSuDbSIRk27xDrvgrpCtrl::onUpdateValue");
 }
