@@ -2,36 +2,107 @@
 
 #include "../../base/kvsudbsirk27xbaseform.h"
 
+#include <kvsudbsirk27xlogic.h>
+
 #define KVRK27X_TRC_FILE "kvsudbsirk27xinputsctrl"
 #include "../../base/kvsudbsirk27xformsuitrace.h"
 
+#define INPUTS_TRACE(cat, ...) KVRK27X_TRACE(KVRK27X_TRC_INPUTS, cat, __VA_ARGS__)
+
+namespace {
+// First F-DI number of each terminal.
+const short s_anFirstFdi[KvSuDbSIRk27xInputsCtrl::kTerminalCount] = {0, 2, 5, 7};
+const short s_anChannels[KvSuDbSIRk27xInputsCtrl::kTerminalCount] = {2, 3, 2, 3};
+constexpr int kFdiCount = 10;
+
+// Kinds of the form for the redraw of one widget; channel k adds k.
+constexpr int kKindLed = 24;
+constexpr int kKindNegSign = 27;
+
+enValTypeEnum valueOf(int nNumber)
+{
+    return static_cast<enValTypeEnum>(nNumber);
+}
+
+int modeIdxNumber(short nFdi)
+{
+    return eInpValFdi0Mode + 3 * nFdi;
+}
+int modeListNumber(short nFdi)
+{
+    return eInpValFdi0ModeList + 3 * nFdi;
+}
+int negSignNumber(short nFdi)
+{
+    return eInpValFdi0NegSign + 3 * nFdi;
+}
+int testNumber(short nFdi)
+{
+    return eInpValFdi0Test + nFdi;
+}
+int ledNumber(short nFdi)
+{
+    return eInpValFdi0Led + nFdi;
+}
+
+/// Terminal and channel of F-DI @p nFdi.
+void terminalOf(int nFdi, int &rnTerminal, int &rnChannel)
+{
+    rnTerminal = 0;
+    for (int t = KvSuDbSIRk27xInputsCtrl::kTerminalCount - 1; t >= 0; --t) {
+        if (nFdi >= s_anFirstFdi[t]) {
+            rnTerminal = t;
+            break;
+        }
+    }
+    rnChannel = nFdi - s_anFirstFdi[rnTerminal];
+}
+} // namespace
+
 KvSuDbSIRk27xInputsCtrl::KvSuDbSIRk27xInputsCtrl()
 {
-    KVRK27X_TRACE(KVRK27X_TRC_INPUTS, KVRK27X_TRC_INIT, "KvSuDbSIRk27xInputsCtrl::KvSuDbSIRk27xInputsCtrl() >>>>>");
+    INPUTS_TRACE(KVRK27X_TRC_INIT, "KvSuDbSIRk27xInputsCtrl::KvSuDbSIRk27xInputsCtrl() >>>>>");
 }
 
 KvSuDbSIRk27xInputsCtrl::~KvSuDbSIRk27xInputsCtrl()
 {
-    KVRK27X_TRACE(KVRK27X_TRC_INPUTS, KVRK27X_TRC_INIT, "KvSuDbSIRk27xInputsCtrl::~KvSuDbSIRk27xInputsCtrl() <<<<<");
+    INPUTS_TRACE(KVRK27X_TRC_INIT, "KvSuDbSIRk27xInputsCtrl::~KvSuDbSIRk27xInputsCtrl() <<<<<");
+}
+
+short KvSuDbSIRk27xInputsCtrl::channelCount(short nTerminalIdx)
+{
+    return nTerminalIdx >= 0 && nTerminalIdx < kTerminalCount ? s_anChannels[nTerminalIdx] : 0;
+}
+
+short KvSuDbSIRk27xInputsCtrl::fdiNumber(short nTerminalIdx, short nFdiIdx)
+{
+    if (nFdiIdx < 0 || nFdiIdx >= channelCount(nTerminalIdx))
+        return -1;
+    return static_cast<short>(s_anFirstFdi[nTerminalIdx] + nFdiIdx);
 }
 
 long KvSuDbSIRk27xInputsCtrl::Init(KvSuDbSIRk27xBaseForm *pForm)
 {
+    INPUTS_TRACE(KVRK27X_TRC_INIT, ">KvSuDbSIRk27xInputsCtrl::Init");
     m_pForm = pForm;
-    const long lRet = KvSuDbSIRk27xBaseCtrl::Init(pForm);
-    KVRK27X_TRACE(KVRK27X_TRC_INPUTS, KVRK27X_TRC_INIT, "KvSuDbSIRk27xInputsCtrl::Init lRet=0x%08lx", lRet);
+    const long lRet = KvSuDbSIRk27xBaseCtrl::Init(nullptr);
+    INPUTS_TRACE(KVRK27X_TRC_INIT, "<KvSuDbSIRk27xInputsCtrl::Init lRet=0x%08lx", lRet);
     return lRet;
 }
 
 void KvSuDbSIRk27xInputsCtrl::SetFormIsActive(bool bAktiv)
 {
-    KVRK27X_TRACE(KVRK27X_TRC_INPUTS, KVRK27X_TRC_METHODS, "KvSuDbSIRk27xInputsCtrl::SetFormIsActive bAktiv=%d", bAktiv ? 1 : 0);
+    INPUTS_TRACE(KVRK27X_TRC_METHODS, ">KvSuDbSIRk27xInputsCtrl::SetFormIsActive bAktiv=%d", int(bAktiv));
     KvSuDbSIRk27xBaseCtrl::SetFormIsActive(bAktiv);
+    INPUTS_TRACE(KVRK27X_TRC_METHODS, "<KvSuDbSIRk27xInputsCtrl::SetFormIsActive");
 }
 
 long KvSuDbSIRk27xInputsCtrl::SetLoadFormData()
 {
-    return SendCommand(eLoadInputs);
+    INPUTS_TRACE(KVRK27X_TRC_INIT, ">KvSuDbSIRk27xInputsCtrl::SetLoadFormData");
+    const long lRet = SendCommand(eLoadInputs);
+    INPUTS_TRACE(KVRK27X_TRC_INIT, "<KvSuDbSIRk27xInputsCtrl::SetLoadFormData lRet=0x%08lx", lRet);
+    return lRet;
 }
 
 KvSuDbSIRk27xBaseForm *KvSuDbSIRk27xInputsCtrl::GetForm()
@@ -41,30 +112,162 @@ KvSuDbSIRk27xBaseForm *KvSuDbSIRk27xInputsCtrl::GetForm()
 
 long KvSuDbSIRk27xInputsCtrl::GetParamListType()
 {
+    INPUTS_TRACE(KVRK27X_TRC_METHODS, "KvSuDbSIRk27xInputsCtrl::GetParamListType eFormInputs");
     return 2;
 }
 
-void KvSuDbSIRk27xInputsCtrl::onMessage(const QString &rqsTitle, const QString &rqsText, bool lError, enComTypeEnum eComType,
-                   enCommandStatus eComStatus)
+// ---- reads ------------------------------------------------------------------
+
+long KvSuDbSIRk27xInputsCtrl::GetInputValDigitalInputsModeList(QStringList &r_qslCboList, short &r_nListIdx,
+                                                               short nTerminalIdx, short nFdiIdx)
 {
+    INPUTS_TRACE(KVRK27X_TRC_METHODS,
+                 ">KvSuDbSIRk27xInputsCtrl::GetInputValDigitalInputsModeList nTerminalIdx=%d nFdiIdx=%d",
+                 int(nTerminalIdx), int(nFdiIdx));
+    const short nFdi = fdiNumber(nTerminalIdx, nFdiIdx);
+    long lRet = 0;
+    if (nFdi < 0) {
+        r_qslCboList.clear();
+    } else {
+        QVariant qvList;
+        ReadValue(valueOf(modeListNumber(nFdi)), qvList);
+        r_qslCboList = qvList.toStringList();
+        INPUTS_TRACE(KVRK27X_TRC_METHODS, "r_qslCboList.count=%d", int(r_qslCboList.count()));
+        // the selection is read whatever the list read gave
+        QVariant qvIdx;
+        lRet = ReadValue(valueOf(modeIdxNumber(nFdi)), qvIdx);
+        if (logic())
+            r_nListIdx = static_cast<short>(qvIdx.toInt());
+    }
+    INPUTS_TRACE(KVRK27X_TRC_METHODS,
+                 "<KvSuDbSIRk27xInputsCtrl::GetInputValDigitalInputsModeList r_nListIdx=%d lRet=0x%08lx",
+                 int(r_nListIdx), lRet);
+    return lRet;
+}
+
+long KvSuDbSIRk27xInputsCtrl::GetShowNegationSign(bool &r_bShowSign, short nTerminalIdx, short nFdiIdx)
+{
+    const short nFdi = fdiNumber(nTerminalIdx, nFdiIdx);
+    long lRet = 0;
+    if (nFdi >= 0) {
+        QVariant qvValue;
+        lRet = ReadValue(valueOf(negSignNumber(nFdi)), qvValue);
+        if (logic())
+            r_bShowSign = qvValue.toBool();
+    }
+    INPUTS_TRACE(KVRK27X_TRC_METHODS,
+                 "KvSuDbSIRk27xInputsCtrl::GetShowNegationSign nTerminalIdx=%d nFdiIdx=%d r_bShowSign=%d lRet=0x%08lx",
+                 int(nTerminalIdx), int(nFdiIdx), int(r_bShowSign), lRet);
+    return lRet;
+}
+
+long KvSuDbSIRk27xInputsCtrl::GetInputValFDiEnableForTest(bool &r_bInputValFDiEnableForTest, short nTerminalIdx,
+                                                          short nFdiIdx)
+{
+    INPUTS_TRACE(KVRK27X_TRC_METHODS,
+                 ">KvSuDbSIRk27xInputsCtrl::GetInputValFDiEnableForTest r_bInputValFDiEnableForTest=%d",
+                 int(r_bInputValFDiEnableForTest));
+    r_bInputValFDiEnableForTest = false;
+    const short nFdi = fdiNumber(nTerminalIdx, nFdiIdx);
+    long lRet = 0;
+    QVariant qvValue;
+    if (nFdi >= 0) {
+        lRet = ReadValue(valueOf(testNumber(nFdi)), qvValue);
+        r_bInputValFDiEnableForTest = qvValue.toBool();
+    }
+    INPUTS_TRACE(KVRK27X_TRC_METHODS, "<KvSuDbSIRk27xInputsCtrl::GetInputValFDiEnableForTest qsVal=%s lRet=0x%08lx",
+                 KVRK27X_CZ(qvValue.toString()), lRet);
+    return lRet;
+}
+
+long KvSuDbSIRk27xInputsCtrl::GetInputValDigitalInputsStatus(short &r_nStatus, short nTerminalIdx, short nFdiIdx)
+{
+    const short nFdi = fdiNumber(nTerminalIdx, nFdiIdx);
+    long lRet = 0;
+    QVariant qvValue;
+    if (nFdi >= 0) {
+        lRet = ReadValue(valueOf(ledNumber(nFdi)), qvValue);
+        if (logic())
+            r_nStatus = static_cast<short>(qvValue.toInt());
+    }
+    INPUTS_TRACE(KVRK27X_TRC_METHODS,
+                 "<KvSuDbSIRk27xInputsCtrl::GetInputValDigitalInputsStatus qsVal=%s lRet=0x%08lx",
+                 KVRK27X_CZ(qvValue.toString()), lRet);
+    return lRet;
+}
+
+// ---- writes -----------------------------------------------------------------
+
+long KvSuDbSIRk27xInputsCtrl::SetInputValDigitalInputsModeIdx(short nListIdx, short nTerminalIdx, short nFdiIdx)
+{
+    const short nFdi = fdiNumber(nTerminalIdx, nFdiIdx);
+    const long lRet = nFdi >= 0 ? WriteValue(valueOf(modeIdxNumber(nFdi)), QString::number(nListIdx)) : 0;
+    INPUTS_TRACE(KVRK27X_TRC_METHODS,
+                 "KvSuDbSIRk27xInputsCtrl::SetInputValDigitalInputsModeIdx nListIdx=%d nTerminalIdx=%d nFdiIdx=%d "
+                 "lRet=0x%08lx",
+                 int(nListIdx), int(nTerminalIdx), int(nFdiIdx), lRet);
+    return lRet;
+}
+
+long KvSuDbSIRk27xInputsCtrl::SetInputValFDiEnableForTest(bool bEnable, short nTerminalIdx, short nFdiIdx)
+{
+    const short nFdi = fdiNumber(nTerminalIdx, nFdiIdx);
+    const long lRet =
+        nFdi >= 0
+            ? WriteValue(valueOf(testNumber(nFdi)), bEnable ? QString::fromLatin1("1") : QString::fromLatin1("0"))
+            : 0;
+    INPUTS_TRACE(KVRK27X_TRC_METHODS,
+                 "KvSuDbSIRk27xInputsCtrl::SetInputValFDiEnableForTest bEnable=%d nTerminalIdx=%d nFdiIdx=%d "
+                 "lRet=0x%08lx",
+                 int(bEnable), int(nTerminalIdx), int(nFdiIdx), lRet);
+    return lRet;
+}
+
+// ---- slots ------------------------------------------------------------------
+
+void KvSuDbSIRk27xInputsCtrl::onMessage(const QString &rqsTitle, const QString &rqsText, bool lError,
+                                        enComTypeEnum eComType, enCommandStatus eComStatus)
+{
+    INPUTS_TRACE(KVRK27X_TRC_SLOTS, "KvSuDbSIRk27xInputsCtrl::onMessage rqsText=%s lError%ld", KVRK27X_CZ(rqsText),
+                 long(lError));
     ShowMessage(rqsTitle, rqsText, lError, eComType, eComStatus);
 }
 
-void KvSuDbSIRk27xInputsCtrl::onProgress(const QString &rqsTitle, int nPercent, const QString &strText, enProgressStatus enStatus)
+void KvSuDbSIRk27xInputsCtrl::onProgress(const QString &rqsTitle, int nPercent, const QString &strText,
+                                         enProgressStatus enStatus)
 {
+    INPUTS_TRACE(KVRK27X_TRC_SLOTS, ">KvSuDbSIRk27xInputsCtrl::onProgress nPercent=%d strText=%s lStatus=%d",
+                 nPercent, KVRK27X_CZ(strText), int(enStatus));
     ShowProgress(rqsTitle, nPercent, strText, enStatus);
+    INPUTS_TRACE(KVRK27X_TRC_SLOTS, "<KvSuDbSIRk27xInputsCtrl::onProgress");
 }
 
 void KvSuDbSIRk27xInputsCtrl::onDialog(const QString &rqsTitle, const QString &rqsText, const QString &rqsSkText,
-                  enDialogType eDiaType)
+                                       enDialogType eDiaType)
 {
+    INPUTS_TRACE(KVRK27X_TRC_SLOTS, ">KvSuDbSIRk27xInputsCtrl::onDialog");
     KvSuDbSIRk27xBaseCtrl::onDialog(rqsTitle, rqsText, rqsSkText, eDiaType);
+    INPUTS_TRACE(KVRK27X_TRC_SLOTS, "<KvSuDbSIRk27xInputsCtrl::onDialog");
 }
 
 void KvSuDbSIRk27xInputsCtrl::onUpdateValue(enValTypeEnum eValType)
 {
-    KVRK27X_TRACE(KVRK27X_TRC_INPUTS, KVRK27X_TRC_SLOTS, ">KvSuDbSIRk27xInputsCtrl::onUpdateValue eValType=%ld", long(eValType));
-    if (KvSuDbSIRk27xBaseForm *pForm = GetForm())
-        pForm->updateForm(0, 0, 0);
+    INPUTS_TRACE(KVRK27X_TRC_SLOTS, ">KvSuDbSIRk27xInputsCtrl::onUpdateValue eValType=%ld", long(eValType));
+    const int nNumber = int(eValType);
+    int nKind = 0;
+    int nTerminal = 0;
+    int nChannel = 0;
+    if (nNumber >= negSignNumber(0) && nNumber <= negSignNumber(kFdiCount - 1)
+        && (nNumber - negSignNumber(0)) % 3 == 0) {
+        terminalOf((nNumber - negSignNumber(0)) / 3, nTerminal, nChannel);
+        nKind = kKindNegSign + nChannel;
+    } else if (nNumber >= ledNumber(0) && nNumber <= ledNumber(kFdiCount - 1)) {
+        terminalOf(nNumber - ledNumber(0), nTerminal, nChannel);
+        nKind = kKindLed + nChannel;
+    }
+    if (m_pForm)
+        m_pForm->updateForm(nKind, nTerminal, 0);
     KvSuDbSIRk27xBaseCtrl::onUpdateValue(eValType);
+    INPUTS_TRACE(KVRK27X_TRC_SLOTS, "<KvSuDbSIRk27xInputsCtrl::onUpdateValue eValTyp=%ld,iWindex=%d", long(nKind),
+                 nTerminal);
 }

@@ -1,0 +1,242 @@
+// The inputs controller against a scripted logic: the value numbers of each input, the reads'
+// conversions and failures, the writes' texts, the refusal of channels a terminal lacks and the
+// redraw kinds of value updates.
+#include <QtTest>
+
+#include <scriptedlogicbackend.h>
+
+#include <kvgfwhmidialog.h>
+
+#include "base/kvsudbsirk27xbaseform.h"
+#include "pages/inputs/kvsudbsirk27xinputsctrl.h"
+
+namespace {
+
+/// A page form that records the redraws its controller asks for.
+class RecordingForm : public KvSuDbSIRk27xBaseForm
+{
+public:
+    explicit RecordingForm(QWidget *parent)
+        : KvSuDbSIRk27xBaseForm(parent, QStringLiteral("RecordingForm"), Qt::WindowFlags())
+    {
+    }
+    void updateForm(int eValTyp, int iWindex, int index) override
+    {
+        redraws << QVector<int>{eValTyp, iWindex, index};
+    }
+    KvSuDbSIRk27xBaseCtrl *GetCtrl() override { return ctrl; }
+    QVector<QVector<int>> redraws;
+    KvSuDbSIRk27xBaseCtrl *ctrl = nullptr;
+};
+
+} // namespace
+
+class TstInputsCtrl : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_installer.reset(new ScriptedLogicInstaller);
+        m_dialog.reset(new KvGfwHmiDialog);
+        m_form = new RecordingForm(m_dialog->formArea());
+        m_dialog->addForm(m_form);
+        m_ctrl = new KvSuDbSIRk27xInputsCtrl;
+        m_ctrl->Init(m_form);
+        m_form->ctrl = m_ctrl;
+        m_logic = m_installer->latest();
+        QVERIFY(m_logic);
+    }
+    void cleanup()
+    {
+        delete m_ctrl;
+        m_ctrl = nullptr;
+        m_dialog.reset();
+        m_installer.reset();
+    }
+
+    void eachInputUsesItsValueNumbers_data()
+    {
+        QTest::addColumn<int>("nTerminal");
+        QTest::addColumn<int>("nChannel");
+        QTest::addColumn<int>("nFdi");
+        const int anTerminal[] = {0, 0, 1, 1, 1, 2, 2, 3, 3, 3};
+        const int anChannel[] = {0, 1, 0, 1, 2, 0, 1, 0, 1, 2};
+        const char *const apszTerminal[] = {"X521", "X522", "X531", "X532"};
+        for (int i = 0; i < 10; ++i)
+            QTest::addRow("F-DI %d (%s channel %d)", i, apszTerminal[anTerminal[i]], anChannel[i])
+                << anTerminal[i] << anChannel[i] << i;
+    }
+    void eachInputUsesItsValueNumbers()
+    {
+        QFETCH(int, nTerminal);
+        QFETCH(int, nChannel);
+        QFETCH(int, nFdi);
+        const short t = short(nTerminal);
+        const short k = short(nChannel);
+        // every other input's numbers answer something else, so a wrong number shows
+        for (int n = 47; n <= 96; ++n)
+            m_logic->setValueOf(n, QVariant());
+        const QStringList modes{QStringLiteral("NC contact"), QStringLiteral("NO contact"), QStringLiteral("Mode %1").arg(nFdi)};
+        m_logic->setValueOf(47 + 3 * nFdi, 2);
+        m_logic->setValueOf(48 + 3 * nFdi, modes);
+        m_logic->setValueOf(49 + 3 * nFdi, true);
+        m_logic->setValueOf(77 + nFdi, true);
+        m_logic->setValueOf(87 + nFdi, 5);
+
+        QStringList list;
+        short nIdx = -1;
+        QCOMPARE(m_ctrl->GetInputValDigitalInputsModeList(list, nIdx, t, k), 1L);
+        QCOMPARE(list, modes);
+        QCOMPARE(nIdx, short(2));
+        bool bSign = false;
+        QCOMPARE(m_ctrl->GetShowNegationSign(bSign, t, k), 1L);
+        QVERIFY(bSign);
+        bool bTest = false;
+        QCOMPARE(m_ctrl->GetInputValFDiEnableForTest(bTest, t, k), 1L);
+        QVERIFY(bTest);
+        short nLed = -1;
+        QCOMPARE(m_ctrl->GetInputValDigitalInputsStatus(nLed, t, k), 1L);
+        QCOMPARE(nLed, short(5));
+
+        QCOMPARE(m_ctrl->SetInputValDigitalInputsModeIdx(3, t, k), 1L);
+        QCOMPARE(m_ctrl->SetInputValFDiEnableForTest(true, t, k), 1L);
+        QCOMPARE(m_ctrl->SetInputValFDiEnableForTest(false, t, k), 1L);
+        const QVector<ScriptedLogicBackend::Write> expected{
+            {47 + 3 * nFdi, QStringLiteral("3")}, {77 + nFdi, QStringLiteral("1")}, {77 + nFdi, QStringLiteral("0")}};
+        QCOMPARE(m_logic->writes(), expected);
+    }
+
+    void channelsATerminalLacksAreRefused_data()
+    {
+        QTest::addColumn<int>("nTerminal");
+        QTest::addColumn<int>("nChannel");
+        // X521 and X531 have two channels: a third would be the next terminal's first input
+        QTest::newRow("X521 channel 2") << 0 << 2;
+        QTest::newRow("X531 channel 2") << 2 << 2;
+        QTest::newRow("X522 channel 3") << 1 << 3;
+        QTest::newRow("negative channel") << 1 << -1;
+        QTest::newRow("terminal 4") << 4 << 0;
+        QTest::newRow("negative terminal") << -1 << 1;
+    }
+    void channelsATerminalLacksAreRefused()
+    {
+        QFETCH(int, nTerminal);
+        QFETCH(int, nChannel);
+        const short t = short(nTerminal);
+        const short k = short(nChannel);
+        for (int n = 47; n <= 96; ++n)
+            m_logic->setValueOf(n, 1);
+        QStringList list{QStringLiteral("kept?")};
+        short nIdx = 7;
+        bool bSign = false;
+        bool bTest = true;
+        short nLed = 7;
+        QCOMPARE(m_ctrl->GetInputValDigitalInputsModeList(list, nIdx, t, k), 0L);
+        QVERIFY(list.isEmpty());
+        QCOMPARE(nIdx, short(7));
+        QCOMPARE(m_ctrl->GetShowNegationSign(bSign, t, k), 0L);
+        QVERIFY(!bSign);
+        QCOMPARE(m_ctrl->GetInputValFDiEnableForTest(bTest, t, k), 0L);
+        QVERIFY(!bTest);
+        QCOMPARE(m_ctrl->GetInputValDigitalInputsStatus(nLed, t, k), 0L);
+        QCOMPARE(nLed, short(7));
+        QCOMPARE(m_ctrl->SetInputValDigitalInputsModeIdx(1, t, k), 0L);
+        QCOMPARE(m_ctrl->SetInputValFDiEnableForTest(true, t, k), 0L);
+        QVERIFY(m_logic->reads().isEmpty());
+        QVERIFY(m_logic->writes().isEmpty());
+    }
+
+    void modeIndexIsReadEvenWhenTheListIsRefused()
+    {
+        // F-DI 4, channel 2 of X522
+        m_logic->setValueOf(60, QStringList{QStringLiteral("a")});
+        m_logic->refuseGet(60);
+        m_logic->setValueOf(59, 1);
+        QStringList list{QStringLiteral("old")};
+        short nIdx = 0;
+        QCOMPARE(m_ctrl->GetInputValDigitalInputsModeList(list, nIdx, 1, 2), 1L);
+        QVERIFY(list.isEmpty());
+        QCOMPARE(nIdx, short(1));
+        // the list alone does not make the read succeed
+        m_logic->refuseGet(60, false);
+        m_logic->refuseGet(59);
+        QCOMPARE(m_ctrl->GetInputValDigitalInputsModeList(list, nIdx, 1, 2), 0L);
+        QCOMPARE(list, QStringList{QStringLiteral("a")});
+    }
+
+    void failedReadsReturnZeroAndTheEmptyConversion()
+    {
+        // nothing scripted: every read is refused with an empty variant
+        bool bTest = true;
+        QCOMPARE(m_ctrl->GetInputValFDiEnableForTest(bTest, 3, 1), 0L);
+        QVERIFY(!bTest);
+        short nLed = 4;
+        QCOMPARE(m_ctrl->GetInputValDigitalInputsStatus(nLed, 3, 1), 0L);
+        QCOMPARE(nLed, short(0));
+        bool bSign = true;
+        QCOMPARE(m_ctrl->GetShowNegationSign(bSign, 3, 1), 0L);
+        QVERIFY(!bSign);
+        m_logic->refuseAllSets();
+        QCOMPARE(m_ctrl->SetInputValFDiEnableForTest(true, 2, 0), 0L);
+    }
+
+    void valueUpdatesAskForTheirRedraw_data()
+    {
+        QTest::addColumn<int>("nNumber");
+        QTest::addColumn<int>("nKind");
+        QTest::addColumn<int>("nTerminal");
+        const int anTerminal[] = {0, 0, 1, 1, 1, 2, 2, 3, 3, 3};
+        const int anChannel[] = {0, 1, 0, 1, 2, 0, 1, 0, 1, 2};
+        for (int i = 0; i < 10; ++i) {
+            QTest::addRow("negation sign of F-DI %d", i) << 49 + 3 * i << 27 + anChannel[i] << anTerminal[i];
+            QTest::addRow("LED of F-DI %d", i) << 87 + i << 24 + anChannel[i] << anTerminal[i];
+        }
+        QTest::newRow("mode index of F-DI 4") << 59 << 0 << 0;
+        QTest::newRow("mode list of F-DI 0") << 48 << 0 << 0;
+        QTest::newRow("test flag of F-DI 3") << 80 << 0 << 0;
+        QTest::newRow("setup mode") << 2 << 0 << 0;
+        QTest::newRow("header") << 1 << 0 << 0;
+        QTest::newRow("first output value") << 97 << 0 << 0;
+        QTest::newRow("265") << 265 << 0 << 0;
+    }
+    void valueUpdatesAskForTheirRedraw()
+    {
+        QFETCH(int, nNumber);
+        QFETCH(int, nKind);
+        QFETCH(int, nTerminal);
+        m_ctrl->SetFormIsActive(true);
+        m_logic->sendUpdateValue(nNumber);
+        QCOMPARE(m_form->redraws, (QVector<QVector<int>>{{nKind, nTerminal, 0}}));
+    }
+
+    void activationLoadsTheInputsPage()
+    {
+        QCOMPARE(m_ctrl->GetParamListType(), 2L);
+        m_ctrl->SetFormIsActive(true);
+        QCOMPARE(m_logic->commands(), QVector<int>{22});
+        m_ctrl->SetFormIsActive(false);
+        m_logic->sendUpdateValue(91);
+        QVERIFY(m_form->redraws.isEmpty());
+    }
+
+    void controllerOutlivesItsForm()
+    {
+        m_ctrl->SetFormIsActive(true);
+        delete m_form;
+        m_logic->sendUpdateValue(91);
+        m_logic->sendUpdateValue(2);
+        QVERIFY(!m_ctrl->GetForm());
+    }
+
+private:
+    QScopedPointer<ScriptedLogicInstaller> m_installer;
+    QScopedPointer<KvGfwHmiDialog> m_dialog;
+    RecordingForm *m_form = nullptr;
+    KvSuDbSIRk27xInputsCtrl *m_ctrl = nullptr;
+    ScriptedLogicBackend *m_logic = nullptr;
+};
+
+QTEST_MAIN(TstInputsCtrl)
+#include "tst_inputsctrl.moc"
