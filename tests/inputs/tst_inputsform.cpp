@@ -1,0 +1,590 @@
+// The inputs page through its real controller and a scripted logic: what it shows after it is
+// built and after a redraw, the single-widget redraws, what the operator's edits write, the lock
+// rules, scrolling, the terminal selection, the softkeys and help, and where the widgets sit on
+// the terminal pictures.
+#include <QtTest>
+
+#include <hostdoubles.h>
+#include <scriptedlogicbackend.h>
+
+#include <kvgfwcheckbox.h>
+#include <kvgfwcombobox.h>
+#include <kvgfwgroupbox.h>
+#include <kvgfwhmidialog.h>
+#include <kvgfwlabel.h>
+#include <kvgfwscreen.h>
+#include <kvgfwscrollarea.h>
+#include <kvsvgterminal.h>
+#include <kvsvgterminalhaeder.h>
+#include <kvsvgwidget.h>
+
+#include "pages/inputs/kvsudbsirk27xinputsctrl.h"
+#include "pages/inputs/kvsudbsirk27xinputsform.h"
+
+#include <QScrollBar>
+
+namespace {
+
+const int kTerminalOf[10] = {0, 0, 1, 1, 1, 2, 2, 3, 3, 3};
+const int kChannelOf[10] = {0, 1, 0, 1, 2, 0, 1, 0, 1, 2};
+const char *const kTerminalName[4] = {"X521", "X522", "X531", "X532"};
+
+QStringList modesOf(int nFdi)
+{
+    return {QStringLiteral("NC contact %1").arg(nFdi), QStringLiteral("NO contact %1").arg(nFdi),
+            QStringLiteral("NC/NO two-channel %1").arg(nFdi)};
+}
+
+/// A module as the logic reports it: every input readable, each with values of its own.
+void scriptModule(ScriptedLogicBackend &b, bool bSetup)
+{
+    b.setValueOf(1, QStringLiteral("Rk27x 1 (master)"));
+    b.setValueOf(2, bSetup);
+    b.setValueOf(5, 1);
+    for (int i = 0; i < 10; ++i) {
+        b.setValueOf(47 + 3 * i, i % 3);
+        b.setValueOf(48 + 3 * i, modesOf(i));
+        b.setValueOf(49 + 3 * i, i % 2 == 1);
+        b.setValueOf(77 + i, i % 2 == 0);
+        b.setValueOf(87 + i, i % 9);
+    }
+}
+
+const char *const kLedImage[9] = {"grey_0", "grey", "blue_1", "red_0", "red", "red_1", "yellow_0", "yellow",
+                                  "yellow_1"};
+
+QString ledPath(int nState)
+{
+    return nState >= 0 && nState < 9 ? QStringLiteral(":/svg/images/%1.svg").arg(kLedImage[nState])
+                                     : QStringLiteral(":/svg/images/led_error.svg");
+}
+
+} // namespace
+
+class TstInputsForm : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_installer.reset(new ScriptedLogicInstaller([](ScriptedLogicBackend &b) { scriptModule(b, false); }));
+        m_dialog.reset(new KvGfwHmiDialog);
+        m_dialog->formArea()->setFixedSize(640, 480);
+        m_dialog->setResolution(QSize(640, 480));
+        m_screen = new KvGfwScreen(m_dialog.data(), QStringLiteral("KvSuDbSIRk27xMainScreen"));
+        m_dialog->addScreen(m_screen);
+        m_form = new KvSuDbSIRk27xInputsForm(m_dialog->formArea(), QStringLiteral("KvSuDbSIRk27xInputsForm"),
+                                             Qt::WindowFlags());
+        m_dialog->addForm(m_form, m_screen);
+        m_dialog->setVisibleForm(m_form);
+        m_logic = m_installer->latest();
+        QVERIFY(m_logic);
+        m_form->initializeForm();
+    }
+    void cleanup()
+    {
+        // the form leaves its controller alive; deleting it ends the shared logic, so that the
+        // next test starts on a fresh one
+        KvSuDbSIRk27xInputsCtrl *pCtrl = m_form->m_pCtrl;
+        m_dialog.reset();
+        delete pCtrl;
+        QVERIFY(!KvSuDbSIRk27xBaseCtrl::logic());
+        m_installer.reset();
+    }
+
+    void afterFormInitializedEverythingIsPlaceholderAndLocked()
+    {
+        QVERIFY(m_logic->reads().isEmpty());
+        QVERIFY(m_form->m_bInputLocked);
+        QCOMPARE(m_form->captionBarElementText(0), m_form->readText(QStringLiteral("RK27X_INPUTS_TITLE")));
+        QCOMPARE(m_form->captionBarElementText(1), QStringLiteral("#"));
+        const QString qsTerminal = m_form->readText(QStringLiteral("RK27X_TERMINAL"));
+        QVERIFY(qsTerminal != QStringLiteral("RK27X_TERMINAL"));
+        for (int t = 0; t < 4; ++t) {
+            QCOMPARE(m_form->m_pGroupBox[t]->title(), qsTerminal + QLatin1Char(' ') + QLatin1String(kTerminalName[t]));
+            const int nChannels = t % 2 ? 3 : 2;
+            for (int k = 0; k < 3; ++k) {
+                KvGfwComboBox *pCbo = m_form->combo(t, k);
+                QCOMPARE(pCbo != nullptr, k < nChannels);
+                QCOMPARE(m_form->checkBox(t, k) != nullptr, k < nChannels);
+                QCOMPARE(m_form->led(t, k) != nullptr, k < nChannels);
+                QCOMPARE(m_form->notSign(t, k) != nullptr, k < nChannels);
+                QCOMPARE(m_form->openerLabel(t, k) != nullptr, k < nChannels);
+                QCOMPARE(m_form->fdiLabel(t, k) != nullptr, k < nChannels);
+                if (k >= nChannels)
+                    continue;
+                QCOMPARE(pCbo->objectName(), QStringLiteral("m_pCboFDi%1_%2").arg(k).arg(t));
+                QCOMPARE(pCbo->count(), 1);
+                QCOMPARE(pCbo->itemText(0), QStringLiteral("#"));
+                QVERIFY(pCbo->isNoInput());
+                QVERIFY(m_form->hasToolTip(pCbo));
+                KvGfwCheckBox *pChk = m_form->checkBox(t, k);
+                QCOMPARE(pChk->objectName(), QStringLiteral("m_pChkFDi%1_%2").arg(k).arg(t));
+                QCOMPARE(pChk->text(), m_form->readText(QStringLiteral("RK27X_FDI_EXAMINATION")));
+                QVERIFY(!pChk->isEnabled());
+                QVERIFY(!m_form->hasToolTip(pChk));
+                QCOMPARE(m_form->openerLabel(t, k)->text(), m_form->readText(QStringLiteral("RK27X_INPUT_OPENER")));
+                QCOMPARE(m_form->led(t, k)->path(), QStringLiteral(":/svg/images/grey_0.svg"));
+                QCOMPARE(m_form->led(t, k)->objectName(), QStringLiteral("m_pSvgLed%1[%2].svg").arg(k).arg(t));
+                QCOMPARE(m_form->notSign(t, k)->objectName(), QStringLiteral("m_pSvg%1Not[%2].svg").arg(k + 1).arg(t));
+            }
+        }
+        QCOMPARE(m_form->getFocusWidgetOnFormActivate(), static_cast<QWidget *>(m_form->m_pCboFDi0[0]));
+        QVERIFY(m_form->m_pPanel->minimumHeight() >= 1400);
+        QVERIFY(m_form->m_pGroupBox[1]->minimumHeight() >= 378);
+        QVERIFY(m_form->m_pGroupBox[0]->minimumHeight() >= 270);
+    }
+
+    void fdiLabelsAndClipLinesName_data()
+    {
+        QTest::addColumn<int>("nTerminal");
+        QTest::addColumn<QStringList>("qslFdi");
+        QTest::addColumn<QStringList>("qslClips");
+        QTest::addColumn<QStringList>("qslTexts");
+        QTest::newRow("X521") << 0 << QStringList{"F-DI 0", "F-DI 1"} << QStringList{"2", "3", "6", "4", "5", "7"}
+                              << QStringList{"0", "1+", "1-", "2", "3+", "3-"};
+        QTest::newRow("X522") << 1 << QStringList{"F-DI 2", "F-DI 3", "F-DI 4"}
+                              << QStringList{"1", "2", "7", "3", "4", "8", "5", "6", "9"}
+                              << QStringList{"4", "5+", "5-", "6", "7+", "7-", "8-", "9+", "9-"};
+        QTest::newRow("X531") << 2 << QStringList{"F-DI 5", "F-DI 6"} << QStringList{"2", "3", "6", "4", "5", "7"}
+                              << QStringList{"10", "11+", "11-", "12", "13+", "13-"};
+        QTest::newRow("X532") << 3 << QStringList{"F-DI 7", "F-DI 8", "F-DI 9"}
+                              << QStringList{"1", "2", "7", "3", "4", "8", "5", "6", "9"}
+                              << QStringList{"14", "15+", "15-", "16", "17+", "17-", "18-", "19+", "19-"};
+    }
+    void fdiLabelsAndClipLinesName()
+    {
+        QFETCH(int, nTerminal);
+        QFETCH(QStringList, qslFdi);
+        QFETCH(QStringList, qslClips);
+        QFETCH(QStringList, qslTexts);
+        for (int k = 0; k < qslFdi.size(); ++k)
+            QCOMPARE(m_form->fdiLabel(nTerminal, k)->text(), qslFdi.at(k));
+        KvSvgTerminal *pStrip = m_form->m_pTerminal[nTerminal];
+        QVERIFY(pStrip);
+        QCOMPARE(pStrip->haeder()->clipText(), QString::fromLatin1(kTerminalName[nTerminal]));
+        QCOMPARE(pStrip->haeder()->digitIOText(), QStringLiteral("DI"));
+        QStringList qslShownClips;
+        QStringList qslShownTexts;
+        for (int n = 0; n < pStrip->clipCount(); ++n) {
+            qslShownClips << pStrip->clipText(n);
+            qslShownTexts << pStrip->digitIOText(n);
+        }
+        QCOMPARE(qslShownClips, qslClips);
+        QCOMPARE(qslShownTexts, qslTexts);
+        QCOMPARE(m_form->m_pSvgTerminal[nTerminal]->path(),
+                 nTerminal % 2 ? QStringLiteral(":/svg/images/rk27xinputs_wide.svg")
+                               : QStringLiteral(":/svg/images/rk27xinputs.svg"));
+    }
+
+    void showingTheFormLoadsThePage()
+    {
+        m_dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_dialog.data()));
+        QCOMPARE(m_logic->commands(), QVector<int>{22});
+        m_logic->sendUpdateValue(59);
+        QCOMPARE(m_form->m_pCboFDi2[1]->count(), 3);
+        m_form->hide();
+        m_logic->setValueOf(91, 8);
+        m_logic->sendUpdateValue(91);
+        QCOMPARE(m_form->m_pSvgLed2[1]->path(), ledPath(4));
+    }
+
+    void fullRedrawShowsEachInput_data()
+    {
+        QTest::addColumn<int>("nFdi");
+        for (int i = 0; i < 10; ++i)
+            QTest::addRow("F-DI %d (%s channel %d)", i, kTerminalName[kTerminalOf[i]], kChannelOf[i]) << i;
+    }
+    void fullRedrawShowsEachInput()
+    {
+        QFETCH(int, nFdi);
+        const int t = kTerminalOf[nFdi];
+        const int k = kChannelOf[nFdi];
+        m_form->updateForm(0, 0, 0);
+        QCOMPARE(m_form->captionBarElementText(1), QStringLiteral("Rk27x 1 (master)"));
+        KvGfwComboBox *pCbo = m_form->combo(t, k);
+        QCOMPARE(pCbo->count(), 3);
+        QCOMPARE(pCbo->itemText(0), modesOf(nFdi).at(0));
+        QCOMPARE(pCbo->currentIndex(), nFdi % 3);
+        QCOMPARE(m_form->checkBox(t, k)->isChecked(), nFdi % 2 == 0);
+        QCOMPARE(m_form->notSign(t, k)->isVisibleTo(m_form), nFdi % 2 == 1);
+        QCOMPARE(m_form->led(t, k)->path(), ledPath(nFdi % 9));
+        // filling the widgets raised their change signals: none reached the logic
+        QVERIFY(m_logic->writes().isEmpty());
+    }
+
+    void refusedReadsShowPlaceholders()
+    {
+        m_form->updateForm(0, 0, 0);
+        // F-DI 3: channel 1 of X522
+        m_logic->refuseGet(56); // mode index
+        m_logic->refuseGet(58); // negation sign
+        m_logic->refuseGet(80); // test flag
+        m_logic->refuseGet(90); // LED
+        m_logic->setValueOf(63, QStringList()); // empty mode list of F-DI 5
+        m_logic->refuseGet(1);
+        m_form->updateForm(0, 0, 0);
+        QCOMPARE(m_form->m_pCboFDi1[1]->count(), 1);
+        QCOMPARE(m_form->m_pCboFDi1[1]->currentText(), QStringLiteral("#"));
+        QCOMPARE(m_form->m_pCboFDi0[2]->currentText(), QStringLiteral("#"));
+        QVERIFY(!m_form->m_pSvg2Not[1]->isVisibleTo(m_form));
+        QVERIFY(!m_form->m_pChkFDi1[1]->isChecked());
+        QCOMPARE(m_form->m_pSvgLed1[1]->path(), ledPath(3));
+        QCOMPARE(m_form->captionBarElementText(1), QStringLiteral("#"));
+        // the other inputs of the terminal are still drawn
+        QCOMPARE(m_form->m_pCboFDi2[1]->count(), 3);
+        QVERIFY(m_logic->writes().isEmpty());
+    }
+
+    void valueUpdateRedrawsOneWidget_data()
+    {
+        QTest::addColumn<int>("nNumber");
+        QTest::addColumn<QString>("qsWidget");
+        QTest::newRow("LED of F-DI 4") << 91 << "m_pSvgLed2[1].svg";
+        QTest::newRow("LED of F-DI 0") << 87 << "m_pSvgLed0[0].svg";
+        QTest::newRow("LED of F-DI 8") << 95 << "m_pSvgLed1[3].svg";
+        QTest::newRow("negation sign of F-DI 1") << 52 << "m_pSvg2Not[0].svg";
+        QTest::newRow("negation sign of F-DI 9") << 76 << "m_pSvg3Not[3].svg";
+        QTest::newRow("negation sign of F-DI 5") << 64 << "m_pSvg1Not[2].svg";
+    }
+    void valueUpdateRedrawsOneWidget()
+    {
+        QFETCH(int, nNumber);
+        QFETCH(QString, qsWidget);
+        m_form->m_pCtrl->SetFormIsActive(true);
+        // everything shows its opposite so that any redraw shows
+        for (int i = 0; i < 10; ++i) {
+            m_logic->setValueOf(49 + 3 * i, true);
+            m_logic->setValueOf(87 + i, 7);
+        }
+        m_logic->clearRecords();
+        m_logic->sendUpdateValue(nNumber);
+        for (int t = 0; t < 4; ++t) {
+            for (int k = 0; k < (t % 2 ? 3 : 2); ++k) {
+                KvSvgWidget *pLed = m_form->led(t, k);
+                KvSvgWidget *pNot = m_form->notSign(t, k);
+                QCOMPARE(pLed->path(), pLed->objectName() == qsWidget ? ledPath(7) : ledPath(0));
+                QCOMPARE(pNot->isVisibleTo(m_form), pNot->objectName() == qsWidget);
+            }
+        }
+        QCOMPARE(m_form->m_pCboFDi0[0]->itemText(0), QStringLiteral("#"));
+        QCOMPARE(m_logic->reads().size(), 1);
+        QCOMPARE(m_logic->reads().first().nValType, nNumber);
+    }
+
+    void ledShowsTheImageOfItsState_data()
+    {
+        QTest::addColumn<int>("nState");
+        for (int i = -1; i <= 9; ++i)
+            QTest::addRow("state %d", i) << i;
+    }
+    void ledShowsTheImageOfItsState()
+    {
+        QFETCH(int, nState);
+        m_form->m_pCtrl->SetFormIsActive(true);
+        m_logic->setValueOf(93, nState);
+        m_logic->sendUpdateValue(93);
+        QCOMPARE(m_form->m_pSvgLed1[2]->path(), ledPath(nState));
+        // a failed read leaves the image
+        m_logic->refuseGet(93);
+        m_logic->sendUpdateValue(93);
+        QCOMPARE(m_form->m_pSvgLed1[2]->path(), ledPath(nState));
+    }
+
+    void kindRedrawsAddressTheirChannel()
+    {
+        // kind 19 on X522 is the test flag of F-DI 3
+        m_logic->setValueOf(80, true);
+        m_form->updateForm(19, 1, 0);
+        QVERIFY(m_form->m_pChkFDi1[1]->isChecked());
+        QVERIFY(!m_form->m_pChkFDi0[1]->isChecked());
+        QVERIFY(!m_form->m_pChkFDi1[3]->isChecked());
+        m_logic->setValueOf(80, false);
+        m_form->updateForm(19, 1, 0);
+        QVERIFY(!m_form->m_pChkFDi1[1]->isChecked());
+        // kind 32 on X532: the mode list of F-DI 9; on X531 there is no third channel
+        m_form->updateForm(32, 3, 0);
+        QCOMPARE(m_form->m_pCboFDi2[3]->itemText(2), modesOf(9).at(2));
+        m_logic->clearRecords();
+        m_form->updateForm(32, 2, 0);
+        m_form->updateForm(26, 0, 0);
+        m_form->updateForm(29, 2, 0);
+        QVERIFY(m_logic->reads().isEmpty());
+    }
+
+    void operatorEditsWriteTheirValue_data()
+    {
+        QTest::addColumn<QString>("qsWidget");
+        QTest::addColumn<int>("nInput");
+        QTest::addColumn<int>("nNumber");
+        QTest::addColumn<QString>("qsText");
+        QTest::newRow("entry 1 of F-DI 8 (X532 channel 1)") << "m_pCboFDi1_3" << 1 << 71 << "1";
+        QTest::newRow("entry 2 of F-DI 0") << "m_pCboFDi0_0" << 2 << 47 << "2";
+        QTest::newRow("entry 0 of F-DI 4 (X522 channel 2)") << "m_pCboFDi2_1" << 0 << 59 << "0";
+        QTest::newRow("entry 1 of F-DI 6 (X531 channel 1)") << "m_pCboFDi1_2" << 1 << 65 << "1";
+        QTest::newRow("ticking F-DI 5 (X531 channel 0)") << "m_pChkFDi0_2" << 1 << 82 << "1";
+        QTest::newRow("unticking F-DI 5") << "m_pChkFDi0_2" << 0 << 82 << "0";
+        QTest::newRow("ticking F-DI 9 (X532 channel 2)") << "m_pChkFDi2_3" << 1 << 86 << "1";
+        QTest::newRow("unticking F-DI 1 (X521 channel 1)") << "m_pChkFDi1_0" << 0 << 78 << "0";
+    }
+    void operatorEditsWriteTheirValue()
+    {
+        QFETCH(QString, qsWidget);
+        QFETCH(int, nInput);
+        QFETCH(int, nNumber);
+        QFETCH(QString, qsText);
+        // the logic stores and announces each write, so the page redraws while the edit runs
+        m_logic->setValueOf(2, true);
+        m_logic->setValueOf(82, false);
+        m_logic->setValueOf(86, false);
+        m_logic->setValueOf(78, true);
+        m_logic->setStoreWrites(true);
+        m_logic->setEchoWrites(true);
+        m_form->m_pCtrl->SetFormIsActive(true);
+        m_form->updateForm(0, 0, 0);
+        QVERIFY(!m_form->m_bInputLocked);
+        m_logic->clearRecords();
+
+        QWidget *pWidget = m_form->findChild<QWidget *>(qsWidget);
+        QVERIFY(pWidget);
+        if (auto *pCbo = qobject_cast<KvGfwComboBox *>(pWidget)) {
+            pCbo->setCurrentIndex(nInput);
+        } else if (auto *pChk = qobject_cast<KvGfwCheckBox *>(pWidget)) {
+            pChk->setChecked(nInput == 1);
+            if (nInput == 0) {
+                // unticking a ticked box: tick it first without the logic hearing of it
+                m_logic->clearRecords();
+                pChk->setChecked(true);
+                m_logic->clearRecords();
+                pChk->setChecked(false);
+            }
+        }
+        QCOMPARE(m_logic->writes(), (QVector<ScriptedLogicBackend::Write>{{nNumber, qsText}}));
+    }
+
+    void refusedWriteKeepsTheOperatorsChoice()
+    {
+        m_logic->setValueOf(2, true);
+        m_form->updateForm(0, 0, 0);
+        m_logic->refuseAllSets();
+        m_form->m_pCboFDi1[3]->setCurrentIndex(2);
+        QCOMPARE(m_logic->writesTo(71), QStringList{});
+        QCOMPARE(m_form->m_pCboFDi1[3]->currentIndex(), 2);
+        QString qsValue = QStringLiteral("1");
+        m_form->setData(19, qsValue, 3, 1);
+        QCOMPARE(qsValue, QStringLiteral("#"));
+    }
+
+    void aKindAndAChannelThatDisagreeAreRefused()
+    {
+        // kind 30 names channel 0: an index of 1 would write F-DI 1's mode from channel 0's widget
+        QString qsValue = QStringLiteral("1");
+        m_form->setData(30, qsValue, 0, 1);
+        QCOMPARE(qsValue, QStringLiteral("#"));
+        qsValue = QStringLiteral("1");
+        m_form->setData(20, qsValue, 0, 2);
+        QCOMPARE(qsValue, QStringLiteral("#"));
+        QVERIFY(m_logic->writes().isEmpty());
+    }
+
+    void lockFollowsSetupAndDiagnosisMode_data()
+    {
+        QTest::addColumn<bool>("bSetup");
+        QTest::addColumn<bool>("bDiagnosis");
+        QTest::addColumn<bool>("bLocked");
+        QTest::newRow("outside setup mode locked") << false << false << true;
+        QTest::newRow("setup mode unlocks") << true << false << false;
+        QTest::newRow("diagnosis mode keeps setup mode locked") << true << true << true;
+    }
+    void lockFollowsSetupAndDiagnosisMode()
+    {
+        QFETCH(bool, bSetup);
+        QFETCH(bool, bDiagnosis);
+        QFETCH(bool, bLocked);
+        m_dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_dialog.data()));
+        m_form->setProperty("DiagnosisMode", bDiagnosis);
+        m_logic->setValueOf(2, bSetup);
+        m_form->m_pCboFDi1[2]->setFocus();
+        for (int nKind : {1, 0}) {
+            m_form->updateForm(nKind, 0, 0);
+            QCOMPARE(m_form->m_bInputLocked, bLocked);
+            for (int t = 0; t < 4; ++t) {
+                for (int k = 0; k < (t % 2 ? 3 : 2); ++k) {
+                    QCOMPARE(m_form->combo(t, k)->isNoInput(), bLocked);
+                    QCOMPARE(m_form->checkBox(t, k)->isEnabled(), !bLocked);
+                }
+            }
+        }
+        QCOMPARE(m_dialog->focusWidget(), static_cast<QWidget *>(bLocked ? m_form->m_pCboFDi1[2] : m_form->m_pCboFDi0[0]));
+    }
+
+    void focusOnTheFirstAndLastInputsScrollsToTheEnds()
+    {
+        m_dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_dialog.data()));
+        QScrollBar *pBar = m_form->m_pScrollArea->verticalScrollBar();
+        QVERIFY(pBar->maximum() > 0);
+        m_form->slotGotFocus(m_form->m_pChkFDi2[3]);
+        QCOMPARE(pBar->value(), pBar->maximum());
+        m_form->slotGotFocus(m_form->m_pCboFDi1[1]);
+        QCOMPARE(pBar->value(), pBar->maximum());
+        m_form->slotGotFocus(m_form->m_pCboFDi0[0]);
+        QCOMPARE(pBar->value(), pBar->minimum());
+    }
+
+    void keysScrollOnlyALockedPage_data()
+    {
+        QTest::addColumn<bool>("bLocked");
+        QTest::addColumn<int>("nKey");
+        QTest::addColumn<int>("nModifiers");
+        QTest::addColumn<int>("nStart");
+        QTest::addColumn<int>("nEnd");
+        const int nAllThree = int(Qt::ShiftModifier | Qt::ControlModifier | Qt::KeypadModifier);
+        QTest::newRow("down") << true << int(Qt::Key_Down) << 0 << 0 << 10;
+        QTest::newRow("down near the end") << true << int(Qt::Key_Down) << 0 << 85 << 100;
+        QTest::newRow("up near the top") << true << int(Qt::Key_Up) << 0 << 15 << 0;
+        QTest::newRow("up") << true << int(Qt::Key_Up) << 0 << 50 << 40;
+        QTest::newRow("page down") << true << int(Qt::Key_PageDown) << 0 << 20 << 40;
+        QTest::newRow("page up at the top") << true << int(Qt::Key_PageUp) << 0 << 0 << 0;
+        QTest::newRow("down with shift") << true << int(Qt::Key_Down) << int(Qt::ShiftModifier) << 0 << 10;
+        QTest::newRow("down with all three modifiers") << true << int(Qt::Key_Down) << nAllThree << 0 << 0;
+        QTest::newRow("unlocked page") << false << int(Qt::Key_Down) << 0 << 0 << 0;
+    }
+    void keysScrollOnlyALockedPage()
+    {
+        QFETCH(bool, bLocked);
+        QFETCH(int, nKey);
+        QFETCH(int, nModifiers);
+        QFETCH(int, nStart);
+        QFETCH(int, nEnd);
+        m_form->formObjectsState(bLocked);
+        QScrollBar *pBar = m_form->m_pScrollArea->verticalScrollBar();
+        pBar->setRange(0, 100);
+        pBar->setPageStep(20);
+        pBar->setValue(nStart);
+        QKeyEvent event(QEvent::KeyPress, nKey, Qt::KeyboardModifiers(nModifiers));
+        QApplication::sendEvent(m_form, &event);
+        QCOMPARE(pBar->value(), nEnd);
+    }
+
+    void terminalSelectionFocusesTheChosenInput_data()
+    {
+        QTest::addColumn<QVariant>("qvResult");
+        QTest::addColumn<QString>("qsFocus");
+        QTest::newRow("entry 0") << QVariant(0) << "m_pCboFDi0_0";
+        QTest::newRow("entry 4: F-DI 4 on X522") << QVariant(4) << "m_pCboFDi2_1";
+        QTest::newRow("entry 6: F-DI 6 on X531") << QVariant(6) << "m_pCboFDi1_2";
+        QTest::newRow("entry 9: F-DI 9 on X532") << QVariant(9) << "m_pCboFDi2_3";
+        QTest::newRow("entry 10") << QVariant(10) << "";
+        QTest::newRow("entry -1") << QVariant(-1) << "";
+        QTest::newRow("cancelled") << QVariant() << "";
+    }
+    void terminalSelectionFocusesTheChosenInput()
+    {
+        QFETCH(QVariant, qvResult);
+        QFETCH(QString, qsFocus);
+        m_dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_dialog.data()));
+        m_form->m_pCboFDi1[2]->setFocus();
+        QScrollBar *pBar = m_form->m_pScrollArea->verticalScrollBar();
+        pBar->setValue(pBar->maximum() / 2);
+        const int nScrolled = pBar->value();
+        ModalAnswerer answerer(m_dialog.data());
+        answerer.answer(qvResult, QStringLiteral("KvSuMDDlgDirectScreen"));
+        bool bHandled = false;
+        m_form->onFunction(QStringLiteral("SelConnector"), QString(), bHandled);
+        QVERIFY(bHandled);
+        QCOMPARE(answerer.count(QStringLiteral("KvSuMDDlgDirectScreen")), 1);
+        const ModalAnswerer::Call call = answerer.calls().first();
+        QCOMPARE(call.decoded.value(QStringLiteral("kvgfwprop1")), QStringLiteral("KvSuMDDlgDev.Device=30"));
+        QCOMPARE(call.decoded.value(QStringLiteral("kvGfwDynamicScreen")), QStringLiteral("KvSuDbSIRk27xMainScreen"));
+        QWidget *pFocus = m_dialog->focusWidget();
+        if (qsFocus.isEmpty()) {
+            QCOMPARE(pFocus, static_cast<QWidget *>(m_form->m_pCboFDi1[2]));
+            QCOMPARE(pBar->value(), nScrolled);
+            return;
+        }
+        QVERIFY(pFocus);
+        QCOMPARE(pFocus->objectName(), qsFocus);
+        // the chosen combo box is in the visible part of the panel
+        const QRect viewport(QPoint(0, 0), m_form->m_pScrollArea->viewport()->size());
+        const QRect cbo(pFocus->mapTo(m_form->m_pScrollArea->viewport(), QPoint(0, 0)), pFocus->size());
+        QVERIFY2(viewport.contains(cbo), qPrintable(QStringLiteral("combo at %1,%2").arg(cbo.x()).arg(cbo.y())));
+    }
+
+    void softkeysAndHelp()
+    {
+        QString qsDocument = QStringLiteral("before");
+        QString qsAnchor = QStringLiteral("anchor");
+        bool bHandled = false;
+        m_form->onHelp(qsDocument, qsAnchor, bHandled);
+        QVERIFY(bHandled);
+        QCOMPARE(qsDocument, QStringLiteral("hmi_safety/ibn_rk27x_si_config_save_entrees.html"));
+        QCOMPARE(qsAnchor, QStringLiteral("anchor"));
+        // shared softkeys reach the base form: "OK" accepts setup (command 7)
+        bHandled = false;
+        m_form->onFunction(QStringLiteral("OK"), QString(), bHandled);
+        QVERIFY(bHandled);
+        QCOMPARE(m_logic->commands(), QVector<int>{7});
+        // an already handled call is not passed on
+        bHandled = true;
+        m_form->onFunction(QStringLiteral("CANCEL"), QString(), bHandled);
+        QCOMPARE(m_logic->commands(), QVector<int>{7});
+    }
+
+    void languageChangeTellsTheLogic()
+    {
+        m_logic->setValueOf(7, QString());
+        m_form->onLanguageChanged(QStringLiteral("deu"));
+        QCOMPARE(m_logic->writesTo(7), QStringList{QStringLiteral("deu")});
+        QCOMPARE(m_form->m_pGroupBox[2]->title(),
+                 m_form->readText(QStringLiteral("RK27X_TERMINAL")) + QStringLiteral(" X531"));
+    }
+
+    void widgetsSitOnTheirMarkers()
+    {
+        m_dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_dialog.data()));
+        m_logic->setValueOf(2, true);
+        m_form->updateForm(0, 0, 0);
+        for (int t = 0; t < 4; ++t) {
+            KvSvgWidget *pSvg = m_form->m_pSvgTerminal[t];
+            for (int k = 0; k < (t % 2 ? 3 : 2); ++k) {
+                QPointF led;
+                QVERIFY(pSvg->getSvgPosFromId(QStringLiteral("led%1").arg(k + 1), led, true));
+                const QPointF ledPx = pSvg->mapFromSvg(led);
+                const QRect ledRect = m_form->led(t, k)->geometry();
+                QVERIFY(qAbs(ledRect.center().x() - ledPx.x()) <= 1.5);
+                QVERIFY(qAbs(ledRect.center().y() - ledPx.y()) <= 1.5);
+                // the check box starts 8 units left of the LED marker, below the LED
+                const QRect chk = m_form->checkBox(t, k)->geometry();
+                QVERIFY(qAbs(chk.left() - pSvg->mapFromSvg(QPointF(led.x() - 8, 0)).x()) <= 1.5);
+                QVERIFY(chk.top() > ledRect.top());
+                QVERIFY(!m_form->fdiLabel(t, k)->geometry().intersects(ledRect));
+                const QRect cbo = m_form->combo(t, k)->geometry();
+                QVERIFY(!cbo.intersects(m_form->openerLabel(t, k)->geometry()));
+                QVERIFY(!cbo.intersects(m_form->m_pTerminal[t]->geometry()));
+                QVERIFY(pSvg->rect().contains(cbo));
+                QVERIFY(pSvg->rect().contains(chk));
+            }
+        }
+        const QByteArray dir = qgetenv("KV_SHOT_DIR");
+        if (!dir.isEmpty()) {
+            m_form->m_pPanel->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/inputs_panel.png"));
+            m_form->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/inputs_form.png"));
+        }
+    }
+
+private:
+    QScopedPointer<ScriptedLogicInstaller> m_installer;
+    QScopedPointer<KvGfwHmiDialog> m_dialog;
+    KvGfwScreen *m_screen = nullptr;
+    KvSuDbSIRk27xInputsForm *m_form = nullptr;
+    ScriptedLogicBackend *m_logic = nullptr;
+};
+
+QTEST_MAIN(TstInputsForm)
+#include "tst_inputsform.moc"
