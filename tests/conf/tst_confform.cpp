@@ -332,6 +332,54 @@ private slots:
         QCOMPARE(m_form->m_pLEdDyna->text(), qslWritten.isEmpty() ? QStringLiteral("500") : QStringLiteral("722"));
     }
 
+    void comboToolTipFollowsTheWidth_data()
+    {
+        QTest::addColumn<QString>("qsSlot");
+        QTest::addColumn<bool>("bForeign");
+        QTest::addColumn<int>("nWidth");
+        QTest::addColumn<bool>("bUpdating");
+        QTest::addColumn<int>("nExpect"); // 0 nothing, 1 shown at once, 2 timing restarted
+        QTest::newRow("change, too narrow: shown") << "changed" << false << 30 << false << 1;
+        QTest::newRow("change, wide enough: restarted") << "changed" << false << 2000 << false << 2;
+        QTest::newRow("change of any other combo box too") << "changed" << true << 30 << false << 1;
+        QTest::newRow("change while updating: nothing") << "changed" << false << 30 << true << 0;
+        QTest::newRow("highlight, too narrow: the entry") << "highlighted" << false << 30 << false << 1;
+        QTest::newRow("highlight, wide enough: restarted") << "highlighted" << false << 2000 << false << 2;
+        QTest::newRow("highlight of another combo box: nothing") << "highlighted" << true << 30 << false << 0;
+        QTest::newRow("focus, too narrow: shown") << "focus" << false << 30 << false << 1;
+        QTest::newRow("focus of another combo box: nothing") << "focus" << true << 30 << false << 0;
+    }
+    void comboToolTipFollowsTheWidth()
+    {
+        QFETCH(QString, qsSlot);
+        QFETCH(bool, bForeign);
+        QFETCH(int, nWidth);
+        QFETCH(bool, bUpdating);
+        QFETCH(int, nExpect);
+        m_form->updateForm(0, 0, 0);
+        KvGfwComboBox foreign(nullptr, QStringLiteral("foreign"));
+        foreign.addItems({QStringLiteral("A source text far wider than its box"), QStringLiteral("Another long entry")});
+        KvGfwComboBox *pCbo = bForeign ? &foreign : m_form->m_pcbQuitAlarm;
+        pCbo->resize(nWidth, 24);
+        m_form->m_bUpdating = bUpdating;
+        QString qsText = pCbo->currentText();
+        if (qsSlot == QLatin1String("changed")) {
+            m_form->slotCboIdxChanged(0, pCbo);
+        } else if (qsSlot == QLatin1String("highlighted")) {
+            qsText = pCbo->itemText(1);
+            m_form->slotCboIdxHighlighted(1, pCbo);
+        } else {
+            m_form->slotGotFocus(pCbo);
+        }
+        m_form->m_bUpdating = false;
+        const KvGfwToolTipRecord tip = m_form->lastToolTip();
+        QCOMPARE(tip.widget.data(), nExpect ? static_cast<QWidget *>(pCbo) : nullptr);
+        if (nExpect) {
+            QCOMPARE(tip.shown, nExpect == 1);
+            QCOMPARE(tip.text, nExpect == 1 ? qsText : QString());
+        }
+    }
+
     void toolTipsNameParameterAndLimits_data()
     {
         QTest::addColumn<QString>("qsWidget");

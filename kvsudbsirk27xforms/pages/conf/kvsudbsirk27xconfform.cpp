@@ -974,8 +974,8 @@ void KvSuDbSIRk27xConfForm::slotCboIdxChanged(int index, const QWidget *pWidget)
     else if (pWidget && pWidget == m_pcbRetractLogic)
         setData(kRetractLogic, qsValue, 0, 0);
     // The write may have redrawn the page already (the logic announces the change at once).
-    KvGfwComboBox *pCbo = nullptr;
-    if (isOwnCombo(pWidget, pCbo))
+    // The tooltip rule holds for whichever combo box sent the change, not only the page's own.
+    if (auto *pCbo = const_cast<QComboBox *>(qobject_cast<const QComboBox *>(pWidget)))
         Helper::comboToolTip(this, pCbo, pCbo->currentText());
     CONF_TRACE("<KvSuDbSIRk27xConfForm::slotCboIdxChanged");
 }
