@@ -240,6 +240,31 @@ private slots:
         QCOMPARE(m_logic->writes(), (QVector<ScriptedLogicBackend::Write>{{nNumber, qsText}}));
     }
 
+    void rowOutsideTheTableReachesNoRow_data()
+    {
+        QTest::addColumn<int>("nKind");
+        QTest::addColumn<int>("iWindex");
+        QTest::newRow("drive group, row 65536") << 3 << 65536;
+        QTest::newRow("drive object, row 65541") << 4 << 65541;
+        QTest::newRow("drive object, row -65536") << 4 << -65536;
+        QTest::newRow("drive group, row 6") << 3 << 6;
+    }
+    void rowOutsideTheTableReachesNoRow()
+    {
+        QFETCH(int, nKind);
+        QFETCH(int, iWindex);
+        m_logic->setStoreWrites(true);
+        QString qsValue = QStringLiteral("1");
+        m_form->setData(nKind, qsValue, iWindex, 0);
+        QCOMPARE(qsValue, QStringLiteral("#"));
+        QVERIFY(m_logic->writes().isEmpty());
+        QStringList qslList;
+        short nIndex = 0;
+        m_form->getData(nKind, qslList, nIndex, iWindex, 0);
+        QCOMPARE(qslList, QStringList{"#"});
+        QVERIFY(m_logic->reads().isEmpty());
+    }
+
     void lockFollowsSetupAndDiagnosisMode_data()
     {
         QTest::addColumn<bool>("bSetup");

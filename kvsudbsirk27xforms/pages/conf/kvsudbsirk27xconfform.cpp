@@ -61,6 +61,13 @@ constexpr int kBicoChosen = 8;
 // The host's widget attribute that keeps the pixmap out of a tooltip.
 constexpr int kNoToolTipPixmapAttribute = 135;
 
+/// The row of a drive-object or drive-group kind as the controller takes it; a row outside the
+/// table stays outside (-1) instead of wrapping to another row's numbers when narrowed to 16 bits.
+short tableRow(int iWindex)
+{
+    return iWindex >= 0 && iWindex < KvSuDbSIRk27xConfCtrl::kRowCount ? static_cast<short>(iWindex) : short(-1);
+}
+
 const char *boolText(bool b)
 {
     return b ? "true" : "false";
@@ -874,8 +881,8 @@ void KvSuDbSIRk27xConfForm::getData(int eValTyp, QStringList &rqslList, short &r
     short nIndex = rnIndex;
     long lRet = 0;
     switch (eValTyp) {
-    case kDrvGroup: lRet = m_pConfCtrl->GetDriveGroupCboList(rqslList, nIndex, static_cast<short>(iWindex)); break;
-    case kDrvObj: lRet = m_pConfCtrl->GetDriveObjCboList(rqslList, nIndex, static_cast<short>(iWindex)); break;
+    case kDrvGroup: lRet = m_pConfCtrl->GetDriveGroupCboList(rqslList, nIndex, tableRow(iWindex)); break;
+    case kDrvObj: lRet = m_pConfCtrl->GetDriveObjCboList(rqslList, nIndex, tableRow(iWindex)); break;
     case kQuitAlarm: lRet = m_pConfCtrl->GetSafetyAlarmCboList(rqslList, nIndex); break;
     case kRetractLogic: lRet = m_pConfCtrl->GetConfValRetractLogicCboList(rqslList, nIndex); break;
     default: break;
@@ -912,7 +919,7 @@ void KvSuDbSIRk27xConfForm::setData(int eValTyp, QString &rqsValue, int iWindex,
     }
     KvSuDbSIRk27xConfCtrl &ctrl = *m_pConfCtrl;
     const short nValue = static_cast<short>(rqsValue.toInt());
-    const short nRow = static_cast<short>(iWindex);
+    const short nRow = tableRow(iWindex);
     long lRet = 0;
     switch (eValTyp) {
     case kDrvGroup: lRet = ctrl.SetDriveGroupCboIdx(nValue, nRow); break;
