@@ -3,6 +3,7 @@
 // redraw kinds of value updates.
 #include <QtTest>
 
+#include <hostdoubles.h>
 #include <scriptedlogicbackend.h>
 
 #include <kvgfwhmidialog.h>
@@ -228,6 +229,43 @@ private slots:
         m_logic->sendUpdateValue(91);
         m_logic->sendUpdateValue(2);
         QVERIFY(!m_ctrl->GetForm());
+    }
+
+    void traceLinesCarryThePagesClassBit_data()
+    {
+        QTest::addColumn<int>("nClassBit");
+        QTest::addColumn<bool>("bWritten");
+        QTest::newRow("inputs page bit") << 3 << true;
+        QTest::newRow("configuration page bit") << 2 << false;
+    }
+    void traceLinesCarryThePagesClassBit()
+    {
+        QFETCH(int, nClassBit);
+        QFETCH(bool, bWritten);
+        m_ctrl->SetFormIsActive(true);
+        TraceCapture capture(QStringLiteral("KvSuDbSIRk27xFormsUi"),
+                             0x40000000UL | (1UL << nClassBit) | (1UL << 19));
+        m_logic->sendUpdateValue(91);
+        const QStringList lines = capture.linesWith(QStringLiteral("KvSuDbSIRk27xInputsCtrl::onUpdateValue"));
+        if (!bWritten) {
+            QVERIFY2(lines.isEmpty(), qPrintable(lines.join('\n')));
+            return;
+        }
+        QCOMPARE(lines.size(), 2);
+        QVERIFY2(lines.at(0).contains(QStringLiteral(">KvSuDbSIRk27xInputsCtrl::onUpdateValue eValType=91")),
+                 qPrintable(lines.at(0)));
+        QVERIFY2(lines.at(1).contains(QStringLiteral("<KvSuDbSIRk27xInputsCtrl::onUpdateValue eValTyp=26,iWindex=1")),
+                 qPrintable(lines.at(1)));
+    }
+
+    void logicTextsAreTracedAsData()
+    {
+        m_ctrl->SetFormIsActive(true);
+        TraceCapture capture(QStringLiteral("KvSuDbSIRk27xFormsUi"), 0x7fffffff);
+        m_logic->sendMessage(QStringLiteral("%s%n"), QStringLiteral("%d%n%s"));
+        const QStringList lines = capture.linesWith(QStringLiteral(">KvSuDbSIRk27xInputsCtrl::onMessage"));
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines.at(0).contains(QStringLiteral("rqsText=%d%n%s lError0")), qPrintable(lines.at(0)));
     }
 
 private:

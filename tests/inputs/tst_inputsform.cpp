@@ -515,6 +515,26 @@ private slots:
         QVERIFY2(viewport.contains(cbo), qPrintable(QStringLiteral("combo at %1,%2").arg(cbo.x()).arg(cbo.y())));
     }
 
+    void comboTextTooWideForItsBoxIsShownAsTooltip()
+    {
+        m_dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_dialog.data()));
+        m_logic->setValueOf(69, QStringList{QStringLiteral("NC"), QStringLiteral("NC/NO two-channel, with test")});
+        m_logic->setValueOf(68, 1);
+        m_form->updateForm(0, 0, 0);
+        KvGfwComboBox *pCbo = m_form->m_pCboFDi0[3];
+        QCOMPARE(m_form->toolTipText(pCbo), QStringLiteral("NC/NO two-channel, with test"));
+        m_form->slotGotFocus(pCbo);
+        QCOMPARE(m_form->lastToolTip().widget.data(), static_cast<QWidget *>(pCbo));
+        QVERIFY(m_form->lastToolTip().shown);
+        QCOMPARE(m_form->lastToolTip().text, QStringLiteral("NC/NO two-channel, with test"));
+        // a text that fits only restarts the tooltip timing
+        m_form->slotCboIdxHighlighted(0, pCbo);
+        QVERIFY(!m_form->lastToolTip().shown);
+        pCbo->setCurrentIndex(0);
+        QCOMPARE(m_form->toolTipText(pCbo), QString());
+    }
+
     void softkeysAndHelp()
     {
         QString qsDocument = QStringLiteral("before");

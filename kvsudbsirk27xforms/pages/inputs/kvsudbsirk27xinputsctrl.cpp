@@ -61,12 +61,14 @@ void terminalOf(int nFdi, int &rnTerminal, int &rnChannel)
 
 KvSuDbSIRk27xInputsCtrl::KvSuDbSIRk27xInputsCtrl()
 {
-    INPUTS_TRACE(KVRK27X_TRC_INIT, "KvSuDbSIRk27xInputsCtrl::KvSuDbSIRk27xInputsCtrl() >>>>>");
+    INPUTS_TRACE(KVRK27X_TRC_INIT, ">KvSuDbSIRk27xInputsCtrl::KvSuDbSIRk27xInputsCtrl() >>>>>");
+    INPUTS_TRACE(KVRK27X_TRC_INIT, "<KvSuDbSIRk27xInputsCtrl::KvSuDbSIRk27xInputsCtrl() <<<<<");
 }
 
 KvSuDbSIRk27xInputsCtrl::~KvSuDbSIRk27xInputsCtrl()
 {
-    INPUTS_TRACE(KVRK27X_TRC_INIT, "KvSuDbSIRk27xInputsCtrl::~KvSuDbSIRk27xInputsCtrl() <<<<<");
+    INPUTS_TRACE(KVRK27X_TRC_INIT, ">KvSuDbSIRk27xInputsCtrl::~KvSuDbSIRk27xInputsCtrl() >>>>>");
+    INPUTS_TRACE(KVRK27X_TRC_INIT, "<KvSuDbSIRk27xInputsCtrl::~KvSuDbSIRk27xInputsCtrl() <<<<<");
 }
 
 short KvSuDbSIRk27xInputsCtrl::channelCount(short nTerminalIdx)
@@ -112,8 +114,10 @@ KvSuDbSIRk27xBaseForm *KvSuDbSIRk27xInputsCtrl::GetForm()
 
 long KvSuDbSIRk27xInputsCtrl::GetParamListType()
 {
-    INPUTS_TRACE(KVRK27X_TRC_METHODS, "KvSuDbSIRk27xInputsCtrl::GetParamListType eFormInputs");
-    return 2;
+    INPUTS_TRACE(KVRK27X_TRC_METHODS, ">KvSuDbSIRk27xInputsCtrl::GetParamListType");
+    const long lRet = 2; // the inputs page
+    INPUTS_TRACE(KVRK27X_TRC_METHODS, "<KvSuDbSIRk27xInputsCtrl::GetParamListType lRet=0x%08lx", lRet);
+    return lRet;
 }
 
 // ---- reads ------------------------------------------------------------------
@@ -147,6 +151,8 @@ long KvSuDbSIRk27xInputsCtrl::GetInputValDigitalInputsModeList(QStringList &r_qs
 
 long KvSuDbSIRk27xInputsCtrl::GetShowNegationSign(bool &r_bShowSign, short nTerminalIdx, short nFdiIdx)
 {
+    INPUTS_TRACE(KVRK27X_TRC_METHODS, ">KvSuDbSIRk27xInputsCtrl::GetShowNegationSign nTerminalIdx=%d nFdiIdx=%d",
+                 int(nTerminalIdx), int(nFdiIdx));
     const short nFdi = fdiNumber(nTerminalIdx, nFdiIdx);
     long lRet = 0;
     if (nFdi >= 0) {
@@ -156,8 +162,7 @@ long KvSuDbSIRk27xInputsCtrl::GetShowNegationSign(bool &r_bShowSign, short nTerm
             r_bShowSign = qvValue.toBool();
     }
     INPUTS_TRACE(KVRK27X_TRC_METHODS,
-                 "KvSuDbSIRk27xInputsCtrl::GetShowNegationSign nTerminalIdx=%d nFdiIdx=%d r_bShowSign=%d lRet=0x%08lx",
-                 int(nTerminalIdx), int(nFdiIdx), int(r_bShowSign), lRet);
+                 "<KvSuDbSIRk27xInputsCtrl::GetShowNegationSign r_bShowSign=%d lRet=0x%08lx", int(r_bShowSign), lRet);
     return lRet;
 }
 
@@ -182,6 +187,9 @@ long KvSuDbSIRk27xInputsCtrl::GetInputValFDiEnableForTest(bool &r_bInputValFDiEn
 
 long KvSuDbSIRk27xInputsCtrl::GetInputValDigitalInputsStatus(short &r_nStatus, short nTerminalIdx, short nFdiIdx)
 {
+    INPUTS_TRACE(KVRK27X_TRC_METHODS,
+                 ">KvSuDbSIRk27xInputsCtrl::GetInputValDigitalInputsStatus nTerminalIdx=%d nFdiIdx=%d", int(nTerminalIdx),
+                 int(nFdiIdx));
     const short nFdi = fdiNumber(nTerminalIdx, nFdiIdx);
     long lRet = 0;
     QVariant qvValue;
@@ -200,26 +208,28 @@ long KvSuDbSIRk27xInputsCtrl::GetInputValDigitalInputsStatus(short &r_nStatus, s
 
 long KvSuDbSIRk27xInputsCtrl::SetInputValDigitalInputsModeIdx(short nListIdx, short nTerminalIdx, short nFdiIdx)
 {
+    INPUTS_TRACE(KVRK27X_TRC_METHODS,
+                 ">KvSuDbSIRk27xInputsCtrl::SetInputValDigitalInputsModeIdx nListIdx=%d nTerminalIdx=%d nFdiIdx=%d",
+                 int(nListIdx), int(nTerminalIdx), int(nFdiIdx));
     const short nFdi = fdiNumber(nTerminalIdx, nFdiIdx);
     const long lRet = nFdi >= 0 ? WriteValue(valueOf(modeIdxNumber(nFdi)), QString::number(nListIdx)) : 0;
     INPUTS_TRACE(KVRK27X_TRC_METHODS,
-                 "KvSuDbSIRk27xInputsCtrl::SetInputValDigitalInputsModeIdx nListIdx=%d nTerminalIdx=%d nFdiIdx=%d "
-                 "lRet=0x%08lx",
-                 int(nListIdx), int(nTerminalIdx), int(nFdiIdx), lRet);
+                 "<KvSuDbSIRk27xInputsCtrl::SetInputValDigitalInputsModeIdx lRet=0x%08lx", lRet);
     return lRet;
 }
 
 long KvSuDbSIRk27xInputsCtrl::SetInputValFDiEnableForTest(bool bEnable, short nTerminalIdx, short nFdiIdx)
 {
+    INPUTS_TRACE(KVRK27X_TRC_METHODS,
+                 ">KvSuDbSIRk27xInputsCtrl::SetInputValFDiEnableForTest bEnable=%d nTerminalIdx=%d nFdiIdx=%d",
+                 int(bEnable), int(nTerminalIdx), int(nFdiIdx));
     const short nFdi = fdiNumber(nTerminalIdx, nFdiIdx);
     const long lRet =
         nFdi >= 0
             ? WriteValue(valueOf(testNumber(nFdi)), bEnable ? QString::fromLatin1("1") : QString::fromLatin1("0"))
             : 0;
     INPUTS_TRACE(KVRK27X_TRC_METHODS,
-                 "KvSuDbSIRk27xInputsCtrl::SetInputValFDiEnableForTest bEnable=%d nTerminalIdx=%d nFdiIdx=%d "
-                 "lRet=0x%08lx",
-                 int(bEnable), int(nTerminalIdx), int(nFdiIdx), lRet);
+                 "<KvSuDbSIRk27xInputsCtrl::SetInputValFDiEnableForTest lRet=0x%08lx", lRet);
     return lRet;
 }
 
@@ -228,9 +238,10 @@ long KvSuDbSIRk27xInputsCtrl::SetInputValFDiEnableForTest(bool bEnable, short nT
 void KvSuDbSIRk27xInputsCtrl::onMessage(const QString &rqsTitle, const QString &rqsText, bool lError,
                                         enComTypeEnum eComType, enCommandStatus eComStatus)
 {
-    INPUTS_TRACE(KVRK27X_TRC_SLOTS, "KvSuDbSIRk27xInputsCtrl::onMessage rqsText=%s lError%ld", KVRK27X_CZ(rqsText),
+    INPUTS_TRACE(KVRK27X_TRC_SLOTS, ">KvSuDbSIRk27xInputsCtrl::onMessage rqsText=%s lError%ld", KVRK27X_CZ(rqsText),
                  long(lError));
     ShowMessage(rqsTitle, rqsText, lError, eComType, eComStatus);
+    INPUTS_TRACE(KVRK27X_TRC_SLOTS, "<KvSuDbSIRk27xInputsCtrl::onMessage");
 }
 
 void KvSuDbSIRk27xInputsCtrl::onProgress(const QString &rqsTitle, int nPercent, const QString &strText,

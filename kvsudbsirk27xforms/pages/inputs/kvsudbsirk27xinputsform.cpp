@@ -103,7 +103,7 @@ int channelOfKind(int eValTyp, int nFirst)
 KvSuDbSIRk27xInputsForm::KvSuDbSIRk27xInputsForm(QWidget *pParent, const QString &rqsName, Qt::WindowFlags flags)
     : KvSuDbSIRk27xBaseForm(pParent, rqsName, flags)
 {
-    INPUTS_TRACE("KvSuDbSIRk27xInputsForm::KvSuDbSIRk27xInputsForm() >>>>>");
+    INPUTS_TRACE(">KvSuDbSIRk27xInputsForm::KvSuDbSIRk27xInputsForm() >>>>>");
     if (objectName().isEmpty())
         setObjectName(latin("KvSuDbSIRk27xInputsForm"));
     QMetaObject::connectSlotsByName(this);
@@ -164,7 +164,7 @@ KvSuDbSIRk27xInputsForm::KvSuDbSIRk27xInputsForm(QWidget *pParent, const QString
     setCaptionBarElementText(1, Helper::placeholder());
     setCaptionBarVisible(true);
     setHmiColors(true);
-    INPUTS_TRACE("KvSuDbSIRk27xInputsForm::KvSuDbSIRk27xInputsForm() <<<<<");
+    INPUTS_TRACE("<KvSuDbSIRk27xInputsForm::KvSuDbSIRk27xInputsForm() <<<<<");
 }
 
 KvSuDbSIRk27xInputsForm::~KvSuDbSIRk27xInputsForm()
@@ -236,10 +236,8 @@ KvGfwLabel *KvSuDbSIRk27xInputsForm::fdiLabel(int nTerminal, int nChannel) const
     return channelWidget(m_pLblFDi0, m_pLblFDi1, m_pLblFDi2, nTerminal, nChannel);
 }
 
-bool KvSuDbSIRk27xInputsForm::widgetChannel(const QString &rqsName, const char *pszPrefix, int &rnTerminal,
-                                            int &rnChannel) const
+bool KvSuDbSIRk27xInputsForm::terminalOfName(const QString &rqsName, const char *pszPrefix, int &rnTerminal)
 {
-    Q_UNUSED(rnChannel)
     const QString qsPrefix = latin(pszPrefix);
     if (!rqsName.contains(qsPrefix))
         return false;
@@ -405,8 +403,11 @@ void KvSuDbSIRk27xInputsForm::initWidgetsText()
 void KvSuDbSIRk27xInputsForm::setTerminalText(short nTerminal, const QString &rqsName)
 {
     Q_UNUSED(rqsName)
-    if (nTerminal < 0 || nTerminal >= kTerminals || !m_pTerminalHaeder[nTerminal])
+    INPUTS_TRACE(">KvSuDbSIRk27xInputsForm::setTerminalText nTerminal=%d", int(nTerminal));
+    if (nTerminal < 0 || nTerminal >= kTerminals || !m_pTerminalHaeder[nTerminal]) {
+        INPUTS_TRACE("<KvSuDbSIRk27xInputsForm::setTerminalText no terminal header");
         return;
+    }
     const QString qsExamination = readText(latin("RK27X_FDI_EXAMINATION"), kTextContext, -2, -2);
     const QString qsOpener = readText(latin("RK27X_INPUT_OPENER"), kTextContext, -2, -2);
     for (int k = 0; k < channels(nTerminal); ++k) {
@@ -415,6 +416,7 @@ void KvSuDbSIRk27xInputsForm::setTerminalText(short nTerminal, const QString &rq
         if (KvGfwLabel *pLabel = openerLabel(nTerminal, k))
             pLabel->setText(qsOpener);
     }
+    INPUTS_TRACE("<KvSuDbSIRk27xInputsForm::setTerminalText");
 }
 
 void KvSuDbSIRk27xInputsForm::connectTerminal(int t, bool bConnect)
@@ -686,6 +688,7 @@ void KvSuDbSIRk27xInputsForm::initWidgetsValue()
 void KvSuDbSIRk27xInputsForm::setTerminalValue(short nTerminal, const QString &rqsName)
 {
     Q_UNUSED(rqsName)
+    INPUTS_TRACE(">KvSuDbSIRk27xInputsForm::setTerminalValue nTerminal=%d", int(nTerminal));
     const int t = nTerminal;
     const int nChannels = channels(t);
     QString qsText;
@@ -703,8 +706,10 @@ void KvSuDbSIRk27xInputsForm::setTerminalValue(short nTerminal, const QString &r
     }
     for (int k = 0; k < nChannels; ++k) {
         KvGfwComboBox *pCbo = combo(t, k);
-        if (!pCbo)
+        if (!pCbo) {
+            INPUTS_TRACE("<KvSuDbSIRk27xInputsForm::setTerminalValue no combo box");
             return;
+        }
         setCboText(kMode + k, pCbo, t, k);
     }
     for (int k = 0; k < nChannels; ++k) {
@@ -713,6 +718,7 @@ void KvSuDbSIRk27xInputsForm::setTerminalValue(short nTerminal, const QString &r
         if (KvGfwCheckBox *pChk = checkBox(t, k))
             pChk->setChecked(qsText == QLatin1String("1"));
     }
+    INPUTS_TRACE("<KvSuDbSIRk27xInputsForm::setTerminalValue");
 }
 
 void KvSuDbSIRk27xInputsForm::getData(int eValTyp, QString &rqsValue, int iTerminal, int index)
@@ -851,10 +857,9 @@ void KvSuDbSIRk27xInputsForm::slotCboIdxChanged(int index, const QWidget *pWidge
     QString qsValue = QString::number(index);
     const QString qsName = pWidget->objectName();
     int nTerminal = -1;
-    int nUnused = 0;
     for (int k = 0; k < 3; ++k) {
         if (qsName.contains(latin(kCboPrefix[k]))) {
-            if (widgetChannel(qsName, kCboPrefix[k], nTerminal, nUnused))
+            if (terminalOfName(qsName, kCboPrefix[k], nTerminal))
                 setData(kMode + k, qsValue, nTerminal, k);
             break;
         }
@@ -892,11 +897,10 @@ void KvSuDbSIRk27xInputsForm::slotChkStateChanged(int state)
     const QObject *pSender = sender();
     const QString qsName = pSender ? pSender->objectName() : QString();
     int nTerminal = -1;
-    int nUnused = 0;
     for (int k = 0; k < 3; ++k) {
         if (qsName.contains(latin(kChkPrefix[k]))) {
             QString qsValue = QString::number(state);
-            if (widgetChannel(qsName, kChkPrefix[k], nTerminal, nUnused))
+            if (terminalOfName(qsName, kChkPrefix[k], nTerminal))
                 setData(kTestFlag + k, qsValue, nTerminal, k);
             break;
         }
@@ -933,7 +937,9 @@ void KvSuDbSIRk27xInputsForm::getToolTipInfo(QWidget *pWidget, QRect &rRect, QSt
         for (int k = 0; k < channels(t); ++k) {
             KvGfwComboBox *pCbo = combo(t, k);
             if (pCbo && pCbo == pWidget && Helper::isTooNarrow(pCbo, pCbo->currentText())) {
+                INPUTS_TRACE(">KvSuDbSIRk27xInputsForm::getToolTipInfo");
                 rqsText = pCbo->currentText();
+                INPUTS_TRACE("<KvSuDbSIRk27xInputsForm::getToolTipInfo rqsText=%s", KVRK27X_CZ(rqsText));
                 return;
             }
         }

@@ -141,7 +141,7 @@ public:
 private:
     /// Channels of terminal @p nTerminal (2 or 3; 0 for an unknown terminal).
     static int channels(int nTerminal);
-    /// Terminal and channel of an own combo box (prefix "m_pCboFDi<k>_") or check box ("m_pChkFDi<k>_").
-    bool widgetChannel(const QString &rqsName, const char *pszPrefix, int &rnTerminal, int &rnChannel) const;
+    /// The terminal index that follows @p pszPrefix in the object name @p rqsName; false when none.
+    static bool terminalOfName(const QString &rqsName, const char *pszPrefix, int &rnTerminal);
     void connectTerminal(int nTerminal, bool bConnect);
 };
