@@ -386,7 +386,24 @@ private slots:
         qsValue = QStringLiteral("1");
         m_form->setData(20, qsValue, 0, 2);
         QCOMPARE(qsValue, QStringLiteral("#"));
+        // a terminal of 65536 would become X521 when narrowed to 16 bits
+        qsValue = QStringLiteral("1");
+        m_form->setData(18, qsValue, 65536, 0);
+        QCOMPARE(qsValue, QStringLiteral("#"));
+        qsValue = QStringLiteral("2");
+        m_form->setData(30, qsValue, 65536, 0);
+        QCOMPARE(qsValue, QStringLiteral("#"));
         QVERIFY(m_logic->writes().isEmpty());
+        m_logic->setValueOf(77, true);
+        QString qsRead;
+        m_form->getData(18, qsRead, 65536, 0);
+        QCOMPARE(qsRead, QStringLiteral("#"));
+        QStringList qslList;
+        int nIndex = 5;
+        m_form->getData(30, qslList, nIndex, 65536, 0);
+        QCOMPARE(qslList, QStringList{QStringLiteral("#")});
+        QCOMPARE(nIndex, 0);
+        QVERIFY(m_logic->reads().isEmpty());
     }
 
     void lockFollowsSetupAndDiagnosisMode_data()

@@ -729,7 +729,10 @@ void KvSuDbSIRk27xInputsForm::getData(int eValTyp, QString &rqsValue, int iTermi
         return;
     }
     KvSuDbSIRk27xInputsCtrl &ctrl = *m_pCtrl;
+    // the kind names the channel; an index naming another one, or a terminal that would wrap
+    // when narrowed, would read another input
     const short t = static_cast<short>(iTerminal);
+    const bool bTerminal = iTerminal >= 0 && iTerminal < kTerminals;
     int k = -1;
     if (eValTyp == kInputLock) {
         bool bSetup = false;
@@ -738,21 +741,20 @@ void KvSuDbSIRk27xInputsForm::getData(int eValTyp, QString &rqsValue, int iTermi
         QString qsHeader;
         rqsValue = ctrl.GetFormHeaderText(qsHeader) ? qsHeader : Helper::placeholder();
     } else if ((k = channelOfKind(eValTyp, kTestFlag)) >= 0) {
-        // the kind names the channel; an index naming another one would read another input
         bool bTest = false;
-        rqsValue = k == index && ctrl.GetInputValFDiEnableForTest(bTest, t, short(k))
+        rqsValue = bTerminal && k == index && ctrl.GetInputValFDiEnableForTest(bTest, t, short(k))
                        ? latin(bTest ? "1" : "0")
                        : Helper::placeholder();
     } else if (channelOfKind(eValTyp, kChkToolTip) >= 0) {
         rqsValue.clear();
     } else if ((k = channelOfKind(eValTyp, kLed)) >= 0) {
         short nState = 0;
-        rqsValue = k == index && ctrl.GetInputValDigitalInputsStatus(nState, t, short(k))
+        rqsValue = bTerminal && k == index && ctrl.GetInputValDigitalInputsStatus(nState, t, short(k))
                        ? Helper::ledImagePath(nState)
                        : Helper::placeholder();
     } else if ((k = channelOfKind(eValTyp, kNegSign)) >= 0) {
         bool bSign = false;
-        rqsValue = k == index && ctrl.GetShowNegationSign(bSign, t, short(k)) ? latin(bSign ? "1" : "0")
+        rqsValue = bTerminal && k == index && ctrl.GetShowNegationSign(bSign, t, short(k)) ? latin(bSign ? "1" : "0")
                                                                                : Helper::placeholder();
     } else if (channelOfKind(eValTyp, kMode) >= 0) {
         // a list value: the text stays as it is
@@ -775,7 +777,7 @@ void KvSuDbSIRk27xInputsForm::getData(int eValTyp, QStringList &rqslList, int &r
     }
     const int k = channelOfKind(eValTyp, kMode);
     bool bAnswer = false;
-    if (k >= 0 && k == index) {
+    if (k >= 0 && k == index && iTerminal >= 0 && iTerminal < kTerminals) {
         short nIndex = 0;
         if (m_pCtrl->GetInputValDigitalInputsModeList(rqslList, nIndex, static_cast<short>(iTerminal),
                                                        static_cast<short>(k))) {
@@ -813,13 +815,14 @@ void KvSuDbSIRk27xInputsForm::setData(int eValTyp, QString &rqsValue, int iTermi
         return;
     }
     const short t = static_cast<short>(iTerminal);
+    const bool bAddress = iTerminal >= 0 && iTerminal < kTerminals && index >= 0 && index < 3;
     long lRet = 0;
     int k = -1;
     if ((k = channelOfKind(eValTyp, kTestFlag)) >= 0) {
-        if (k == index)
+        if (bAddress && k == index)
             lRet = m_pCtrl->SetInputValFDiEnableForTest(rqsValue != QLatin1String("0"), t, short(k));
     } else if ((k = channelOfKind(eValTyp, kMode)) >= 0) {
-        if (k == index)
+        if (bAddress && k == index)
             lRet = m_pCtrl->SetInputValDigitalInputsModeIdx(static_cast<short>(rqsValue.toInt(nullptr, 10)), t,
                                                             short(k));
     } else if (eValTyp == kLanguage) {
