@@ -1,0 +1,199 @@
+#include "kvmddata.h"
+
+#include <QFile>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMutex>
+#include <QMutexLocker>
+
+namespace {
+
+struct Key {
+    long lArea;
+    long lUnit;
+    long lNumber;
+    long lIndex;
+    bool operator==(const Key &o) const
+    {
+        return lArea == o.lArea && lUnit == o.lUnit && lNumber == o.lNumber && lIndex == o.lIndex;
+    }
+};
+
+uint qHash(const Key &k, uint seed = 0)
+{
+    return ::qHash((qint64(k.lNumber) << 20) ^ (qint64(k.lIndex + 1) << 8) ^ qint64(k.lUnit) ^ (qint64(k.lArea) << 40), seed);
+}
+
+struct Store {
+    QMutex mutex;
+    bool bLoaded = false;
+    QHash<long, KvMdDescription> descriptions;
+    QHash<Key, qint64> values;
+};
+
+Store &store()
+{
+    static Store s;
+    return s;
+}
+
+bool parseDescriptions(const QString &rqsPath, QHash<long, KvMdDescription> &rMap, QString &rqsWhy)
+{
+    QFile file(rqsPath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        rqsWhy = QStringLiteral("cannot open %1").arg(rqsPath);
+        return false;
+    }
+    QJsonParseError err{};
+    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &err);
+    if (err.error != QJsonParseError::NoError || !doc.isObject()) {
+        rqsWhy = QStringLiteral("%1: %2").arg(rqsPath, err.errorString());
+        return false;
+    }
+    const QJsonArray params = doc.object().value(QLatin1String("parameters")).toArray();
+    for (const QJsonValue &v : params) {
+        const QJsonObject o = v.toObject();
+        KvMdDescription d;
+        d.lNumber = long(o.value(QLatin1String("number")).toDouble(-1));
+        d.nSize = o.value(QLatin1String("size")).toInt(0);
+        const QString qsType = o.value(QLatin1String("type")).toString();
+        if (qsType == QLatin1String("hex"))
+            d.eType = KvMdType::HexBits;
+        else if (qsType == QLatin1String("bico"))
+            d.eType = KvMdType::BicoSource;
+        else if (qsType == QLatin1String("dec"))
+            d.eType = KvMdType::Decimal;
+        else {
+            rqsWhy = QStringLiteral("parameter %1: unknown type").arg(d.lNumber);
+            return false;
+        }
+        d.llMin = qint64(o.value(QLatin1String("min")).toDouble(0));
+        d.llMax = qint64(o.value(QLatin1String("max")).toDouble(0));
+        const QJsonValue def = o.value(QLatin1String("default"));
+        if (def.isArray()) {
+            for (const QJsonValue &e : def.toArray())
+                d.defaults.append(qint64(e.toDouble()));
+        } else {
+            d.defaults.append(qint64(def.toDouble(double(d.llMin))));
+        }
+        d.qsUnit = o.value(QLatin1String("unit")).toString();
+        d.qsNameEng = o.value(QLatin1String("name")).toString();
+        d.qsNameDeu = o.value(QLatin1String("name_deu")).toString();
+        if (d.lNumber < 0 || d.nSize < 0 || d.llMin > d.llMax || d.defaults.isEmpty()) {
+            rqsWhy = QStringLiteral("parameter %1: bad number, size or limits").arg(d.lNumber);
+            return false;
+        }
+        rMap.insert(d.lNumber, d);
+    }
+    return true;
+}
+
+void ensureLoaded(Store &s)
+{
+    if (s.bLoaded)
+        return;
+    s.bLoaded = true;
+    QString qsWhy;
+    QHash<long, KvMdDescription> map;
+    if (parseDescriptions(KvMdData::descriptionFile(), map, qsWhy))
+        s.descriptions = map;
+    else
+        qWarning("KvMdData: %s", qPrintable(qsWhy));
+}
+
+} // namespace
+
+QString KvMdDescription::name(const QString &rqsLanguage) const
+{
+    if (rqsLanguage == QLatin1String("deu") && !qsNameDeu.isEmpty())
+        return qsNameDeu;
+    return qsNameEng;
+}
+
+bool KvMdDescription::hasIndex(long lIndex) const
+{
+    return nSize == 0 ? lIndex == -1 : (lIndex >= 0 && lIndex < nSize);
+}
+
+qint64 KvMdDescription::defaultValue(long lIndex) const
+{
+    if (defaults.isEmpty())
+        return llMin;
+    const int n = lIndex < 0 ? 0 : int(qMin<long>(lIndex, defaults.size() - 1));
+    return defaults.at(n);
+}
+
+QString KvMdData::descriptionFile()
+{
+    const QByteArray env = qgetenv("KVGFW_MD_FILE");
+    if (!env.isEmpty())
+        return QString::fromLocal8Bit(env);
+#ifdef KVGFW_DEFAULT_MD_FILE
+    return QStringLiteral(KVGFW_DEFAULT_MD_FILE);
+#else
+    return QString();
+#endif
+}
+
+bool KvMdData::loadDescriptions(const QString &rqsPath, QString *pqsWhy)
+{
+    QHash<long, KvMdDescription> map;
+    QString qsWhy;
+    if (!parseDescriptions(rqsPath, map, qsWhy)) {
+        if (pqsWhy)
+            *pqsWhy = qsWhy;
+        return false;
+    }
+    Store &s = store();
+    QMutexLocker lock(&s.mutex);
+    s.bLoaded = true;
+    s.descriptions = map;
+    return true;
+}
+
+bool KvMdData::description(long lNumber, KvMdDescription &rDescr)
+{
+    Store &s = store();
+    QMutexLocker lock(&s.mutex);
+    ensureLoaded(s);
+    const auto it = s.descriptions.constFind(lNumber);
+    if (it == s.descriptions.constEnd())
+        return false;
+    rDescr = *it;
+    return true;
+}
+
+bool KvMdData::readValue(long lArea, long lUnit, long lNumber, long lIndex, qint64 &rllValue)
+{
+    Store &s = store();
+    QMutexLocker lock(&s.mutex);
+    ensureLoaded(s);
+    const auto it = s.descriptions.constFind(lNumber);
+    if (it == s.descriptions.constEnd() || !it->hasIndex(lIndex))
+        return false;
+    rllValue = s.values.value(Key{lArea, lUnit, lNumber, lIndex}, it->defaultValue(lIndex));
+    return true;
+}
+
+long KvMdData::writeValue(long lArea, long lUnit, long lNumber, long lIndex, qint64 llValue)
+{
+    Store &s = store();
+    QMutexLocker lock(&s.mutex);
+    ensureLoaded(s);
+    const auto it = s.descriptions.constFind(lNumber);
+    if (it == s.descriptions.constEnd() || !it->hasIndex(lIndex))
+        return ErrNotFound;
+    if (llValue < it->llMin || llValue > it->llMax)
+        return ErrLimits;
+    s.values.insert(Key{lArea, lUnit, lNumber, lIndex}, llValue);
+    return ErrNone;
+}
+
+void KvMdData::resetValues()
+{
+    Store &s = store();
+    QMutexLocker lock(&s.mutex);
+    s.values.clear();
+}

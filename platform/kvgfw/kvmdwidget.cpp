@@ -1,0 +1,364 @@
+#include "kvmdwidget.h"
+
+#include "kvgfwhmidialog.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const char *const kHelpDocument = "hmi_md/machinedata.html";
+
+QString columnTitle(int nColumn, bool bGerman)
+{
+    switch (nColumn) {
+    case KvMdWidget::ColNumber: return bGerman ? QStringLiteral("Nummer") : QStringLiteral("Number");
+    case KvMdWidget::ColIndex: return bGerman ? QStringLiteral("Index") : QStringLiteral("Index");
+    case KvMdWidget::ColName: return bGerman ? QStringLiteral("Name") : QStringLiteral("Name");
+    case KvMdWidget::ColValue: return bGerman ? QStringLiteral("Wert") : QStringLiteral("Value");
+    default: return bGerman ? QStringLiteral("Einheit") : QStringLiteral("Unit");
+    }
+}
+
+// The user-view bit that shows a column; the value column is always shown.
+long columnBit(int nColumn)
+{
+    switch (nColumn) {
+    case KvMdWidget::ColNumber: return 1;
+    case KvMdWidget::ColIndex: return 2;
+    case KvMdWidget::ColName: return 4;
+    case KvMdWidget::ColUnit: return 16;
+    default: return 0;
+    }
+}
+
+QString parameterLine(long lNumber, long lIndex)
+{
+    return lIndex < 0 ? QStringLiteral("p%1").arg(lNumber) : QStringLiteral("p%1[%2]").arg(lNumber).arg(lIndex);
+}
+
+} // namespace
+
+KvMdWidget::KvMdWidget(QWidget *pParent, Qt::WindowFlags flags)
+    : QWidget(pParent, flags)
+{
+    qRegisterMetaType<KVMDLIST_EVENT>("KVMDLIST_EVENT");
+    auto *pLayout = new QVBoxLayout(this);
+    pLayout->setContentsMargins(0, 0, 0, 0);
+    m_pTable = new QTableWidget(0, ColCount, this);
+    m_pTable->setObjectName(QStringLiteral("kvMdTable"));
+    m_pTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_pTable->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Editing starts only through activateCurrentLine, which knows the line's type.
+    m_pTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_pTable->verticalHeader()->setVisible(false);
+    m_pTable->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    QHeaderView *pHeader = m_pTable->horizontalHeader();
+    pHeader->setSectionResizeMode(QHeaderView::ResizeToContents);
+    pHeader->setSectionResizeMode(ColName, QHeaderView::Stretch);
+    m_pTable->setWordWrap(false);
+    m_pTable->installEventFilter(this);
+    pLayout->addWidget(m_pTable);
+    setFocusProxy(m_pTable);
+    changeEvent(nullptr);
+
+    connect(m_pTable, &QTableWidget::itemChanged, this, &KvMdWidget::onItemChanged);
+    connect(m_pTable, &QTableWidget::currentCellChanged, this, &KvMdWidget::onCurrentCellChanged);
+    connect(m_pTable, &QTableWidget::cellDoubleClicked, this, [this](int nRow, int) {
+        setCurrentLine(nRow);
+        activateCurrentLine();
+    });
+}
+
+KvMdWidget::~KvMdWidget()
+{
+    // An editor still open commits while the table is torn down: nothing may reach the lines then.
+    m_bFilling = true;
+    disconnect(m_pTable, nullptr, this, nullptr);
+}
+
+QString KvMdWidget::language() const
+{
+    for (const QWidget *p = parentWidget(); p; p = p->parentWidget()) {
+        if (const auto *pDialog = qobject_cast<const KvGfwHmiDialog *>(p))
+            return pDialog->language();
+    }
+    return QStringLiteral("eng");
+}
+
+void KvMdWidget::changeEvent(QEvent *pEvent)
+{
+    if (!pEvent || pEvent->type() == QEvent::LanguageChange || pEvent->type() == QEvent::ParentChange) {
+        const bool bGerman = language() == QLatin1String("deu");
+        QStringList titles;
+        for (int c = 0; c < ColCount; ++c)
+            titles << columnTitle(c, bGerman);
+        m_pTable->setHorizontalHeaderLabels(titles);
+    }
+    if (pEvent)
+        QWidget::changeEvent(pEvent);
+}
+
+long KvMdWidget::SetUserView(const QVector<KvMdWidgetUserViewInputList> &rqvView)
+{
+    m_qvView = rqvView;
+    m_qvLines = QVector<Line>(rqvView.size());
+    changeEvent(nullptr);
+    m_bFilling = true;
+    m_pTable->setRowCount(0);
+    m_pTable->setRowCount(rqvView.size());
+    for (int n = 0; n < m_qvView.size(); ++n)
+        fillLine(n);
+    // A column is shown when any line asks for it.
+    long lColumns = 0;
+    for (const KvMdWidgetUserViewInputList &e : m_qvView)
+        lColumns |= e.m_lColumns;
+    if (m_qvView.isEmpty())
+        lColumns = 23;
+    for (int c = 0; c < ColCount; ++c)
+        m_pTable->setColumnHidden(c, columnBit(c) != 0 && !(lColumns & columnBit(c)));
+    if (!m_qvView.isEmpty())
+        m_pTable->setCurrentCell(0, ColValue);
+    m_bFilling = false;
+    return m_qvView.size();
+}
+
+void KvMdWidget::fillLine(int nLine)
+{
+    const KvMdWidgetUserViewInputList &e = m_qvView.at(nLine);
+    Line &line = m_qvLines[nLine];
+    line.bKnown = KvMdData::description(e.m_lSymbolId, line.descr) && line.descr.hasIndex(e.m_lArrayIdx);
+    line.bHasValue = line.bKnown
+                     && KvMdData::readValue(e.m_lDataArea, e.m_lUnit, e.m_lSymbolId, e.m_lArrayIdx, line.llValue);
+    const QString qsName = !e.m_qsText.isEmpty() ? e.m_qsText : (line.bKnown ? line.descr.name(language()) : QString());
+    const QString cells[ColCount] = {
+        QString::number(e.m_lSymbolId), e.m_lArrayIdx < 0 ? QString() : QString::number(e.m_lArrayIdx), qsName,
+        valueText(line), line.bKnown ? line.descr.qsUnit : QString()};
+    const bool bWasFilling = m_bFilling;
+    m_bFilling = true;
+    for (int c = 0; c < ColCount; ++c) {
+        // Items are updated in place: this runs inside the table's own itemChanged signal too.
+        QTableWidgetItem *pItem = m_pTable->item(nLine, c);
+        if (!pItem) {
+            pItem = new QTableWidgetItem;
+            if (c == ColNumber || c == ColIndex || c == ColValue)
+                pItem->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            m_pTable->setItem(nLine, c, pItem);
+        }
+        Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+        if (c == ColValue && line.bKnown && !e.m_bReadOnly && line.descr.eType == KvMdType::Decimal)
+            f |= Qt::ItemIsEditable;
+        pItem->setFlags(f);
+        pItem->setText(cells[c]);
+    }
+    m_bFilling = bWasFilling;
+}
+
+QString KvMdWidget::valueText(const Line &rLine) const
+{
+    if (!rLine.bHasValue)
+        return QStringLiteral("#");
+    return rLine.descr.eType == KvMdType::HexBits ? hexText(rLine.llValue) : QString::number(rLine.llValue);
+}
+
+QString KvMdWidget::hexText(qint64 llValue)
+{
+    return QString::number(quint64(llValue), 16) + QLatin1Char('H');
+}
+
+int KvMdWidget::currentLine() const
+{
+    const int n = m_pTable->currentRow();
+    return n >= 0 && n < m_qvView.size() ? n : -1;
+}
+
+void KvMdWidget::setCurrentLine(int nLine)
+{
+    if (nLine >= 0 && nLine < m_qvView.size())
+        m_pTable->setCurrentCell(nLine, ColValue);
+}
+
+QString KvMdWidget::text(int nLine, Column eColumn) const
+{
+    const QTableWidgetItem *pItem = m_pTable->item(nLine, eColumn);
+    return pItem ? pItem->text() : QString();
+}
+
+void KvMdWidget::refresh()
+{
+    for (int n = 0; n < m_qvView.size(); ++n)
+        fillLine(n);
+}
+
+long KvMdWidget::GetActLineInfo(KvMdWidgetActLineInfo &rInfo) const
+{
+    const int n = currentLine();
+    rInfo = KvMdWidgetActLineInfo();
+    if (n < 0)
+        return -1;
+    const KvMdWidgetUserViewInputList &e = m_qvView.at(n);
+    const Line &line = m_qvLines.at(n);
+    rInfo.m_nLine = n;
+    rInfo.m_lDataArea = e.m_lDataArea;
+    rInfo.m_lUnit = e.m_lUnit;
+    rInfo.m_lSymbolId = e.m_lSymbolId;
+    rInfo.m_lArrayIdx = e.m_lArrayIdx;
+    rInfo.m_eType = line.descr.eType;
+    rInfo.m_bReadOnly = e.m_bReadOnly || !line.bKnown;
+    rInfo.m_bKnown = line.bKnown;
+    rInfo.m_szDescrName = parameterLine(e.m_lSymbolId, e.m_lArrayIdx);
+    if (line.bKnown)
+        rInfo.m_szDescrName += QLatin1Char(' ') + line.descr.name(language());
+    rInfo.m_qsValue = valueText(line);
+    return 0;
+}
+
+long KvMdWidget::SetValue(const QString &rqsValue)
+{
+    const int n = currentLine();
+    if (n < 0)
+        return KvMdData::ErrNotFound;
+    return writeLine(n, rqsValue);
+}
+
+long KvMdWidget::writeLine(int nLine, const QString &rqsValue)
+{
+    const KvMdWidgetUserViewInputList &e = m_qvView.at(nLine);
+    Line &line = m_qvLines[nLine];
+    long lErr = KvMdData::ErrNone;
+    qint64 llValue = 0;
+    if (!line.bKnown) {
+        lErr = KvMdData::ErrNotFound;
+    } else if (e.m_bReadOnly) {
+        lErr = KvMdData::ErrNoAccess;
+    } else {
+        QString qs = rqsValue.trimmed();
+        bool bOk = false;
+        if (line.descr.eType == KvMdType::HexBits) {
+            if (qs.endsWith(QLatin1Char('H')) || qs.endsWith(QLatin1Char('h')))
+                qs.chop(1);
+            llValue = qint64(qs.toULongLong(&bOk, 16));
+        } else {
+            llValue = qs.toLongLong(&bOk, 10);
+        }
+        if (!bOk)
+            lErr = KvMdData::ErrInvalidInput;
+        else
+            lErr = KvMdData::writeValue(e.m_lDataArea, e.m_lUnit, e.m_lSymbolId, e.m_lArrayIdx, llValue);
+    }
+    if (lErr == KvMdData::ErrLimits) {
+        auto shown = [&line](qint64 v) {
+            return line.descr.eType == KvMdType::HexBits ? hexText(v) : QString::number(v);
+        };
+        fillLine(nLine);
+        emit kvMdWidgetSignal(KVMDLIST_EVENT_ERROR_LIMITCHECK, shown(llValue) + QLatin1Char('|')
+                                                                   + shown(line.descr.llMin) + QLatin1Char('|')
+                                                                   + shown(line.descr.llMax));
+        return lErr;
+    }
+    fillLine(nLine);
+    if (lErr != KvMdData::ErrNone) {
+        emit kvMdWidgetSignal(KVMDLIST_EVENT_ERROR_MESSAGE, QString::number(lErr));
+        return lErr;
+    }
+    emit kvMdWidgetSignal(KVMDLIST_EVENT_VALUE_CHANGED, valueText(line));
+    return lErr;
+}
+
+void KvMdWidget::activateCurrentLine()
+{
+    const int n = currentLine();
+    if (n < 0)
+        return;
+    const Line &line = m_qvLines.at(n);
+    if (!line.bKnown) {
+        emit kvMdWidgetSignal(KVMDLIST_EVENT_ERROR_MESSAGE, QString::number(KvMdData::ErrNotFound));
+        return;
+    }
+    switch (line.descr.eType) {
+    case KvMdType::HexBits:
+        emit kvMdWidgetSignal(KVMDLIST_EVENT_BITEDIT,
+                              QString::number(quint64(line.llValue), 16).toUpper() + QLatin1Char('H'));
+        break;
+    case KvMdType::BicoSource:
+        emit kvMdWidgetSignal(KVMDLIST_EVENT_BICOEDIT, QString::number(line.llValue));
+        break;
+    case KvMdType::Decimal:
+        if (m_qvView.at(n).m_bReadOnly) {
+            emit kvMdWidgetSignal(KVMDLIST_EVENT_ERROR_MESSAGE, QString::number(KvMdData::ErrNoAccess));
+        } else {
+            m_pTable->setCurrentCell(n, ColValue);
+            m_pTable->editItem(m_pTable->item(n, ColValue));
+            emit kvMdWidgetSignal(KVMDLIST_EVENT_EDIT_STARTED, QString());
+        }
+        break;
+    }
+}
+
+void KvMdWidget::onItemChanged(QTableWidgetItem *pItem)
+{
+    if (m_bFilling || !pItem || pItem->column() != ColValue)
+        return;
+    const int nLine = pItem->row();
+    if (nLine < 0 || nLine >= m_qvView.size())
+        return;
+    // The typed text replaced the cell; writeLine redraws the line with what the data cache holds.
+    const QString qsTyped = pItem->text();
+    writeLine(nLine, qsTyped);
+}
+
+void KvMdWidget::onCurrentCellChanged(int nRow, int, int nPrevRow, int)
+{
+    if (m_bFilling || nRow == nPrevRow || nRow < 0 || nRow >= m_qvView.size())
+        return;
+    const KvMdWidgetUserViewInputList &e = m_qvView.at(nRow);
+    emit kvMdWidgetSignal(KVMDLIST_EVENT_LINE_CHANGED,
+                          QString::number(e.m_lSymbolId) + QLatin1Char(',') + QString::number(e.m_lArrayIdx));
+}
+
+bool KvMdWidget::eventFilter(QObject *pObject, QEvent *pEvent)
+{
+    // Keys that an open line editor passes on to the table are not the list's.
+    const QWidget *pFocus = QApplication::focusWidget();
+    const bool bEditing = pFocus && pFocus != m_pTable && m_pTable->isAncestorOf(pFocus);
+    if (pObject == m_pTable && pEvent->type() == QEvent::KeyPress && !bEditing) {
+        const auto *pKey = static_cast<QKeyEvent *>(pEvent);
+        const int n = currentLine();
+        switch (pKey->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            activateCurrentLine();
+            return true;
+        case Qt::Key_Up:
+            if (n <= 0) {
+                emit kvMdWidgetSignal(KVMDLIST_EVENT_FOCUS_PREV, QString());
+                return true;
+            }
+            break;
+        case Qt::Key_Down:
+            if (n < 0 || n == m_qvView.size() - 1) {
+                emit kvMdWidgetSignal(KVMDLIST_EVENT_FOCUS_NEXT, QString());
+                return true;
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(pObject, pEvent);
+}
+
+void KvMdWidget::onHelp(QString &rszDocument, QString &rszAnchor, bool &rbHandled)
+{
+    const int n = currentLine();
+    if (n < 0)
+        return;
+    const KvMdWidgetUserViewInputList &e = m_qvView.at(n);
+    rszDocument = QString::fromLatin1(kHelpDocument);
+    rszAnchor = parameterLine(e.m_lSymbolId, e.m_lArrayIdx);
+    rbHandled = true;
+}

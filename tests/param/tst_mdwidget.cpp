@@ -1,0 +1,254 @@
+// The host's machine-data list: what it shows for a user view, what it stores in the data cache,
+// and which events the operator's keys and bad values raise.
+#include <QtTest>
+
+#include <kvmddata.h>
+#include <kvmdwidget.h>
+
+#include <QTableWidget>
+
+namespace {
+
+KvMdWidgetUserViewInputList entry(long lSymbol, long lIndex, long lUnit = 3, bool bReadOnly = false)
+{
+    KvMdWidgetUserViewInputList e;
+    e.m_lSymbolId = lSymbol;
+    e.m_lArrayIdx = lIndex;
+    e.m_lColumns = 23;
+    e.m_lDataArea = 5;
+    e.m_lUnit = lUnit;
+    e.m_bReadOnly = bReadOnly;
+    return e;
+}
+
+using Events = QList<QPair<int, QString>>;
+
+} // namespace
+
+class TstMdWidget : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        KvMdData::resetValues();
+        m_list.reset(new KvMdWidget);
+        m_events.clear();
+        connect(m_list.data(), &KvMdWidget::kvMdWidgetSignal, this,
+                [this](KVMDLIST_EVENT e, const QString &s) { m_events.append({int(e), s}); });
+    }
+    void cleanup() { m_list.reset(); }
+
+    void showsNumberIndexNameValueAndUnit_data()
+    {
+        QTest::addColumn<long>("symbol");
+        QTest::addColumn<long>("index");
+        QTest::addColumn<QString>("indexText");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("unit");
+        QTest::newRow("a decimal parameter without index") << 10002L << -1L << "" << "SI discrepancy time" << "500" << "ms";
+        QTest::newRow("a bit field in hexadecimal") << 10004L << 0L << "0" << "SI setup flags" << "8000H" << "";
+        QTest::newRow("a BICO source as its number") << 10007L << -1L << "" << "SI forced dynamisation signal source"
+                                                     << "722" << "";
+        QTest::newRow("an index of an array parameter") << 10010L << 4L << "4" << "SI drive object assignment" << "4" << "";
+        QTest::newRow("an unknown parameter") << 0L << -1L << "" << "" << "#" << "";
+        QTest::newRow("an index beyond the parameter") << 10004L << 3L << "3" << "" << "#" << "";
+        QTest::newRow("a parameter without index asked with one") << 10002L << 0L << "0" << "" << "#" << "";
+    }
+    void showsNumberIndexNameValueAndUnit()
+    {
+        QFETCH(long, symbol);
+        QFETCH(long, index);
+        QFETCH(QString, indexText);
+        QFETCH(QString, name);
+        QFETCH(QString, value);
+        QFETCH(QString, unit);
+        QCOMPARE(m_list->SetUserView({entry(10000, -1), entry(symbol, index)}), 2L);
+        QCOMPARE(m_list->text(1, KvMdWidget::ColNumber), QString::number(symbol));
+        QCOMPARE(m_list->text(1, KvMdWidget::ColIndex), indexText);
+        QCOMPARE(m_list->text(1, KvMdWidget::ColName), name);
+        QCOMPARE(m_list->text(1, KvMdWidget::ColValue), value);
+        QCOMPARE(m_list->text(1, KvMdWidget::ColUnit), unit);
+    }
+
+    void lineInfoDescribesTheCurrentLine()
+    {
+        m_list->SetUserView({entry(10002, -1, 4, true), entry(10004, 1, 4)});
+        m_list->setCurrentLine(1);
+        KvMdWidgetActLineInfo info;
+        QCOMPARE(m_list->GetActLineInfo(info), 0L);
+        QCOMPARE(info.m_nLine, 1);
+        QCOMPARE(info.m_lUnit, 4L);
+        QCOMPARE(info.m_lSymbolId, 10004L);
+        QCOMPARE(info.m_lArrayIdx, 1L);
+        QVERIFY(info.m_eType == KvMdType::HexBits);
+        QVERIFY(!info.m_bReadOnly);
+        QCOMPARE(info.m_szDescrName, QStringLiteral("p10004[1] SI setup flags"));
+        QCOMPARE(info.m_qsValue, QStringLiteral("1H"));
+        m_list->SetUserView({});
+        QCOMPARE(m_list->GetActLineInfo(info), -1L);
+    }
+
+    void writtenValuesStayInTheDataCachePerUnit()
+    {
+        m_list->SetUserView({entry(10002, -1, 3)});
+        QCOMPARE(m_list->SetValue(QStringLiteral("750")), 0L);
+        QCOMPARE(m_events, (Events{{5, QStringLiteral("750")}}));
+        m_list->SetUserView({entry(10002, -1, 3), entry(10002, -1, 4)});
+        QCOMPARE(m_list->text(0, KvMdWidget::ColValue), QStringLiteral("750"));
+        QCOMPARE(m_list->text(1, KvMdWidget::ColValue), QStringLiteral("500"));
+        qint64 llValue = 0;
+        QVERIFY(KvMdData::readValue(5, 3, 10002, -1, llValue));
+        QCOMPARE(llValue, qint64(750));
+    }
+
+    void refusedWritesReportWhyAndStoreNothing_data()
+    {
+        QTest::addColumn<long>("symbol");
+        QTest::addColumn<long>("index");
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<long>("error");
+        QTest::addColumn<int>("event");
+        QTest::addColumn<QString>("eventText");
+        QTest::newRow("above the maximum") << 10002L << -1L << false << "2001" << 1L << 10 << "2001|1|2000";
+        QTest::newRow("below the minimum") << 10011L << 2L << false << "0" << 1L << 10 << "0|1|4";
+        QTest::newRow("a bit field beyond its bits") << 10041L << -1L << false << "400H" << 1L << 10 << "400H|0H|3ffH";
+        QTest::newRow("a read-only line") << 10002L << -1L << true << "700" << 2L << 3 << "2";
+        QTest::newRow("text that is no number") << 10002L << -1L << false << "12ms" << 4L << 3 << "4";
+        QTest::newRow("an unknown parameter") << 0L << -1L << false << "1" << 3L << 3 << "3";
+    }
+    void refusedWritesReportWhyAndStoreNothing()
+    {
+        QFETCH(long, symbol);
+        QFETCH(long, index);
+        QFETCH(bool, readOnly);
+        QFETCH(QString, text);
+        QFETCH(long, error);
+        QFETCH(int, event);
+        QFETCH(QString, eventText);
+        m_list->SetUserView({entry(symbol, index, 3, readOnly)});
+        const QString qsBefore = m_list->text(0, KvMdWidget::ColValue);
+        QCOMPARE(m_list->SetValue(text), error);
+        QCOMPARE(m_events, (Events{{event, eventText}}));
+        QCOMPARE(m_list->text(0, KvMdWidget::ColValue), qsBefore);
+    }
+
+    void bitFieldsTakeHexWithH()
+    {
+        m_list->SetUserView({entry(10004, 2)});
+        QCOMPARE(m_list->SetValue(QStringLiteral("1aH")), 0L);
+        QCOMPARE(m_list->text(0, KvMdWidget::ColValue), QStringLiteral("1aH"));
+        QCOMPARE(KvMdWidget::hexText(26), QStringLiteral("1aH"));
+        QCOMPARE(KvMdWidget::hexText(0x8001), QStringLiteral("8001H"));
+    }
+
+    void enterAsksForTheEditorOfTheLinesType_data()
+    {
+        QTest::addColumn<long>("symbol");
+        QTest::addColumn<long>("index");
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<int>("event");
+        QTest::addColumn<QString>("eventText");
+        QTest::newRow("bit field: the bit editor with the value in hex") << 10004L << 0L << false << 1 << "8000H";
+        QTest::newRow("bit field, read-only: still the bit editor") << 10004L << 0L << true << 1 << "8000H";
+        QTest::newRow("BICO: the BICO editor with the source") << 10007L << -1L << false << 2 << "722";
+        QTest::newRow("decimal: typing starts") << 10002L << -1L << false << 6 << "";
+        QTest::newRow("decimal, read-only: no write access") << 10002L << -1L << true << 3 << "2";
+        QTest::newRow("unknown: not found") << 0L << -1L << false << 3 << "3";
+    }
+    void enterAsksForTheEditorOfTheLinesType()
+    {
+        QFETCH(long, symbol);
+        QFETCH(long, index);
+        QFETCH(bool, readOnly);
+        QFETCH(int, event);
+        QFETCH(QString, eventText);
+        m_list->SetUserView({entry(symbol, index, 3, readOnly)});
+        m_events.clear();
+        QTest::keyClick(table(), Qt::Key_Return);
+        QCOMPARE(m_events, (Events{{event, eventText}}));
+    }
+
+    void typedValueIsWrittenWhenTheLineEditorCloses()
+    {
+        m_list->resize(600, 300);
+        m_list->show();
+        QVERIFY(QTest::qWaitForWindowActive(m_list.data()));
+        m_list->SetUserView({entry(10017, -1)});
+        m_list->activateCurrentLine();
+        QWidget *pEditor = QApplication::focusWidget();
+        QVERIFY(pEditor && pEditor != table());
+        QTest::keyClick(pEditor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(pEditor, QStringLiteral("42"));
+        QTest::keyClick(pEditor, Qt::Key_Return);
+        // the line editor commits after the key, from the event loop
+        QTRY_COMPARE(m_list->text(0, KvMdWidget::ColValue), QStringLiteral("42"));
+        QVERIFY(m_events.contains({5, QStringLiteral("42")}));
+        qint64 llValue = 0;
+        QVERIFY(KvMdData::readValue(5, 3, 10017, -1, llValue));
+        QCOMPARE(llValue, qint64(42));
+    }
+
+    void upOnTheFirstAndDownOnTheLastLineOfferTheFocus()
+    {
+        m_list->SetUserView({entry(10002, -1), entry(10003, -1)});
+        QTest::keyClick(table(), Qt::Key_Up);
+        QCOMPARE(m_events, (Events{{7, QString()}}));
+        m_events.clear();
+        QTest::keyClick(table(), Qt::Key_Down);
+        QCOMPARE(m_list->currentLine(), 1);
+        QTest::keyClick(table(), Qt::Key_Down);
+        QCOMPARE(m_events, (Events{{4, QStringLiteral("10003,-1")}, {8, QString()}}));
+    }
+
+    void helpNamesTheCurrentParameter()
+    {
+        QString qsDoc;
+        QString qsAnchor;
+        bool bHandled = false;
+        m_list->onHelp(qsDoc, qsAnchor, bHandled);
+        QVERIFY(!bHandled);
+        m_list->SetUserView({entry(10004, 2)});
+        m_list->onHelp(qsDoc, qsAnchor, bHandled);
+        QVERIFY(bHandled);
+        QCOMPARE(qsDoc, QStringLiteral("hmi_md/machinedata.html"));
+        QCOMPARE(qsAnchor, QStringLiteral("p10004[2]"));
+    }
+
+    void columnsFollowTheUserView()
+    {
+        KvMdWidgetUserViewInputList e = entry(10002, -1);
+        e.m_lColumns = 4; // name only, besides the value
+        m_list->SetUserView({e});
+        QVERIFY(table()->isColumnHidden(KvMdWidget::ColNumber));
+        QVERIFY(table()->isColumnHidden(KvMdWidget::ColIndex));
+        QVERIFY(!table()->isColumnHidden(KvMdWidget::ColName));
+        QVERIFY(!table()->isColumnHidden(KvMdWidget::ColValue));
+        QVERIFY(table()->isColumnHidden(KvMdWidget::ColUnit));
+    }
+
+    void badDescriptionFileKeepsTheDescriptions()
+    {
+        QTemporaryFile file;
+        QVERIFY(file.open());
+        file.write("{\"parameters\": [{\"number\": 1, \"type\": \"float\", \"default\": 0}]}");
+        file.close();
+        QString qsWhy;
+        QVERIFY(!KvMdData::loadDescriptions(file.fileName(), &qsWhy));
+        QVERIFY(!qsWhy.isEmpty());
+        KvMdDescription d;
+        QVERIFY(KvMdData::description(10002, d));
+    }
+
+private:
+    QTableWidget *table() const { return m_list->findChild<QTableWidget *>(QStringLiteral("kvMdTable")); }
+
+    QScopedPointer<KvMdWidget> m_list;
+    Events m_events;
+};
+
+QTEST_MAIN(TstMdWidget)
+#include "tst_mdwidget.moc"

@@ -1,0 +1,150 @@
+// The parameter-list controller through a scripted logic: which value numbers each page type
+// reads, the default list for an empty or missing list, and what it leaves to the base.
+#include <QtTest>
+
+#include <scriptedlogicbackend.h>
+
+#include <kvgfwhmidialog.h>
+
+#include "pages/param/kvsudbsirk27xparamctrl.h"
+#include "pages/param/kvsudbsirk27xparamform.h"
+
+namespace {
+const QStringList kDefault{"10002", "10003", "10004,0", "10004,1", "10004,2"};
+
+/// Sets the page the parameter list was called from, as the base form does for "ParamList".
+class TypeSetter : public KvSuDbSIRk27xBaseCtrl
+{
+public:
+    static void set(long lType) { m_eParamListType = lType; }
+};
+} // namespace
+
+class TstParamCtrl : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_installer.reset(new ScriptedLogicInstaller);
+        m_dialog.reset(new KvGfwHmiDialog);
+        m_form = new KvSuDbSIRk27xParamForm(m_dialog->formArea(), QStringLiteral("KvSuDbSIRk27xParamForm"),
+                                            Qt::WindowFlags());
+        m_dialog->addForm(m_form);
+        m_ctrl = static_cast<KvSuDbSIRk27xParamCtrl *>(m_form->GetCtrl());
+        m_logic = m_installer->latest();
+        QVERIFY(m_logic);
+        for (int n = 257; n <= 264; ++n)
+            m_logic->setValueOf(n, QStringList{QStringLiteral("%1,0").arg(n), QStringLiteral("%1").arg(n)});
+        m_logic->clearRecords();
+    }
+    void cleanup()
+    {
+        TypeSetter::set(0);
+        m_dialog.reset();
+        m_installer.reset();
+    }
+
+    void eachPageTypeReadsItsMasterAndSlaveValue_data()
+    {
+        QTest::addColumn<long>("type");
+        QTest::addColumn<int>("master");
+        QTest::addColumn<int>("slave");
+        QTest::newRow("configuration") << 1L << 257 << 261;
+        QTest::newRow("inputs") << 2L << 258 << 262;
+        QTest::newRow("outputs") << 3L << 259 << 263;
+        QTest::newRow("drive groups") << 4L << 260 << 264;
+    }
+    void eachPageTypeReadsItsMasterAndSlaveValue()
+    {
+        QFETCH(long, type);
+        QFETCH(int, master);
+        QFETCH(int, slave);
+        TypeSetter::set(type);
+        QCOMPARE(m_form->ParamListType(), type);
+        QStringList qslMaster;
+        QStringList qslSlave;
+        QCOMPARE(m_ctrl->GetParamList(qslMaster, qslSlave), 0L);
+        QCOMPARE(qslMaster, (QStringList{QStringLiteral("%1,0").arg(master), QString::number(master)}));
+        QCOMPARE(qslSlave, (QStringList{QStringLiteral("%1,0").arg(slave), QString::number(slave)}));
+        QCOMPARE(m_logic->reads().size(), 2);
+        QCOMPARE(m_logic->reads().at(0).nValType, master);
+        QCOMPARE(m_logic->reads().at(1).nValType, slave);
+        QVERIFY(!m_logic->reads().at(0).bEx && !m_logic->reads().at(1).bEx);
+    }
+
+    void otherTypesReadNothingAndShowTheDefaultList_data()
+    {
+        QTest::addColumn<long>("type");
+        QTest::newRow("called from the checksum page") << 0L;
+        QTest::newRow("a type no page has") << 5L;
+        QTest::newRow("a negative type") << -1L;
+    }
+    void otherTypesReadNothingAndShowTheDefaultList()
+    {
+        QFETCH(long, type);
+        TypeSetter::set(type);
+        QStringList qslMaster;
+        QStringList qslSlave;
+        QCOMPARE(m_ctrl->GetParamList(qslMaster, qslSlave), 0L);
+        QVERIFY(m_logic->reads().isEmpty());
+        QCOMPARE(qslMaster, kDefault);
+        QCOMPARE(qslSlave, kDefault);
+    }
+
+    void anEmptyOrUnreadableListFallsBackAlone_data()
+    {
+        QTest::addColumn<bool>("refuse");
+        QTest::newRow("the slave list is empty") << false;
+        QTest::newRow("the slave list cannot be read") << true;
+    }
+    void anEmptyOrUnreadableListFallsBackAlone()
+    {
+        QFETCH(bool, refuse);
+        TypeSetter::set(3);
+        if (refuse)
+            m_logic->refuseGet(263);
+        else
+            m_logic->setValueOf(263, QStringList());
+        QStringList qslMaster;
+        QStringList qslSlave;
+        m_ctrl->GetParamList(qslMaster, qslSlave);
+        QCOMPARE(qslMaster, (QStringList{"259,0", "259"}));
+        QCOMPARE(qslSlave, kDefault);
+    }
+
+    void readersReturnTheSlaveReadsResult()
+    {
+        QStringList qslMaster;
+        QStringList qslSlave;
+        m_logic->refuseGet(257);
+        QCOMPARE(m_ctrl->GetParamListConf(qslMaster, qslSlave), 1L);
+        QVERIFY(qslMaster.isEmpty());
+        m_logic->refuseGet(257, false);
+        m_logic->refuseGet(262);
+        QCOMPARE(m_ctrl->GetParamListInputs(qslMaster, qslSlave), 0L);
+        QCOMPARE(qslMaster, (QStringList{"258,0", "258"}));
+        QVERIFY(qslSlave.isEmpty());
+    }
+
+    void sendsNoLoadCommandAndIsNoPageOfItsOwn()
+    {
+        QCOMPARE(m_ctrl->SetLoadFormData(), 0L);
+        QCOMPARE(m_ctrl->GetParamListType(), 0L);
+        m_ctrl->SetFormIsActive(true);
+        QVERIFY(m_logic->commands().isEmpty());
+        m_ctrl->SetFormIsActive(false);
+        QCOMPARE(m_ctrl->GetForm(), static_cast<KvSuDbSIRk27xBaseForm *>(m_form));
+    }
+
+private:
+    QScopedPointer<ScriptedLogicInstaller> m_installer;
+    QScopedPointer<KvGfwHmiDialog> m_dialog;
+    KvSuDbSIRk27xParamForm *m_form = nullptr;
+    KvSuDbSIRk27xParamCtrl *m_ctrl = nullptr;
+    ScriptedLogicBackend *m_logic = nullptr;
+};
+
+QTEST_MAIN(TstParamCtrl)
+#include "tst_paramctrl.moc"
