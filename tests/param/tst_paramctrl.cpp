@@ -41,8 +41,12 @@ private slots:
     }
     void cleanup()
     {
+        // The form leaves its controller alive; destroying it ends the shared logic instance, so
+        // that the next case starts with a fresh one.
+        QPointer<KvSuDbSIRk27xBaseCtrl> pCtrl = m_form ? m_form->GetCtrl() : nullptr;
         TypeSetter::set(0);
         m_dialog.reset();
+        delete pCtrl.data();
         m_installer.reset();
     }
 
@@ -141,7 +145,7 @@ private slots:
 private:
     QScopedPointer<ScriptedLogicInstaller> m_installer;
     QScopedPointer<KvGfwHmiDialog> m_dialog;
-    KvSuDbSIRk27xParamForm *m_form = nullptr;
+    QPointer<KvSuDbSIRk27xParamForm> m_form;
     KvSuDbSIRk27xParamCtrl *m_ctrl = nullptr;
     ScriptedLogicBackend *m_logic = nullptr;
 };
