@@ -5,33 +5,40 @@
 #define KVRK27X_TRC_FILE "kvsudbsirk27xchecksumctrl"
 #include "../../base/kvsudbsirk27xformsuitrace.h"
 
+#define CHK_TRACE(cat, ...) KVRK27X_TRACE(KVRK27X_TRC_CHECKSUM, cat, __VA_ARGS__)
+
 KvSuDbSIRk27xChecksumCtrl::KvSuDbSIRk27xChecksumCtrl()
 {
-    KVRK27X_TRACE(KVRK27X_TRC_CHECKSUM, KVRK27X_TRC_INIT, "KvSuDbSIRk27xChecksumCtrl::KvSuDbSIRk27xChecksumCtrl() >>>>>");
+    CHK_TRACE(KVRK27X_TRC_INIT, "KvSuDbSIRk27xChecksumCtrl::KvSuDbSIRk27xChecksumCtrl() >>>>>");
 }
 
 KvSuDbSIRk27xChecksumCtrl::~KvSuDbSIRk27xChecksumCtrl()
 {
-    KVRK27X_TRACE(KVRK27X_TRC_CHECKSUM, KVRK27X_TRC_INIT, "KvSuDbSIRk27xChecksumCtrl::~KvSuDbSIRk27xChecksumCtrl() <<<<<");
+    CHK_TRACE(KVRK27X_TRC_INIT, "KvSuDbSIRk27xChecksumCtrl::~KvSuDbSIRk27xChecksumCtrl() <<<<<");
 }
 
 long KvSuDbSIRk27xChecksumCtrl::Init(KvSuDbSIRk27xBaseForm *pForm)
 {
+    CHK_TRACE(KVRK27X_TRC_INIT, ">KvSuDbSIRk27xChecksumCtrl::Init");
     m_pForm = pForm;
     const long lRet = KvSuDbSIRk27xBaseCtrl::Init(pForm);
-    KVRK27X_TRACE(KVRK27X_TRC_CHECKSUM, KVRK27X_TRC_INIT, "KvSuDbSIRk27xChecksumCtrl::Init lRet=0x%08lx", lRet);
+    CHK_TRACE(KVRK27X_TRC_INIT, "<KvSuDbSIRk27xChecksumCtrl::Init lRet=0x%08lx", lRet);
     return lRet;
 }
 
 void KvSuDbSIRk27xChecksumCtrl::SetFormIsActive(bool bAktiv)
 {
-    KVRK27X_TRACE(KVRK27X_TRC_CHECKSUM, KVRK27X_TRC_METHODS, "KvSuDbSIRk27xChecksumCtrl::SetFormIsActive bAktiv=%d", bAktiv ? 1 : 0);
+    CHK_TRACE(KVRK27X_TRC_METHODS, ">KvSuDbSIRk27xChecksumCtrl::SetFormIsActive bAktiv=%d", bAktiv ? 1 : 0);
     KvSuDbSIRk27xBaseCtrl::SetFormIsActive(bAktiv);
+    CHK_TRACE(KVRK27X_TRC_METHODS, "<KvSuDbSIRk27xChecksumCtrl::SetFormIsActive");
 }
 
 long KvSuDbSIRk27xChecksumCtrl::SetLoadFormData()
 {
-    return SendCommand(eLoadChecksum);
+    CHK_TRACE(KVRK27X_TRC_INIT, ">KvSuDbSIRk27xChecksumCtrl::SetLoadFormData");
+    const long lRet = SendCommand(eLoadChecksum);
+    CHK_TRACE(KVRK27X_TRC_INIT, "<KvSuDbSIRk27xChecksumCtrl::SetLoadFormData lRet=0x%08lx", lRet);
+    return lRet;
 }
 
 KvSuDbSIRk27xBaseForm *KvSuDbSIRk27xChecksumCtrl::GetForm()
@@ -41,29 +48,71 @@ KvSuDbSIRk27xBaseForm *KvSuDbSIRk27xChecksumCtrl::GetForm()
 
 long KvSuDbSIRk27xChecksumCtrl::GetParamListType()
 {
+    CHK_TRACE(KVRK27X_TRC_METHODS, "KvSuDbSIRk27xChecksumCtrl::GetParamListType eFormNone");
     return 0;
 }
 
-void KvSuDbSIRk27xChecksumCtrl::onMessage(const QString &rqsTitle, const QString &rqsText, bool lError, enComTypeEnum eComType,
-                   enCommandStatus eComStatus)
+long KvSuDbSIRk27xChecksumCtrl::readText(enValTypeEnum eValType, QString &r_qsValue)
 {
-    ShowMessage(rqsTitle, rqsText, lError, eComType, eComStatus);
+    QVariant qvValue;
+    const long lRet = ReadValue(eValType, qvValue, false);
+    if (logic())
+        r_qsValue = qvValue.toString();
+    return lRet;
 }
 
-void KvSuDbSIRk27xChecksumCtrl::onProgress(const QString &rqsTitle, int nPercent, const QString &strText, enProgressStatus enStatus)
+#define KVRK27X_CHECKSUM_READER(name, value)                                                                      \
+    long KvSuDbSIRk27xChecksumCtrl::name(QString &r_qsValue)                                                      \
+    {                                                                                                             \
+        CHK_TRACE(KVRK27X_TRC_METHODS, ">KvSuDbSIRk27xChecksumCtrl::" #name);                                     \
+        const long lRet = readText(value, r_qsValue);                                                             \
+        CHK_TRACE(KVRK27X_TRC_METHODS, "<KvSuDbSIRk27xChecksumCtrl::" #name " r_qsValue=%s lRet=0x%08lx",         \
+                  KVRK27X_CZ(r_qsValue), lRet);                                                                   \
+        return lRet;                                                                                              \
+    }
+
+KVRK27X_CHECKSUM_READER(GetMasterFktTarget, eChkValMasterFktTarget)
+KVRK27X_CHECKSUM_READER(GetMasterFktActual, eChkValMasterFktActual)
+KVRK27X_CHECKSUM_READER(GetMasterHwTarget, eChkValMasterHwTarget)
+KVRK27X_CHECKSUM_READER(GetMasterHwActual, eChkValMasterHwActual)
+KVRK27X_CHECKSUM_READER(GetSlaveFktTarget, eChkValSlaveFktTarget)
+KVRK27X_CHECKSUM_READER(GetSlaveFktActual, eChkValSlaveFktActual)
+KVRK27X_CHECKSUM_READER(GetSlaveHwTarget, eChkValSlaveHwTarget)
+KVRK27X_CHECKSUM_READER(GetSlaveHwActual, eChkValSlaveHwActual)
+KVRK27X_CHECKSUM_READER(GetFunctionStatusMaster, eChkValMasterFktStatus)
+KVRK27X_CHECKSUM_READER(GetHardwareStatusMaster, eChkValMasterHwStatus)
+KVRK27X_CHECKSUM_READER(GetFunctionStatusSlave, eChkValSlaveFktStatus)
+KVRK27X_CHECKSUM_READER(GetHardwareStatusSlave, eChkValSlaveHwStatus)
+
+void KvSuDbSIRk27xChecksumCtrl::onMessage(const QString &rqsTitle, const QString &rqsText, bool lError,
+                                          enComTypeEnum eComType, enCommandStatus eComStatus)
 {
+    CHK_TRACE(KVRK27X_TRC_SLOTS, ">KvSuDbSIRk27xChecksumCtrl::onMessage");
+    ShowMessage(rqsTitle, rqsText, lError, eComType, eComStatus);
+    CHK_TRACE(KVRK27X_TRC_SLOTS, "<KvSuDbSIRk27xChecksumCtrl::onMessage");
+}
+
+void KvSuDbSIRk27xChecksumCtrl::onProgress(const QString &rqsTitle, int nPercent, const QString &strText,
+                                           enProgressStatus enStatus)
+{
+    CHK_TRACE(KVRK27X_TRC_SLOTS, ">KvSuDbSIRk27xChecksumCtrl::onProgress");
     ShowProgress(rqsTitle, nPercent, strText, enStatus);
+    CHK_TRACE(KVRK27X_TRC_SLOTS, "<KvSuDbSIRk27xChecksumCtrl::onProgress");
 }
 
 void KvSuDbSIRk27xChecksumCtrl::onDialog(const QString &rqsTitle, const QString &rqsText, const QString &rqsSkText,
-                  enDialogType eDiaType)
+                                         enDialogType eDiaType)
 {
+    CHK_TRACE(KVRK27X_TRC_SLOTS, ">KvSuDbSIRk27xChecksumCtrl::onDialog");
     KvSuDbSIRk27xBaseCtrl::onDialog(rqsTitle, rqsText, rqsSkText, eDiaType);
+    CHK_TRACE(KVRK27X_TRC_SLOTS, "<KvSuDbSIRk27xChecksumCtrl::onDialog");
 }
 
 void KvSuDbSIRk27xChecksumCtrl::onUpdateValue(enValTypeEnum eValType)
 {
-    KVRK27X_TRACE(KVRK27X_TRC_CHECKSUM, KVRK27X_TRC_SLOTS, ">KvSuDbSIRk27xChecksumCtrl::onUpdateValue eValType=%ld", long(eValType));
+    CHK_TRACE(KVRK27X_TRC_SLOTS, ">KvSuDbSIRk27xChecksumCtrl::onUpdateValue eValType=%ld", long(eValType));
+    // Every number, even one of another page, may change a checksum: the whole page is redrawn.
     if (KvSuDbSIRk27xBaseForm *pForm = GetForm())
         pForm->updateForm(0, 0, 0);
+    CHK_TRACE(KVRK27X_TRC_SLOTS, "<KvSuDbSIRk27xChecksumCtrl::onUpdateValue");
 }
