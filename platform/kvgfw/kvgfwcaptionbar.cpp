@@ -29,9 +29,10 @@ QSize KvGfwCaptionBar::sizeHint() const
 
 static QRect elementRect(const KvGfwCaptionElement &e, int width, int height)
 {
-    const int x = width * e.startPos / 100;
-    const int w = width * e.length / 100;
-    return QRect(x + 4, 0, qMax(0, w - 8), height);
+    // An element reaching past the bar's end ends at the bar: a right-aligned text stays readable.
+    const int x = width * qBound(0, e.startPos, 100) / 100;
+    const int end = width * qBound(0, e.startPos + e.length, 100) / 100;
+    return QRect(x + 4, 0, qMax(0, end - x - 8), height);
 }
 
 QStringList KvGfwCaptionBar::shownTexts() const

@@ -5,6 +5,7 @@
 namespace {
 KvRsAdapter *g_adapter = nullptr;
 int g_refs = 0;
+bool g_available = true;
 } // namespace
 
 static void initKvGfwResources()
@@ -14,6 +15,8 @@ static void initKvGfwResources()
 
 KvRsAdapter *KvRsAdapter::getObject()
 {
+    if (!g_available)
+        return nullptr;
     if (!g_adapter) {
         initKvGfwResources();
         g_adapter = new KvRsAdapter;
@@ -30,6 +33,11 @@ void KvRsAdapter::releaseObject(KvRsAdapter *adapter)
         delete g_adapter;
         g_adapter = nullptr;
     }
+}
+
+void KvRsAdapter::setAvailable(bool available)
+{
+    g_available = available;
 }
 
 long KvRsAdapter::getImagePath(const QString &name, int kind, QString &rPath) const
