@@ -319,6 +319,25 @@ private slots:
         QCOMPARE(qsDoc, QStringLiteral("hmi_safety/ibn_rk27x_checksum.html"));
     }
 
+    void traceLinesOfTheForm()
+    {
+        TraceCapture trace(QStringLiteral("KvSuDbSIRk27xFormsUi"),
+                           0x40000000UL | (1UL << 8) | (1UL << 16) | (1UL << 17));
+        m_form->updateForm(0, 0, 0);
+        QVERIFY2(!trace.linesWith(QStringLiteral(">KvSuDbSIRk27xChecksumForm::updateForm eValTyp=0")).isEmpty(),
+                 qPrintable(trace.lines().join('\n')));
+        QVERIFY(!trace.linesWith(QStringLiteral("<KvSuDbSIRk27xChecksumForm::updateForm")).isEmpty());
+        QVERIFY(!trace.linesWith(QStringLiteral("kvsudbsirk27xchecksumform")).isEmpty());
+        trace.clear();
+        delete m_form;
+        QVERIFY(!trace.linesWith(QStringLiteral(">KvSuDbSIRk27xChecksumForm::~KvSuDbSIRk27xChecksumForm() >>>>>"))
+                     .isEmpty());
+        QVERIFY(!trace.linesWith(QStringLiteral("<KvSuDbSIRk27xChecksumForm::~KvSuDbSIRk27xChecksumForm() <<<<<"))
+                     .isEmpty());
+        QVERIFY(!trace.linesWith(QStringLiteral("<KvSuDbSIRk27xChecksumCtrl::~KvSuDbSIRk27xChecksumCtrl() <<<<<"))
+                     .isEmpty());
+    }
+
     void withoutTheResourceServiceTheStatusCellsStayEmpty()
     {
         delete m_form;

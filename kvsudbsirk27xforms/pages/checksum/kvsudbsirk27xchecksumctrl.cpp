@@ -9,12 +9,15 @@
 
 KvSuDbSIRk27xChecksumCtrl::KvSuDbSIRk27xChecksumCtrl()
 {
-    CHK_TRACE(KVRK27X_TRC_INIT, "KvSuDbSIRk27xChecksumCtrl::KvSuDbSIRk27xChecksumCtrl() >>>>>");
+    CHK_TRACE(KVRK27X_TRC_INIT, ">KvSuDbSIRk27xChecksumCtrl::KvSuDbSIRk27xChecksumCtrl() >>>>>");
+    CHK_TRACE(KVRK27X_TRC_INIT, "<KvSuDbSIRk27xChecksumCtrl::KvSuDbSIRk27xChecksumCtrl() <<<<<");
 }
 
 KvSuDbSIRk27xChecksumCtrl::~KvSuDbSIRk27xChecksumCtrl()
 {
-    CHK_TRACE(KVRK27X_TRC_INIT, "KvSuDbSIRk27xChecksumCtrl::~KvSuDbSIRk27xChecksumCtrl() <<<<<");
+    // the base destructor then ends the shared logic instance
+    CHK_TRACE(KVRK27X_TRC_INIT, ">KvSuDbSIRk27xChecksumCtrl::~KvSuDbSIRk27xChecksumCtrl() >>>>>");
+    CHK_TRACE(KVRK27X_TRC_INIT, "<KvSuDbSIRk27xChecksumCtrl::~KvSuDbSIRk27xChecksumCtrl() <<<<<");
 }
 
 long KvSuDbSIRk27xChecksumCtrl::Init(KvSuDbSIRk27xBaseForm *pForm)
@@ -48,8 +51,10 @@ KvSuDbSIRk27xBaseForm *KvSuDbSIRk27xChecksumCtrl::GetForm()
 
 long KvSuDbSIRk27xChecksumCtrl::GetParamListType()
 {
-    CHK_TRACE(KVRK27X_TRC_METHODS, "KvSuDbSIRk27xChecksumCtrl::GetParamListType eFormNone");
-    return 0;
+    CHK_TRACE(KVRK27X_TRC_METHODS, ">KvSuDbSIRk27xChecksumCtrl::GetParamListType");
+    const long lRet = 0;
+    CHK_TRACE(KVRK27X_TRC_METHODS, "<KvSuDbSIRk27xChecksumCtrl::GetParamListType eFormNone lRet=0x%08lx", lRet);
+    return lRet;
 }
 
 long KvSuDbSIRk27xChecksumCtrl::readText(enValTypeEnum eValType, QString &r_qsValue)

@@ -47,7 +47,7 @@ QPixmap loadPicture(KvRsAdapter *pAdapter, const char *pszName)
 KvSuDbSIRk27xChecksumForm::KvSuDbSIRk27xChecksumForm(QWidget *pParent, const QString &rqsName, Qt::WindowFlags flags)
     : KvSuDbSIRk27xBaseForm(pParent, rqsName, flags)
 {
-    CHK_TRACE("KvSuDbSIRk27xChecksumForm::KvSuDbSIRk27xChecksumForm() >>>>>");
+    CHK_TRACE(">KvSuDbSIRk27xChecksumForm::KvSuDbSIRk27xChecksumForm() >>>>>");
     m_pCtrl = new KvSuDbSIRk27xChecksumCtrl();
     m_pCtrl->Init(this);
 
@@ -67,7 +67,7 @@ KvSuDbSIRk27xChecksumForm::KvSuDbSIRk27xChecksumForm(QWidget *pParent, const QSt
     setCaptionBarVisible(true);
 
     loadStatePictures();
-    CHK_TRACE("KvSuDbSIRk27xChecksumForm::KvSuDbSIRk27xChecksumForm() <<<<<");
+    CHK_TRACE("<KvSuDbSIRk27xChecksumForm::KvSuDbSIRk27xChecksumForm() <<<<<");
 }
 
 KvSuDbSIRk27xChecksumForm::~KvSuDbSIRk27xChecksumForm()
