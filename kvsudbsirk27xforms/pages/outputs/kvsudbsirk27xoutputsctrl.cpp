@@ -5,33 +5,86 @@
 #define KVRK27X_TRC_FILE "kvsudbsirk27xoutputsctrl"
 #include "../../base/kvsudbsirk27xformsuitrace.h"
 
+// Reads, set-up and slots trace under the outputs bit; the writes and the value updates under
+// the configuration page's bit, as the page's trace configuration expects them.
+#define OUT_TRACE(cat, ...) KVRK27X_TRACE(KVRK27X_TRC_OUTPUTS, cat, __VA_ARGS__)
+#define OUT_TRACE_W(cat, ...) KVRK27X_TRACE(KVRK27X_TRC_CONF, cat, __VA_ARGS__)
+
+namespace {
+
+// The logic's numbering of the page: a block of four numbers per row (drive group, its list,
+// function, its list), six rows per terminal; then one test state, a test mode and its list per
+// terminal and the two LEDs.
+constexpr int kRowBlockFirst = eOutValFdo0Row0DrvGrp;  // 99
+constexpr int kRowBlockLast = kRowBlockFirst + 4 * 6 * 4 - 1;  // 194
+constexpr int kRowStep = 4;
+constexpr int kTerminalStep = 24;
+constexpr int kDrvGrp = 0;
+constexpr int kDrvGrpList = 1;
+constexpr int kFkt = 2;
+constexpr int kFktList = 3;
+
+// Form value kinds the updates map to.
+constexpr int kKindWholePage = 0;
+constexpr int kKindDrvGrp = 3;
+constexpr int kKindLedFdo = 47;
+constexpr int kKindLedDi = 48;
+constexpr int kKindFkt = 53;
+
+bool validTerminal(short nTerminalIdx)
+{
+    return nTerminalIdx >= 0 && nTerminalIdx < KvSuDbSIRk27xOutputsCtrl::kTerminalCount;
+}
+
+bool validRow(short nTerminalIdx, short nDrvGrpIdx)
+{
+    return validTerminal(nTerminalIdx) && nDrvGrpIdx >= 0 && nDrvGrpIdx < KvSuDbSIRk27xOutputsCtrl::kRowCount;
+}
+
+int rowValue(short nTerminalIdx, short nDrvGrpIdx, int nPart)
+{
+    return kRowBlockFirst + kTerminalStep * nTerminalIdx + kRowStep * nDrvGrpIdx + nPart;
+}
+
+enValTypeEnum valueOf(int nNumber)
+{
+    return static_cast<enValTypeEnum>(nNumber);
+}
+
+} // namespace
+
 KvSuDbSIRk27xOutputsCtrl::KvSuDbSIRk27xOutputsCtrl()
 {
-    KVRK27X_TRACE(KVRK27X_TRC_OUTPUTS, KVRK27X_TRC_INIT, "KvSuDbSIRk27xOutputsCtrl::KvSuDbSIRk27xOutputsCtrl() >>>>>");
+    OUT_TRACE(KVRK27X_TRC_INIT, "KvSuDbSIRk27xOutputsCtrl::KvSuDbSIRk27xOutputsCtrl() >>>>>");
 }
 
 KvSuDbSIRk27xOutputsCtrl::~KvSuDbSIRk27xOutputsCtrl()
 {
-    KVRK27X_TRACE(KVRK27X_TRC_OUTPUTS, KVRK27X_TRC_INIT, "KvSuDbSIRk27xOutputsCtrl::~KvSuDbSIRk27xOutputsCtrl() <<<<<");
+    OUT_TRACE(KVRK27X_TRC_INIT, "KvSuDbSIRk27xOutputsCtrl::~KvSuDbSIRk27xOutputsCtrl() <<<<<");
 }
 
 long KvSuDbSIRk27xOutputsCtrl::Init(KvSuDbSIRk27xBaseForm *pForm)
 {
+    OUT_TRACE(KVRK27X_TRC_INIT, ">KvSuDbSIRk27xOutputsCtrl::Init");
     m_pForm = pForm;
     const long lRet = KvSuDbSIRk27xBaseCtrl::Init(pForm);
-    KVRK27X_TRACE(KVRK27X_TRC_OUTPUTS, KVRK27X_TRC_INIT, "KvSuDbSIRk27xOutputsCtrl::Init lRet=0x%08lx", lRet);
+    OUT_TRACE(KVRK27X_TRC_INIT, "<KvSuDbSIRk27xOutputsCtrl::Init lRet=0x%08lx", lRet);
     return lRet;
 }
 
 void KvSuDbSIRk27xOutputsCtrl::SetFormIsActive(bool bAktiv)
 {
-    KVRK27X_TRACE(KVRK27X_TRC_OUTPUTS, KVRK27X_TRC_METHODS, "KvSuDbSIRk27xOutputsCtrl::SetFormIsActive bAktiv=%d", bAktiv ? 1 : 0);
+    OUT_TRACE(KVRK27X_TRC_SLOTS, ">KvSuDbSIRk27xOutputsCtrl::SetFormIsActive bAktiv=%d", bAktiv ? 1 : 0);
     KvSuDbSIRk27xBaseCtrl::SetFormIsActive(bAktiv);
+    OUT_TRACE(KVRK27X_TRC_SLOTS, "<KvSuDbSIRk27xOutputsCtrl::SetFormIsActive");
 }
 
 long KvSuDbSIRk27xOutputsCtrl::SetLoadFormData()
 {
-    return SendCommand(eLoadOutputs);
+    OUT_TRACE(KVRK27X_TRC_INIT, ">KvSuDbSIRk27xOutputsCtrl::SetLoadFormData");
+    const long lRet = SendCommand(eLoadOutputs);
+    OUT_TRACE(KVRK27X_TRC_INIT, "<KvSuDbSIRk27xOutputsCtrl::SetLoadFormData lRet=0x%08lx", lRet);
+    return lRet;
 }
 
 KvSuDbSIRk27xBaseForm *KvSuDbSIRk27xOutputsCtrl::GetForm()
@@ -41,30 +94,293 @@ KvSuDbSIRk27xBaseForm *KvSuDbSIRk27xOutputsCtrl::GetForm()
 
 long KvSuDbSIRk27xOutputsCtrl::GetParamListType()
 {
+    OUT_TRACE(KVRK27X_TRC_METHODS, "KvSuDbSIRk27xOutputsCtrl::GetParamListType eFormOutputs");
     return 3;
 }
 
-void KvSuDbSIRk27xOutputsCtrl::onMessage(const QString &rqsTitle, const QString &rqsText, bool lError, enComTypeEnum eComType,
-                   enCommandStatus eComStatus)
+// ---- reads ------------------------------------------------------------------
+
+long KvSuDbSIRk27xOutputsCtrl::readList(int nValType, QStringList &r_qslList)
 {
-    ShowMessage(rqsTitle, rqsText, lError, eComType, eComStatus);
+    QVariant qvValue;
+    const long lRet = ReadValue(valueOf(nValType), qvValue);
+    r_qslList = qvValue.toStringList();
+    return lRet;
 }
 
-void KvSuDbSIRk27xOutputsCtrl::onProgress(const QString &rqsTitle, int nPercent, const QString &strText, enProgressStatus enStatus)
+long KvSuDbSIRk27xOutputsCtrl::readShort(int nValType, short &r_nValue, QString &r_qsRaw)
 {
+    QVariant qvValue;
+    const long lRet = ReadValue(valueOf(nValType), qvValue);
+    if (lRet)
+        r_nValue = static_cast<short>(qvValue.toInt());
+    r_qsRaw = qvValue.toString();
+    return lRet;
+}
+
+long KvSuDbSIRk27xOutputsCtrl::GetOutputsDrvGrpList(QStringList &r_qslDrvGrp, short &r_nListIdx, short nTerminalIdx,
+                                                    short nDrvGrpIdx)
+{
+    OUT_TRACE(KVRK27X_TRC_METHODS, ">KvSuDbSIRk27xOutputsCtrl::GetOutputsDrvGrpList nTerminalIdx=%d nDrvGrpIdx=%d",
+              int(nTerminalIdx), int(nDrvGrpIdx));
+    r_qslDrvGrp.clear();
+    long lRet = 0;
+    if (validRow(nTerminalIdx, nDrvGrpIdx)) {
+        lRet = readList(rowValue(nTerminalIdx, nDrvGrpIdx, kDrvGrpList), r_qslDrvGrp);
+        OUT_TRACE(KVRK27X_TRC_METHODS,
+                  "KvSuDbSIRk27xOutputsCtrl::GetOutputsDrvGrpList m_pLogic->GetValue r_qslDrvGrp.count=%d lRet=0x%lX",
+                  int(r_qslDrvGrp.count()), lRet);
+        if (lRet) {
+            // The logic keeps the drive-group number; the list has "no assignment" in front
+            // and drive group 0 with a function chosen at position 1.
+            const int nNumberValue = rowValue(nTerminalIdx, nDrvGrpIdx, kDrvGrp);
+            short nDrvGrp = 0;
+            QString qsRaw;
+            lRet = readShort(nNumberValue, nDrvGrp, qsRaw);
+            if (lRet && nDrvGrp != 0) {
+                r_nListIdx = static_cast<short>(nDrvGrp + 1);
+            } else if (lRet) {
+                short nFkt = 0;
+                lRet = readShort(rowValue(nTerminalIdx, nDrvGrpIdx, kFkt), nFkt, qsRaw);
+                if (lRet)
+                    r_nListIdx = nFkt != 0 ? 1 : 0;
+            }
+            OUT_TRACE(KVRK27X_TRC_METHODS,
+                      "KvSuDbSIRk27xOutputsCtrl::GetOutputsDrvGrpList m_pLogic->GetValue(eTerminal=%d) r_nListIdx=%d",
+                      nNumberValue, int(r_nListIdx));
+        }
+    }
+    OUT_TRACE(KVRK27X_TRC_METHODS, "<KvSuDbSIRk27xOutputsCtrl::GetOutputsDrvGrpList lRet=0x%08lX", lRet);
+    return lRet;
+}
+
+long KvSuDbSIRk27xOutputsCtrl::GetDriveGroupCboList(QStringList &r_qslFkt, short &r_nListIdx, short nTerminalIdx,
+                                                    short nDrvGrpIdx)
+{
+    OUT_TRACE(KVRK27X_TRC_METHODS, ">KvSuDbSIRk27xOutputsCtrl::GetDriveGroupCboList nTerminalIdx=%d nDrvGrpIdx=%d",
+              int(nTerminalIdx), int(nDrvGrpIdx));
+    r_qslFkt.clear();
+    long lRet = 0;
+    if (validRow(nTerminalIdx, nDrvGrpIdx)) {
+        lRet = readList(rowValue(nTerminalIdx, nDrvGrpIdx, kFktList), r_qslFkt);
+        OUT_TRACE(KVRK27X_TRC_METHODS, "r_qslFkt.count=%d", int(r_qslFkt.count()));
+        if (lRet) {
+            QString qsRaw;
+            lRet = readShort(rowValue(nTerminalIdx, nDrvGrpIdx, kFkt), r_nListIdx, qsRaw);
+            OUT_TRACE(KVRK27X_TRC_METHODS, "GetValue(eTerminal)=%s", KVRK27X_CZ(qsRaw));
+        }
+    }
+    OUT_TRACE(KVRK27X_TRC_METHODS, "<KvSuDbSIRk27xOutputsCtrl::GetDriveGroupCboList r_nListIdx=%d lRet=0x%08lx",
+              int(r_nListIdx), lRet);
+    return lRet;
+}
+
+long KvSuDbSIRk27xOutputsCtrl::GetTestModeList(QStringList &r_qslTestMode, short &r_nListIdx, short nTerminalIdx)
+{
+    OUT_TRACE(KVRK27X_TRC_METHODS, ">KvSuDbSIRk27xOutputsCtrl::GetTestModeList nTerminalIdx=%d", int(nTerminalIdx));
+    r_qslTestMode.clear();
+    long lRet = 0;
+    if (validTerminal(nTerminalIdx)) {
+        lRet = readList(eOutValFdo0TestModeList + 2 * nTerminalIdx, r_qslTestMode);
+        OUT_TRACE(KVRK27X_TRC_METHODS, "r_qslTestMode.count=%d", int(r_qslTestMode.count()));
+        if (lRet) {
+            QString qsRaw;
+            lRet = readShort(eOutValFdo0TestMode + 2 * nTerminalIdx, r_nListIdx, qsRaw);
+            OUT_TRACE(KVRK27X_TRC_METHODS, "GetValue(eTerminal)=%s", KVRK27X_CZ(qsRaw));
+        }
+    }
+    OUT_TRACE(KVRK27X_TRC_METHODS, "<KvSuDbSIRk27xOutputsCtrl::GetTestModeList r_nListIdx=%d lRet=0x%08lx",
+              int(r_nListIdx), lRet);
+    return lRet;
+}
+
+long KvSuDbSIRk27xOutputsCtrl::GetTestModeState(bool &r_bTestmode, short nTerminalIdx)
+{
+    OUT_TRACE(KVRK27X_TRC_METHODS, ">KvSuDbSIRk27xOutputsCtrl::GetTestModeState nTerminalIdx=%d", int(nTerminalIdx));
+    long lRet = 0;
+    if (validTerminal(nTerminalIdx)) {
+        QVariant qvValue;
+        lRet = ReadValue(valueOf(eOutValFdo0TestState + nTerminalIdx), qvValue);
+        if (lRet)
+            r_bTestmode = qvValue.toBool();
+    }
+    OUT_TRACE(KVRK27X_TRC_METHODS, "<KvSuDbSIRk27xOutputsCtrl::GetTestModeState r_bTestmode=%d lRet=0x%08lx",
+              r_bTestmode ? 1 : 0, lRet);
+    return lRet;
+}
+
+long KvSuDbSIRk27xOutputsCtrl::GetLedStateFdo(short &r_nLedState, short nTerminalIdx)
+{
+    OUT_TRACE(KVRK27X_TRC_METHODS, ">KvSuDbSIRk27xOutputsCtrl::GetLedStateFdo nTerminalIdx=%d", int(nTerminalIdx));
+    long lRet = 0;
+    if (validTerminal(nTerminalIdx)) {
+        QString qsRaw;
+        lRet = readShort(eOutValFdo0Led + nTerminalIdx, r_nLedState, qsRaw);
+    }
+    OUT_TRACE(KVRK27X_TRC_METHODS, "<KvSuDbSIRk27xOutputsCtrl::GetLedStateFdo r_nLedState=%d lRet=0x%08lx",
+              int(r_nLedState), lRet);
+    return lRet;
+}
+
+long KvSuDbSIRk27xOutputsCtrl::GetLedStateDi(short &r_nLedState, short nTerminalIdx)
+{
+    OUT_TRACE(KVRK27X_TRC_METHODS, ">KvSuDbSIRk27xOutputsCtrl::GetLedStateDi nTerminalIdx=%d", int(nTerminalIdx));
+    long lRet = 0;
+    if (validTerminal(nTerminalIdx)) {
+        QString qsRaw;
+        lRet = readShort(eOutValDi20Led + nTerminalIdx, r_nLedState, qsRaw);
+    }
+    OUT_TRACE(KVRK27X_TRC_METHODS, "<KvSuDbSIRk27xOutputsCtrl::GetLedStateDi r_nLedState=%d lRet=0x%08lx",
+              int(r_nLedState), lRet);
+    return lRet;
+}
+
+long KvSuDbSIRk27xOutputsCtrl::GetWaitTimeDi(QString &r_qsTime)
+{
+    QVariant qvValue;
+    const long lRet = ReadValue(eOutValWaitTimeDi, qvValue);
+    if (lRet)
+        r_qsTime = qvValue.toString();
+    OUT_TRACE(KVRK27X_TRC_METHODS, "<KvSuDbSIRk27xOutputsCtrl::GetWaitTimeDi r_qsTime=%s lRet=0x%08lx",
+              KVRK27X_CZ(r_qsTime), lRet);
+    return lRet;
+}
+
+long KvSuDbSIRk27xOutputsCtrl::GetUnitWaitTimeDi(QString &r_qsTimeUnit)
+{
+    QVariant qvValue;
+    const long lRet = ReadValue(eOutValWaitTimeDiUnit, qvValue);
+    if (lRet)
+        r_qsTimeUnit = qvValue.toString();
+    OUT_TRACE(KVRK27X_TRC_METHODS, "KvSuDbSIRk27xOutputsCtrl::GetUnitWaitTimeDi r_qsTimeUnit=%s lRet=0x%08lx",
+              KVRK27X_CZ(r_qsTimeUnit), lRet);
+    return lRet;
+}
+
+// ---- writes -----------------------------------------------------------------
+
+long KvSuDbSIRk27xOutputsCtrl::SetOutputsDrvGrpListIdx(short nListIdx, short nTerminalIdx, short nDrvGrpIdx)
+{
+    OUT_TRACE_W(KVRK27X_TRC_METHODS,
+                ">KvSuDbSIRk27xOutputsCtrl::SetOutputsDrvGrpListIdx nListIdx=%d nTerminalIdx=%d nDrvGrpIdx=%d",
+                int(nListIdx), int(nTerminalIdx), int(nDrvGrpIdx));
+    long lRet = 0;
+    int nNumber = 0;
+    if (validRow(nTerminalIdx, nDrvGrpIdx)) {
+        // the list position itself; the logic turns it into the drive-group number
+        nNumber = rowValue(nTerminalIdx, nDrvGrpIdx, kDrvGrp);
+        lRet = WriteValue(valueOf(nNumber), QString::number(nListIdx));
+    }
+    OUT_TRACE_W(KVRK27X_TRC_METHODS,
+                "<KvSuDbSIRk27xOutputsCtrl::SetOutputsDrvGrpListIdx m_pLogic->SetValue(eTerminal=%d, nListIdx=%d) "
+                "lError=0x%08lX",
+                nNumber, int(nListIdx), lRet);
+    return lRet;
+}
+
+long KvSuDbSIRk27xOutputsCtrl::SetOutputsFktListIdx(short nListIdx, short nTerminalIdx, short nDrvGrpIdx)
+{
+    OUT_TRACE_W(KVRK27X_TRC_METHODS,
+                ">KvSuDbSIRk27xOutputsCtrl::SetOutputsFktListIdx nListIdx=%d nTerminalIdx=%d nDrvGrpIdx=%d",
+                int(nListIdx), int(nTerminalIdx), int(nDrvGrpIdx));
+    long lRet = 0;
+    int nNumber = 0;
+    if (validRow(nTerminalIdx, nDrvGrpIdx)) {
+        nNumber = rowValue(nTerminalIdx, nDrvGrpIdx, kFkt);
+        lRet = WriteValue(valueOf(nNumber), QString::number(nListIdx));
+    }
+    OUT_TRACE_W(KVRK27X_TRC_METHODS,
+                "<KvSuDbSIRk27xOutputsCtrl::SetOutputsFktListIdx m_pLogic->SetValue(eTerminal=%d, nListIdx=%d) "
+                "lError=0x%08lX",
+                nNumber, int(nListIdx), lRet);
+    return lRet;
+}
+
+long KvSuDbSIRk27xOutputsCtrl::SetTestModeListIdx(short nListIdx, short nTerminalIdx)
+{
+    const long lRet = validTerminal(nTerminalIdx)
+                          ? WriteValue(valueOf(eOutValFdo0TestMode + 2 * nTerminalIdx), QString::number(nListIdx))
+                          : 0;
+    OUT_TRACE_W(KVRK27X_TRC_METHODS,
+                "KvSuDbSIRk27xOutputsCtrl::SetTestModeListIdx nListIdx=%d nTerminalIdx=%d lError=0x%08lx",
+                int(nListIdx), int(nTerminalIdx), lRet);
+    return lRet;
+}
+
+long KvSuDbSIRk27xOutputsCtrl::SetTestModeState(bool bTestmode, short nTerminalIdx)
+{
+    const long lRet = validTerminal(nTerminalIdx)
+                          ? WriteValue(valueOf(eOutValFdo0TestState + nTerminalIdx),
+                                       bTestmode ? QString::fromLatin1("1") : QString::fromLatin1("0"))
+                          : 0;
+    OUT_TRACE_W(KVRK27X_TRC_METHODS,
+                "KvSuDbSIRk27xOutputsCtrl::SetTestModeState bTestmode=%d nTerminalIdx=%d lError=0x%08lx",
+                bTestmode ? 1 : 0, int(nTerminalIdx), lRet);
+    return lRet;
+}
+
+long KvSuDbSIRk27xOutputsCtrl::SetWaitTimeDi(const QString &rqsTime)
+{
+    // The latency time is a property of the read-back inputs that the logic reports (value 97)
+    // but takes from nowhere: nothing is written, the edit shows the typed text until the next
+    // redraw.
+    OUT_TRACE_W(KVRK27X_TRC_METHODS, "KvSuDbSIRk27xOutputsCtrl::SetWaitTimeDi rqsTime=%s lError=0x%08lx",
+                KVRK27X_CZ(rqsTime), 0L);
+    return 0;
+}
+
+// ---- slots ------------------------------------------------------------------
+
+void KvSuDbSIRk27xOutputsCtrl::onMessage(const QString &rqsTitle, const QString &rqsText, bool lError,
+                                         enComTypeEnum eComType, enCommandStatus eComStatus)
+{
+    OUT_TRACE(KVRK27X_TRC_SLOTS, ">KvSuDbSIRk27xOutputsCtrl::onMessage");
+    ShowMessage(rqsTitle, rqsText, lError, eComType, eComStatus);
+    OUT_TRACE(KVRK27X_TRC_SLOTS, "<KvSuDbSIRk27xOutputsCtrl::onMessage");
+}
+
+void KvSuDbSIRk27xOutputsCtrl::onProgress(const QString &rqsTitle, int nPercent, const QString &strText,
+                                          enProgressStatus enStatus)
+{
+    OUT_TRACE(KVRK27X_TRC_SLOTS, ">KvSuDbSIRk27xOutputsCtrl::onProgress nPercent=%d strText=%s lStatus=%d", nPercent,
+              KVRK27X_CZ(strText), int(enStatus));
     ShowProgress(rqsTitle, nPercent, strText, enStatus);
+    OUT_TRACE(KVRK27X_TRC_SLOTS, "<KvSuDbSIRk27xOutputsCtrl::onProgress");
 }
 
 void KvSuDbSIRk27xOutputsCtrl::onDialog(const QString &rqsTitle, const QString &rqsText, const QString &rqsSkText,
-                  enDialogType eDiaType)
+                                        enDialogType eDiaType)
 {
+    OUT_TRACE(KVRK27X_TRC_SLOTS, ">KvSuDbSIRk27xOutputsCtrl::onDialog");
     KvSuDbSIRk27xBaseCtrl::onDialog(rqsTitle, rqsText, rqsSkText, eDiaType);
+    OUT_TRACE(KVRK27X_TRC_SLOTS, "<KvSuDbSIRk27xOutputsCtrl::onDialog");
 }
 
 void KvSuDbSIRk27xOutputsCtrl::onUpdateValue(enValTypeEnum eValType)
 {
-    KVRK27X_TRACE(KVRK27X_TRC_OUTPUTS, KVRK27X_TRC_SLOTS, ">KvSuDbSIRk27xOutputsCtrl::onUpdateValue eValType=%ld", long(eValType));
+    OUT_TRACE_W(KVRK27X_TRC_SLOTS, ">KvSuDbSIRk27xOutputsCtrl::onUpdateValue eValType=%ld", long(eValType));
+    const int nNumber = int(eValType);
+    int nKind = kKindWholePage;
+    int nTerminal = 0;
+    int nRow = 0;
+    if (nNumber >= kRowBlockFirst && nNumber <= kRowBlockLast) {
+        const int nOffset = nNumber - kRowBlockFirst;
+        const int nPart = nOffset % kRowStep;
+        if (nPart == kDrvGrp || nPart == kFkt) {
+            nKind = nPart == kDrvGrp ? kKindDrvGrp : kKindFkt;
+            nTerminal = nOffset / kTerminalStep;
+            nRow = (nOffset % kTerminalStep) / kRowStep;
+        }
+    } else if (nNumber >= eOutValFdo0Led && nNumber <= eOutValFdo3Led) {
+        nKind = kKindLedFdo;
+        nTerminal = nNumber - eOutValFdo0Led;
+    } else if (nNumber >= eOutValDi20Led && nNumber <= eOutValDi23Led) {
+        nKind = kKindLedDi;
+        nTerminal = nNumber - eOutValDi20Led;
+    }
     if (KvSuDbSIRk27xBaseForm *pForm = GetForm())
-        pForm->updateForm(0, 0, 0);
+        pForm->updateForm(nKind, nTerminal, nRow);
     KvSuDbSIRk27xBaseCtrl::onUpdateValue(eValType);
+    OUT_TRACE_W(KVRK27X_TRC_SLOTS, "<KvSuDbSIRk27xOutputsCtrl::onUpdateValue eValTyp=%ld iWindex=%d; index=%d",
+                long(nKind), nTerminal, nRow);
 }
