@@ -1,40 +1,1133 @@
 #include "kvsudbsirk27xoutputsform.h"
 
 #include "kvsudbsirk27xoutputsctrl.h"
+#include "../../base/kvsudbsirk27xpagehelper.h"
+
+#include <kvgfwcheckbox.h>
+#include <kvgfwcombobox.h>
+#include <kvgfwdialogform.h>
+#include <kvgfwgroupbox.h>
+#include <kvgfwguicomponent.h>
+#include <kvgfwhmidialog.h>
+#include <kvgfwlabel.h>
+#include <kvgfwlineedit.h>
+#include <kvgfwscreen.h>
+#include <kvgfwscrollarea.h>
+#include <kvgfwwidgetsupport.h>
+#include <kvsvgterminal.h>
+#include <kvsvgterminalhaeder.h>
+#include <kvsvgwidget.h>
+
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QMap>
+#include <QScrollBar>
 
 #define KVRK27X_TRC_FILE "kvsudbsirk27xoutputsform"
 #include "../../base/kvsudbsirk27xformsuitrace.h"
 
+#define OUT_TRACE(...) KVRK27X_TRACE(KVRK27X_TRC_OUTPUTS, KVRK27X_TRC_INIT, __VA_ARGS__)
+#define OUT_TRACE_M(...) KVRK27X_TRACE(KVRK27X_TRC_OUTPUTS, KVRK27X_TRC_METHODS, __VA_ARGS__)
+#define OUT_TRACE_S(...) KVRK27X_TRACE(KVRK27X_TRC_OUTPUTS, KVRK27X_TRC_SLOTS, __VA_ARGS__)
+#define OUT_TRACE_E(...) KVRK27X_TRACE(KVRK27X_TRC_OUTPUTS, KVRK27X_TRC_EVENTS, __VA_ARGS__)
+
+namespace {
+using Helper = KvSuDbSIRk27xPageHelper;
+
+// Form value kinds (see the class comment).
+enum OutputsKind {
+    kWholePage = 0,
+    kInputLock = 1,
+    kCaption = 2,
+    kDrvGrp = 3,
+    kStripClip = 36,
+    kHeaderClip = 37,
+    kStripDigitIO = 38,
+    kHeaderDigitIO = 39,
+    kTestMode = 40,
+    kTestState = 41,
+    kProbeDrvGrp = 42,
+    kProbeFkt = 43,
+    kProbeTestMode = 44,
+    kProbeCheck1 = 45,
+    kProbeCheck2 = 46,
+    kLedFdo = 47,
+    kLedDi = 48,
+    kLatencyUnit = 50,
+    kLatencyTime = 51,
+    kFkt = 53,
+    kLanguage = 59,
+};
+
+const char kTextFile[] = "kvsudbsirk27xforms";
+const char kTextContext[] = "KvSuDbSIRk27x";
+const char kHelpDocument[] = "hmi_safety/ibn_rk27x_si_config_save_exits.html";
+const char kPicture[] = ":/svg/images/rk27xoutputs.svg";
+const char kSelectScreen[] = "KvSuMDDlgDirectScreen";
+const char kSelectForm[] = "KvSuMDDlgDev";
+// The host's selection form lists the entries of its userList for this device number.
+constexpr int kSelectDeviceUserList = 30;
+
+const char *const kTerminalNames[KvSuDbSIRk27xOutputsForm::kTerminalCount] = {"X523", "X525", "X533", "X535"};
+const char *const kGroupBoxNames[KvSuDbSIRk27xOutputsForm::kTerminalCount] = {"groupBox", "groupBox_2",
+                                                                               "groupBox_3", "groupBox_4"};
+const char *const kDrvGrpNames[KvSuDbSIRk27xOutputsForm::kRowCount] = {
+    "m_pCboDrvGrp1", "m_pCboDrvGrp2", "m_pCboDrvGrp3", "m_pCboDrvGrp4", "m_pCboDrvGrp5", "m_pCboDrvGrp6"};
+const char *const kFktNames[KvSuDbSIRk27xOutputsForm::kRowCount] = {"m_pCboFkt1", "m_pCboFkt2", "m_pCboFkt3",
+                                                                     "m_pCboFkt4", "m_pCboFkt5", "m_pCboFkt6"};
+const char kTestModeName[] = "m_pCboTestmode";
+const char kCheckBoxName[] = "m_pCheckBox";
+// Markers of the drive-group column (circles) and of the function column (lines, end point).
+const char *const kDrvGrpMarkers[KvSuDbSIRk27xOutputsForm::kRowCount] = {"cb00", "cb10", "cb20",
+                                                                          "cb30", "cb40", "cb50"};
+const char *const kFktMarkers[KvSuDbSIRk27xOutputsForm::kRowCount] = {"cb01", "cb11", "cb21",
+                                                                       "cb31", "cb41", "cb51"};
+
+const char *boolText(bool b)
+{
+    return b ? "true" : "false";
+}
+
+/// The object name of a per-terminal widget: prefix, "_", terminal index.
+QString terminalName(const char *pszPrefix, int nTerminalIdx)
+{
+    return QString::fromLatin1(pszPrefix) + QLatin1Char('_') + QString::number(nTerminalIdx);
+}
+
+/// The terminal index that ends @p rqsName after @p rqsPrefix; -1 when the rest is no terminal.
+int terminalOfName(const QString &rqsName, const QString &rqsPrefix)
+{
+    if (!rqsName.startsWith(rqsPrefix))
+        return -1;
+    const QStringRef rest = rqsName.midRef(rqsPrefix.size());
+    bool bOk = false;
+    const int nTerminal = rest.toInt(&bOk, 10);
+    // only the plain decimal index the form gave the widget itself
+    if (!bOk || rest.size() != 1 || nTerminal < 0 || nTerminal >= KvSuDbSIRk27xOutputsForm::kTerminalCount)
+        return -1;
+    return nTerminal;
+}
+
+QPointF markerPos(const KvSvgWidget *pSvg, const char *pszId, bool bStart = true)
+{
+    QPointF pos;
+    pSvg->getSvgPosFromId(QString::fromLatin1(pszId), pos, bStart);
+    return pos;
+}
+} // namespace
+
 KvSuDbSIRk27xOutputsForm::KvSuDbSIRk27xOutputsForm(QWidget *pParent, const QString &rqsName, Qt::WindowFlags flags)
     : KvSuDbSIRk27xBaseForm(pParent, rqsName, flags)
 {
-    KVRK27X_TRACE(KVRK27X_TRC_OUTPUTS, KVRK27X_TRC_INIT, "KvSuDbSIRk27xOutputsForm::KvSuDbSIRk27xOutputsForm() >>>>>");
-    setTextResource(QString::fromLatin1("kvsudbsirk27xforms"), QString::fromLatin1("KvSuDbSIRk27x"));
-    m_pCtrl = new KvSuDbSIRk27xOutputsCtrl();
-    m_pCtrl->Init(this);
+    OUT_TRACE("KvSuDbSIRk27xOutputsForm::KvSuDbSIRk27xOutputsForm() >>>>>");
+    if (objectName().isEmpty())
+        setObjectName(QString::fromLatin1("KvSuDbSIRk27xOutputsForm"));
+    QMetaObject::connectSlotsByName(this);
+    setStatusBarVisible(false);
+    setProperty("safetyForm", QVariant(true));
+
+    // scroll area over the separator and the latency row
+    m_pScrollArea = new KvGfwScrollArea(this, QString());
+    gridLayout_Form = new QGridLayout(this);
+    gridLayout_Form->setObjectName(QString::fromLatin1("gridLayout_Form"));
+    gridLayout_Form->setSpacing(0);
+    gridLayout_Form->setContentsMargins(0, 0, 0, 0);
+    gridLayout_Form->addWidget(m_pScrollArea, 0, 0);
+
+    auto *pSeparator = new QFrame(this);
+    KvGfwWidgetSupport::applyHmiColors(pSeparator, false);
+    pSeparator->setLineWidth(2);
+    pSeparator->setFrameShape(QFrame::HLine);
+    pSeparator->setFrameShadow(QFrame::Plain);
+    gridLayout_Form->addWidget(pSeparator, 1, 0);
+
+    m_pLblLatencyDi = new KvGfwLabel(this, QString());
+    m_pLblLatencyDi->setText(Helper::placeholder());
+    m_pLblLatencyUnit = new KvGfwLabel(this, QString());
+    m_pLblLatencyUnit->setText(Helper::placeholder());
+    m_pEdiLatencyTime = new KvGfwLineEdit(this, QString());
+    m_pEdiLatencyTime->setAlignment(2);
+    m_pEdiLatencyTime->setDecimals(2);
+    m_pEdiLatencyTime->setInputMode(KvGfwLineEdit::InputModeDecimal);
+    m_pEdiLatencyTime->setValue(Helper::placeholder());
+    auto *pLatencyRow = new QWidget(this);
+    auto *pLatencyLayout = new QHBoxLayout(pLatencyRow);
+    pLatencyLayout->setContentsMargins(0, 0, 0, 0);
+    pLatencyLayout->addWidget(m_pLblLatencyDi);
+    pLatencyLayout->addWidget(m_pEdiLatencyTime);
+    pLatencyLayout->addWidget(m_pLblLatencyUnit);
+    pLatencyRow->setMaximumWidth(300);
+    gridLayout_Form->addWidget(pLatencyRow, 2, 0);
+
+    // the panel scrolls vertically only; it follows the viewport's width, so the terminal
+    // pictures always fill the page whatever size the form had when it was built
+    m_pPanel = new QWidget(this);
+    m_pPanel->setMinimumSize(0, 900);
+    m_pScrollArea->setWidget(m_pPanel);
+    m_pScrollArea->setWidgetResizable(true);
+    m_pScrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_pPanel->resize(width() - m_pScrollArea->verticalScrollBar()->width(), 600);
+
+    gridLayout_Panel = new QGridLayout(m_pPanel);
+    gridLayout_Panel->setObjectName(QString::fromLatin1("gridLayout_Panel"));
+    for (int t = 0; t < kTerminalCount; ++t) {
+        m_pGroupBox[t] = new KvGfwGroupBox(m_pPanel, QString());
+        m_pGroupBox[t]->setObjectName(QString::fromLatin1(kGroupBoxNames[t]));
+        gridLayout_Panel->addWidget(m_pGroupBox[t], t, 0);
+        auto *pBoxLayout = new QGridLayout(m_pGroupBox[t]);
+        pBoxLayout->setObjectName(QString::fromLatin1("gridLayout_GroupBox%1").arg(t + 1));
+        pBoxLayout->setSpacing(0);
+        pBoxLayout->setContentsMargins(0, 0, 0, 0);
+        m_pSvgTerminal[t] = new KvSvgWidget(m_pGroupBox[t]);
+        m_pSvgTerminal[t]->setObjectName(QString::fromLatin1("rk27xoutputs[%1].svg").arg(t));
+        pBoxLayout->addWidget(m_pSvgTerminal[t]);
+    }
+
+    m_pOutputsCtrl = new KvSuDbSIRk27xOutputsCtrl();
+    m_pOutputsCtrl->Init(this);
+
+    setTextResource(QString::fromLatin1(kTextFile), QString::fromLatin1(kTextContext));
+    setPositionsScaleMode(1);
+    setCaptionBarElementCount(2);
+    setCaptionBarElementLength(0, 70);
+    setCaptionBarElementElide(0, true);
+    setCaptionBarElementStartPos(0, 0);
+    setCaptionBarElementAlignment(0, 1);
+    setCaptionBarElementText(0, readText(QString::fromLatin1("RK27X_OUTPUTS_TITLE"), kTextContext, -2, -2));
+    setCaptionBarElementLength(1, 30);
+    setCaptionBarElementElide(1, true);
+    setCaptionBarElementStartPos(1, 70);
+    setCaptionBarElementAlignment(1, 2);
+    setCaptionBarElementText(1, Helper::placeholder());
+    setCaptionBarVisible(true);
+    setHmiColors(true);
+    OUT_TRACE("KvSuDbSIRk27xOutputsForm::KvSuDbSIRk27xOutputsForm() <<<<<");
 }
 
 KvSuDbSIRk27xOutputsForm::~KvSuDbSIRk27xOutputsForm()
 {
-    KVRK27X_TRACE(KVRK27X_TRC_OUTPUTS, KVRK27X_TRC_INIT, "KvSuDbSIRk27xOutputsForm::~KvSuDbSIRk27xOutputsForm() <<<<<");
-    // The controller stays alive: destroying a controller destroys the shared logic instance.
-    m_pCtrl->SetFormIsActive(false);
-    removeTextResource(QString::fromLatin1("kvsudbsirk27xforms"));
+    OUT_TRACE(">KvSuDbSIRk27xOutputsForm::~KvSuDbSIRk27xOutputsForm() >>>>>");
+    disconnectData();
+    removeTextResource(QString::fromLatin1(kTextFile));
+    // The controller stays alive (destroying it would destroy the logic all pages share); it
+    // must not hear the logic any more once its form is gone.
+    if (m_pOutputsCtrl)
+        m_pOutputsCtrl->SetFormIsActive(false);
+    OUT_TRACE("<KvSuDbSIRk27xOutputsForm::~KvSuDbSIRk27xOutputsForm() <<<<<");
 }
 
 KvSuDbSIRk27xBaseCtrl *KvSuDbSIRk27xOutputsForm::GetCtrl()
 {
-    return m_pCtrl;
+    return m_pOutputsCtrl;
+}
+
+KvGfwComboBox *KvSuDbSIRk27xOutputsForm::combo(int eValTyp, int nTerminalIdx, int nRow) const
+{
+    if (nTerminalIdx < 0 || nTerminalIdx >= kTerminalCount)
+        return nullptr;
+    const int t = nTerminalIdx;
+    if (eValTyp == kTestMode)
+        return m_pCboTestmode[t];
+    if (eValTyp == kDrvGrp) {
+        switch (nRow) {
+        case 0: return m_pCboDrvGrp1[t];
+        case 1: return m_pCboDrvGrp2[t];
+        case 2: return m_pCboDrvGrp3[t];
+        case 3: return m_pCboDrvGrp4[t];
+        case 4: return m_pCboDrvGrp5[t];
+        case 5: return m_pCboDrvGrp6[t];
+        default: return nullptr;
+        }
+    }
+    if (eValTyp == kFkt) {
+        switch (nRow) {
+        case 0: return m_pCboFkt1[t];
+        case 1: return m_pCboFkt2[t];
+        case 2: return m_pCboFkt3[t];
+        case 3: return m_pCboFkt4[t];
+        case 4: return m_pCboFkt5[t];
+        case 5: return m_pCboFkt6[t];
+        default: return nullptr;
+        }
+    }
+    return nullptr;
+}
+
+KvSvgWidget *KvSuDbSIRk27xOutputsForm::picture(int nTerminalIdx) const
+{
+    return nTerminalIdx >= 0 && nTerminalIdx < kTerminalCount ? m_pSvgTerminal[nTerminalIdx] : nullptr;
+}
+
+QList<KvGfwComboBox *> KvSuDbSIRk27xOutputsForm::combos() const
+{
+    QList<KvGfwComboBox *> list;
+    for (int t = 0; t < kTerminalCount; ++t) {
+        for (int k = 0; k < kRowCount; ++k)
+            list << combo(kDrvGrp, t, k);
+        for (int k = 0; k < kRowCount; ++k)
+            list << combo(kFkt, t, k);
+        list << m_pCboTestmode[t];
+    }
+    return list;
+}
+
+bool KvSuDbSIRk27xOutputsForm::isOwnCombo(const QWidget *pWidget, KvGfwComboBox *&rpCbo) const
+{
+    rpCbo = nullptr;
+    if (!pWidget)
+        return false;
+    for (KvGfwComboBox *pCbo : combos()) {
+        if (pCbo && pCbo == pWidget) {
+            rpCbo = pCbo;
+            return true;
+        }
+    }
+    return false;
+}
+
+int KvSuDbSIRk27xOutputsForm::comboKindOfName(const QString &rqsName, int &rnRow, int &rnTerminal)
+{
+    // the drive-group prefixes first, then the functions, then the test mode; the first one
+    // the name carries decides
+    for (int k = 0; k < kRowCount; ++k) {
+        const QString qsPrefix = QString::fromLatin1(kDrvGrpNames[k]) + QLatin1Char('_');
+        if (rqsName.contains(qsPrefix)) {
+            rnRow = k;
+            rnTerminal = terminalOfName(rqsName, qsPrefix);
+            return kDrvGrp;
+        }
+    }
+    for (int k = 0; k < kRowCount; ++k) {
+        const QString qsPrefix = QString::fromLatin1(kFktNames[k]) + QLatin1Char('_');
+        if (rqsName.contains(qsPrefix)) {
+            rnRow = k;
+            rnTerminal = terminalOfName(rqsName, qsPrefix);
+            return kFkt;
+        }
+    }
+    const QString qsPrefix = QString::fromLatin1(kTestModeName) + QLatin1Char('_');
+    if (rqsName.contains(qsPrefix)) {
+        rnRow = 0;
+        rnTerminal = terminalOfName(rqsName, qsPrefix);
+        return kTestMode;
+    }
+    return -1;
+}
+
+// ---- construction of the page -------------------------------------------------
+
+void KvSuDbSIRk27xOutputsForm::formInitialized()
+{
+    OUT_TRACE(">KvSuDbSIRk27xOutputsForm::formInitialized");
+    m_bUpdating = true;
+    initWidgetsPos();
+    initWidgetsText();
+    connectData();
+    if (KvGfwHmiDialog *pDialog = dialog())
+        resolutionChanged(pDialog->resolution());
+    m_bUpdating = false;
+    OUT_TRACE("<KvSuDbSIRk27xOutputsForm::formInitialized");
+}
+
+void KvSuDbSIRk27xOutputsForm::initWidgetsPos()
+{
+    OUT_TRACE(">KvSuDbSIRk27xOutputsForm::initWidgetsPos");
+    for (int t = 0; t < kTerminalCount; ++t) {
+        if (m_pGroupBox[t])
+            m_pGroupBox[t]->setTitle(QString::fromLatin1("Klemme ") + QString::fromLatin1(kTerminalNames[t]));
+        DrawTerminal(static_cast<short>(t), QString::fromLatin1(kTerminalNames[t]));
+    }
+    formObjectsState(true);
+    OUT_TRACE("<KvSuDbSIRk27xOutputsForm::initWidgetsPos");
+}
+
+void KvSuDbSIRk27xOutputsForm::DrawTerminal(short nTerminalIdx, const QString &rqsClip)
+{
+    OUT_TRACE(">KvSuDbSIRk27xOutputsForm::DrawTerminal nTerminalIdx=%d clip=%s", int(nTerminalIdx),
+              KVRK27X_CZ(rqsClip));
+    KvSvgWidget *pSvg = picture(nTerminalIdx);
+    if (!pSvg) {
+        OUT_TRACE("<KvSuDbSIRk27xOutputsForm::DrawTerminal no picture");
+        return;
+    }
+    const int t = nTerminalIdx;
+    const QString qsT = QString::number(t);
+
+    // (1) terminal strip with its header
+    m_pTerminal[t] = pSvg->getSvgTerminal(1, 0);
+    m_pTerminalHaeder[t] = m_pTerminal[t]->haeder();
+    if (m_pTerminalHaeder[t]) {
+        m_pTerminalHaeder[t]->clip(rqsClip);
+        m_pTerminalHaeder[t]->digitIO(QString::fromLatin1(" "));
+    }
+    // (2)
+    pSvg->load(QString::fromLatin1(kPicture));
+    // (3) read-back input and the two output clips
+    m_pTerminal[t]->addClipIO(QString::fromLatin1("1"), QString::fromLatin1("DI 2%1").arg(t));
+    m_pTerminal[t]->addClipIO(QString::fromLatin1("2"), QString::fromLatin1("DO %1+").arg(t));
+    m_pTerminal[t]->addClipIO(QString::fromLatin1("3"), QString::fromLatin1("DO %1-").arg(t));
+    // (4)
+    const QPointF t1 = markerPos(pSvg, "t1");
+    const QPointF t2 = markerPos(pSvg, "t2");
+    const QPointF t3 = markerPos(pSvg, "t3");
+    pSvg->addWidgetToPos(m_pTerminal[t], t1, 0, 0, 0, t2.y() - t1.y());
+    pSvg->setWidthToPos(m_pTerminal[t], t3.x());
+
+    // (5) LEDs of the read-back input and of the output
+    m_pSvgLedBlue[t] = new KvSvgWidget(pSvg, QString::fromLatin1(":/svg/images/blue_1.svg"));
+    m_pSvgLedBlue[t]->setObjectName(QString::fromLatin1("m_pSvgLedBlue[%1].svg").arg(t));
+    pSvg->addWidgetToPos(m_pSvgLedBlue[t], markerPos(pSvg, "ld1"), 50, 50, 0, 18);
+    pSvg->setScaleProportional(m_pSvgLedBlue[t], false);
+    m_pSvgLedGrey[t] = new KvSvgWidget(pSvg, QString::fromLatin1(":/svg/images/grey_0.svg"));
+    m_pSvgLedGrey[t]->setObjectName(QString::fromLatin1("m_pSvgLedGrey[%1].svg").arg(t));
+    pSvg->addWidgetToPos(m_pSvgLedGrey[t], markerPos(pSvg, "ld2"), 50, 50, 0, 18);
+    pSvg->setScaleProportional(m_pSvgLedGrey[t], false);
+
+    auto newCombo = [this, pSvg, t](const char *pszName, bool bListLeft) {
+        auto *pCbo = new KvGfwComboBox(pSvg, QString::fromLatin1(pszName));
+        if (bListLeft)
+            pCbo->setListAlignment(Qt::AlignLeft);
+        pCbo->setSizeAdjustPolicy(QComboBox::SizeAdjustPolicy(0));
+        pCbo->setObjectName(terminalName(pszName, t));
+        // registered for the host's tooltips only when there is a controller to ask
+        if (m_pOutputsCtrl)
+            addToToolTips(pCbo, QString(), QString(), QPixmap());
+        return pCbo;
+    };
+
+    // (6) drive groups
+    KvGfwComboBox **apDrvGrp[kRowCount] = {&m_pCboDrvGrp1[t], &m_pCboDrvGrp2[t], &m_pCboDrvGrp3[t],
+                                           &m_pCboDrvGrp4[t], &m_pCboDrvGrp5[t], &m_pCboDrvGrp6[t]};
+    for (int k = 0; k < kRowCount; ++k)
+        *apDrvGrp[k] = newCombo(kDrvGrpNames[k], false);
+    for (int k = 0; k < kRowCount; ++k) {
+        (*apDrvGrp[k])->addItem(Helper::placeholder(), QVariant());
+        pSvg->addWidgetToPos(*apDrvGrp[k], markerPos(pSvg, kDrvGrpMarkers[k]), 50, 50, 60, 0);
+    }
+    // (7) functions
+    KvGfwComboBox **apFkt[kRowCount] = {&m_pCboFkt1[t], &m_pCboFkt2[t], &m_pCboFkt3[t],
+                                        &m_pCboFkt4[t], &m_pCboFkt5[t], &m_pCboFkt6[t]};
+    for (int k = 0; k < kRowCount; ++k)
+        *apFkt[k] = newCombo(kFktNames[k], true);
+    for (int k = 0; k < kRowCount; ++k) {
+        (*apFkt[k])->addItem(Helper::placeholder(), QVariant());
+        pSvg->addWidgetToPos(*apFkt[k], markerPos(pSvg, kFktMarkers[k], false), 50, 50, 160, 0);
+    }
+    // (8) test mode
+    m_pCboTestmode[t] = newCombo(kTestModeName, true);
+    m_pCboTestmode[t]->addItem(Helper::placeholder(), QVariant());
+    pSvg->addWidgetToPos(m_pCboTestmode[t], markerPos(pSvg, "cb_testmode1"), 0, 50, 0, 0);
+    pSvg->setWidthToPos(m_pCboTestmode[t], t3.x());
+    // (9) examination mode
+    m_pCheckBox[t] = new KvGfwCheckBox(pSvg, QString::fromLatin1(kCheckBoxName));
+    m_pCheckBox[t]->setObjectName(terminalName(kCheckBoxName, t));
+    m_pCheckBox[t]->setLayoutDirection(Qt::LeftToRight);
+    m_pCheckBox[t]->setIconAlignment(Qt::AlignRight);
+    m_pCheckBox[t]->setText(Helper::placeholder());
+    pSvg->addWidgetToPos(m_pCheckBox[t], markerPos(pSvg, "lb_testmode"), 68, 50, 0, 0);
+    // (10) column captions and the output's name
+    m_pDrvGrp[t] = new KvGfwLabel(pSvg, QString::fromLatin1("m_pDrvGrp"));
+    m_pDrvGrp[t]->setHmiColors(false);
+    m_pDrvGrp[t]->setText(Helper::placeholder());
+    pSvg->addWidgetToPos(m_pDrvGrp[t], markerPos(pSvg, "cb00"), 50, 200, 0, 0);
+    m_pFkt[t] = new KvGfwLabel(pSvg, QString::fromLatin1("m_pFkt"));
+    m_pFkt[t]->setHmiColors(false);
+    m_pFkt[t]->setText(Helper::placeholder());
+    pSvg->addWidgetToPos(m_pFkt[t], markerPos(pSvg, "cb01", false), 50, 200, 0, 0);
+    m_pFDo[t] = new KvGfwLabel(pSvg, QString::fromLatin1("m_pFDo"));
+    m_pFDo[t]->setText(QString::fromLatin1("F-DO %1").arg(t));
+    pSvg->addWidgetToPos(m_pFDo[t], markerPos(pSvg, "ld2"), 50, 160, 0, 0);
+    OUT_TRACE("<KvSuDbSIRk27xOutputsForm::DrawTerminal");
+}
+
+void KvSuDbSIRk27xOutputsForm::initWidgetsText()
+{
+    OUT_TRACE(">KvSuDbSIRk27xOutputsForm::initWidgetsText");
+    auto text = [this](const char *pszId) { return readText(QString::fromLatin1(pszId), nullptr, -2, -2); };
+    setCaptionBarElementText(0, text("RK27X_OUTPUTS_TITLE"));
+    const QString qsTerminal = text("RK27X_TERMINAL");
+    for (int t = 0; t < kTerminalCount; ++t) {
+        if (m_pGroupBox[t])
+            m_pGroupBox[t]->setTitle(qsTerminal + QLatin1Char(' ') + QString::fromLatin1(kTerminalNames[t]));
+        setTerminalText(static_cast<short>(t), QString::fromLatin1(kTerminalNames[t]));
+    }
+    if (m_pLblLatencyDi)
+        m_pLblLatencyDi->setText(text("RK27X_LATENCY_TIME") + QString::fromLatin1(" DI"));
+    OUT_TRACE("<KvSuDbSIRk27xOutputsForm::initWidgetsText");
+}
+
+void KvSuDbSIRk27xOutputsForm::setTerminalText(short nTerminalIdx, const QString &rqsName)
+{
+    Q_UNUSED(rqsName)
+    if (nTerminalIdx < 0 || nTerminalIdx >= kTerminalCount)
+        return;
+    const int t = nTerminalIdx;
+    auto text = [this](const char *pszId) { return readText(QString::fromLatin1(pszId), kTextContext, -2, -2); };
+    if (m_pCheckBox[t])
+        m_pCheckBox[t]->setText(text("RK27X_EXAMINATION_MODE"));
+    if (m_pDrvGrp[t])
+        m_pDrvGrp[t]->setText(text("RK27X_DRIVE_GROUP"));
+    if (m_pFkt[t])
+        m_pFkt[t]->setText(text("RK27X_DRIVE_FUNCTION"));
+    if (m_pFDo[t])
+        m_pFDo[t]->setText(QString::fromLatin1("F-DO %1").arg(t));
+}
+
+void KvSuDbSIRk27xOutputsForm::connectData()
+{
+    OUT_TRACE(">KvSuDbSIRk27xOutputsForm::connectData");
+    const auto changed = qOverload<int, const QWidget *>(&KvGfwComboBox::currentIndexChanged);
+    const auto highlighted = qOverload<int, const QWidget *>(&KvGfwComboBox::highlighted);
+    for (int t = 0; t < kTerminalCount; ++t) {
+        for (int nKind : {int(kDrvGrp), int(kFkt)}) {
+            const char *const *apszNames = nKind == kDrvGrp ? kDrvGrpNames : kFktNames;
+            for (int k = 0; k < kRowCount; ++k) {
+                KvGfwComboBox *pCbo = combo(nKind, t, k);
+                const bool bRet = pCbo && connect(pCbo, changed, this, &KvSuDbSIRk27xOutputsForm::slotCboIdxChanged);
+                OUT_TRACE("connect %s_%d slotCboIdxChanged bRet=%s", apszNames[k], t, boolText(bRet));
+            }
+            for (int k = 0; k < kRowCount; ++k) {
+                KvGfwComboBox *pCbo = combo(nKind, t, k);
+                const bool bRet =
+                    pCbo && connect(pCbo, &KvGfwComboBox::gotFocus, this, &KvSuDbSIRk27xOutputsForm::slotGotFocus);
+                OUT_TRACE("connect %s_%d slotGotFocus bRet=%s", apszNames[k], t, boolText(bRet));
+            }
+            for (int k = 0; k < kRowCount; ++k) {
+                KvGfwComboBox *pCbo = combo(nKind, t, k);
+                const bool bRet =
+                    pCbo && connect(pCbo, highlighted, this, &KvSuDbSIRk27xOutputsForm::slotCboIdxHighlighted);
+                OUT_TRACE("connect %s_%d slotCboIdxHighlighted bRet=%s", apszNames[k], t, boolText(bRet));
+            }
+        }
+        KvGfwComboBox *pCbo = m_pCboTestmode[t];
+        bool bRet = pCbo && connect(pCbo, changed, this, &KvSuDbSIRk27xOutputsForm::slotCboIdxChanged);
+        OUT_TRACE("connect m_pCboTestmode_%d slotCboIdxChanged bRet=%s", t, boolText(bRet));
+        bRet = pCbo && connect(pCbo, &KvGfwComboBox::gotFocus, this, &KvSuDbSIRk27xOutputsForm::slotGotFocus);
+        OUT_TRACE("connect m_pCboTestmode_%d slotGotFocus bRet=%s", t, boolText(bRet));
+        bRet = pCbo && connect(pCbo, highlighted, this, &KvSuDbSIRk27xOutputsForm::slotCboIdxHighlighted);
+        OUT_TRACE("connect m_pCboTestmode_%d slotCboIdxHighlighted bRet=%s", t, boolText(bRet));
+        KvGfwCheckBox *pCheck = m_pCheckBox[t];
+        bRet = pCheck && connect(pCheck, &QCheckBox::stateChanged, this, &KvSuDbSIRk27xOutputsForm::slotChkStateChanged);
+        OUT_TRACE("connect m_pCheckBox_%d slotChkStateChanged bRet=%s", t, boolText(bRet));
+        bRet = pCheck && connect(pCheck, &KvGfwCheckBox::gotFocus, this, &KvSuDbSIRk27xOutputsForm::slotGotFocus);
+        OUT_TRACE("connect m_pCheckBox_%d slotGotFocus bRet=%s", t, boolText(bRet));
+    }
+    const bool bRet = m_pEdiLatencyTime && connect(m_pEdiLatencyTime, &KvGfwLineEdit::valueChanged, this,
+                                                   &KvSuDbSIRk27xOutputsForm::slotEdiValueChanged);
+    OUT_TRACE("connect m_pEdiLatencyTime slotEdiValueChanged bRet=%s", boolText(bRet));
+    OUT_TRACE("<KvSuDbSIRk27xOutputsForm::connectData");
+}
+
+void KvSuDbSIRk27xOutputsForm::disconnectData()
+{
+    OUT_TRACE(">KvSuDbSIRk27xOutputsForm::disconnectData");
+    const auto changed = qOverload<int, const QWidget *>(&KvGfwComboBox::currentIndexChanged);
+    const auto highlighted = qOverload<int, const QWidget *>(&KvGfwComboBox::highlighted);
+    for (int t = 0; t < kTerminalCount; ++t) {
+        for (int nKind : {int(kDrvGrp), int(kFkt)}) {
+            const char *const *apszNames = nKind == kDrvGrp ? kDrvGrpNames : kFktNames;
+            for (int k = 0; k < kRowCount; ++k) {
+                KvGfwComboBox *pCbo = combo(nKind, t, k);
+                const bool bRet =
+                    pCbo && disconnect(pCbo, changed, this, &KvSuDbSIRk27xOutputsForm::slotCboIdxChanged);
+                OUT_TRACE("disconnect %s_%d slotCboIdxChanged bRet=%s", apszNames[k], t, boolText(bRet));
+            }
+            for (int k = 0; k < kRowCount; ++k) {
+                KvGfwComboBox *pCbo = combo(nKind, t, k);
+                const bool bRet = pCbo
+                                  && disconnect(pCbo, &KvGfwComboBox::gotFocus, this,
+                                                &KvSuDbSIRk27xOutputsForm::slotGotFocus);
+                OUT_TRACE("disconnect %s_%d slotGotFocus bRet=%s", apszNames[k], t, boolText(bRet));
+            }
+            for (int k = 0; k < kRowCount; ++k) {
+                KvGfwComboBox *pCbo = combo(nKind, t, k);
+                const bool bRet =
+                    pCbo && disconnect(pCbo, highlighted, this, &KvSuDbSIRk27xOutputsForm::slotCboIdxHighlighted);
+                OUT_TRACE("disconnect %s_%d slotCboIdxHighlighted bRet=%s", apszNames[k], t, boolText(bRet));
+            }
+        }
+        KvGfwComboBox *pCbo = m_pCboTestmode[t];
+        bool bRet = pCbo && disconnect(pCbo, changed, this, &KvSuDbSIRk27xOutputsForm::slotCboIdxChanged);
+        OUT_TRACE("disconnect m_pCboTestmode_%d slotCboIdxChanged bRet=%s", t, boolText(bRet));
+        bRet = pCbo && disconnect(pCbo, &KvGfwComboBox::gotFocus, this, &KvSuDbSIRk27xOutputsForm::slotGotFocus);
+        OUT_TRACE("disconnect m_pCboTestmode_%d slotGotFocus bRet=%s", t, boolText(bRet));
+        bRet = pCbo && disconnect(pCbo, highlighted, this, &KvSuDbSIRk27xOutputsForm::slotCboIdxHighlighted);
+        OUT_TRACE("disconnect m_pCboTestmode_%d slotCboIdxHighlighted bRet=%s", t, boolText(bRet));
+        KvGfwCheckBox *pCheck = m_pCheckBox[t];
+        bRet = pCheck
+               && disconnect(pCheck, &QCheckBox::stateChanged, this, &KvSuDbSIRk27xOutputsForm::slotChkStateChanged);
+        OUT_TRACE("disconnect m_pCheckBox_%d slotChkStateChanged bRet=%s", t, boolText(bRet));
+        bRet = pCheck && disconnect(pCheck, &KvGfwCheckBox::gotFocus, this, &KvSuDbSIRk27xOutputsForm::slotGotFocus);
+        OUT_TRACE("disconnect m_pCheckBox_%d slotGotFocus bRet=%s", t, boolText(bRet));
+    }
+    const bool bRet = m_pEdiLatencyTime && disconnect(m_pEdiLatencyTime, &KvGfwLineEdit::valueChanged, this,
+                                                      &KvSuDbSIRk27xOutputsForm::slotEdiValueChanged);
+    OUT_TRACE("disconnect m_pEdiLatencyTime slotEdiValueChanged bRet=%s", boolText(bRet));
+    OUT_TRACE("<KvSuDbSIRk27xOutputsForm::disconnectData");
+}
+
+// ---- data -----------------------------------------------------------------------
+
+void KvSuDbSIRk27xOutputsForm::updateForm(int eValTyp, int nTerminalIndex, int index)
+{
+    OUT_TRACE_M(">KvSuDbSIRk27xOutputsForm::updateForm eValTyp=%d nTerminalIndex=%d index=%d", eValTyp,
+                nTerminalIndex, index);
+    // nested redraws (a write announced at once) must not end the outer guard early
+    const bool bWasUpdating = m_bUpdating;
+    m_bUpdating = true;
+    const bool bTerminal = nTerminalIndex >= 0 && nTerminalIndex < kTerminalCount;
+    const int t = bTerminal ? nTerminalIndex : 0;
+    QString qsText;
+    switch (eValTyp) {
+    case kInputLock:
+        applyLock();
+        break;
+    case kCaption:
+        getData(kCaption, qsText, 0, 0);
+        setCaptionBarElementText(1, qsText);
+        break;
+    case kDrvGrp:
+    case kFkt:
+        if (KvGfwComboBox *pCbo = combo(eValTyp, nTerminalIndex, index))
+            setCboText(eValTyp, pCbo, nTerminalIndex, index);
+        break;
+    case kTestMode:
+        if (bTerminal)
+            setCboText(kTestMode, m_pCboTestmode[t], t, 0);
+        break;
+    case kTestState:
+        if (bTerminal && m_pCheckBox[t]) {
+            getData(kTestState, qsText, t, 0);
+            m_pCheckBox[t]->setChecked(qsText == QLatin1String("1"));
+        }
+        break;
+    case kLedFdo:
+        if (bTerminal)
+            showLed(m_pSvgLedGrey[t], kLedFdo, t);
+        break;
+    case kLedDi:
+        if (bTerminal)
+            showLed(m_pSvgLedBlue[t], kLedDi, t);
+        break;
+    case kLatencyUnit:
+        getData(kLatencyUnit, qsText, 0, 0);
+        if (m_pLblLatencyUnit)
+            m_pLblLatencyUnit->setText(qsText);
+        break;
+    case kLatencyTime:
+        getData(kLatencyTime, qsText, 0, 0);
+        if (m_pEdiLatencyTime)
+            m_pEdiLatencyTime->setValue(qsText);
+        break;
+    case kStripClip:
+    case kStripDigitIO:
+        if (bTerminal && m_pTerminal[t]) {
+            getData(eValTyp, qsText, t, index);
+            if (eValTyp == kStripClip)
+                m_pTerminal[t]->clip(index, qsText);
+            else
+                m_pTerminal[t]->digitIO(index, qsText);
+        }
+        break;
+    case kHeaderClip:
+    case kHeaderDigitIO:
+        if (bTerminal && m_pTerminalHaeder[t]) {
+            getData(eValTyp, qsText, t, index);
+            if (eValTyp == kHeaderClip)
+                m_pTerminalHaeder[t]->clip(qsText);
+            else
+                m_pTerminalHaeder[t]->digitIO(qsText);
+        }
+        break;
+    case kProbeDrvGrp:
+    case kProbeFkt:
+    case kProbeTestMode:
+    case kProbeCheck1:
+    case kProbeCheck2:
+        break;
+    default:
+        initWidgetsValue();
+        break;
+    }
+    m_bUpdating = bWasUpdating;
+    OUT_TRACE_M("<KvSuDbSIRk27xOutputsForm::updateForm");
+}
+
+void KvSuDbSIRk27xOutputsForm::applyLock()
+{
+    bool bLock = m_bDiagnosisMode;
+    if (!bLock) {
+        // locked unless the logic reports setup mode
+        QString qsText = QString::fromLatin1("1");
+        getData(kInputLock, qsText, 0, 0);
+        bLock = qsText.toInt() != 0;
+    }
+    formObjectsState(bLock);
+}
+
+void KvSuDbSIRk27xOutputsForm::showLed(KvSvgWidget *pLed, int eValTyp, int nTerminalIdx)
+{
+    QString qsText = Helper::placeholder();
+    getData(eValTyp, qsText, nTerminalIdx, 0);
+    // a state that could not be read leaves the LED as it was
+    if (pLed && qsText != Helper::placeholder())
+        Helper::setLedImage(pLed, qsText);
+}
+
+void KvSuDbSIRk27xOutputsForm::initWidgetsValue()
+{
+    OUT_TRACE_M(">KvSuDbSIRk27xOutputsForm::initWidgetsValue");
+    QString qsText;
+    getData(kCaption, qsText, 0, 0);
+    setCaptionBarElementText(1, qsText);
+    applyLock();
+    for (int t = 0; t < kTerminalCount; ++t)
+        setTerminalValue(static_cast<short>(t), QString::fromLatin1(kTerminalNames[t]));
+    getData(kLatencyTime, qsText, 0, 0);
+    if (m_pEdiLatencyTime)
+        m_pEdiLatencyTime->setValue(qsText);
+    getData(kLatencyUnit, qsText, 0, 0);
+    if (m_pLblLatencyUnit)
+        m_pLblLatencyUnit->setText(qsText);
+    OUT_TRACE_M("<KvSuDbSIRk27xOutputsForm::initWidgetsValue");
+}
+
+void KvSuDbSIRk27xOutputsForm::setTerminalValue(short nTerminalIdx, const QString &rqsName)
+{
+    Q_UNUSED(rqsName)
+    if (nTerminalIdx < 0 || nTerminalIdx >= kTerminalCount)
+        return;
+    const int t = nTerminalIdx;
+    showLed(m_pSvgLedBlue[t], kLedDi, t);
+    showLed(m_pSvgLedGrey[t], kLedFdo, t);
+    for (int k = 0; k < kRowCount; ++k)
+        setCboText(kDrvGrp, combo(kDrvGrp, t, k), t, k);
+    for (int k = 0; k < kRowCount; ++k)
+        setCboText(kFkt, combo(kFkt, t, k), t, k);
+    setCboText(kTestMode, m_pCboTestmode[t], t, 0);
+    if (m_pCheckBox[t]) {
+        QString qsText;
+        getData(kTestState, qsText, t, 0);
+        m_pCheckBox[t]->setChecked(qsText == QLatin1String("1"));
+    }
+}
+
+void KvSuDbSIRk27xOutputsForm::getData(int eValTyp, QString &rqsValue, int nTerminalIndex, int index)
+{
+    OUT_TRACE_M(">KvSuDbSIRk27xOutputsForm::getData eValTyp=%d nTerminalIndex=%d index=%d", eValTyp, nTerminalIndex,
+                index);
+    if (!m_pOutputsCtrl) {
+        OUT_TRACE_M("<KvSuDbSIRk27xOutputsForm::getData no controller");
+        return;
+    }
+    KvSuDbSIRk27xOutputsCtrl &ctrl = *m_pOutputsCtrl;
+    const short t = static_cast<short>(nTerminalIndex);
+    QString qsRead;
+    short nState = 0;
+    switch (eValTyp) {
+    case kInputLock: {
+        bool bSetup = false;
+        rqsValue = ctrl.GetSetupMode(bSetup) && bSetup ? QString::fromLatin1("0") : QString::fromLatin1("1");
+        break;
+    }
+    case kCaption:
+        rqsValue = ctrl.GetFormHeaderText(qsRead) ? qsRead : Helper::placeholder();
+        break;
+    case kStripClip:
+    case kHeaderClip:
+    case kStripDigitIO:
+    case kHeaderDigitIO:
+        // the strip keeps the texts it was drawn with
+        break;
+    case kTestState: {
+        bool bState = false;
+        if (ctrl.GetTestModeState(bState, t))
+            rqsValue = bState ? QString::fromLatin1("1") : QString::fromLatin1("0");
+        else
+            rqsValue = Helper::placeholder();
+        break;
+    }
+    case kProbeDrvGrp:
+    case kProbeFkt:
+    case kProbeTestMode:
+        rqsValue = Helper::placeholder();
+        break;
+    case kProbeCheck1:
+    case kProbeCheck2:
+        rqsValue.clear();
+        break;
+    case kLedFdo:
+        rqsValue = ctrl.GetLedStateFdo(nState, t) ? Helper::ledImagePath(nState) : Helper::placeholder();
+        break;
+    case kLedDi:
+        rqsValue = ctrl.GetLedStateDi(nState, t) ? Helper::ledImagePath(nState) : Helper::placeholder();
+        break;
+    case kLatencyUnit:
+        rqsValue = ctrl.GetUnitWaitTimeDi(qsRead) ? qsRead : Helper::placeholder();
+        break;
+    case kLatencyTime:
+        rqsValue = ctrl.GetWaitTimeDi(qsRead) ? Helper::twoDecimals(qsRead) : Helper::placeholder();
+        break;
+    default:
+        rqsValue = Helper::placeholder();
+        break;
+    }
+    OUT_TRACE_M("<KvSuDbSIRk27xOutputsForm::getData rqsValue=%s", KVRK27X_CZ(rqsValue));
+}
+
+void KvSuDbSIRk27xOutputsForm::getData(int eValTyp, QStringList &rqslList, int &rnIndex, int nTerminalIndex,
+                                       int index)
+{
+    OUT_TRACE_M(">KvSuDbSIRk27xOutputsForm::getData, eValTyp=%d nTerminalIndex=%d index=%d", eValTyp,
+                nTerminalIndex, index);
+    if (!m_pOutputsCtrl) {
+        OUT_TRACE_M("<KvSuDbSIRk27xOutputsForm::getData, no controller");
+        return;
+    }
+    const short t = static_cast<short>(nTerminalIndex);
+    const short k = static_cast<short>(index);
+    short nIndex = 0;
+    long lRet = 0;
+    switch (eValTyp) {
+    case kDrvGrp: lRet = m_pOutputsCtrl->GetOutputsDrvGrpList(rqslList, nIndex, t, k); break;
+    case kFkt: lRet = m_pOutputsCtrl->GetDriveGroupCboList(rqslList, nIndex, t, k); break;
+    case kTestMode: lRet = m_pOutputsCtrl->GetTestModeList(rqslList, nIndex, t); break;
+    default: break;
+    }
+    if (lRet && !rqslList.isEmpty()) {
+        rnIndex = nIndex;
+    } else {
+        rqslList = QStringList(Helper::placeholder());
+        rnIndex = 0;
+    }
+    OUT_TRACE_M("<KvSuDbSIRk27xOutputsForm::getData, rnIndex=%d", rnIndex);
+}
+
+void KvSuDbSIRk27xOutputsForm::setCboText(int eValTyp, KvGfwComboBox *pCbo, int nTerminalIndex, int iPos)
+{
+    if (!pCbo)
+        return;
+    QStringList qslList;
+    int nIndex = 0;
+    getData(eValTyp, qslList, nIndex, nTerminalIndex, iPos);
+    Helper::fillCombo(pCbo, qslList, nIndex);
+}
+
+void KvSuDbSIRk27xOutputsForm::setData(int eValTyp, QString &rText, int iTerminal, int index)
+{
+    OUT_TRACE_M(">KvSuDbSIRk27xOutputsForm::setData eValTyp=%d iTerminal=%d index=%d", eValTyp, iTerminal, index);
+    if (!m_pOutputsCtrl) {
+        OUT_TRACE_M("<KvSuDbSIRk27xOutputsForm::setData no controller");
+        return;
+    }
+    KvSuDbSIRk27xOutputsCtrl &ctrl = *m_pOutputsCtrl;
+    const short nValue = static_cast<short>(rText.toInt());
+    const short t = static_cast<short>(iTerminal);
+    const short k = static_cast<short>(index);
+    long lRet = 0;
+    switch (eValTyp) {
+    case kDrvGrp: lRet = ctrl.SetOutputsDrvGrpListIdx(nValue, t, k); break;
+    case kFkt: lRet = ctrl.SetOutputsFktListIdx(nValue, t, k); break;
+    case kTestMode: lRet = ctrl.SetTestModeListIdx(nValue, t); break;
+    case kTestState: lRet = ctrl.SetTestModeState(rText != QLatin1String("0"), t); break;
+    case kLatencyTime: lRet = ctrl.SetWaitTimeDi(rText); break;
+    case kLanguage: lRet = ctrl.SetCurrLanguage(rText); break;
+    default: break;
+    }
+    if (!lRet)
+        rText = Helper::placeholder();
+    OUT_TRACE_M("<KvSuDbSIRk27xOutputsForm::setData lRet=0x%08lx", lRet);
+}
+
+void KvSuDbSIRk27xOutputsForm::formObjectsState(bool bLock)
+{
+    OUT_TRACE_M(">KvSuDbSIRk27xOutputsForm::formObjectsState bLock=%d", int(bLock));
+    for (int t = 0; t < kTerminalCount; ++t) {
+        for (int k = 0; k < kRowCount; ++k)
+            if (KvGfwComboBox *pCbo = combo(kDrvGrp, t, k))
+                pCbo->setNoInput(bLock);
+        for (int k = 0; k < kRowCount; ++k)
+            if (KvGfwComboBox *pCbo = combo(kFkt, t, k))
+                pCbo->setNoInput(bLock);
+        if (m_pCboTestmode[t])
+            m_pCboTestmode[t]->setNoInput(bLock);
+        if (m_pCheckBox[t])
+            m_pCheckBox[t]->setDisabled(bLock);
+    }
+    if (m_pEdiLatencyTime)
+        m_pEdiLatencyTime->setDisabled(bLock);
+    if (m_pLblLatencyUnit)
+        m_pLblLatencyUnit->setDisabled(bLock);
+    if (m_bInputLocked && !bLock && m_pCboDrvGrp1[0])
+        m_pCboDrvGrp1[0]->setFocus(Qt::OtherFocusReason);
+    m_bInputLocked = bLock;
+    OUT_TRACE_M("<KvSuDbSIRk27xOutputsForm::formObjectsState");
+}
+
+// ---- the operator's edits ----------------------------------------------------------
+
+void KvSuDbSIRk27xOutputsForm::slotCboIdxChanged(int index, const QWidget *pWidget)
+{
+    if (m_bUpdating || !pWidget)
+        return;
+    OUT_TRACE_S(">KvSuDbSIRk27xOutputsForm::slotCboIdxChanged list index=%d", index);
+    QString qsValue = QString::number(index);
+    const QString qsName = pWidget->objectName();
+    OUT_TRACE_S("KvSuDbSIRk27xOutputsForm::slotCboIdxChanged qsObjName='%s' combo index string (sTr)='%s'",
+                KVRK27X_CZ(qsName), KVRK27X_CZ(qsValue));
+    int nRow = 0;
+    int nTerminal = -1;
+    const int nKind = comboKindOfName(qsName, nRow, nTerminal);
+    // only the page's own combo of that name is written: a name that does not lead back to the
+    // widget (no terminal suffix, another widget) must not reach another row's value
+    if (nKind >= 0 && nTerminal >= 0 && combo(nKind, nTerminal, nRow) == pWidget)
+        setData(nKind, qsValue, nTerminal, nKind == kTestMode ? 0 : nRow);
+    // the write may have redrawn the page already (the logic announces the change at once)
+    KvGfwComboBox *pCbo = nullptr;
+    if (isOwnCombo(pWidget, pCbo))
+        Helper::comboToolTip(this, pCbo, pCbo->currentText());
+    OUT_TRACE_S("<KvSuDbSIRk27xOutputsForm::slotCboIdxChanged");
+}
+
+void KvSuDbSIRk27xOutputsForm::slotCboIdxHighlighted(int nIndex, const QWidget *pWidget)
+{
+    if (m_bUpdating)
+        return;
+    KvGfwComboBox *pCbo = nullptr;
+    if (!isOwnCombo(pWidget, pCbo))
+        return;
+    const QString qsText = pCbo->itemText(nIndex);
+    OUT_TRACE_S("<--> KvSuDbSIRk27xOutputsForm::slotCboIdxHighlighted %d %s", nIndex, KVRK27X_CZ(qsText));
+    Helper::comboToolTip(this, pCbo, qsText);
+}
+
+void KvSuDbSIRk27xOutputsForm::slotChkStateChanged(int state)
+{
+    if (m_bUpdating)
+        return;
+    OUT_TRACE_S(">KvSuDbSIRk27xOutputsForm::slotChkStateChanged state=%d", state);
+    const QObject *pSender = sender();
+    const QString qsPrefix = QString::fromLatin1(kCheckBoxName) + QLatin1Char('_');
+    const int nTerminal = pSender ? terminalOfName(pSender->objectName(), qsPrefix) : -1;
+    if (nTerminal >= 0 && pSender == m_pCheckBox[nTerminal]) {
+        QString qsValue = QString::number(state);
+        setData(kTestState, qsValue, nTerminal, 0);
+    }
+    OUT_TRACE_S("<KvSuDbSIRk27xOutputsForm::slotChkStateChanged");
+}
+
+void KvSuDbSIRk27xOutputsForm::slotEdiValueChanged(QWidget *pWidget)
+{
+    if (m_bUpdating || !pWidget || pWidget != m_pEdiLatencyTime)
+        return;
+    OUT_TRACE_S(">KvSuDbSIRk27xOutputsForm::slotEdiValueChanged");
+    QVariant qvValue;
+    if (m_pEdiLatencyTime->currentValue(qvValue)) {
+        // the edit keeps the typed text until the next redraw, written or not
+        QString qsValue = qvValue.toString();
+        setData(kLatencyTime, qsValue, 0, 0);
+    }
+    OUT_TRACE_S("<KvSuDbSIRk27xOutputsForm::slotEdiValueChanged");
+}
+
+void KvSuDbSIRk27xOutputsForm::slotGotFocus(QWidget *pWidget)
+{
+    if (m_bUpdating || !pWidget)
+        return;
+    const QString qsName = pWidget->objectName();
+    OUT_TRACE_S(">KvSuDbSIRk27xOutputsForm::slotGotFocus qsObjName=%s", KVRK27X_CZ(qsName));
+    KvGfwComboBox *pCbo = nullptr;
+    int nRow = 0;
+    int nTerminal = -1;
+    if (comboKindOfName(qsName, nRow, nTerminal) >= 0 && isOwnCombo(pWidget, pCbo))
+        Helper::comboToolTip(this, pCbo, pCbo->currentText());
+    // the first widgets of the first terminal show the top of the panel, the last ones of the
+    // last terminal its bottom
+    QScrollBar *pBar = m_pScrollArea ? m_pScrollArea->verticalScrollBar() : nullptr;
+    if (pBar) {
+        if (qsName == QLatin1String("m_pCboDrvGrp1_0") || qsName == QLatin1String("m_pCboFkt1_0"))
+            pBar->setValue(pBar->minimum());
+        else if (qsName == QLatin1String("m_pCboTestmode_3") || qsName == QLatin1String("m_pCheckBox_3"))
+            pBar->setValue(pBar->maximum());
+    }
+    OUT_TRACE_S("<KvSuDbSIRk27xOutputsForm::slotGotFocus");
+}
+
+// ---- keyboard, show and hide, resolution ------------------------------------------------
+
+bool KvSuDbSIRk27xOutputsForm::scrollByKey(int nKey)
+{
+    QScrollBar *pBar = m_pScrollArea ? m_pScrollArea->verticalScrollBar() : nullptr;
+    if (!pBar)
+        return false;
+    const int nMin = pBar->minimum();
+    const int nMax = pBar->maximum();
+    const int nStep = (nMax - nMin) / 10;
+    const int nPage = pBar->pageStep();
+    const int nOld = pBar->value();
+    int nPos = nOld;
+    switch (nKey) {
+    case Qt::Key_Up:
+        if (nPos > 0)
+            nPos -= nStep;
+        break;
+    case Qt::Key_Down:
+        if (nPos < nMax)
+            nPos += nStep;
+        break;
+    case Qt::Key_PageUp:
+        if (nPos > 0)
+            nPos -= nPage;
+        break;
+    case Qt::Key_PageDown:
+        if (nPos < nMax)
+            nPos += nPage;
+        break;
+    default:
+        return false;
+    }
+    if (nPos < nStep)
+        nPos = 0;
+    else if (nOld == nMax ? nPos > nMax : nPos > 9 * nStep)
+        nPos = nMax;
+    pBar->setValue(nPos);
+    OUT_TRACE_E("KvSuDbSIRk27xOutputsForm::event scroll %d -> %d", nOld, nPos);
+    return true;
+}
+
+bool KvSuDbSIRk27xOutputsForm::event(QEvent *pEvent)
+{
+    // window activation, other events and every key on an unlocked page go straight on
+    if (pEvent && pEvent->type() == QEvent::KeyPress && m_bInputLocked) {
+        // on a locked page the keys scroll the panel (not with Shift, Control and Keypad at once)
+        auto *pKey = static_cast<QKeyEvent *>(pEvent);
+        const Qt::KeyboardModifiers allThree = Qt::ShiftModifier | Qt::ControlModifier | Qt::KeypadModifier;
+        if ((pKey->modifiers() & allThree) != allThree)
+            scrollByKey(pKey->key());
+    }
+    return KvSuDbSIRk27xBaseForm::event(pEvent);
 }
 
 void KvSuDbSIRk27xOutputsForm::showEvent(QShowEvent *pEvent)
 {
-    m_pCtrl->SetFormIsActive(true);
+    OUT_TRACE(">KvSuDbSIRk27xOutputsForm::showEvent");
+    if (size() != m_lastShownSize) {
+        m_lastShownSize = size();
+        for (KvSvgWidget *pSvg : m_pSvgTerminal)
+            if (pSvg)
+                pSvg->setWidgetPosToSvg(m_lastShownSize);
+    }
+    if (m_pOutputsCtrl)
+        m_pOutputsCtrl->SetFormIsActive(true);
     KvSuDbSIRk27xBaseForm::showEvent(pEvent);
+    OUT_TRACE("<KvSuDbSIRk27xOutputsForm::showEvent");
 }
 
 void KvSuDbSIRk27xOutputsForm::hideEvent(QHideEvent *pEvent)
 {
-    m_pCtrl->SetFormIsActive(false);
+    OUT_TRACE(">KvSuDbSIRk27xOutputsForm::hideEvent");
+    if (m_pOutputsCtrl)
+        m_pOutputsCtrl->SetFormIsActive(false);
     KvSuDbSIRk27xBaseForm::hideEvent(pEvent);
+    OUT_TRACE("<KvSuDbSIRk27xOutputsForm::hideEvent");
+}
+
+void KvSuDbSIRk27xOutputsForm::resolutionChanged(const QSize &size)
+{
+    OUT_TRACE(">KvSuDbSIRk27xOutputsForm::resolutionChanged");
+    for (int t = 0; t < kTerminalCount; ++t)
+        for (KvSvgWidget *pSvg : {m_pSvgTerminal[t], m_pSvgLedBlue[t], m_pSvgLedGrey[t]})
+            if (pSvg)
+                pSvg->resolutionChanged(size);
+    KvSuDbSIRk27xBaseForm::resolutionChanged(size);
+    OUT_TRACE("<KvSuDbSIRk27xOutputsForm::resolutionChanged");
+}
+
+QWidget *KvSuDbSIRk27xOutputsForm::getFocusWidgetOnFormActivate(QWidget *pParent)
+{
+    return m_pCboDrvGrp1[0] ? m_pCboDrvGrp1[0] : KvSuDbSIRk27xBaseForm::getFocusWidgetOnFormActivate(pParent);
+}
+
+QWidget *KvSuDbSIRk27xOutputsForm::getFocusWidgetOnFormActivate()
+{
+    return getFocusWidgetOnFormActivate(nullptr);
+}
+
+// ---- tooltips, softkeys, help, language ----------------------------------------------
+
+void KvSuDbSIRk27xOutputsForm::getToolTipInfo(QWidget *pWidget, QRect &rRect, QString &rqsText,
+                                              QPixmap *&rpPixmap, int nReason, bool &rbFlag, const QPoint &rPoint)
+{
+    KvGfwComboBox *pCbo = nullptr;
+    int nRow = 0;
+    int nTerminal = -1;
+    if (pWidget && comboKindOfName(pWidget->objectName(), nRow, nTerminal) >= 0 && isOwnCombo(pWidget, pCbo)
+        && Helper::isTooNarrow(pCbo, pCbo->currentText())) {
+        rqsText = pCbo->currentText();
+        return;
+    }
+    KvSuDbSIRk27xBaseForm::getToolTipInfo(pWidget, rRect, rqsText, rpPixmap, nReason, rbFlag, rPoint);
+}
+
+void KvSuDbSIRk27xOutputsForm::onFunction(const QString &rszFunction, const QString &rszArgs, bool &rbHandled)
+{
+    OUT_TRACE_E(">KvSuDbSIRk27xOutputsForm::onFunction rszFunction=%s", KVRK27X_CZ(rszFunction));
+    if (rszFunction == QLatin1String("SelConnector")) {
+        rbHandled = true;
+        // (1) the four terminals as the selection lists them
+        const QString qsTerminal = readText(QString::fromLatin1("RK27X_TERMINAL"), nullptr, -2, -2);
+        QStringList qslTerminals;
+        for (const char *pszName : kTerminalNames)
+            qslTerminals << qsTerminal + QLatin1Char(' ') + QString::fromLatin1(pszName);
+        KvGfwHmiDialog *pDialog = dialog();
+        if (pDialog) {
+            // (2)
+            if (KvGfwDialogForm *pSelect = pDialog->form(QString::fromLatin1(kSelectForm)))
+                pSelect->setProperty("userList", qslTerminals);
+            // (3), (4)
+            QMap<QString, QString> args;
+            args.insert(QString::fromLatin1("kvGfwDynamicScreen"),
+                        attachedScreen() ? attachedScreen()->objectName() : pDialog->activeScreen());
+            args.insert(QString::fromLatin1("kvgfwprop1"),
+                        QString::fromLatin1("KvSuMDDlgDev.Device=%1").arg(kSelectDeviceUserList));
+            const QVariant qvResult = pDialog->execModalScreen(QString::fromLatin1(kSelectScreen),
+                                                               KvGfwGuiComponent::encodeArgString(args));
+            // (5)
+            bool bOk = false;
+            const int nTerminal = qvResult.isValid() ? qvResult.toInt(&bOk) : -1;
+            if (bOk && nTerminal >= 0 && nTerminal < kTerminalCount && m_pCboDrvGrp1[nTerminal]) {
+                KvGfwComboBox *pCbo = m_pCboDrvGrp1[nTerminal];
+                pCbo->setFocus(Qt::OtherFocusReason);
+                if (m_pScrollArea && m_pPanel) {
+                    const QPoint pos = pCbo->mapTo(m_pPanel, QPoint(0, 0));
+                    m_pScrollArea->ensureVisible(pos.x(), pos.y(), 50, 50);
+                }
+            }
+            OUT_TRACE_E("KvSuDbSIRk27xOutputsForm::onFunction SelConnector nTerminal=%d", nTerminal);
+        }
+    } else if (!rbHandled) {
+        KvSuDbSIRk27xBaseForm::onFunction(rszFunction, rszArgs, rbHandled);
+    }
+    OUT_TRACE_E("<KvSuDbSIRk27xOutputsForm::onFunction");
+}
+
+void KvSuDbSIRk27xOutputsForm::onHelp(QString &rszDocument, QString &rszAnchor, bool &rbHandled)
+{
+    Q_UNUSED(rszAnchor)
+    rszDocument = QString::fromLatin1(kHelpDocument);
+    rbHandled = true;
+    OUT_TRACE_E("KvSuDbSIRk27xOutputsForm::onHelp rszDocument=%s", KVRK27X_CZ(rszDocument));
+}
+
+void KvSuDbSIRk27xOutputsForm::onLanguageChanged(const QString &rszLanguage)
+{
+    OUT_TRACE(">KvSuDbSIRk27xOutputsForm::onLanguageChanged");
+    initWidgetsText();
+    QString qsLanguage = rszLanguage;
+    setData(kLanguage, qsLanguage, 0, 0);
+    KvSuDbSIRk27xBaseForm::onLanguageChanged(rszLanguage);
+    OUT_TRACE("<KvSuDbSIRk27xOutputsForm::onLanguageChanged");
 }

@@ -4,24 +4,155 @@
 
 #include "../../base/kvsudbsirk27xbaseform.h"
 
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+QT_BEGIN_NAMESPACE
+class QGridLayout;
+QT_END_NAMESPACE
+class KvGfwCheckBox;
+class KvGfwComboBox;
+class KvGfwGroupBox;
+class KvGfwLabel;
+class KvGfwLineEdit;
+class KvGfwScrollArea;
+class KvSvgTerminal;
+class KvSvgTerminalHaeder;
+class KvSvgWidget;
 class KvSuDbSIRk27xOutputsCtrl;
 
-/// The outputs page.
+/**
+ * The outputs page: one group box per output terminal (X523, X525, X533, X535 = F-DO 0 to 3)
+ * on a vertically scrolled panel, each with the terminal picture, six rows of drive group and
+ * function, the test mode, the examination check box and the LEDs of the output and of its
+ * read-back input; under the panel the latency time of the read-back inputs.
+ *
+ * Widgets carry their terminal (and row) in their object name ("m_pCboDrvGrp3_2" is row 2 of
+ * X533); the slots find what an edit is about from the name.
+ *
+ * Values are addressed by form value kinds (updateForm, getData, setData) with a terminal and
+ * a row index: 0 whole page, 1 input lock, 2 caption, 3 drive group of a row, 36 to 39 strip
+ * and header texts, 40 test mode, 41 test state, 42 to 46 tooltip probes, 47 F-DO LED,
+ * 48 read-back DI LED, 50 latency unit, 51 latency time, 53 function of a row, 59 language
+ * (write only).
+ *
+ * The inputs stay locked outside setup mode and in diagnosis mode; the form's own widget
+ * writes are guarded by m_bUpdating so that only the operator's edits reach the logic. The
+ * controller is created by the form and outlives it (destroying a controller destroys the
+ * logic that all pages share).
+ */
 class KVSUDBSIRK27XFORMS_EXPORT KvSuDbSIRk27xOutputsForm : public KvSuDbSIRk27xBaseForm
 {
     Q_OBJECT
     Q_DISABLE_COPY(KvSuDbSIRk27xOutputsForm)
 
 public:
-    KvSuDbSIRk27xOutputsForm(QWidget *pParent, const QString &rqsName, Qt::WindowFlags flags);
+    static constexpr int kTerminalCount = 4;
+    static constexpr int kRowCount = 6;
+
+    KvSuDbSIRk27xOutputsForm(QWidget *pParent = nullptr, const QString &rqsName = QString(),
+                             Qt::WindowFlags flags = Qt::WindowFlags());
     ~KvSuDbSIRk27xOutputsForm() override;
 
     KvSuDbSIRk27xBaseCtrl *GetCtrl() override;
+    void updateForm(int eValTyp, int nTerminalIndex, int index) override;
+
+    // Layout (called once from formInitialized).
+    void DrawTerminal(short nTerminalIdx, const QString &rqsClip);
+    void initWidgetsPos();
+    void initWidgetsText();
+    void setTerminalText(short nTerminalIdx, const QString &rqsName);
+    void connectData();
+    void disconnectData();
+
+    // Data.
+    void initWidgetsValue();
+    void setTerminalValue(short nTerminalIdx, const QString &rqsName);
+    /// One value as display text; "#" when it could not be read.
+    void getData(int eValTyp, QString &rqsValue, int nTerminalIndex, int index);
+    /// One list and its selection; the single entry "#" with index 0 when it could not be read.
+    void getData(int eValTyp, QStringList &rqslList, int &rnIndex, int nTerminalIndex, int index);
+    /// Writes one value; @p rText becomes "#" when the controller refuses.
+    void setData(int eValTyp, QString &rText, int iTerminal, int index);
+    void setCboText(int eValTyp, KvGfwComboBox *pCbo, int nTerminalIndex, int iPos);
+    /// Locks (true) or unlocks the inputs; unlocking moves the focus to the first drive group.
+    void formObjectsState(bool bLock);
+
+    void getToolTipInfo(QWidget *pWidget, QRect &rRect, QString &rqsText, QPixmap *&rpPixmap, int nReason,
+                        bool &rbFlag, const QPoint &rPoint) override;
+
+    /// The combo of kind @p eValTyp (3 drive group, 53 function, 40 test mode) of a terminal and row.
+    KvGfwComboBox *combo(int eValTyp, int nTerminalIdx, int nRow) const;
+    KvSvgWidget *picture(int nTerminalIdx) const;
+    KvGfwScrollArea *scrollArea() const { return m_pScrollArea; }
+    QWidget *panel() const { return m_pPanel; }
+
+public slots:
+    void formInitialized() override;
+    void onFunction(const QString &rszFunction, const QString &rszArgs, bool &rbHandled) override;
+    void onHelp(QString &rszDocument, QString &rszAnchor, bool &rbHandled) override;
+    void onLanguageChanged(const QString &rszLanguage) override;
+    void resolutionChanged(const QSize &size) override;
+    QWidget *getFocusWidgetOnFormActivate(QWidget *pParent) override;
+    QWidget *getFocusWidgetOnFormActivate();
+    void slotGotFocus(QWidget *pWidget);
+    void slotEdiValueChanged(QWidget *pWidget);
+    void slotCboIdxChanged(int index, const QWidget *pWidget);
+    void slotCboIdxHighlighted(int nIndex, const QWidget *pWidget);
+    void slotChkStateChanged(int state);
 
 protected:
+    bool event(QEvent *pEvent) override;
     void showEvent(QShowEvent *pEvent) override;
     void hideEvent(QHideEvent *pEvent) override;
 
+public:
+    // The page's widgets, as the host's widget tree shows them; the per-terminal ones are null
+    // until formInitialized.
+    KvSuDbSIRk27xOutputsCtrl *m_pOutputsCtrl = nullptr;
+    QWidget *m_pPanel = nullptr;
+    KvGfwScrollArea *m_pScrollArea = nullptr;
+    QGridLayout *gridLayout_Panel = nullptr;
+    QGridLayout *gridLayout_Form = nullptr;
+    KvGfwGroupBox *m_pGroupBox[kTerminalCount] = {};
+    KvGfwLabel *m_pLblLatencyDi = nullptr;
+    KvGfwLabel *m_pLblLatencyUnit = nullptr;
+    KvGfwLineEdit *m_pEdiLatencyTime = nullptr;
+    KvGfwLabel *m_pFkt[kTerminalCount] = {};
+    KvGfwLabel *m_pFDo[kTerminalCount] = {};
+    KvGfwLabel *m_pDrvGrp[kTerminalCount] = {};
+    KvGfwComboBox *m_pCboDrvGrp1[kTerminalCount] = {};
+    KvGfwComboBox *m_pCboFkt1[kTerminalCount] = {};
+    KvGfwComboBox *m_pCboDrvGrp2[kTerminalCount] = {};
+    KvGfwComboBox *m_pCboFkt2[kTerminalCount] = {};
+    KvGfwComboBox *m_pCboDrvGrp3[kTerminalCount] = {};
+    KvGfwComboBox *m_pCboFkt3[kTerminalCount] = {};
+    KvGfwComboBox *m_pCboDrvGrp4[kTerminalCount] = {};
+    KvGfwComboBox *m_pCboFkt4[kTerminalCount] = {};
+    KvGfwComboBox *m_pCboDrvGrp5[kTerminalCount] = {};
+    KvGfwComboBox *m_pCboFkt5[kTerminalCount] = {};
+    KvGfwComboBox *m_pCboDrvGrp6[kTerminalCount] = {};
+    KvGfwComboBox *m_pCboFkt6[kTerminalCount] = {};
+    KvGfwComboBox *m_pCboTestmode[kTerminalCount] = {};
+    KvGfwCheckBox *m_pCheckBox[kTerminalCount] = {};
+    KvSvgWidget *m_pSvgTerminal[kTerminalCount] = {};
+    KvSvgWidget *m_pSvgLedBlue[kTerminalCount] = {};
+    KvSvgWidget *m_pSvgLedGrey[kTerminalCount] = {};
+    KvSvgTerminal *m_pTerminal[kTerminalCount] = {};
+    KvSvgTerminalHaeder *m_pTerminalHaeder[kTerminalCount] = {};
+    QSize m_lastShownSize = QSize(0, 0);
+    bool m_bUpdating = false;
+    bool m_bInputLocked = true;
+
 private:
-    KvSuDbSIRk27xOutputsCtrl *m_pCtrl = nullptr;
+    /// Row and kind of a combo's object name: 3 drive group, 53 function, 40 test mode; -1 none.
+    static int comboKindOfName(const QString &rqsName, int &rnRow, int &rnTerminal);
+    /// The combos of the page: per terminal six drive groups, six functions, the test mode.
+    QList<KvGfwComboBox *> combos() const;
+    /// True with @p rpCbo set when @p pWidget is one of the page's combo boxes.
+    bool isOwnCombo(const QWidget *pWidget, KvGfwComboBox *&rpCbo) const;
+    void applyLock();
+    void showLed(KvSvgWidget *pLed, int eValTyp, int nTerminalIdx);
+    bool scrollByKey(int nKey);
 };
