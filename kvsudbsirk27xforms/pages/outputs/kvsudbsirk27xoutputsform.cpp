@@ -211,6 +211,11 @@ KvSuDbSIRk27xOutputsForm::~KvSuDbSIRk27xOutputsForm()
 {
     OUT_TRACE(">KvSuDbSIRk27xOutputsForm::~KvSuDbSIRk27xOutputsForm() >>>>>");
     disconnectData();
+    // the host's tooltip list must not outlive the form's part that keeps it (the combos are
+    // destroyed after it)
+    for (KvGfwComboBox *pCbo : combos())
+        if (pCbo)
+            removeFromToolTips(pCbo);
     removeTextResource(QString::fromLatin1(kTextFile));
     // The controller stays alive (destroying it would destroy the logic all pages share); it
     // must not hear the logic any more once its form is gone.

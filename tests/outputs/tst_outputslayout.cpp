@@ -1,0 +1,189 @@
+// How the outputs page is built: the terminal strips and names on each picture, the object names
+// the edits rely on, the scrolled panel and the latency row, and that the widgets of a terminal
+// stay on their picture without covering each other in both languages.
+#include <QtTest>
+
+#include <scriptedlogicbackend.h>
+
+#include <kvgfwcheckbox.h>
+#include <kvgfwcombobox.h>
+#include <kvgfwgroupbox.h>
+#include <kvgfwhmidialog.h>
+#include <kvgfwlabel.h>
+#include <kvgfwlineedit.h>
+#include <kvgfwscrollarea.h>
+#include <kvsvgterminal.h>
+#include <kvsvgterminalhaeder.h>
+#include <kvsvgwidget.h>
+
+#include "pages/outputs/kvsudbsirk27xoutputsctrl.h"
+#include "pages/outputs/kvsudbsirk27xoutputsform.h"
+
+#include <QScrollBar>
+
+class TstOutputsLayout : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_installer.reset(new ScriptedLogicInstaller);
+        m_dialog.reset(new KvGfwHmiDialog);
+        m_dialog->formArea()->setFixedSize(640, 480);
+        m_dialog->setResolution(QSize(640, 480));
+        m_form = new KvSuDbSIRk27xOutputsForm(m_dialog->formArea(), QStringLiteral("KvSuDbSIRk27xOutputsForm"),
+                                              Qt::WindowFlags());
+        m_dialog->addForm(m_form);
+        m_dialog->setVisibleForm(m_form);
+    }
+    void cleanup()
+    {
+        KvSuDbSIRk27xOutputsCtrl *pCtrl = m_form->m_pOutputsCtrl;
+        m_dialog.reset();
+        delete pCtrl;
+        m_installer.reset();
+    }
+
+    void terminalsCarryTheirClipsNamesAndWidgets_data()
+    {
+        QTest::addColumn<int>("nTerminal");
+        QTest::addColumn<QString>("qsName");
+        QTest::newRow("X523") << 0 << "X523";
+        QTest::newRow("X533") << 2 << "X533";
+        QTest::newRow("X535") << 3 << "X535";
+    }
+    void terminalsCarryTheirClipsNamesAndWidgets()
+    {
+        QFETCH(int, nTerminal);
+        QFETCH(QString, qsName);
+        m_form->initializeForm();
+        const QString t = QString::number(nTerminal);
+        KvSvgWidget *pSvg = m_form->picture(nTerminal);
+        QCOMPARE(pSvg->objectName(), QStringLiteral("rk27xoutputs[%1].svg").arg(t));
+        QCOMPARE(pSvg->path(), QStringLiteral(":/svg/images/rk27xoutputs.svg"));
+        KvSvgTerminal *pStrip = m_form->m_pTerminal[nTerminal];
+        QVERIFY(pStrip);
+        QCOMPARE(pStrip->clipCount(), 3);
+        QCOMPARE(pStrip->digitIOText(0), QStringLiteral("DI 2") + t);
+        QCOMPARE(pStrip->digitIOText(1), QStringLiteral("DO %1+").arg(t));
+        QCOMPARE(pStrip->digitIOText(2), QStringLiteral("DO %1-").arg(t));
+        QCOMPARE(pStrip->haeder()->clipText(), qsName);
+        QCOMPARE(m_form->m_pFDo[nTerminal]->text(), QStringLiteral("F-DO ") + t);
+        QCOMPARE(m_form->m_pGroupBox[nTerminal]->title(),
+                 m_form->readText(QStringLiteral("RK27X_TERMINAL")) + QLatin1Char(' ') + qsName);
+        QStringList names;
+        for (int n = 1; n <= 6; ++n)
+            names << QStringLiteral("m_pCboDrvGrp%1_%2").arg(n).arg(t) << QStringLiteral("m_pCboFkt%1_%2").arg(n).arg(t);
+        names << QStringLiteral("m_pCboTestmode_") + t;
+        for (const QString &name : names) {
+            auto *pCbo = pSvg->findChild<KvGfwComboBox *>(name, Qt::FindDirectChildrenOnly);
+            QVERIFY2(pCbo, qPrintable(name));
+            QCOMPARE(pCbo->count(), 1);
+            QCOMPARE(pCbo->itemText(0), QStringLiteral("#"));
+        }
+        QVERIFY(pSvg->findChild<KvGfwCheckBox *>(QStringLiteral("m_pCheckBox_") + t, Qt::FindDirectChildrenOnly));
+        QVERIFY(pSvg->findChild<KvSvgWidget *>(QStringLiteral("m_pSvgLedBlue[%1].svg").arg(t)));
+        QVERIFY(pSvg->findChild<KvSvgWidget *>(QStringLiteral("m_pSvgLedGrey[%1].svg").arg(t)));
+    }
+
+    void panelScrollsVerticallyAboveTheLatencyRow()
+    {
+        m_form->initializeForm();
+        m_dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_dialog.data()));
+        KvGfwScrollArea *pArea = m_form->scrollArea();
+        QCOMPARE(pArea->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QVERIFY(m_form->panel()->height() >= 900);
+        QVERIFY(pArea->verticalScrollBar()->maximum() > 0);
+        QVERIFY(m_form->panel()->width() <= pArea->viewport()->width());
+        const QRect latency = m_form->m_pEdiLatencyTime->parentWidget()->geometry();
+        QVERIFY(latency.width() <= 300);
+        QVERIFY(latency.top() >= pArea->geometry().bottom());
+        QVERIFY(latency.bottom() <= m_form->height());
+        for (int t = 1; t < 4; ++t)
+            QVERIFY(m_form->m_pGroupBox[t]->geometry().top() >= m_form->m_pGroupBox[t - 1]->geometry().bottom());
+    }
+
+    void widgetsStayOnTheirPictureWithoutOverlap_data()
+    {
+        QTest::addColumn<QString>("qsLanguage");
+        QTest::newRow("English") << "eng";
+        QTest::newRow("German") << "deu";
+    }
+    void widgetsStayOnTheirPictureWithoutOverlap()
+    {
+        QFETCH(QString, qsLanguage);
+        m_dialog->setLanguage(qsLanguage);
+        m_form->initializeForm();
+        m_form->onLanguageChanged(qsLanguage);
+        m_dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_dialog.data()));
+        for (int t = 0; t < 4; ++t) {
+            KvSvgWidget *pSvg = m_form->picture(t);
+            QList<QWidget *> placed;
+            for (QWidget *pChild : pSvg->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+                if (pChild->isVisible())
+                    placed << pChild;
+            QCOMPARE(placed.size(), 20); // 13 combos, check box, 3 labels, 2 LEDs, strip
+            for (QWidget *pWidget : placed)
+                QVERIFY2(pSvg->rect().contains(pWidget->geometry()), qPrintable(pWidget->objectName()));
+            // the rows of a column stand one picture row apart (the picture's pitch is a little
+            // less than a combo's height in some styles, so neighbours of one column may touch)
+            for (int k = 1; k < 6; ++k) {
+                QVERIFY(m_form->combo(3, t, k)->geometry().center().y()
+                        >= m_form->combo(3, t, k - 1)->geometry().center().y() + 18);
+                QVERIFY(m_form->combo(53, t, k)->geometry().center().y()
+                        >= m_form->combo(53, t, k - 1)->geometry().center().y() + 18);
+            }
+            auto sameColumn = [this, t](QWidget *a, QWidget *b) {
+                int na = 0, nb = 0;
+                for (int k = 0; k < 6; ++k) {
+                    na |= (a == m_form->combo(3, t, k)) ? 1 : (a == m_form->combo(53, t, k)) ? 2 : 0;
+                    nb |= (b == m_form->combo(3, t, k)) ? 1 : (b == m_form->combo(53, t, k)) ? 2 : 0;
+                }
+                return na != 0 && na == nb;
+            };
+            // the output's name sits under the read-back LED; their boxes touch at one corner,
+            // where the disc is round and the name has no glyph
+            auto nameAndLed = [this, t](QWidget *a, QWidget *b) {
+                return (a == m_form->m_pFDo[t] && b == m_form->m_pSvgLedBlue[t])
+                       || (b == m_form->m_pFDo[t] && a == m_form->m_pSvgLedBlue[t]);
+            };
+            const QRect led = m_form->m_pSvgLedBlue[t]->geometry();
+            const QRect name = m_form->m_pFDo[t]->geometry();
+            QVERIFY(name.top() > led.center().y() && name.left() < led.left());
+            for (int i = 0; i < placed.size(); ++i)
+                for (int j = i + 1; j < placed.size(); ++j)
+                    if (!sameColumn(placed.at(i), placed.at(j)) && !nameAndLed(placed.at(i), placed.at(j)))
+                        QVERIFY2(!placed.at(i)->geometry().intersects(placed.at(j)->geometry()),
+                                 qPrintable(placed.at(i)->objectName() + " / " + placed.at(j)->objectName()));
+            for (KvGfwLabel *pLabel : {m_form->m_pDrvGrp[t], m_form->m_pFkt[t]})
+                QVERIFY2(pLabel->width() >= pLabel->sizeHint().width(), qPrintable(pLabel->text()));
+            QVERIFY(m_form->m_pCheckBox[t]->width() >= m_form->m_pCheckBox[t]->sizeHint().width());
+        }
+    }
+
+    void missingPictureSkipsItsTerminal()
+    {
+        delete m_form->m_pSvgTerminal[1];
+        m_form->m_pSvgTerminal[1] = nullptr;
+        m_form->initializeForm();
+        QVERIFY(!m_form->m_pCboDrvGrp1[1]);
+        QVERIFY(m_form->m_pCboDrvGrp1[2]);
+        m_form->updateForm(0, 0, 0);
+        m_form->updateForm(3, 1, 0);
+        m_form->updateForm(47, 1, 0);
+        m_form->formObjectsState(false);
+        m_form->slotGotFocus(m_form->m_pCboFkt1[0]);
+        QCOMPARE(m_form->m_pCboDrvGrp1[2]->itemText(0), QStringLiteral("#"));
+    }
+
+private:
+    QScopedPointer<ScriptedLogicInstaller> m_installer;
+    QScopedPointer<KvGfwHmiDialog> m_dialog;
+    KvSuDbSIRk27xOutputsForm *m_form = nullptr;
+};
+
+QTEST_MAIN(TstOutputsLayout)
+#include "tst_outputslayout.moc"
