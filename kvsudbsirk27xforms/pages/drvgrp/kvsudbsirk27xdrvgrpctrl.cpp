@@ -76,7 +76,7 @@ KvSuDbSIRk27xBaseForm *KvSuDbSIRk27xDrvgrpCtrl::GetForm()
 
 long KvSuDbSIRk27xDrvgrpCtrl::GetParamListType()
 {
-    DRVGRP_TRACE(KVRK27X_TRC_METHODS, "KvSuDbSIRk27xDrvgrpCtrl::GetParamListType eFormDrvGrp");
+    DRVGRP_TRACE(KVRK27X_TRC_METHODS, "<>KvSuDbSIRk27xDrvgrpCtrl::GetParamListType lRet=0x%08lx", 4L);
     return 4;
 }
 
@@ -84,6 +84,7 @@ long KvSuDbSIRk27xDrvgrpCtrl::GetParamListType()
 
 long KvSuDbSIRk27xDrvgrpCtrl::GetCurrDrvGrpIdx(short &r_nDrvGrpIdx)
 {
+    DRVGRP_TRACE(KVRK27X_TRC_METHODS, ">KvSuDbSIRk27xDrvgrpCtrl::GetCurrDrvGrpIdx");
     QVariant qvValue;
     const long lRet = ReadValue(eValCurrDrvGrp, qvValue);
     if (logic())
@@ -119,6 +120,7 @@ long KvSuDbSIRk27xDrvgrpCtrl::GetDrvgrpFdiList(QStringList &r_qslCboList, short 
 
 long KvSuDbSIRk27xDrvgrpCtrl::GetSelSignal(bool &r_bSelSignal, short nSigIdx)
 {
+    DRVGRP_TRACE(KVRK27X_TRC_METHODS, ">KvSuDbSIRk27xDrvgrpCtrl::GetSelSignal nSigIdx=%d", int(nSigIdx));
     long lRet = 0;
     if (validSignal(nSigIdx)) {
         QVariant qvValue;
@@ -126,8 +128,8 @@ long KvSuDbSIRk27xDrvgrpCtrl::GetSelSignal(bool &r_bSelSignal, short nSigIdx)
         if (logic())
             r_bSelSignal = qvValue.toBool();
     }
-    DRVGRP_TRACE(KVRK27X_TRC_METHODS, "<KvSuDbSIRk27xDrvgrpCtrl::GetSelSignal nSigIdx=%d r_bSelSignal=%d lRet=0x%08lx",
-                 int(nSigIdx), int(r_bSelSignal), lRet);
+    DRVGRP_TRACE(KVRK27X_TRC_METHODS, "<KvSuDbSIRk27xDrvgrpCtrl::GetSelSignal r_bSelSignal=%d lRet=0x%08lx",
+                 int(r_bSelSignal), lRet);
     return lRet;
 }
 

@@ -1,0 +1,450 @@
+// The drive-group page through its real controller and a scripted logic: what it shows after it
+// is built and after a redraw, what the operator's edits write, the lock rules, the softkeys,
+// help, language, tooltips and where the tables sit on the page picture.
+#include <QtTest>
+
+#include <hostdoubles.h>
+#include <scriptedlogicbackend.h>
+
+#include <kvgfwcheckbox.h>
+#include <kvgfwcombobox.h>
+#include <kvgfwhmidialog.h>
+#include <kvgfwlabel.h>
+#include <kvsvgtable.h>
+#include <kvsvgwidget.h>
+
+#include "pages/drvgrp/kvsudbsirk27xdrvgrpctrl.h"
+#include "pages/drvgrp/kvsudbsirk27xdrvgrpform.h"
+
+namespace {
+
+const QStringList kFdiChoices = {"no F-DI", "F-DI 0", "F-DI 1", "F-DI 2", "F-DI 3", "F-DI 4",
+                                 "F-DI 5",  "F-DI 6", "F-DI 7", "F-DI 8", "F-DI 9"};
+
+/// A module as the logic reports it: every value of the page readable, drive group 2 shown.
+void scriptModule(ScriptedLogicBackend &b, bool bSetup)
+{
+    b.setValueOf(1, QStringLiteral("Rk27x 1 (master)"));
+    b.setValueOf(2, bSetup);
+    b.setValueOf(5, 1);
+    b.setValueOf(6, 2);
+    for (int f = 0; f < 11; ++f) {
+        b.setValueOf(215 + 2 * f, f);
+        b.setValueOf(216 + 2 * f, kFdiChoices);
+    }
+    for (int s = 0; s < 8; ++s)
+        b.setValueOf(237 + s, s % 2 == 1);
+}
+
+} // namespace
+
+class TstDrvgrpForm : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_installer.reset(new ScriptedLogicInstaller([](ScriptedLogicBackend &b) { scriptModule(b, false); }));
+        m_dialog.reset(new KvGfwHmiDialog);
+        // the panel program's form area
+        m_dialog->formArea()->setFixedSize(640, 480);
+        m_dialog->setResolution(QSize(640, 480));
+        m_form = new KvSuDbSIRk27xDrvgrpForm(m_dialog->formArea(), QStringLiteral("KvSuDbSIRk27xDrvgrpForm"),
+                                             Qt::WindowFlags());
+        m_dialog->addForm(m_form);
+        m_dialog->setVisibleForm(m_form);
+        m_ctrl = m_form->m_pDrvgrpCtrl;
+        m_logic = m_installer->latest();
+        QVERIFY(m_logic);
+        m_form->initializeForm();
+    }
+    void cleanup()
+    {
+        m_dialog.reset();
+        // the form leaves its controller alive; deleting it ends the shared logic
+        delete m_ctrl;
+        m_ctrl = nullptr;
+        m_installer.reset();
+    }
+
+    void afterFormInitializedTextsArePlacedAndInputsLocked()
+    {
+        QVector<int> read;
+        for (const ScriptedLogicBackend::Read &r : m_logic->reads())
+            read << r.nValType;
+        // the texts step reads the header and the drive-group number, nothing else
+        QCOMPARE(read, (QVector<int>{1, 6}));
+        QVERIFY(m_logic->writes().isEmpty());
+        for (KvGfwComboBox *pCbo : m_form->m_pCboSelFdi) {
+            QCOMPARE(pCbo->count(), 1);
+            QCOMPARE(pCbo->itemText(0), QStringLiteral("#"));
+            QVERIFY(pCbo->isNoInput());
+            QVERIFY(m_form->hasToolTip(pCbo));
+        }
+        for (KvGfwCheckBox *pChk : m_form->m_pChkSelSignal) {
+            QVERIFY(!pChk->isEnabled());
+            QVERIFY(!m_form->hasToolTip(pChk));
+        }
+        QCOMPARE(m_form->toolTipCount(), 11);
+        QVERIFY(m_form->m_bInputLocked);
+        QCOMPARE(m_form->captionBarElementText(0), QStringLiteral("Safety Integrated Rk27x: drive group 2"));
+        QCOMPARE(m_form->captionBarElementText(1), QStringLiteral("Rk27x 1 (master)"));
+        QCOMPARE(m_form->m_pLblFkt[0]->text(), m_form->readText(QStringLiteral("RK27X_STO")));
+        QCOMPARE(m_form->m_pLblFkt[10]->text(), m_form->readText(QStringLiteral("RK27X_SLP_AUSWAHL")));
+        QCOMPARE(m_form->m_pLblSignal[0]->text(), m_form->readText(QStringLiteral("RK27X_PWR_REMOVED")));
+        QCOMPARE(m_form->m_pLblSignal[7]->text(), m_form->readText(QStringLiteral("RK27X_SLP_ACTIVE")));
+        QCOMPARE(m_form->m_pLblFdiHeading->text(), m_form->readText(QStringLiteral("RK27X_FDI_SELECTION")));
+        QCOMPARE(m_form->m_pLblSigAuswahl->text(), m_form->readText(QStringLiteral("RK27X_SIG_SELECTION")));
+        QCOMPARE(m_form->m_pLblState->text().replace(QLatin1Char('\n'), QLatin1Char(' ')),
+                 m_form->readText(QStringLiteral("RK27X_STATE_TABLE")));
+        QCOMPARE(m_form->m_pLblInterface->text(), m_form->readText(QStringLiteral("RK27X_INTERFACE_TABLE")));
+        QVERIFY(m_form->m_pLblFkt[0]->text() != QLatin1String("RK27X_STO"));
+        QCOMPARE(m_form->getFocusWidgetOnFormActivate(), static_cast<QWidget *>(m_form->m_pCboSelFdi[0]));
+        QCOMPARE(m_form->property("safetyForm").toBool(), true);
+        QVERIFY(!m_form->isStatusBarVisible());
+    }
+
+    void showingTheFormLoadsThePageAndHidingDeafensIt()
+    {
+        m_dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_dialog.data()));
+        QCOMPARE(m_logic->commands(), QVector<int>{24});
+        m_logic->sendUpdateValue(240);
+        QCOMPARE(m_form->m_pCboSelFdi[4]->currentText(), QStringLiteral("F-DI 3"));
+        m_form->hide();
+        m_logic->setValueOf(223, 9);
+        m_logic->sendUpdateValue(223);
+        QCOMPARE(m_form->m_pCboSelFdi[4]->currentText(), QStringLiteral("F-DI 3"));
+    }
+
+    void fullRedrawShowsTheDriveGroupWithoutWritingBack()
+    {
+        // a logic that stores and announces every write would make any write-back visible
+        m_logic->setStoreWrites(true);
+        m_logic->setEchoWrites(true);
+        m_logic->setValueOf(2, true);
+        m_ctrl->SetFormIsActive(true);
+        m_logic->sendUpdateValue(6);
+        for (int f = 0; f < 11; ++f) {
+            QCOMPARE(m_form->m_pCboSelFdi[f]->count(), kFdiChoices.size());
+            QCOMPARE(m_form->m_pCboSelFdi[f]->currentIndex(), f);
+        }
+        for (int s = 0; s < 8; ++s)
+            QCOMPARE(m_form->m_pChkSelSignal[s]->isChecked(), s % 2 == 1);
+        QVERIFY(!m_form->m_bInputLocked);
+        QVERIFY(m_logic->writes().isEmpty());
+    }
+
+    void missingDataShowsPlaceholders()
+    {
+        m_form->updateForm(0, 0, 0);
+        m_logic->refuseGet(216);     // list of STO
+        m_logic->setValueOf(218, QStringList());  // empty list of SS1
+        m_logic->setValueOf(221, 11);  // index beyond the list of SS2
+        m_logic->setValueOf(223, -1);  // negative index for SOS
+        m_logic->refuseGet(238);
+        m_logic->refuseGet(1);
+        m_logic->refuseGet(6);
+        m_logic->setValueOf(240, false);
+        m_form->updateForm(0, 0, 0);
+        for (int f : {0, 1}) {
+            QCOMPARE(m_form->m_pCboSelFdi[f]->count(), 1);
+            QCOMPARE(m_form->m_pCboSelFdi[f]->currentText(), QStringLiteral("#"));
+        }
+        QCOMPARE(m_form->m_pCboSelFdi[3]->currentIndex(), 0);
+        QCOMPARE(m_form->m_pCboSelFdi[4]->currentIndex(), 0);
+        QVERIFY(!m_form->m_pChkSelSignal[1]->isChecked());
+        QVERIFY(!m_form->m_pChkSelSignal[3]->isChecked());
+        QCOMPARE(m_form->captionBarElementText(0), QStringLiteral("Safety Integrated Rk27x: drive group #"));
+        QCOMPARE(m_form->captionBarElementText(1), QStringLiteral("#"));
+        QVERIFY(m_logic->writes().isEmpty());
+    }
+
+    void operatorEditsWriteTheirValue_data()
+    {
+        QTest::addColumn<QString>("qsWidget");
+        QTest::addColumn<int>("nInput");
+        QTest::addColumn<int>("nNumber");
+        QTest::addColumn<QString>("qsText");
+        QTest::newRow("entry 3 for STO") << "m_pCboSelFdi0" << 3 << 215 << "3";
+        QTest::newRow("entry 0 for SLS") << "m_pCboSelFdi4" << 0 << 223 << "0";
+        QTest::newRow("entry 2 for SLP choice") << "m_pCboSelFdi10" << 2 << 235 << "2";
+        QTest::newRow("checking power removed") << "m_pChkSelSignal0" << 1 << 237 << "1";
+        QTest::newRow("checking SOS active") << "m_pChkSelSignal3" << 1 << 240 << "1";
+        QTest::newRow("unchecking SOS active") << "m_pChkSelSignal3" << 0 << 240 << "0";
+        QTest::newRow("unchecking SLP active") << "m_pChkSelSignal7" << 0 << 244 << "0";
+    }
+    void operatorEditsWriteTheirValue()
+    {
+        QFETCH(QString, qsWidget);
+        QFETCH(int, nInput);
+        QFETCH(int, nNumber);
+        QFETCH(QString, qsText);
+        m_logic->setValueOf(2, true);
+        m_logic->setStoreWrites(true);
+        m_logic->setEchoWrites(true);
+        m_ctrl->SetFormIsActive(true);
+        m_form->updateForm(0, 0, 0);
+        QVERIFY(!m_form->m_bInputLocked);
+        // start from the other state of the box, so that the edit is a change
+        if (qsWidget.startsWith(QLatin1String("m_pChkSelSignal"))) {
+            auto *pChk = m_form->findChild<KvGfwCheckBox *>(qsWidget);
+            QVERIFY(pChk);
+            m_logic->setValueOf(nNumber, nInput == 0);
+            m_form->updateForm(0, 0, 0);
+            m_logic->clearRecords();
+            QTest::mouseClick(pChk, Qt::LeftButton, Qt::NoModifier, pChk->rect().center());
+            QCOMPARE(pChk->isChecked(), nInput == 1);
+        } else {
+            auto *pCbo = m_form->findChild<KvGfwComboBox *>(qsWidget);
+            QVERIFY(pCbo);
+            m_logic->clearRecords();
+            pCbo->setCurrentIndex(nInput);
+        }
+        QCOMPARE(m_logic->writes(), (QVector<ScriptedLogicBackend::Write>{{nNumber, qsText}}));
+    }
+
+    void refusedWriteIsRedrawnFromTheLogic()
+    {
+        m_logic->setValueOf(2, true);
+        m_logic->refuseAllSets();
+        m_ctrl->SetFormIsActive(true);
+        m_form->updateForm(0, 0, 0);
+        m_form->m_pCboSelFdi[2]->setCurrentIndex(5);
+        QCOMPARE(m_logic->writesTo(219), QStringList{"5"});
+        // the logic announces the old value again
+        m_logic->sendUpdateValue(219);
+        QCOMPARE(m_form->m_pCboSelFdi[2]->currentIndex(), 2);
+        QString qsValue = QStringLiteral("1");
+        m_form->setData(54, qsValue, 1, 2);
+        QCOMPARE(qsValue, QStringLiteral("#"));
+        qsValue = QStringLiteral("1");
+        m_form->setData(58, qsValue, 0, 0);
+        QCOMPARE(qsValue, QStringLiteral("#"));
+    }
+
+    void lockFollowsSetupAndDiagnosisMode_data()
+    {
+        QTest::addColumn<bool>("bSetup");
+        QTest::addColumn<bool>("bDiagnosis");
+        QTest::addColumn<bool>("bLocked");
+        QTest::newRow("outside setup mode locked") << false << false << true;
+        QTest::newRow("setup mode unlocks") << true << false << false;
+        QTest::newRow("diagnosis mode keeps setup mode locked") << true << true << true;
+    }
+    void lockFollowsSetupAndDiagnosisMode()
+    {
+        QFETCH(bool, bSetup);
+        QFETCH(bool, bDiagnosis);
+        QFETCH(bool, bLocked);
+        m_dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_dialog.data()));
+        m_form->setProperty("DiagnosisMode", bDiagnosis);
+        m_form->m_pCboSelFdi[6]->setFocus();
+        // entering setup mode: the logic announces value 2, the page redraws whole
+        m_logic->setValueOf(2, bSetup);
+        m_logic->sendUpdateValue(2);
+        QCOMPARE(m_form->m_bInputLocked, bLocked);
+        for (KvGfwComboBox *pCbo : m_form->m_pCboSelFdi)
+            QCOMPARE(pCbo->isNoInput(), bLocked);
+        for (KvGfwCheckBox *pChk : m_form->m_pChkSelSignal)
+            QCOMPARE(pChk->isEnabled(), !bLocked);
+        QCOMPARE(m_dialog->focusWidget(),
+                 static_cast<QWidget *>(bLocked ? m_form->m_pCboSelFdi[6] : m_form->m_pCboSelFdi[0]));
+        // the lock kind alone gives the same state
+        m_form->updateForm(1, 0, 0);
+        QCOMPARE(m_form->m_bInputLocked, bLocked);
+    }
+
+    void partialRedrawsAddressOneWidget()
+    {
+        m_form->updateForm(0, 0, 0);
+        m_logic->setValueOf(233, 7);
+        m_logic->setValueOf(243, false);
+        m_logic->setValueOf(6, 3);
+        m_form->updateForm(52, 0, 9);
+        QCOMPARE(m_form->m_pCboSelFdi[9]->currentIndex(), 7);
+        m_form->updateForm(54, 1, 6);
+        QVERIFY(!m_form->m_pChkSelSignal[6]->isChecked());
+        m_form->updateForm(58, 0, 0);
+        QCOMPARE(m_form->captionBarElementText(0), QStringLiteral("Safety Integrated Rk27x: drive group 3"));
+        // rows outside the tables and the wrong table read nothing
+        m_logic->clearRecords();
+        m_form->updateForm(52, 0, 11);
+        m_form->updateForm(52, 0, -1);
+        m_form->updateForm(52, 1, 3);
+        m_form->updateForm(54, 1, 8);
+        m_form->updateForm(54, 0, 2);
+        m_form->updateForm(57, 0, 0);
+        QVERIFY(m_logic->reads().isEmpty());
+    }
+
+    void steppingDriveGroupsRedrawsFromTheUpdates_data()
+    {
+        QTest::addColumn<QString>("qsFunction");
+        QTest::addColumn<int>("nCommand");
+        QTest::addColumn<int>("nGroup");
+        QTest::newRow("next") << "DrvGrpNext" << 3 << 3;
+        QTest::newRow("previous") << "DrvGrpPrev" << 4 << 1;
+    }
+    void steppingDriveGroupsRedrawsFromTheUpdates()
+    {
+        QFETCH(QString, qsFunction);
+        QFETCH(int, nCommand);
+        QFETCH(int, nGroup);
+        m_logic->setCommandHandler([](ScriptedLogicBackend &b, enComTypeEnum eCom) {
+            if (eCom != eNextDrvGrp && eCom != ePrevDrvGrp)
+                return;
+            b.setValueOf(6, b.valueOf(6).toInt() + (eCom == eNextDrvGrp ? 1 : -1));
+            b.setValueOf(215, 9);
+            b.sendUpdateValue(6);
+        });
+        m_ctrl->SetFormIsActive(true);
+        m_logic->clearRecords();
+        bool bHandled = false;
+        m_form->onFunction(qsFunction, QString(), bHandled);
+        QVERIFY(bHandled);
+        QCOMPARE(m_logic->commands(), QVector<int>{nCommand});
+        QCOMPARE(m_form->captionBarElementText(0),
+                 QStringLiteral("Safety Integrated Rk27x: drive group %1").arg(nGroup));
+        QCOMPARE(m_form->m_pCboSelFdi[0]->currentText(), QStringLiteral("F-DI 8"));
+    }
+
+    void sharedSoftkeysGoToTheBaseForm()
+    {
+        bool bHandled = false;
+        m_form->onFunction(QStringLiteral("Save"), QString(), bHandled);
+        QVERIFY(bHandled);
+        bHandled = false;
+        m_form->onFunction(QStringLiteral("Copy"), QString(), bHandled);
+        QCOMPARE(m_logic->commands(), (QVector<int>{12, 9}));
+        // a press already handled is not passed on
+        bHandled = true;
+        m_form->onFunction(QStringLiteral("Confirm"), QString(), bHandled);
+        QCOMPARE(m_logic->commands(), (QVector<int>{12, 9}));
+    }
+
+    void helpAndLanguage()
+    {
+        QString qsDoc, qsAnchor = QStringLiteral("a");
+        bool bHandled = false;
+        m_form->onHelp(qsDoc, qsAnchor, bHandled);
+        QVERIFY(bHandled);
+        QCOMPARE(qsDoc, QStringLiteral("hmi_safety/ibn_rk27x_si_config_drives.html"));
+
+        m_form->m_pLblSignal[4]->setText(QStringLiteral("old"));
+        m_dialog->setLanguage(QStringLiteral("deu"));
+        QCOMPARE(m_logic->writesTo(7), QStringList{"deu"});
+        QCOMPARE(m_form->m_pLblSignal[4]->text(), m_form->readText(QStringLiteral("RK27X_SLS_ACTIVE")));
+        QVERIFY(m_form->captionBarElementText(0).endsWith(QLatin1String(" 2")));
+        QVERIFY(!m_form->captionBarElementText(0).contains(QLatin1String("%1")));
+        m_dialog->setLanguage(QStringLiteral("eng"));
+    }
+
+    void tooNarrowComboShowsItsTextAsTooltip()
+    {
+        m_logic->setValueOf(2, true);
+        const QString qsLong = QStringLiteral("F-DI 9 with a very long description that no box can show");
+        m_logic->setValueOf(216, QStringList{"no F-DI", qsLong});
+        m_logic->setValueOf(215, 1);
+        m_dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_dialog.data()));
+        m_form->updateForm(0, 0, 0);
+        KvGfwComboBox *pNarrow = m_form->m_pCboSelFdi[0];
+        KvGfwComboBox *pWide = m_form->m_pCboSelFdi[1];
+        QCOMPARE(m_form->toolTipText(pNarrow), qsLong);
+        QVERIFY(m_form->toolTipText(pWide) != QStringLiteral("F-DI 0"));
+
+        m_form->slotGotFocus(pNarrow);
+        QCOMPARE(m_form->lastToolTip().widget.data(), static_cast<QWidget *>(pNarrow));
+        QVERIFY(m_form->lastToolTip().shown);
+        QCOMPARE(m_form->lastToolTip().text, qsLong);
+        m_form->slotCboIdxHighlighted(0, pNarrow);
+        QVERIFY(!m_form->lastToolTip().shown);
+        // a check box is not a combo of the page
+        m_form->slotGotFocus(m_form->m_pChkSelSignal[0]);
+        QCOMPARE(m_form->lastToolTip().widget.data(), static_cast<QWidget *>(pNarrow));
+    }
+
+    void tablesSitOnTheirMarkers()
+    {
+        showInSetupMode();
+        // F-DI table from p1 to p3 and from the top markers down to p2; signal table from p4 to lab3
+        QRectF fdi = pictureRect(m_form->m_pTabFdi);
+        QRectF sig = pictureRect(m_form->m_pTabSignal);
+        QVERIFY2(qAbs(fdi.left() - 20) < 2 && qAbs(fdi.right() - 320) < 2, qPrintable(describe(fdi)));
+        QVERIFY2(qAbs(fdi.top() - 60) < 2 && qAbs(fdi.bottom() - 418) < 2, qPrintable(describe(fdi)));
+        QVERIFY2(qAbs(sig.left() - 350.6) < 2 && qAbs(sig.right() - 570.6) < 2, qPrintable(describe(sig)));
+        QVERIFY2(qAbs(sig.top() - 60) < 2 && qAbs(sig.bottom() - 418) < 2, qPrintable(describe(sig)));
+        const QRectF iface = pictureRect(m_form->m_pLblInterface);
+        QVERIFY2(qAbs(iface.left() - 185) < 2 && qAbs(iface.right() - 416) < 2, qPrintable(describe(iface)));
+        QVERIFY(!fdi.intersects(sig));
+        // the rows do not overlap one another
+        for (int f = 0; f + 1 < 11; ++f)
+            QVERIFY(m_form->m_pCboSelFdi[f]->geometry().bottom() < m_form->m_pCboSelFdi[f + 1]->geometry().top());
+        for (int s = 0; s + 1 < 8; ++s)
+            QVERIFY(m_form->m_pChkSelSignal[s]->geometry().bottom() < m_form->m_pChkSelSignal[s + 1]->geometry().top());
+    }
+
+    void destructionLeavesTheControllerAlive()
+    {
+        QVERIFY(KvSuDbSIRk27xBaseCtrl::logic());
+        m_ctrl->SetFormIsActive(true);
+        m_dialog.reset();
+        QVERIFY(KvSuDbSIRk27xBaseCtrl::logic());
+        QVERIFY(!m_ctrl->GetForm());
+        // no longer connected: an update reaches nobody
+        m_logic->sendUpdateValue(2);
+    }
+
+    void renderInSetupMode()
+    {
+        showInSetupMode();
+        const QString qsDir = QStringLiteral(KV_BUILD_DIR "/shots");
+        QDir().mkpath(qsDir);
+        QVERIFY(m_dialog->grab().save(qsDir + QStringLiteral("/drvgrp_setup.png")));
+        m_dialog->setLanguage(QStringLiteral("deu"));
+        QTest::qWait(100);
+        QVERIFY(m_dialog->grab().save(qsDir + QStringLiteral("/drvgrp_setup_deu.png")));
+        // the state heading stays inside the picture, each of its words on a line of its own width
+        KvGfwLabel *pState = m_form->m_pLblState;
+        QVERIFY(pictureRect(pState).right() <= 641);
+        for (const QString &rqsLine : pState->text().split(QLatin1Char('\n')))
+            QVERIFY2(pState->fontMetrics().horizontalAdvance(rqsLine) <= pState->width(), qPrintable(rqsLine));
+        QVERIFY(pState->sizeHint().height() <= pState->height());
+        m_dialog->setLanguage(QStringLiteral("eng"));
+    }
+
+private:
+    void showInSetupMode()
+    {
+        m_logic->setValueOf(2, true);
+        m_dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_dialog.data()));
+        m_form->updateForm(0, 0, 0);
+        QVERIFY(!m_form->m_bInputLocked);
+        QCoreApplication::processEvents();
+    }
+
+    QRectF pictureRect(QWidget *pWidget) const
+    {
+        const QRect r(pWidget->mapTo(m_form->m_pSvgDrvGrp, QPoint(0, 0)), pWidget->size());
+        return QRectF(m_form->m_pSvgDrvGrp->mapToSvg(QPointF(r.topLeft())),
+                      m_form->m_pSvgDrvGrp->mapToSvg(QPointF(r.x() + r.width(), r.y() + r.height())));
+    }
+
+    static QString describe(const QRectF &r)
+    {
+        return QStringLiteral("(%1,%2)-(%3,%4)").arg(r.left()).arg(r.top()).arg(r.right()).arg(r.bottom());
+    }
+
+    QScopedPointer<ScriptedLogicInstaller> m_installer;
+    QScopedPointer<KvGfwHmiDialog> m_dialog;
+    KvSuDbSIRk27xDrvgrpForm *m_form = nullptr;
+    KvSuDbSIRk27xDrvgrpCtrl *m_ctrl = nullptr;
+    ScriptedLogicBackend *m_logic = nullptr;
+};
+
+QTEST_MAIN(TstDrvgrpForm)
+#include "tst_drvgrpform.moc"
