@@ -231,31 +231,50 @@ private slots:
         QVERIFY(!m_ctrl->GetForm());
     }
 
-    void traceLinesCarryThePagesClassBit_data()
+    void traceLinesCarryTheirClassBit_data()
     {
         QTest::addColumn<int>("nClassBit");
+        QTest::addColumn<int>("nCategoryBit");
+        QTest::addColumn<bool>("bLedRead");
         QTest::addColumn<bool>("bWritten");
-        QTest::newRow("inputs page bit") << 3 << true;
-        QTest::newRow("configuration page bit") << 2 << false;
+        // The controller's lines go under the configuration page's bit, the LED and test-flag
+        // reads under the inputs page's bit.
+        QTest::newRow("value update under the configuration bit") << 2 << 19 << false << true;
+        QTest::newRow("value update not under the inputs bit") << 3 << 19 << false << false;
+        QTest::newRow("LED read under the inputs bit") << 3 << 17 << true << true;
+        QTest::newRow("LED read not under the configuration bit") << 2 << 17 << true << false;
     }
-    void traceLinesCarryThePagesClassBit()
+    void traceLinesCarryTheirClassBit()
     {
         QFETCH(int, nClassBit);
+        QFETCH(int, nCategoryBit);
+        QFETCH(bool, bLedRead);
         QFETCH(bool, bWritten);
         m_ctrl->SetFormIsActive(true);
         TraceCapture capture(QStringLiteral("KvSuDbSIRk27xFormsUi"),
-                             0x40000000UL | (1UL << nClassBit) | (1UL << 19));
-        m_logic->sendUpdateValue(91);
-        const QStringList lines = capture.linesWith(QStringLiteral("KvSuDbSIRk27xInputsCtrl::onUpdateValue"));
+                             0x40000000UL | (1UL << nClassBit) | (1UL << nCategoryBit));
+        QString qsOperation;
+        if (bLedRead) {
+            short nState = 0;
+            m_ctrl->GetInputValDigitalInputsStatus(nState, 1, 0);
+            qsOperation = QStringLiteral("KvSuDbSIRk27xInputsCtrl::GetInputValDigitalInputsStatus");
+        } else {
+            m_logic->sendUpdateValue(91);
+            qsOperation = QStringLiteral("KvSuDbSIRk27xInputsCtrl::onUpdateValue");
+        }
+        const QStringList lines = capture.linesWith(qsOperation);
         if (!bWritten) {
             QVERIFY2(lines.isEmpty(), qPrintable(lines.join('\n')));
             return;
         }
-        QCOMPARE(lines.size(), 2);
-        QVERIFY2(lines.at(0).contains(QStringLiteral(">KvSuDbSIRk27xInputsCtrl::onUpdateValue eValType=91")),
-                 qPrintable(lines.at(0)));
-        QVERIFY2(lines.at(1).contains(QStringLiteral("<KvSuDbSIRk27xInputsCtrl::onUpdateValue eValTyp=26,iWindex=1")),
-                 qPrintable(lines.at(1)));
+        QVERIFY2(!lines.isEmpty(), qPrintable(capture.lines().join('\n')));
+        if (!bLedRead) {
+            QCOMPARE(lines.size(), 2);
+            QVERIFY2(lines.at(0).contains(QStringLiteral(">KvSuDbSIRk27xInputsCtrl::onUpdateValue eValType=91")),
+                     qPrintable(lines.at(0)));
+            QVERIFY2(lines.at(1).contains(QStringLiteral("<KvSuDbSIRk27xInputsCtrl::onUpdateValue eValTyp=26,iWindex=1")),
+                     qPrintable(lines.at(1)));
+        }
     }
 
     void logicTextsAreTracedAsData()

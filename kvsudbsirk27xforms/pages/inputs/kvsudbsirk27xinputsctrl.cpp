@@ -7,7 +7,10 @@
 #define KVRK27X_TRC_FILE "kvsudbsirk27xinputsctrl"
 #include "../../base/kvsudbsirk27xformsuitrace.h"
 
-#define INPUTS_TRACE(cat, ...) KVRK27X_TRACE(KVRK27X_TRC_INPUTS, cat, __VA_ARGS__)
+// The controller traces under the configuration page's class bit, except the reads of the test
+// flag and of the LED state, which trace under the inputs page's bit.
+#define INPUTS_TRACE(cat, ...) KVRK27X_TRACE(KVRK27X_TRC_CONF, cat, __VA_ARGS__)
+#define INPUTS_OWN_TRACE(cat, ...) KVRK27X_TRACE(KVRK27X_TRC_INPUTS, cat, __VA_ARGS__)
 
 namespace {
 // First F-DI number of each terminal.
@@ -169,7 +172,7 @@ long KvSuDbSIRk27xInputsCtrl::GetShowNegationSign(bool &r_bShowSign, short nTerm
 long KvSuDbSIRk27xInputsCtrl::GetInputValFDiEnableForTest(bool &r_bInputValFDiEnableForTest, short nTerminalIdx,
                                                           short nFdiIdx)
 {
-    INPUTS_TRACE(KVRK27X_TRC_METHODS,
+    INPUTS_OWN_TRACE(KVRK27X_TRC_METHODS,
                  ">KvSuDbSIRk27xInputsCtrl::GetInputValFDiEnableForTest r_bInputValFDiEnableForTest=%d",
                  int(r_bInputValFDiEnableForTest));
     r_bInputValFDiEnableForTest = false;
@@ -180,14 +183,14 @@ long KvSuDbSIRk27xInputsCtrl::GetInputValFDiEnableForTest(bool &r_bInputValFDiEn
         lRet = ReadValue(valueOf(testNumber(nFdi)), qvValue);
         r_bInputValFDiEnableForTest = qvValue.toBool();
     }
-    INPUTS_TRACE(KVRK27X_TRC_METHODS, "<KvSuDbSIRk27xInputsCtrl::GetInputValFDiEnableForTest qsVal=%s lRet=0x%08lx",
+    INPUTS_OWN_TRACE(KVRK27X_TRC_METHODS, "<KvSuDbSIRk27xInputsCtrl::GetInputValFDiEnableForTest qsVal=%s lRet=0x%08lx",
                  KVRK27X_CZ(qvValue.toString()), lRet);
     return lRet;
 }
 
 long KvSuDbSIRk27xInputsCtrl::GetInputValDigitalInputsStatus(short &r_nStatus, short nTerminalIdx, short nFdiIdx)
 {
-    INPUTS_TRACE(KVRK27X_TRC_METHODS,
+    INPUTS_OWN_TRACE(KVRK27X_TRC_METHODS,
                  ">KvSuDbSIRk27xInputsCtrl::GetInputValDigitalInputsStatus nTerminalIdx=%d nFdiIdx=%d", int(nTerminalIdx),
                  int(nFdiIdx));
     const short nFdi = fdiNumber(nTerminalIdx, nFdiIdx);
@@ -198,7 +201,7 @@ long KvSuDbSIRk27xInputsCtrl::GetInputValDigitalInputsStatus(short &r_nStatus, s
         if (logic())
             r_nStatus = static_cast<short>(qvValue.toInt());
     }
-    INPUTS_TRACE(KVRK27X_TRC_METHODS,
+    INPUTS_OWN_TRACE(KVRK27X_TRC_METHODS,
                  "<KvSuDbSIRk27xInputsCtrl::GetInputValDigitalInputsStatus qsVal=%s lRet=0x%08lx",
                  KVRK27X_CZ(qvValue.toString()), lRet);
     return lRet;
