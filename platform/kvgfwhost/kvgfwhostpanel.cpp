@@ -249,6 +249,10 @@ void KvGfwHostPanel::onFormShown(KvGfwScreen *screen, const QString &form)
 bool KvGfwHostPanel::unhandledFunction(KvGfwScreen *screen, const QString &function, const QString &args)
 {
     Q_UNUSED(args)
+    // The pages pass some functions on after serving them (NextRk27x, PrevRk27x, Copy, ...): for a
+    // softkey of the screen's own menus the host has nothing to add and says nothing.
+    if (screen->functionSoftkey(function))
+        return false;
     long id = 0;
     m_dialog->dialogBar()->setMessage(hostText(QStringLiteral("KVGFW_FUNCTION_UNKNOWN")).arg(function), id, 1, 5000);
     qWarning("kvgfwhost: screen %s: the softkey function \"%s\" is handled by nobody", qUtf8Printable(screen->objectName()),

@@ -157,6 +157,27 @@ private slots:
         QCOMPARE(state(left).value(QStringLiteral("left")).toObject().value(QStringLiteral("kind")).toString(),
                  QStringLiteral("area"));
     }
+
+    void servedFunctionsLeaveNoHostMessage()
+    {
+        // Module steps and Copy are served by the page and then passed on to the host, which
+        // has nothing to add: the message line stays free of "not available" notes.
+        const QString moduleFile = path(QStringLiteral("served-modules.json"));
+        const QString after = path(QStringLiteral("served.json"));
+        const QString error = runScript(QStringLiteral("served"), {QStringLiteral("--new-module-file"), moduleFile},
+                                        QStringLiteral("press NextRk27x\n"
+                                                       "press PrevRk27x\n"
+                                                       "answer yes\n"
+                                                       "press ChangeMode\n"
+                                                       "press MORE\n"
+                                                       "answer ok\n"
+                                                       "press Copy\n"
+                                                       "dump \"%1\"\n")
+                                            .arg(after));
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        const QJsonArray log = state(after).value(QStringLiteral("dialogBar")).toObject().value(QStringLiteral("log")).toArray();
+        QVERIFY2(log.isEmpty(), qPrintable(QJsonDocument(log).toJson()));
+    }
 };
 
 QTEST_GUILESS_MAIN(TstPanel)
