@@ -16,7 +16,7 @@ enum enValTypeEnum : qint32 {
     eValMasterHdl = 3,                 // handle of the master module; written to select a module
     eValSlaveHdl = 4,                  // handle of the slave module
     eValNumTmModule = 5,               // number of terminal modules
-    eValCurrDrvGrp = 6,                // index of the current drive group
+    eValCurrDrvGrp = 6,                // current drive group, numbered from 1
     eValLanguage = 7,                  // user-interface language (write)
     eConfValSampleTime = 8,            // safety sample time
     eConfValSampleTimeUnit = 9,        // unit of the sample time

@@ -435,7 +435,7 @@ bool KvSuDbSIRk27xSimModule::GetValue(enValTypeEnum eValType, QVariant &rqvValue
     case 3: rqvValue = qulonglong(module().ulMasterHdl); return true;
     case 4: rqvValue = qulonglong(module().ulSlaveHdl); return true;
     case 5: rqvValue = int(m_modules.size()); return true;
-    case 6: rqvValue = m_nDrvGrp; return true;
+    case 6: rqvValue = m_nDrvGrp + 1; return true;  // drive groups are numbered from 1, as the lists show them
     case 7: rqvValue = m_qsLanguage; return true;
     default: break;
     }
@@ -552,13 +552,14 @@ bool KvSuDbSIRk27xSimModule::SetValue(enValTypeEnum eValType, const QString &rqs
         return selectModule(nFound);
     }
     if (n == eValCurrDrvGrp) {
-        int v = 0;
-        const char *pszWhy = nullptr;
-        if (!parseIndex(rqsValue, kDrvGrpCount, v, T::MsgRangeDriveGroup, pszWhy)) {
-            refuseWrite(pszWhy);
+        // Numbered from 1 like the drive-group lists: "1" is the first group.
+        bool bNumber = false;
+        const int nNo = rqsValue.trimmed().toInt(&bNumber);
+        if (!bNumber || nNo < 1 || nNo > kDrvGrpCount) {
+            refuseWrite(bNumber ? T::MsgRangeDriveGroup : T::MsgNotANumber);
             return false;
         }
-        m_nDrvGrp = v;
+        m_nDrvGrp = nNo - 1;
         announce(eValCurrDrvGrp);
         return true;
     }

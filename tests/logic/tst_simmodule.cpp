@@ -99,6 +99,7 @@ private slots:
     void leaving_data();
     void leaving();
     void answerWithoutQuestionIgnored();
+    void currentDriveGroupNumberedFromOne();
     void ledsFollowSimulatedLevels_data();
     void ledsFollowSimulatedLevels();
     void moduleFileSetting();
@@ -218,6 +219,8 @@ void TstSimModule::writeLimits_data()
     QTest::newRow("drive object -1") << 30 << "-1" << T::MsgRangeDriveObject << "";
     QTest::newRow("drive group index 3 is group 4") << 42 << "3" << "" << "3";
     QTest::newRow("drive group index 4 would be group 5") << 32 << "4" << T::MsgRangeDriveGroup << "";
+    QTest::newRow("current drive group 0: groups count from 1") << 6 << "0" << T::MsgRangeDriveGroup << "";
+    QTest::newRow("current drive group 5 does not exist") << 6 << "5" << T::MsgRangeDriveGroup << "";
     QTest::newRow("discrepancy time 1.00") << 10 << "1.00" << "" << "1.00";
     QTest::newRow("discrepancy time 2000") << 10 << "2000" << "" << "2000.00";
     QTest::newRow("discrepancy time 0.99") << 10 << "0.99" << T::MsgRangeDisTime << "";
@@ -251,6 +254,16 @@ void TstSimModule::writeLimits_data()
     QTest::newRow("dynamisation source too large") << 17 << "4294967296" << T::MsgBicoInvalid << "";
     QTest::newRow("unit is read-only") << 9 << "s" << T::MsgValueReadOnly << "";
     QTest::newRow("checksum is read-only") << 247 << "1" << T::MsgValueReadOnly << "";
+}
+
+void TstSimModule::currentDriveGroupNumberedFromOne()
+{
+    // The drive-group page shows this number in its title, beside lists that say "Drive group 1".
+    QCOMPARE(read(eValCurrDrvGrp).toInt(), 1);
+    QVERIFY(m_pLogic->SetCommand(eNextDrvGrp));
+    QCOMPARE(read(eValCurrDrvGrp).toInt(), 2);
+    QVERIFY(m_pLogic->SetValue(eValCurrDrvGrp, "4"));
+    QCOMPARE(read(eValCurrDrvGrp).toInt(), 4);
 }
 
 void TstSimModule::writeLimits()
@@ -454,7 +467,7 @@ void TstSimModule::saveThenReloadKeepsEveryValue()
         return values;
     };
     // The current drive group is navigation, not data: a new instance starts at group 1.
-    QVERIFY(m_pLogic->SetValue(eValCurrDrvGrp, "0"));
+    QVERIFY(m_pLogic->SetValue(eValCurrDrvGrp, "1"));
     const QVariantList before = snapshot();
     QCOMPARE(before.at(3 * (eConfValSampleTime - 1) + 1).toString(), QString("12.34"));
 
