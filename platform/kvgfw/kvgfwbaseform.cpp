@@ -25,8 +25,13 @@ KvGfwBaseForm::KvGfwBaseForm(QWidget *parent, const QString &name, Qt::WindowFla
 
 KvGfwBaseForm::~KvGfwBaseForm()
 {
-    for (auto it = m_toolTips.begin(); it != m_toolTips.end(); ++it)
+    // The registered widgets are often the form's own children, destroyed only after this
+    // destructor: they must no longer reach the form's tooltip list.
+    for (auto it = m_toolTips.begin(); it != m_toolTips.end(); ++it) {
         it.key()->removeEventFilter(this);
+        disconnect(it.key(), &QObject::destroyed, this, nullptr);
+    }
+    m_toolTips.clear();
     for (const QString &file : qAsConst(m_textFiles))
         KvGfwTextCatalog::instance().release(file);
 }

@@ -82,6 +82,7 @@ private slots:
     void softkeysAndEtcLevels();
     void switchesAskTheActiveScreen();
     void dialogBarMessage();
+    void formWithToolTipChildrenIsDestroyedCleanly();
     void resourceImages();
 };
 
@@ -363,6 +364,20 @@ void tst_HostServices::switchesAskTheActiveScreen()
     // RECALL on a screen opened from another goes back to it.
     QVERIFY(other->defaultFunction(QStringLiteral("RECALL"), QString()));
     QCOMPARE(dialog.activeScreen(), QStringLiteral("Main"));
+}
+
+void tst_HostServices::formWithToolTipChildrenIsDestroyedCleanly()
+{
+    auto *form = new RecordingForm(nullptr, QStringLiteral("tips"));
+    auto *combo = new KvGfwComboBox(form, QStringLiteral("combo"));
+    auto *label = new KvGfwLabel(form, QStringLiteral("label"));
+    form->addToToolTips(combo, QStringLiteral("title"), QStringLiteral("text"), QPixmap());
+    form->addToToolTips(label, QString(), QStringLiteral("only text"), QPixmap());
+    QCOMPARE(form->toolTipText(combo), QStringLiteral("title\ntext"));
+    delete label;
+    QCOMPARE(form->toolTipCount(), 1);
+    // The combo box is destroyed after the form's own destructor ran.
+    delete form;
 }
 
 void tst_HostServices::dialogBarMessage()
