@@ -124,7 +124,12 @@ void KvGfwScreen::addMenu(const QString &menu, Qt::Orientation orientation, cons
 
 void KvGfwScreen::showMenu(const QString &menu, int etcLevel)
 {
+    // A screen refreshes the softkeys of the menu it is about to show before the menu becomes
+    // visible: while onShowMenu runs, look-ups by function find that menu's softkeys first.
+    const QString previous = m_showingMenu;
+    m_showingMenu = menu;
     onShowMenu(menu, QString::number(etcLevel));
+    m_showingMenu = previous;
 }
 
 bool KvGfwScreen::isVisibleMenu(const QString &menu) const
@@ -171,7 +176,7 @@ KvGfwSoftkey *KvGfwScreen::functionSoftkey(const QString &function, const QStrin
     Q_UNUSED(text2)
     if (function.isEmpty())
         return nullptr;
-    for (const QString &menu : {m_visibleV, m_visibleH}) {
+    for (const QString &menu : {m_showingMenu, m_visibleV, m_visibleH}) {
         for (KvGfwSoftkey *sk : m_menus.value(menu).keys)
             if (sk->function() == function)
                 return sk;

@@ -84,7 +84,8 @@ public:
     KvGfwSoftkey *softkey(const QString &menu, int etcLevel, int number) const;
     /// The softkeys shown now in one bar (null where the level has no key), numbers 1 to 8.
     QList<KvGfwSoftkey *> visibleSoftkeys(Qt::Orientation orientation) const;
-    /// A softkey by function name: the visible menus first (any etc level), then all menus.
+    /// A softkey by function name: the menu being shown (during onShowMenu), then the visible
+    /// menus (any etc level), then all menus.
     KvGfwSoftkey *functionSoftkey(const QString &function, const QString &text1 = QString(),
                                   const QString &text2 = QString()) const;
     long setSoftkeyProperty(const QString &menu, const QString &text, int number, const QString &property,
@@ -133,5 +134,6 @@ private:
     QString m_visibleH;
     QString m_visibleV;
     QString m_lastPressedMenu;
+    QString m_showingMenu;
     FunctionHandler m_functionHandler;
 };

@@ -5,6 +5,7 @@
 #include "kvgfwtextcatalog.h"
 
 #include <QBoxLayout>
+#include <QPalette>
 #include <QPushButton>
 
 KvGfwSoftkeyBar::KvGfwSoftkeyBar(Qt::Orientation orientation, QWidget *parent)
@@ -69,7 +70,10 @@ void KvGfwSoftkeyBar::refresh()
         // A disabled softkey stays pressable: the form answers such a press (onDisabledFunction).
         b->setEnabled(true);
         b->setProperty("softkeyEnabled", sk->isEnabled());
-        b->setStyleSheet(sk->isEnabled() ? QString() : QStringLiteral("color: #9a9a9a;"));
+        // Greyed through the palette: a style sheet would drop the panel font the dialog set.
+        QPalette pal = b->palette();
+        pal.setColor(QPalette::ButtonText, sk->isEnabled() ? palette().color(QPalette::ButtonText) : QColor(0x9a, 0x9a, 0x9a));
+        b->setPalette(pal);
         b->setCheckable(sk->isSelected());
         b->setChecked(sk->isSelected());
     }

@@ -178,6 +178,30 @@ private slots:
         const QJsonArray log = state(after).value(QStringLiteral("dialogBar")).toObject().value(QStringLiteral("log")).toArray();
         QVERIFY2(log.isEmpty(), qPrintable(QJsonDocument(log).toJson()));
     }
+
+    void everyPageMenuShowsTheSharedSoftkeyState()
+    {
+        // Outside setup mode "CANCEL" and "OK" are off and "ChangeMode" on, on whichever page.
+        const QString moduleFile = path(QStringLiteral("menus-modules.json"));
+        QStringList dumps;
+        QString script;
+        for (const QString &key : {QStringLiteral("F2"), QStringLiteral("F3"), QStringLiteral("F4"), QStringLiteral("F1")}) {
+            dumps.append(path(QStringLiteral("menu-%1.json").arg(key)));
+            script += QStringLiteral("key %1\ndump \"%2\"\n").arg(key, dumps.last());
+        }
+        const QString error = runScript(QStringLiteral("menus"), {QStringLiteral("--new-module-file"), moduleFile}, script);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        for (const QString &dump : dumps) {
+            const QJsonObject vertical = state(dump).value(QStringLiteral("menus")).toObject().value(QStringLiteral("vertical")).toObject();
+            QMap<QString, bool> enabled;
+            for (const QJsonValue &v : vertical.value(QStringLiteral("softkeys")).toArray())
+                enabled.insert(v.toObject().value(QStringLiteral("function")).toString(), v.toObject().value(QStringLiteral("enabled")).toBool());
+            const QString menu = vertical.value(QStringLiteral("menu")).toString();
+            QVERIFY2(!enabled.value(QStringLiteral("CANCEL"), true), qPrintable(menu));
+            QVERIFY2(!enabled.value(QStringLiteral("OK"), true), qPrintable(menu));
+            QVERIFY2(enabled.value(QStringLiteral("ChangeMode")), qPrintable(menu));
+        }
+    }
 };
 
 QTEST_GUILESS_MAIN(TstPanel)

@@ -80,6 +80,7 @@ private slots:
     void noInputKeepsWidgetReadable();
     void pluginTracksCreatedObjects();
     void softkeysAndEtcLevels();
+    void menuBeingShownIsFoundFirst();
     void switchesAskTheActiveScreen();
     void dialogBarMessage();
     void formWithToolTipChildrenIsDestroyedCleanly();
@@ -324,6 +325,33 @@ void tst_HostServices::softkeysAndEtcLevels()
     QVERIFY(!screen->pressSoftkey(Qt::Vertical, 5));
 
     QCOMPARE(screen->setSelectedGroupSoftkey(QStringLiteral("MenuVr"), QStringLiteral("none"), QString(), 1, false), -1);
+}
+
+void tst_HostServices::menuBeingShownIsFoundFirst()
+{
+    // A screen that disables "CANCEL" before the host shows the menu, as the commissioning
+    // screens do: the softkey of the menu being shown is the one that changes.
+    class RefreshingScreen : public KvGfwScreen
+    {
+    public:
+        using KvGfwScreen::KvGfwScreen;
+        void onShowMenu(const QString &menu, const QString &level) override
+        {
+            if (KvGfwSoftkey *sk = functionSoftkey(QStringLiteral("CANCEL")))
+                sk->setEnabled(false);
+            KvGfwScreen::onShowMenu(menu, level);
+        }
+    };
+    KvGfwHmiDialog dialog;
+    auto *screen = new RefreshingScreen(&dialog, QStringLiteral("Screen"));
+    dialog.addScreen(screen);
+    for (const QString &menu : {QStringLiteral("PageA"), QStringLiteral("PageB")})
+        screen->addMenu(menu, Qt::Vertical, {{0, 5, QStringLiteral("CANCEL"), QStringLiteral("TXT"), QString(), QString(), true}});
+    screen->showMenu(QStringLiteral("PageA"));
+    screen->showMenu(QStringLiteral("PageB"));
+    QVERIFY(screen->isVisibleMenu(QStringLiteral("PageB")));
+    QVERIFY(!screen->softkey(QStringLiteral("PageB"), 0, 5)->isEnabled());
+    QVERIFY(!screen->softkey(QStringLiteral("PageA"), 0, 5)->isEnabled());
 }
 
 void tst_HostServices::switchesAskTheActiveScreen()
