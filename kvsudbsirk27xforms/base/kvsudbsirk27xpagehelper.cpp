@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QScrollBar>
 
 const QString &KvSuDbSIRk27xPageHelper::placeholder()
 {
@@ -62,4 +63,40 @@ void KvSuDbSIRk27xPageHelper::comboToolTip(KvGfwBaseForm *pForm, QComboBox *pCbo
         pForm->tipNow(pCbo, rqsText, nullptr, false);
     else
         pForm->restartToolTipsForWidget(pCbo);
+}
+
+bool KvSuDbSIRk27xPageHelper::scrollByKey(QScrollBar *pBar, int nKey)
+{
+    if (!pBar)
+        return false;
+    const int nMax = pBar->maximum();
+    const int nStep = (nMax - pBar->minimum()) / 10;
+    const int nOld = pBar->sliderPosition();
+    int nPos = nOld;
+    switch (nKey) {
+    case Qt::Key_Up:
+        if (nPos > 0)
+            nPos -= nStep;
+        break;
+    case Qt::Key_Down:
+        if (nPos < nMax)
+            nPos += nStep;
+        break;
+    case Qt::Key_PageUp:
+        if (nPos > 0)
+            nPos -= pBar->pageStep();
+        break;
+    case Qt::Key_PageDown:
+        if (nPos < nMax)
+            nPos += pBar->pageStep();
+        break;
+    default:
+        return false;
+    }
+    if (nPos < nStep)
+        nPos = 0;
+    else if (nOld == nMax ? nPos > nMax : nPos > 9 * nStep)
+        nPos = nMax;
+    pBar->setSliderPosition(nPos);
+    return true;
 }

@@ -7,6 +7,7 @@
 
 QT_BEGIN_NAMESPACE
 class QComboBox;
+class QScrollBar;
 QT_END_NAMESPACE
 class KvGfwBaseForm;
 class KvSvgWidget;
@@ -45,4 +46,12 @@ public:
      * a tooltip, otherwise the box's tooltip timing starts again.
      */
     static void comboToolTip(KvGfwBaseForm *pForm, QComboBox *pCbo, const QString &rqsText);
+
+    /**
+     * How a locked terminal page scrolls its panel by key: Up and Down move a tenth of the range,
+     * Page Up and Page Down a page step; a position below one tenth goes to the top, one beyond
+     * nine tenths (or beyond the end when the bar stands there already) to the bottom. Other
+     * keys leave @p pBar alone and give false.
+     */
+    static bool scrollByKey(QScrollBar *pBar, int nKey);
 };
