@@ -265,6 +265,43 @@ private slots:
         QCOMPARE(m_logic->writes(), (QVector<ScriptedLogicBackend::Write>{{rowValue(2, 1) + 2, "3"}}));
     }
 
+    void indexesOffThePageAreRefusedBeforeNarrowing_data()
+    {
+        QTest::addColumn<int>("nKind");
+        QTest::addColumn<int>("nTerminal");
+        QTest::addColumn<int>("nRow");
+        QTest::newRow("drive group of terminal 65536") << 3 << 65536 << 0;
+        QTest::newRow("function of row 65537") << 53 << 0 << 65537;
+        QTest::newRow("test mode of terminal 65539") << 40 << 65539 << 0;
+        QTest::newRow("test state of terminal 65537") << 41 << 65537 << 0;
+        QTest::newRow("drive group of terminal -1") << 3 << -1 << 0;
+    }
+    void indexesOffThePageAreRefusedBeforeNarrowing()
+    {
+        QFETCH(int, nKind);
+        QFETCH(int, nTerminal);
+        QFETCH(int, nRow);
+        // 65536 + n narrowed to 16 bits would address terminal or row n
+        QString qsText = QStringLiteral("1");
+        m_form->setData(nKind, qsText, nTerminal, nRow);
+        QCOMPARE(qsText, QStringLiteral("#"));
+        QVERIFY(m_logic->writes().isEmpty());
+        if (nKind == 41) {
+            QString qsShown = QStringLiteral("x");
+            m_form->getData(41, qsShown, nTerminal, 0);
+            QCOMPARE(qsShown, QStringLiteral("#"));
+            m_form->getData(47, qsShown, nTerminal, 0);
+            QCOMPARE(qsShown, QStringLiteral("#"));
+        } else {
+            QStringList list;
+            int nIndex = 5;
+            m_form->getData(nKind, list, nIndex, nTerminal, nRow);
+            QCOMPARE(list, QStringList{"#"});
+            QCOMPARE(nIndex, 0);
+        }
+        QVERIFY(m_logic->reads().isEmpty());
+    }
+
     void latencyTimeIsKeptButNotWritten()
     {
         m_logic->setValueOf(2, true);

@@ -111,6 +111,16 @@ int terminalOfName(const QString &rqsName, const QString &rqsPrefix)
     return nTerminal;
 }
 
+/**
+ * True when @p nTerminalIdx and @p nRow address one terminal and row of the page. Checked
+ * before the indexes are narrowed to the controller's 16 bits, where 65536 would become 0.
+ */
+bool onThePage(int nTerminalIdx, int nRow)
+{
+    return nTerminalIdx >= 0 && nTerminalIdx < KvSuDbSIRk27xOutputsForm::kTerminalCount && nRow >= 0
+           && nRow < KvSuDbSIRk27xOutputsForm::kRowCount;
+}
+
 QPointF markerPos(const KvSvgWidget *pSvg, const char *pszId, bool bStart = true)
 {
     QPointF pos;
@@ -729,7 +739,9 @@ void KvSuDbSIRk27xOutputsForm::getData(int eValTyp, QString &rqsValue, int nTerm
         return;
     }
     KvSuDbSIRk27xOutputsCtrl &ctrl = *m_pOutputsCtrl;
-    const short t = static_cast<short>(nTerminalIndex);
+    // the per-terminal values of a terminal the page does not have cannot be read
+    const bool bOnPage = onThePage(nTerminalIndex, 0);
+    const short t = static_cast<short>(bOnPage ? nTerminalIndex : -1);
     QString qsRead;
     short nState = 0;
     switch (eValTyp) {
@@ -792,11 +804,12 @@ void KvSuDbSIRk27xOutputsForm::getData(int eValTyp, QStringList &rqslList, int &
         OUT_TRACE_M("<KvSuDbSIRk27xOutputsForm::getData, no controller");
         return;
     }
+    const bool bOnPage = onThePage(nTerminalIndex, eValTyp == kTestMode ? 0 : index);
     const short t = static_cast<short>(nTerminalIndex);
     const short k = static_cast<short>(index);
     short nIndex = 0;
     long lRet = 0;
-    switch (eValTyp) {
+    switch (bOnPage ? eValTyp : -1) {
     case kDrvGrp: lRet = m_pOutputsCtrl->GetOutputsDrvGrpList(rqslList, nIndex, t, k); break;
     case kFkt: lRet = m_pOutputsCtrl->GetDriveGroupCboList(rqslList, nIndex, t, k); break;
     case kTestMode: lRet = m_pOutputsCtrl->GetTestModeList(rqslList, nIndex, t); break;
@@ -832,8 +845,11 @@ void KvSuDbSIRk27xOutputsForm::setData(int eValTyp, QString &rText, int iTermina
     const short nValue = static_cast<short>(rText.toInt());
     const short t = static_cast<short>(iTerminal);
     const short k = static_cast<short>(index);
+    // terminal and row address the value: one off the page is refused, not narrowed onto another
+    const bool bAddressed = eValTyp == kDrvGrp || eValTyp == kFkt || eValTyp == kTestMode || eValTyp == kTestState;
+    const bool bOnPage = !bAddressed || onThePage(iTerminal, eValTyp == kDrvGrp || eValTyp == kFkt ? index : 0);
     long lRet = 0;
-    switch (eValTyp) {
+    switch (bOnPage ? eValTyp : -1) {
     case kDrvGrp: lRet = ctrl.SetOutputsDrvGrpListIdx(nValue, t, k); break;
     case kFkt: lRet = ctrl.SetOutputsFktListIdx(nValue, t, k); break;
     case kTestMode: lRet = ctrl.SetTestModeListIdx(nValue, t); break;
@@ -963,46 +979,6 @@ void KvSuDbSIRk27xOutputsForm::slotGotFocus(QWidget *pWidget)
 
 // ---- keyboard, show and hide, resolution ------------------------------------------------
 
-bool KvSuDbSIRk27xOutputsForm::scrollByKey(int nKey)
-{
-    QScrollBar *pBar = m_pScrollArea ? m_pScrollArea->verticalScrollBar() : nullptr;
-    if (!pBar)
-        return false;
-    const int nMin = pBar->minimum();
-    const int nMax = pBar->maximum();
-    const int nStep = (nMax - nMin) / 10;
-    const int nPage = pBar->pageStep();
-    const int nOld = pBar->value();
-    int nPos = nOld;
-    switch (nKey) {
-    case Qt::Key_Up:
-        if (nPos > 0)
-            nPos -= nStep;
-        break;
-    case Qt::Key_Down:
-        if (nPos < nMax)
-            nPos += nStep;
-        break;
-    case Qt::Key_PageUp:
-        if (nPos > 0)
-            nPos -= nPage;
-        break;
-    case Qt::Key_PageDown:
-        if (nPos < nMax)
-            nPos += nPage;
-        break;
-    default:
-        return false;
-    }
-    if (nPos < nStep)
-        nPos = 0;
-    else if (nOld == nMax ? nPos > nMax : nPos > 9 * nStep)
-        nPos = nMax;
-    pBar->setValue(nPos);
-    OUT_TRACE_E("KvSuDbSIRk27xOutputsForm::event scroll %d -> %d", nOld, nPos);
-    return true;
-}
-
 bool KvSuDbSIRk27xOutputsForm::event(QEvent *pEvent)
 {
     // window activation, other events and every key on an unlocked page go straight on
@@ -1010,8 +986,8 @@ bool KvSuDbSIRk27xOutputsForm::event(QEvent *pEvent)
         // on a locked page the keys scroll the panel (not with Shift, Control and Keypad at once)
         auto *pKey = static_cast<QKeyEvent *>(pEvent);
         const Qt::KeyboardModifiers allThree = Qt::ShiftModifier | Qt::ControlModifier | Qt::KeypadModifier;
-        if ((pKey->modifiers() & allThree) != allThree)
-            scrollByKey(pKey->key());
+        if ((pKey->modifiers() & allThree) != allThree && m_pScrollArea)
+            Helper::scrollByKey(m_pScrollArea->verticalScrollBar(), pKey->key());
     }
     return KvSuDbSIRk27xBaseForm::event(pEvent);
 }

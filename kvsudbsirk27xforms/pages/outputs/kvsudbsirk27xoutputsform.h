@@ -154,5 +154,4 @@ private:
     bool isOwnCombo(const QWidget *pWidget, KvGfwComboBox *&rpCbo) const;
     void applyLock();
     void showLed(KvSvgWidget *pLed, int eValTyp, int nTerminalIdx);
-    bool scrollByKey(int nKey);
 };
