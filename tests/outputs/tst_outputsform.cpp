@@ -543,6 +543,24 @@ private slots:
         QVERIFY(!m_form->lastToolTip().shown);
     }
 
+    void traceLinesNameWhatTheyAreAbout()
+    {
+        TraceCapture trace(QStringLiteral("KvSuDbSIRk27xFormsUi"),
+                           0x40000000UL | (1UL << 4) | (1UL << 17) | (1UL << 19));
+        m_logic->setValueOf(2, true);
+        // texts from the logic are data in the trace too
+        m_logic->setValueOf(rowValue(1, 2) + 3, QStringList{"---", "%s%n%s", "x"});
+        m_form->updateForm(53, 1, 2);
+        m_form->m_pCboFkt3[1]->setCurrentIndex(0);
+        m_form->slotCboIdxHighlighted(1, m_form->m_pCboFkt3[1]);
+        const QString all = trace.lines().join('\n');
+        QVERIFY2(all.contains(">KvSuDbSIRk27xOutputsForm::updateForm eValTyp=53 nTerminalIndex=1 index=2"), qPrintable(all));
+        QVERIFY(all.contains("KvSuDbSIRk27xOutputsForm::slotCboIdxChanged qsObjName='m_pCboFkt3_1' combo index string (sTr)='0'"));
+        QVERIFY(all.contains("<--> KvSuDbSIRk27xOutputsForm::slotCboIdxHighlighted 1 %s%n%s"));
+        QVERIFY(all.contains("hmi_prog/gui/forms/kvsudbsirk27xforms/kvsudbsirk27xoutputsform"));
+        QCOMPARE(m_logic->writesTo(rowValue(1, 2) + 2), QStringList{"0"});
+    }
+
 private:
     QList<KvGfwComboBox *> combos() const
     {

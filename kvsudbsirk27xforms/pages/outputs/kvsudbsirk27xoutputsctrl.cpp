@@ -89,6 +89,7 @@ long KvSuDbSIRk27xOutputsCtrl::SetLoadFormData()
 
 KvSuDbSIRk27xBaseForm *KvSuDbSIRk27xOutputsCtrl::GetForm()
 {
+    OUT_TRACE(KVRK27X_TRC_METHODS, "<>KvSuDbSIRk27xOutputsCtrl::GetForm");
     return m_pForm;
 }
 
@@ -237,6 +238,7 @@ long KvSuDbSIRk27xOutputsCtrl::GetLedStateDi(short &r_nLedState, short nTerminal
 
 long KvSuDbSIRk27xOutputsCtrl::GetWaitTimeDi(QString &r_qsTime)
 {
+    OUT_TRACE(KVRK27X_TRC_METHODS, ">KvSuDbSIRk27xOutputsCtrl::GetWaitTimeDi");
     QVariant qvValue;
     const long lRet = ReadValue(eOutValWaitTimeDi, qvValue);
     if (lRet)
@@ -248,11 +250,12 @@ long KvSuDbSIRk27xOutputsCtrl::GetWaitTimeDi(QString &r_qsTime)
 
 long KvSuDbSIRk27xOutputsCtrl::GetUnitWaitTimeDi(QString &r_qsTimeUnit)
 {
+    OUT_TRACE(KVRK27X_TRC_METHODS, ">KvSuDbSIRk27xOutputsCtrl::GetUnitWaitTimeDi");
     QVariant qvValue;
     const long lRet = ReadValue(eOutValWaitTimeDiUnit, qvValue);
     if (lRet)
         r_qsTimeUnit = qvValue.toString();
-    OUT_TRACE(KVRK27X_TRC_METHODS, "KvSuDbSIRk27xOutputsCtrl::GetUnitWaitTimeDi r_qsTimeUnit=%s lRet=0x%08lx",
+    OUT_TRACE(KVRK27X_TRC_METHODS, "<KvSuDbSIRk27xOutputsCtrl::GetUnitWaitTimeDi r_qsTimeUnit=%s lRet=0x%08lx",
               KVRK27X_CZ(r_qsTimeUnit), lRet);
     return lRet;
 }
@@ -298,24 +301,26 @@ long KvSuDbSIRk27xOutputsCtrl::SetOutputsFktListIdx(short nListIdx, short nTermi
 
 long KvSuDbSIRk27xOutputsCtrl::SetTestModeListIdx(short nListIdx, short nTerminalIdx)
 {
+    OUT_TRACE_W(KVRK27X_TRC_METHODS, ">KvSuDbSIRk27xOutputsCtrl::SetTestModeListIdx nListIdx=%d nTerminalIdx=%d",
+                int(nListIdx), int(nTerminalIdx));
     const long lRet = validTerminal(nTerminalIdx)
                           ? WriteValue(valueOf(eOutValFdo0TestMode + 2 * nTerminalIdx), QString::number(nListIdx))
                           : 0;
     OUT_TRACE_W(KVRK27X_TRC_METHODS,
-                "KvSuDbSIRk27xOutputsCtrl::SetTestModeListIdx nListIdx=%d nTerminalIdx=%d lError=0x%08lx",
-                int(nListIdx), int(nTerminalIdx), lRet);
+                "<KvSuDbSIRk27xOutputsCtrl::SetTestModeListIdx lError=0x%08lx", lRet);
     return lRet;
 }
 
 long KvSuDbSIRk27xOutputsCtrl::SetTestModeState(bool bTestmode, short nTerminalIdx)
 {
+    OUT_TRACE_W(KVRK27X_TRC_METHODS, ">KvSuDbSIRk27xOutputsCtrl::SetTestModeState bTestmode=%d nTerminalIdx=%d",
+                bTestmode ? 1 : 0, int(nTerminalIdx));
     const long lRet = validTerminal(nTerminalIdx)
                           ? WriteValue(valueOf(eOutValFdo0TestState + nTerminalIdx),
                                        bTestmode ? QString::fromLatin1("1") : QString::fromLatin1("0"))
                           : 0;
     OUT_TRACE_W(KVRK27X_TRC_METHODS,
-                "KvSuDbSIRk27xOutputsCtrl::SetTestModeState bTestmode=%d nTerminalIdx=%d lError=0x%08lx",
-                bTestmode ? 1 : 0, int(nTerminalIdx), lRet);
+                "<KvSuDbSIRk27xOutputsCtrl::SetTestModeState lError=0x%08lx", lRet);
     return lRet;
 }
 
@@ -324,8 +329,8 @@ long KvSuDbSIRk27xOutputsCtrl::SetWaitTimeDi(const QString &rqsTime)
     // The latency time is a property of the read-back inputs that the logic reports (value 97)
     // but takes from nowhere: nothing is written, the edit shows the typed text until the next
     // redraw.
-    OUT_TRACE_W(KVRK27X_TRC_METHODS, "KvSuDbSIRk27xOutputsCtrl::SetWaitTimeDi rqsTime=%s lError=0x%08lx",
-                KVRK27X_CZ(rqsTime), 0L);
+    OUT_TRACE_W(KVRK27X_TRC_METHODS, ">KvSuDbSIRk27xOutputsCtrl::SetWaitTimeDi rqsTime=%s", KVRK27X_CZ(rqsTime));
+    OUT_TRACE_W(KVRK27X_TRC_METHODS, "<KvSuDbSIRk27xOutputsCtrl::SetWaitTimeDi lError=0x%08lx", 0L);
     return 0;
 }
 

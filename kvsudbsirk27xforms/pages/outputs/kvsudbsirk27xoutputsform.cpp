@@ -476,6 +476,7 @@ void KvSuDbSIRk27xOutputsForm::initWidgetsText()
 
 void KvSuDbSIRk27xOutputsForm::setTerminalText(short nTerminalIdx, const QString &rqsName)
 {
+    OUT_TRACE_M(">KvSuDbSIRk27xOutputsForm::setTerminalText nTerminalIdx=%d", int(nTerminalIdx));
     Q_UNUSED(rqsName)
     if (nTerminalIdx < 0 || nTerminalIdx >= kTerminalCount)
         return;
@@ -489,6 +490,7 @@ void KvSuDbSIRk27xOutputsForm::setTerminalText(short nTerminalIdx, const QString
         m_pFkt[t]->setText(text("RK27X_DRIVE_FUNCTION"));
     if (m_pFDo[t])
         m_pFDo[t]->setText(QString::fromLatin1("F-DO %1").arg(t));
+    OUT_TRACE_M("<KvSuDbSIRk27xOutputsForm::setTerminalText");
 }
 
 void KvSuDbSIRk27xOutputsForm::connectData()
@@ -713,6 +715,7 @@ void KvSuDbSIRk27xOutputsForm::initWidgetsValue()
 void KvSuDbSIRk27xOutputsForm::setTerminalValue(short nTerminalIdx, const QString &rqsName)
 {
     Q_UNUSED(rqsName)
+    OUT_TRACE_M(">KvSuDbSIRk27xOutputsForm::setTerminalValue nTerminalIdx=%d", int(nTerminalIdx));
     if (nTerminalIdx < 0 || nTerminalIdx >= kTerminalCount)
         return;
     const int t = nTerminalIdx;
@@ -728,6 +731,7 @@ void KvSuDbSIRk27xOutputsForm::setTerminalValue(short nTerminalIdx, const QStrin
         getData(kTestState, qsText, t, 0);
         m_pCheckBox[t]->setChecked(qsText == QLatin1String("1"));
     }
+    OUT_TRACE_M("<KvSuDbSIRk27xOutputsForm::setTerminalValue");
 }
 
 void KvSuDbSIRk27xOutputsForm::getData(int eValTyp, QString &rqsValue, int nTerminalIndex, int index)
@@ -826,12 +830,17 @@ void KvSuDbSIRk27xOutputsForm::getData(int eValTyp, QStringList &rqslList, int &
 
 void KvSuDbSIRk27xOutputsForm::setCboText(int eValTyp, KvGfwComboBox *pCbo, int nTerminalIndex, int iPos)
 {
-    if (!pCbo)
+    OUT_TRACE_M(">KvSuDbSIRk27xOutputsForm::setCboText eValTyp=%d nTerminalIndex=%d iPos=%d", eValTyp, nTerminalIndex,
+                iPos);
+    if (!pCbo) {
+        OUT_TRACE_M("<KvSuDbSIRk27xOutputsForm::setCboText no combo box");
         return;
+    }
     QStringList qslList;
     int nIndex = 0;
     getData(eValTyp, qslList, nIndex, nTerminalIndex, iPos);
     Helper::fillCombo(pCbo, qslList, nIndex);
+    OUT_TRACE_M("<KvSuDbSIRk27xOutputsForm::setCboText");
 }
 
 void KvSuDbSIRk27xOutputsForm::setData(int eValTyp, QString &rText, int iTerminal, int index)
@@ -1029,7 +1038,11 @@ void KvSuDbSIRk27xOutputsForm::resolutionChanged(const QSize &size)
 
 QWidget *KvSuDbSIRk27xOutputsForm::getFocusWidgetOnFormActivate(QWidget *pParent)
 {
-    return m_pCboDrvGrp1[0] ? m_pCboDrvGrp1[0] : KvSuDbSIRk27xBaseForm::getFocusWidgetOnFormActivate(pParent);
+    OUT_TRACE_M(">KvSuDbSIRk27xOutputsForm::getFocusWidgetOnFormActivate");
+    QWidget *pFocus =
+        m_pCboDrvGrp1[0] ? m_pCboDrvGrp1[0] : KvSuDbSIRk27xBaseForm::getFocusWidgetOnFormActivate(pParent);
+    OUT_TRACE_M("<KvSuDbSIRk27xOutputsForm::getFocusWidgetOnFormActivate");
+    return pFocus;
 }
 
 QWidget *KvSuDbSIRk27xOutputsForm::getFocusWidgetOnFormActivate()
@@ -1045,12 +1058,15 @@ void KvSuDbSIRk27xOutputsForm::getToolTipInfo(QWidget *pWidget, QRect &rRect, QS
     KvGfwComboBox *pCbo = nullptr;
     int nRow = 0;
     int nTerminal = -1;
+    OUT_TRACE_E(">KvSuDbSIRk27xOutputsForm::getToolTipInfo");
     if (pWidget && comboKindOfName(pWidget->objectName(), nRow, nTerminal) >= 0 && isOwnCombo(pWidget, pCbo)
         && Helper::isTooNarrow(pCbo, pCbo->currentText())) {
         rqsText = pCbo->currentText();
+        OUT_TRACE_E("<KvSuDbSIRk27xOutputsForm::getToolTipInfo rqsText=%s", KVRK27X_CZ(rqsText));
         return;
     }
     KvSuDbSIRk27xBaseForm::getToolTipInfo(pWidget, rRect, rqsText, rpPixmap, nReason, rbFlag, rPoint);
+    OUT_TRACE_E("<KvSuDbSIRk27xOutputsForm::getToolTipInfo");
 }
 
 void KvSuDbSIRk27xOutputsForm::onFunction(const QString &rszFunction, const QString &rszArgs, bool &rbHandled)
@@ -1098,9 +1114,10 @@ void KvSuDbSIRk27xOutputsForm::onFunction(const QString &rszFunction, const QStr
 void KvSuDbSIRk27xOutputsForm::onHelp(QString &rszDocument, QString &rszAnchor, bool &rbHandled)
 {
     Q_UNUSED(rszAnchor)
+    OUT_TRACE_E(">KvSuDbSIRk27xOutputsForm::onHelp");
     rszDocument = QString::fromLatin1(kHelpDocument);
     rbHandled = true;
-    OUT_TRACE_E("KvSuDbSIRk27xOutputsForm::onHelp rszDocument=%s", KVRK27X_CZ(rszDocument));
+    OUT_TRACE_E("<KvSuDbSIRk27xOutputsForm::onHelp rszDocument=%s", KVRK27X_CZ(rszDocument));
 }
 
 void KvSuDbSIRk27xOutputsForm::onLanguageChanged(const QString &rszLanguage)
