@@ -164,6 +164,32 @@ private slots:
         }
     }
 
+    void picturesKeepTheirAspectAndTheLatencyShowsWhole_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("640 x 480") << QSize(640, 480);
+        QTest::newRow("1024 x 768, larger font") << QSize(1024, 768);
+    }
+    void picturesKeepTheirAspectAndTheLatencyShowsWhole()
+    {
+        QFETCH(QSize, size);
+        m_dialog->formArea()->setFixedSize(size);
+        m_dialog->setResolution(size);
+        m_form->initializeForm();
+        m_dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_dialog.data()));
+        QVERIFY(m_form->panel()->height() >= 900);
+        for (int t = 0; t < 4; ++t) {
+            const QSize picture = m_form->picture(t)->size();
+            const double dAspect = double(picture.width()) / picture.height();
+            QVERIFY2(qAbs(dAspect - 550.0 / 200.0) < 0.1, qPrintable(QString::number(dAspect)));
+        }
+        m_form->m_pEdiLatencyTime->setValue(QStringLiteral("2000.00"));
+        const QFontMetrics fm(m_form->m_pEdiLatencyTime->font());
+        QVERIFY(m_form->m_pEdiLatencyTime->width() > fm.horizontalAdvance(QStringLiteral("2000.00")));
+        QVERIFY(m_form->m_pLblLatencyDi->width() >= m_form->m_pLblLatencyDi->sizeHint().width());
+    }
+
     void missingPictureSkipsItsTerminal()
     {
         delete m_form->m_pSvgTerminal[1];

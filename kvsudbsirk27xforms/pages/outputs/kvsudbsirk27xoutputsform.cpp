@@ -24,6 +24,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMap>
+#include <QFontMetrics>
 #include <QScrollBar>
 
 #define KVRK27X_TRC_FILE "kvsudbsirk27xoutputsform"
@@ -164,6 +165,7 @@ KvSuDbSIRk27xOutputsForm::KvSuDbSIRk27xOutputsForm(QWidget *pParent, const QStri
     m_pEdiLatencyTime->setInputMode(KvGfwLineEdit::InputModeDecimal);
     m_pEdiLatencyTime->setValue(Helper::placeholder());
     auto *pLatencyRow = new QWidget(this);
+    m_pLatencyRow = pLatencyRow;
     auto *pLatencyLayout = new QHBoxLayout(pLatencyRow);
     pLatencyLayout->setContentsMargins(0, 0, 0, 0);
     pLatencyLayout->addWidget(m_pLblLatencyDi);
@@ -998,7 +1000,11 @@ bool KvSuDbSIRk27xOutputsForm::event(QEvent *pEvent)
         if ((pKey->modifiers() & allThree) != allThree && m_pScrollArea)
             Helper::scrollByKey(m_pScrollArea->verticalScrollBar(), pKey->key());
     }
-    return KvSuDbSIRk27xBaseForm::event(pEvent);
+    const bool bRet = KvSuDbSIRk27xBaseForm::event(pEvent);
+    // the panel's font follows the host's resolution: the latency row and the pictures refit
+    if (pEvent && pEvent->type() == QEvent::FontChange)
+        fitPanel();
+    return bRet;
 }
 
 void KvSuDbSIRk27xOutputsForm::showEvent(QShowEvent *pEvent)
@@ -1010,10 +1016,54 @@ void KvSuDbSIRk27xOutputsForm::showEvent(QShowEvent *pEvent)
             if (pSvg)
                 pSvg->setWidgetPosToSvg(m_lastShownSize);
     }
+    fitPanel();
     if (m_pOutputsCtrl)
         m_pOutputsCtrl->SetFormIsActive(true);
     KvSuDbSIRk27xBaseForm::showEvent(pEvent);
     OUT_TRACE("<KvSuDbSIRk27xOutputsForm::showEvent");
+}
+
+void KvSuDbSIRk27xOutputsForm::resizeEvent(QResizeEvent *pEvent)
+{
+    KvSuDbSIRk27xBaseForm::resizeEvent(pEvent);
+    fitPanel();
+}
+
+void KvSuDbSIRk27xOutputsForm::fitPanel()
+{
+    OUT_TRACE_M(">KvSuDbSIRk27xOutputsForm::fitPanel");
+    // the edit shows a latency of up to four digits with its decimals whole, and the row is
+    // never narrower than its texts need (300 is enough at the panel's normal font)
+    if (m_pEdiLatencyTime) {
+        const QFontMetrics fm(m_pEdiLatencyTime->font());
+        m_pEdiLatencyTime->setMinimumWidth(fm.horizontalAdvance(QString::fromLatin1("0000.00")) + fm.height());
+    }
+    if (m_pLatencyRow && m_pLatencyRow->layout() && m_pEdiLatencyTime && m_pLblLatencyDi && m_pLblLatencyUnit) {
+        QLayout *pRow = m_pLatencyRow->layout();
+        pRow->invalidate();
+        m_pLatencyRow->setMaximumWidth(qMax(300, pRow->sizeHint().width()));
+    }
+
+    // each terminal picture as high as its width asks for; the panel at least 900 high
+    if (!m_pScrollArea || !m_pPanel || !gridLayout_Panel)
+        return;
+    int nLeft = 0, nTop = 0, nRight = 0, nBottom = 0;
+    gridLayout_Panel->getContentsMargins(&nLeft, &nTop, &nRight, &nBottom);
+    const int nWidth = m_pScrollArea->viewport()->width() - nLeft - nRight;
+    int nHeight = nTop + nBottom + gridLayout_Panel->verticalSpacing() * (kTerminalCount - 1);
+    for (int t = 0; t < kTerminalCount; ++t) {
+        KvGfwGroupBox *pBox = m_pGroupBox[t];
+        KvSvgWidget *pSvg = m_pSvgTerminal[t];
+        if (!pBox || !pSvg)
+            continue;
+        const QRectF box = pSvg->viewBox();
+        const QMargins frame = pBox->contentsMargins();
+        const int nPicture = box.width() > 0 ? qRound((nWidth - frame.left() - frame.right()) * box.height() / box.width())
+                                             : pSvg->sizeHint().height();
+        nHeight += nPicture + frame.top() + frame.bottom();
+    }
+    m_pPanel->setMinimumHeight(qMax(900, nHeight));
+    OUT_TRACE_M("<KvSuDbSIRk27xOutputsForm::fitPanel nHeight=%d", nHeight);
 }
 
 void KvSuDbSIRk27xOutputsForm::hideEvent(QHideEvent *pEvent)
@@ -1033,6 +1083,7 @@ void KvSuDbSIRk27xOutputsForm::resolutionChanged(const QSize &size)
             if (pSvg)
                 pSvg->resolutionChanged(size);
     KvSuDbSIRk27xBaseForm::resolutionChanged(size);
+    fitPanel();
     OUT_TRACE("<KvSuDbSIRk27xOutputsForm::resolutionChanged");
 }
 
@@ -1124,6 +1175,7 @@ void KvSuDbSIRk27xOutputsForm::onLanguageChanged(const QString &rszLanguage)
 {
     OUT_TRACE(">KvSuDbSIRk27xOutputsForm::onLanguageChanged");
     initWidgetsText();
+    fitPanel();
     QString qsLanguage = rszLanguage;
     setData(kLanguage, qsLanguage, 0, 0);
     KvSuDbSIRk27xBaseForm::onLanguageChanged(rszLanguage);

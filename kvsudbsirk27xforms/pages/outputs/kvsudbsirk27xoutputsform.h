@@ -106,6 +106,7 @@ protected:
     bool event(QEvent *pEvent) override;
     void showEvent(QShowEvent *pEvent) override;
     void hideEvent(QHideEvent *pEvent) override;
+    void resizeEvent(QResizeEvent *pEvent) override;
 
 public:
     // The page's widgets, as the host's widget tree shows them; the per-terminal ones are null
@@ -119,6 +120,7 @@ public:
     KvGfwLabel *m_pLblLatencyDi = nullptr;
     KvGfwLabel *m_pLblLatencyUnit = nullptr;
     KvGfwLineEdit *m_pEdiLatencyTime = nullptr;
+    QWidget *m_pLatencyRow = nullptr;
     KvGfwLabel *m_pFkt[kTerminalCount] = {};
     KvGfwLabel *m_pFDo[kTerminalCount] = {};
     KvGfwLabel *m_pDrvGrp[kTerminalCount] = {};
@@ -153,5 +155,8 @@ private:
     /// True with @p rpCbo set when @p pWidget is one of the page's combo boxes.
     bool isOwnCombo(const QWidget *pWidget, KvGfwComboBox *&rpCbo) const;
     void applyLock();
+    /// Keeps the pictures in their aspect (the panel grows beyond its 900 when the page is wide)
+    /// and the latency row wide enough for its texts in the current font.
+    void fitPanel();
     void showLed(KvSvgWidget *pLed, int eValTyp, int nTerminalIdx);
 };
