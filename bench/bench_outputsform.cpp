@@ -1,0 +1,115 @@
+// What the outputs page costs to redraw:
+//
+//   (a) redraw: updateForm(0, 0, 0) through the controller and the logic facade: 48 assignment
+//       rows (drive-group and function lists), four test modes and states, eight LEDs, latency;
+//   (b) led:    the road of one LED change: the logic's sigUpdateValue for one F-DO LED and the
+//       redraw of that LED alone (its state alternates so the picture really changes);
+//   (c) edit:   a function choice, its write, the logic's announcement and the redraw of that
+//       one combo box it causes.
+//
+// Run: bench_outputsform (QtTest options apply, e.g. -iterations 100 or -tickcounter).
+#include <QtTest>
+
+#include <scriptedlogicbackend.h>
+
+#include <kvgfwcombobox.h>
+#include <kvgfwhmidialog.h>
+
+#include "pages/outputs/kvsudbsirk27xoutputsctrl.h"
+#include "pages/outputs/kvsudbsirk27xoutputsform.h"
+
+namespace {
+
+void scriptModule(ScriptedLogicBackend &b)
+{
+    b.setValueOf(1, QStringLiteral("Rk27x 1 (master)"));
+    b.setValueOf(2, true);
+    b.setValueOf(5, 1);
+    const QStringList groups{QStringLiteral("---"), QStringLiteral("Drive group 0"), QStringLiteral("Drive group 1"),
+                             QStringLiteral("Drive group 2"), QStringLiteral("Drive group 3")};
+    const QStringList functions{QStringLiteral("---"), QStringLiteral("STO active"), QStringLiteral("SS1 active"),
+                                QStringLiteral("SS2 active"), QStringLiteral("Safe state")};
+    for (int t = 0; t < 4; ++t) {
+        for (int k = 0; k < 6; ++k) {
+            const int n = 99 + 24 * t + 4 * k;
+            b.setValueOf(n, (t + k) % 4);
+            b.setValueOf(n + 1, groups);
+            b.setValueOf(n + 2, k % 5);
+            b.setValueOf(n + 3, functions);
+        }
+        b.setValueOf(195 + t, t % 2 == 0);
+        b.setValueOf(199 + 2 * t, 1);
+        b.setValueOf(200 + 2 * t, QStringList{QStringLiteral("Test without read-back"),
+                                              QStringLiteral("Test with read-back input")});
+        b.setValueOf(207 + t, t);
+        b.setValueOf(211 + t, 2);
+    }
+    b.setValueOf(97, QStringLiteral("60"));
+    b.setValueOf(98, QStringLiteral("ms"));
+}
+
+} // namespace
+
+class BenchOutputsForm : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_installer.reset(new ScriptedLogicInstaller(scriptModule));
+        m_dialog.reset(new KvGfwHmiDialog);
+        m_dialog->formArea()->setFixedSize(640, 480);
+        m_dialog->setResolution(QSize(640, 480));
+        m_form = new KvSuDbSIRk27xOutputsForm(m_dialog->formArea(), QStringLiteral("KvSuDbSIRk27xOutputsForm"),
+                                              Qt::WindowFlags());
+        m_dialog->addForm(m_form);
+        m_dialog->setVisibleForm(m_form);
+        m_form->initializeForm();
+        m_logic = m_installer->latest();
+        m_form->m_pOutputsCtrl->SetFormIsActive(true);
+        m_form->updateForm(0, 0, 0);
+    }
+    void cleanup()
+    {
+        KvSuDbSIRk27xOutputsCtrl *pCtrl = m_form->m_pOutputsCtrl;
+        m_dialog.reset();
+        delete pCtrl;
+        m_installer.reset();
+    }
+
+    void redraw()
+    {
+        QBENCHMARK {
+            m_form->updateForm(0, 0, 0);
+        }
+    }
+
+    void led()
+    {
+        int n = 0;
+        QBENCHMARK {
+            m_logic->setValueOf(208, (++n % 2) ? 4 : 7);
+            m_logic->sendUpdateValue(208);
+        }
+    }
+
+    void edit()
+    {
+        m_logic->setStoreWrites(true);
+        m_logic->setEchoWrites(true);
+        int n = 0;
+        QBENCHMARK {
+            m_form->m_pCboFkt3[2]->setCurrentIndex(++n % 5);
+        }
+    }
+
+private:
+    QScopedPointer<ScriptedLogicInstaller> m_installer;
+    QScopedPointer<KvGfwHmiDialog> m_dialog;
+    KvSuDbSIRk27xOutputsForm *m_form = nullptr;
+    ScriptedLogicBackend *m_logic = nullptr;
+};
+
+QTEST_MAIN(BenchOutputsForm)
+#include "bench_outputsform.moc"
