@@ -414,6 +414,27 @@ private slots:
         QCOMPARE(pBar->value(), nFrom);
     }
 
+    void keysOnALockedComboScrollThePanel()
+    {
+        m_dialog->show();
+        QVERIFY(QTest::qWaitForWindowActive(m_dialog.data()));
+        m_form->updateForm(0, 0, 0);
+        QVERIFY(m_form->m_bInputLocked);
+        m_form->m_pCboFkt2[1]->setFocus();
+        QScrollBar *pBar = scrollBar(0);
+        QTest::keyClick(m_form->m_pCboFkt2[1], Qt::Key_PageDown);
+        QCOMPARE(pBar->value(), 100);
+        // the locked combo itself did not change
+        QVERIFY(m_logic->writes().isEmpty());
+        QCOMPARE(m_form->m_pCboFkt2[1]->currentIndex(), 1);
+        // unlocked, the combo takes the key
+        m_logic->setValueOf(2, true);
+        m_form->updateForm(1, 0, 0);
+        pBar = scrollBar(0);
+        QTest::keyClick(m_form->m_pCboFkt2[1], Qt::Key_PageDown);
+        QCOMPARE(pBar->value(), 0);
+    }
+
     void focusOnTheFirstAndLastWidgetsScrolls_data()
     {
         QTest::addColumn<QString>("qsWidget");

@@ -893,6 +893,11 @@ void KvSuDbSIRk27xOutputsForm::formObjectsState(bool bLock)
         m_pEdiLatencyTime->setDisabled(bLock);
     if (m_pLblLatencyUnit)
         m_pLblLatencyUnit->setDisabled(bLock);
+    // the page's filter goes ahead of the lock's own, which swallows the keys (eventFilter)
+    if (bLock)
+        for (KvGfwComboBox *pCbo : combos())
+            if (pCbo)
+                pCbo->installEventFilter(this);
     if (m_bInputLocked && !bLock && m_pCboDrvGrp1[0])
         m_pCboDrvGrp1[0]->setFocus(Qt::OtherFocusReason);
     m_bInputLocked = bLock;
@@ -990,21 +995,34 @@ void KvSuDbSIRk27xOutputsForm::slotGotFocus(QWidget *pWidget)
 
 // ---- keyboard, show and hide, resolution ------------------------------------------------
 
+void KvSuDbSIRk27xOutputsForm::scrollLocked(const QKeyEvent *pKey)
+{
+    const Qt::KeyboardModifiers allThree = Qt::ShiftModifier | Qt::ControlModifier | Qt::KeypadModifier;
+    if (m_bInputLocked && pKey && (pKey->modifiers() & allThree) != allThree && m_pScrollArea)
+        Helper::scrollByKey(m_pScrollArea->verticalScrollBar(), pKey->key());
+}
+
 bool KvSuDbSIRk27xOutputsForm::event(QEvent *pEvent)
 {
     // window activation, other events and every key on an unlocked page go straight on
-    if (pEvent && pEvent->type() == QEvent::KeyPress && m_bInputLocked) {
-        // on a locked page the keys scroll the panel (not with Shift, Control and Keypad at once)
-        auto *pKey = static_cast<QKeyEvent *>(pEvent);
-        const Qt::KeyboardModifiers allThree = Qt::ShiftModifier | Qt::ControlModifier | Qt::KeypadModifier;
-        if ((pKey->modifiers() & allThree) != allThree && m_pScrollArea)
-            Helper::scrollByKey(m_pScrollArea->verticalScrollBar(), pKey->key());
-    }
+    if (pEvent && pEvent->type() == QEvent::KeyPress)
+        scrollLocked(static_cast<QKeyEvent *>(pEvent));
     const bool bRet = KvSuDbSIRk27xBaseForm::event(pEvent);
     // the panel's font follows the host's resolution: the latency row and the pictures refit
     if (pEvent && pEvent->type() == QEvent::FontChange)
         fitPanel();
     return bRet;
+}
+
+bool KvSuDbSIRk27xOutputsForm::eventFilter(QObject *pObject, QEvent *pEvent)
+{
+    // A locked combo box swallows the keys (it takes no input), so they would never reach the
+    // page: the page sees them first and scrolls.
+    KvGfwComboBox *pCbo = nullptr;
+    if (pEvent && pEvent->type() == QEvent::KeyPress && m_bInputLocked
+        && isOwnCombo(qobject_cast<QWidget *>(pObject), pCbo) && pCbo->isNoInput())
+        scrollLocked(static_cast<QKeyEvent *>(pEvent));
+    return KvSuDbSIRk27xBaseForm::eventFilter(pObject, pEvent);
 }
 
 void KvSuDbSIRk27xOutputsForm::showEvent(QShowEvent *pEvent)

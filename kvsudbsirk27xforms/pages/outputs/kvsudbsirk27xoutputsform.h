@@ -10,6 +10,7 @@
 
 QT_BEGIN_NAMESPACE
 class QGridLayout;
+class QKeyEvent;
 QT_END_NAMESPACE
 class KvGfwCheckBox;
 class KvGfwComboBox;
@@ -104,6 +105,7 @@ public slots:
 
 protected:
     bool event(QEvent *pEvent) override;
+    bool eventFilter(QObject *pObject, QEvent *pEvent) override;
     void showEvent(QShowEvent *pEvent) override;
     void hideEvent(QHideEvent *pEvent) override;
     void resizeEvent(QResizeEvent *pEvent) override;
@@ -155,6 +157,8 @@ private:
     /// True with @p rpCbo set when @p pWidget is one of the page's combo boxes.
     bool isOwnCombo(const QWidget *pWidget, KvGfwComboBox *&rpCbo) const;
     void applyLock();
+    /// The key scrolling of the locked page (not with Shift, Control and Keypad at once).
+    void scrollLocked(const QKeyEvent *pKey);
     /// Keeps the pictures in their aspect (the panel grows beyond its 900 when the page is wide)
     /// and the latency row wide enough for its texts in the current font.
     void fitPanel();
