@@ -556,57 +556,12 @@ QWidget *KvSuDbSIRk27xInputsForm::getFocusWidgetOnFormActivate()
 
 bool KvSuDbSIRk27xInputsForm::event(QEvent *pEvent)
 {
-    QScrollBar *pBar = m_pScrollArea ? m_pScrollArea->verticalScrollBar() : nullptr;
-    if (m_bInputLocked && pBar && pEvent && pEvent->type() == QEvent::KeyPress) {
+    if (m_bInputLocked && m_pScrollArea && pEvent && pEvent->type() == QEvent::KeyPress) {
         auto *pKey = static_cast<QKeyEvent *>(pEvent);
         const Qt::KeyboardModifiers allThree = Qt::ShiftModifier | Qt::ControlModifier | Qt::KeypadModifier;
-        if ((pKey->modifiers() & allThree) != allThree) {
-            // a locked page takes no input, so the cursor keys scroll it
-            const int nMax = pBar->maximum();
-            const int nStep = (nMax - pBar->minimum()) / 10;
-            const int nPage = pBar->pageStep();
-            int nPos = pBar->sliderPosition();
-            bool bScroll = false;
-            switch (pKey->key()) {
-            case Qt::Key_Up:
-                if (nPos > 0) {
-                    nPos -= nStep;
-                    bScroll = true;
-                }
-                break;
-            case Qt::Key_Down:
-                if (nPos < nMax) {
-                    nPos += nStep;
-                    bScroll = true;
-                }
-                break;
-            case Qt::Key_PageUp:
-                if (nPos > 0) {
-                    nPos -= nPage;
-                    bScroll = true;
-                }
-                break;
-            case Qt::Key_PageDown:
-                if (nPos < nMax) {
-                    nPos += nPage;
-                    bScroll = true;
-                }
-                break;
-            default:
-                break;
-            }
-            if (bScroll) {
-                if (nPos < nStep)
-                    nPos = 0;
-                else if (pBar->sliderPosition() == nMax) {
-                    if (nPos > nMax)
-                        nPos = nMax;
-                } else if (nPos > 9 * nStep) {
-                    nPos = nMax;
-                }
-                pBar->setSliderPosition(nPos);
-            }
-        }
+        // a locked page takes no input, so the cursor keys scroll it
+        if ((pKey->modifiers() & allThree) != allThree)
+            Helper::scrollByKey(m_pScrollArea->verticalScrollBar(), pKey->key());
     }
     return KvSuDbSIRk27xBaseForm::event(pEvent);
 }
