@@ -1,10 +1,15 @@
 #include "kvsudbsirk27xpagehelper.h"
 
 #include <kvgfwbaseform.h>
+#include <kvgfwdialogform.h>
+#include <kvgfwguicomponent.h>
+#include <kvgfwhmidialog.h>
 #include <kvsvgwidget.h>
 
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QMap>
+#include <QScrollArea>
 #include <QScrollBar>
 
 const QString &KvSuDbSIRk27xPageHelper::placeholder()
@@ -99,4 +104,33 @@ bool KvSuDbSIRk27xPageHelper::scrollByKey(QScrollBar *pBar, int nKey)
         nPos = nMax;
     pBar->setSliderPosition(nPos);
     return true;
+}
+
+int KvSuDbSIRk27xPageHelper::selectFromList(KvGfwHmiDialog *pDialog, const QStringList &rqslEntries,
+                                            const QString *pqsDynamicScreen, bool &rbOk)
+{
+    rbOk = false;
+    if (!pDialog)
+        return -1;
+    // the device dialog form shows a user list when it runs with device 30
+    if (KvGfwDialogForm *pDev = pDialog->form(QString::fromLatin1("KvSuMDDlgDev")))
+        pDev->setProperty("userList", rqslEntries);
+    QMap<QString, QString> args;
+    if (pqsDynamicScreen)
+        args.insert(QString::fromLatin1("kvGfwDynamicScreen"), *pqsDynamicScreen);
+    args.insert(QString::fromLatin1("kvgfwprop1"), QString::fromLatin1("KvSuMDDlgDev.Device=%1").arg(30));
+    const QVariant qvResult = pDialog->execModalScreen(QString::fromLatin1("KvSuMDDlgDirectScreen"),
+                                                       KvGfwGuiComponent::encodeArgString(args));
+    return qvResult.isValid() ? qvResult.toInt(&rbOk) : -1;
+}
+
+void KvSuDbSIRk27xPageHelper::focusInPanel(QWidget *pWidget, QWidget *pPanel, QScrollArea *pArea)
+{
+    if (!pWidget)
+        return;
+    pWidget->setFocus(Qt::OtherFocusReason);
+    if (pPanel && pArea) {
+        const QPoint pos = pWidget->mapTo(pPanel, QPoint(0, 0));
+        pArea->ensureVisible(pos.x(), pos.y(), 50, 50);
+    }
 }

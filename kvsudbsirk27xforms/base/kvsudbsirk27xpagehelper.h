@@ -7,9 +7,12 @@
 
 QT_BEGIN_NAMESPACE
 class QComboBox;
+class QScrollArea;
 class QScrollBar;
+class QWidget;
 QT_END_NAMESPACE
 class KvGfwBaseForm;
+class KvGfwHmiDialog;
 class KvSvgWidget;
 
 /**
@@ -54,4 +57,20 @@ public:
      * keys leave @p pBar alone and give false.
      */
     static bool scrollByKey(QScrollBar *pBar, int nKey);
+
+    /**
+     * The modal terminal selection of the terminal pages: hands @p rqslEntries to the host's
+     * device dialog form as its list, runs the direct selection screen over @p pqsDynamicScreen
+     * (left out of the arguments when null) and gives the screen's answer as a number, -1 when it
+     * gave none. @p rbOk tells whether the answer was a number; the row is not checked against
+     * the list.
+     */
+    static int selectFromList(KvGfwHmiDialog *pDialog, const QStringList &rqslEntries,
+                              const QString *pqsDynamicScreen, bool &rbOk);
+
+    /**
+     * Gives @p pWidget the focus and scrolls @p pArea so that the widget's top-left corner in
+     * @p pPanel shows with a margin of 50 pixels.
+     */
+    static void focusInPanel(QWidget *pWidget, QWidget *pPanel, QScrollArea *pArea);
 };

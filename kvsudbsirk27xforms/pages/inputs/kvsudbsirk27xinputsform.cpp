@@ -917,25 +917,14 @@ void KvSuDbSIRk27xInputsForm::getTerminalSelect()
     QStringList qslEntries;
     for (const char *pszSuffix : kSelSuffix)
         qslEntries << qsTerminal + latin(pszSuffix);
-    if (QWidget *pDev = pDialog->form(latin("KvSuMDDlgDev")))
-        pDev->setProperty("userList", qslEntries);
-    QMap<QString, QString> args;
-    if (KvGfwScreen *pScreen = attachedScreen())
-        args.insert(latin("kvGfwDynamicScreen"), pScreen->objectName());
-    args.insert(latin("kvgfwprop1"), QString::fromLatin1("KvSuMDDlgDev.Device=%1").arg(30));
-    const QVariant qvResult =
-        pDialog->execModalScreen(latin("KvSuMDDlgDirectScreen"), KvGfwGuiComponent::encodeArgString(args));
+    QString qsScreen;
+    KvGfwScreen *pScreen = attachedScreen();
+    if (pScreen)
+        qsScreen = pScreen->objectName();
     bool bOk = false;
-    const int r = qvResult.isValid() ? qvResult.toInt(&bOk) : -1;
-    if (bOk && r >= 0 && r < qslEntries.size()) {
-        KvGfwComboBox *pCbo = combo(kSelTerminal[r], kSelChannel[r]);
-        if (pCbo && m_pPanel && m_pScrollArea) {
-            // the combo box's top-left corner in panel coordinates
-            const QPoint pos = pCbo->mapTo(m_pPanel, QPoint(0, 0));
-            pCbo->setFocus(Qt::OtherFocusReason);
-            m_pScrollArea->ensureVisible(pos.x(), pos.y(), 50, 50);
-        }
-    }
+    const int r = Helper::selectFromList(pDialog, qslEntries, pScreen ? &qsScreen : nullptr, bOk);
+    if (bOk && r >= 0 && r < qslEntries.size())
+        Helper::focusInPanel(combo(kSelTerminal[r], kSelChannel[r]), m_pPanel, m_pScrollArea);
     INPUTS_TRACE("<KvSuDbSIRk27xInputsForm::getTerminalSelect r=%d", r);
 }
 

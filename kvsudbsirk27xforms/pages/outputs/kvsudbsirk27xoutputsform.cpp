@@ -67,10 +67,6 @@ const char kTextFile[] = "kvsudbsirk27xforms";
 const char kTextContext[] = "KvSuDbSIRk27x";
 const char kHelpDocument[] = "hmi_safety/ibn_rk27x_si_config_save_exits.html";
 const char kPicture[] = ":/svg/images/rk27xoutputs.svg";
-const char kSelectScreen[] = "KvSuMDDlgDirectScreen";
-const char kSelectForm[] = "KvSuMDDlgDev";
-// The host's selection form lists the entries of its userList for this device number.
-constexpr int kSelectDeviceUserList = 30;
 
 const char *const kTerminalNames[KvSuDbSIRk27xOutputsForm::kTerminalCount] = {"X523", "X525", "X533", "X535"};
 const char *const kGroupBoxNames[KvSuDbSIRk27xOutputsForm::kTerminalCount] = {"groupBox", "groupBox_2",
@@ -1150,28 +1146,13 @@ void KvSuDbSIRk27xOutputsForm::onFunction(const QString &rszFunction, const QStr
             qslTerminals << qsTerminal + QLatin1Char(' ') + QString::fromLatin1(pszName);
         KvGfwHmiDialog *pDialog = dialog();
         if (pDialog) {
-            // (2)
-            if (KvGfwDialogForm *pSelect = pDialog->form(QString::fromLatin1(kSelectForm)))
-                pSelect->setProperty("userList", qslTerminals);
-            // (3), (4)
-            QMap<QString, QString> args;
-            args.insert(QString::fromLatin1("kvGfwDynamicScreen"),
-                        attachedScreen() ? attachedScreen()->objectName() : pDialog->activeScreen());
-            args.insert(QString::fromLatin1("kvgfwprop1"),
-                        QString::fromLatin1("KvSuMDDlgDev.Device=%1").arg(kSelectDeviceUserList));
-            const QVariant qvResult = pDialog->execModalScreen(QString::fromLatin1(kSelectScreen),
-                                                               KvGfwGuiComponent::encodeArgString(args));
-            // (5)
+            // (2) to (4)
+            const QString qsScreen = attachedScreen() ? attachedScreen()->objectName() : pDialog->activeScreen();
             bool bOk = false;
-            const int nTerminal = qvResult.isValid() ? qvResult.toInt(&bOk) : -1;
-            if (bOk && nTerminal >= 0 && nTerminal < kTerminalCount && m_pCboDrvGrp1[nTerminal]) {
-                KvGfwComboBox *pCbo = m_pCboDrvGrp1[nTerminal];
-                pCbo->setFocus(Qt::OtherFocusReason);
-                if (m_pScrollArea && m_pPanel) {
-                    const QPoint pos = pCbo->mapTo(m_pPanel, QPoint(0, 0));
-                    m_pScrollArea->ensureVisible(pos.x(), pos.y(), 50, 50);
-                }
-            }
+            const int nTerminal = Helper::selectFromList(pDialog, qslTerminals, &qsScreen, bOk);
+            // (5)
+            if (bOk && nTerminal >= 0 && nTerminal < kTerminalCount)
+                Helper::focusInPanel(m_pCboDrvGrp1[nTerminal], m_pPanel, m_pScrollArea);
             OUT_TRACE_E("KvSuDbSIRk27xOutputsForm::onFunction SelConnector nTerminal=%d", nTerminal);
         }
     } else if (!rbHandled) {
