@@ -106,6 +106,26 @@ bool KvSuDbSIRk27xPageHelper::scrollByKey(QScrollBar *pBar, int nKey)
     return true;
 }
 
+void KvSuDbSIRk27xPageHelper::setUpCaptionBar(KvGfwBaseForm *pForm, const QString &rqsTitle)
+{
+    if (!pForm)
+        return;
+    pForm->setPositionsScaleMode(1);
+    pForm->setCaptionBarElementCount(2);
+    pForm->setCaptionBarElementLength(0, 70);
+    pForm->setCaptionBarElementElide(0, true);
+    pForm->setCaptionBarElementStartPos(0, 0);
+    pForm->setCaptionBarElementAlignment(0, 1);
+    pForm->setCaptionBarElementText(0, rqsTitle);
+    pForm->setCaptionBarElementLength(1, 30);
+    pForm->setCaptionBarElementElide(1, true);
+    pForm->setCaptionBarElementStartPos(1, 70);
+    pForm->setCaptionBarElementAlignment(1, 2);
+    pForm->setCaptionBarElementText(1, placeholder());
+    pForm->setCaptionBarVisible(true);
+    pForm->setHmiColors(true);
+}
+
 int KvSuDbSIRk27xPageHelper::selectFromList(KvGfwHmiDialog *pDialog, const QStringList &rqslEntries,
                                             const QString *pqsDynamicScreen, bool &rbOk)
 {

@@ -59,6 +59,13 @@ public:
     static bool scrollByKey(QScrollBar *pBar, int nKey);
 
     /**
+     * The caption bar of the terminal pages: @p rqsTitle left on 70 percent, the placeholder right
+     * on 30 percent until the page reads its header, both elided; turns on the host's colours
+     * and scaled positions.
+     */
+    static void setUpCaptionBar(KvGfwBaseForm *pForm, const QString &rqsTitle);
+
+    /**
      * The modal terminal selection of the terminal pages: hands @p rqslEntries to the host's
      * device dialog form as its list, runs the direct selection screen over @p pqsDynamicScreen
      * (left out of the arguments when null) and gives the screen's answer as a number, -1 when it

@@ -150,20 +150,7 @@ KvSuDbSIRk27xInputsForm::KvSuDbSIRk27xInputsForm(QWidget *pParent, const QString
     m_pCtrl->Init(this);
 
     setTextResource(latin(kTextFile), latin(kTextContext));
-    setPositionsScaleMode(1);
-    setCaptionBarElementCount(2);
-    setCaptionBarElementLength(0, 70);
-    setCaptionBarElementElide(0, true);
-    setCaptionBarElementStartPos(0, 0);
-    setCaptionBarElementAlignment(0, 1);
-    setCaptionBarElementText(0, readText(latin("RK27X_INPUTS_TITLE"), kTextContext, -2, -2));
-    setCaptionBarElementLength(1, 30);
-    setCaptionBarElementElide(1, true);
-    setCaptionBarElementStartPos(1, 70);
-    setCaptionBarElementAlignment(1, 2);
-    setCaptionBarElementText(1, Helper::placeholder());
-    setCaptionBarVisible(true);
-    setHmiColors(true);
+    Helper::setUpCaptionBar(this, readText(latin("RK27X_INPUTS_TITLE"), kTextContext, -2, -2));
     INPUTS_TRACE("<KvSuDbSIRk27xInputsForm::KvSuDbSIRk27xInputsForm() <<<<<");
 }
 

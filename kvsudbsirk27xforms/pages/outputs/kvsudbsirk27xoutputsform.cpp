@@ -198,20 +198,7 @@ KvSuDbSIRk27xOutputsForm::KvSuDbSIRk27xOutputsForm(QWidget *pParent, const QStri
     m_pOutputsCtrl->Init(this);
 
     setTextResource(QString::fromLatin1(kTextFile), QString::fromLatin1(kTextContext));
-    setPositionsScaleMode(1);
-    setCaptionBarElementCount(2);
-    setCaptionBarElementLength(0, 70);
-    setCaptionBarElementElide(0, true);
-    setCaptionBarElementStartPos(0, 0);
-    setCaptionBarElementAlignment(0, 1);
-    setCaptionBarElementText(0, readText(QString::fromLatin1("RK27X_OUTPUTS_TITLE"), kTextContext, -2, -2));
-    setCaptionBarElementLength(1, 30);
-    setCaptionBarElementElide(1, true);
-    setCaptionBarElementStartPos(1, 70);
-    setCaptionBarElementAlignment(1, 2);
-    setCaptionBarElementText(1, Helper::placeholder());
-    setCaptionBarVisible(true);
-    setHmiColors(true);
+    Helper::setUpCaptionBar(this, readText(QString::fromLatin1("RK27X_OUTPUTS_TITLE"), kTextContext, -2, -2));
     OUT_TRACE("KvSuDbSIRk27xOutputsForm::KvSuDbSIRk27xOutputsForm() <<<<<");
 }
 
