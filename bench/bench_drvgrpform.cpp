@@ -9,10 +9,9 @@
 // Run: bench_drvgrpform (QtTest options apply, e.g. -iterations 100 or -tickcounter).
 #include <QtTest>
 
-#include <scriptedlogicbackend.h>
+#include "benchpage.h"
 
 #include <kvgfwcombobox.h>
-#include <kvgfwhmidialog.h>
 
 #include "pages/drvgrp/kvsudbsirk27xdrvgrpctrl.h"
 #include "pages/drvgrp/kvsudbsirk27xdrvgrpform.h"
@@ -51,26 +50,13 @@ class BenchDrvgrpForm : public QObject
 private slots:
     void init()
     {
-        m_installer.reset(new ScriptedLogicInstaller(scriptModule));
-        m_dialog.reset(new KvGfwHmiDialog);
-        m_dialog->formArea()->setFixedSize(640, 480);
-        m_dialog->setResolution(QSize(640, 480));
-        m_form = new KvSuDbSIRk27xDrvgrpForm(m_dialog->formArea(), QStringLiteral("KvSuDbSIRk27xDrvgrpForm"),
-                                             Qt::WindowFlags());
-        m_dialog->addForm(m_form);
-        m_dialog->setVisibleForm(m_form);
-        m_form->initializeForm();
-        m_logic = m_installer->latest();
-        m_form->m_pDrvgrpCtrl->SetFormIsActive(true);
-        m_form->updateForm(0, 0, 0);
+        m_page.open(scriptModule, QStringLiteral("KvSuDbSIRk27xDrvgrpForm"));
+        m_form = m_page.form;
+        m_logic = m_page.logic;
     }
     void cleanup()
     {
-        // the form leaves its controller alive
-        KvSuDbSIRk27xDrvgrpCtrl *pCtrl = m_form->m_pDrvgrpCtrl;
-        m_dialog.reset();
-        delete pCtrl;
-        m_installer.reset();
+        m_page.close();
     }
 
     void redraw()
@@ -101,8 +87,7 @@ private slots:
     }
 
 private:
-    QScopedPointer<ScriptedLogicInstaller> m_installer;
-    QScopedPointer<KvGfwHmiDialog> m_dialog;
+    BenchPage<KvSuDbSIRk27xDrvgrpForm, KvSuDbSIRk27xDrvgrpCtrl> m_page{&KvSuDbSIRk27xDrvgrpForm::m_pDrvgrpCtrl};
     KvSuDbSIRk27xDrvgrpForm *m_form = nullptr;
     ScriptedLogicBackend *m_logic = nullptr;
 };

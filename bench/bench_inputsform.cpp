@@ -9,10 +9,9 @@
 // Run: bench_inputsform (QtTest options apply, e.g. -iterations 100 or -tickcounter).
 #include <QtTest>
 
-#include <scriptedlogicbackend.h>
+#include "benchpage.h"
 
 #include <kvgfwcombobox.h>
-#include <kvgfwhmidialog.h>
 
 #include "pages/inputs/kvsudbsirk27xinputsctrl.h"
 #include "pages/inputs/kvsudbsirk27xinputsform.h"
@@ -44,25 +43,13 @@ class BenchInputsForm : public QObject
 private slots:
     void init()
     {
-        m_installer.reset(new ScriptedLogicInstaller(scriptModule));
-        m_dialog.reset(new KvGfwHmiDialog);
-        m_dialog->formArea()->setFixedSize(640, 480);
-        m_dialog->setResolution(QSize(640, 480));
-        m_form = new KvSuDbSIRk27xInputsForm(m_dialog->formArea(), QStringLiteral("KvSuDbSIRk27xInputsForm"),
-                                             Qt::WindowFlags());
-        m_dialog->addForm(m_form);
-        m_dialog->setVisibleForm(m_form);
-        m_form->initializeForm();
-        m_logic = m_installer->latest();
-        m_form->m_pCtrl->SetFormIsActive(true);
-        m_form->updateForm(0, 0, 0);
+        m_page.open(scriptModule, QStringLiteral("KvSuDbSIRk27xInputsForm"));
+        m_form = m_page.form;
+        m_logic = m_page.logic;
     }
     void cleanup()
     {
-        KvSuDbSIRk27xInputsCtrl *pCtrl = m_form->m_pCtrl;
-        m_dialog.reset();
-        delete pCtrl;
-        m_installer.reset();
+        m_page.close();
     }
 
     void redraw()
@@ -92,8 +79,7 @@ private slots:
     }
 
 private:
-    QScopedPointer<ScriptedLogicInstaller> m_installer;
-    QScopedPointer<KvGfwHmiDialog> m_dialog;
+    BenchPage<KvSuDbSIRk27xInputsForm, KvSuDbSIRk27xInputsCtrl> m_page{&KvSuDbSIRk27xInputsForm::m_pCtrl};
     KvSuDbSIRk27xInputsForm *m_form = nullptr;
     ScriptedLogicBackend *m_logic = nullptr;
 };

@@ -10,10 +10,9 @@
 // Run: bench_outputsform (QtTest options apply, e.g. -iterations 100 or -tickcounter).
 #include <QtTest>
 
-#include <scriptedlogicbackend.h>
+#include "benchpage.h"
 
 #include <kvgfwcombobox.h>
-#include <kvgfwhmidialog.h>
 
 #include "pages/outputs/kvsudbsirk27xoutputsctrl.h"
 #include "pages/outputs/kvsudbsirk27xoutputsform.h"
@@ -57,25 +56,13 @@ class BenchOutputsForm : public QObject
 private slots:
     void init()
     {
-        m_installer.reset(new ScriptedLogicInstaller(scriptModule));
-        m_dialog.reset(new KvGfwHmiDialog);
-        m_dialog->formArea()->setFixedSize(640, 480);
-        m_dialog->setResolution(QSize(640, 480));
-        m_form = new KvSuDbSIRk27xOutputsForm(m_dialog->formArea(), QStringLiteral("KvSuDbSIRk27xOutputsForm"),
-                                              Qt::WindowFlags());
-        m_dialog->addForm(m_form);
-        m_dialog->setVisibleForm(m_form);
-        m_form->initializeForm();
-        m_logic = m_installer->latest();
-        m_form->m_pOutputsCtrl->SetFormIsActive(true);
-        m_form->updateForm(0, 0, 0);
+        m_page.open(scriptModule, QStringLiteral("KvSuDbSIRk27xOutputsForm"));
+        m_form = m_page.form;
+        m_logic = m_page.logic;
     }
     void cleanup()
     {
-        KvSuDbSIRk27xOutputsCtrl *pCtrl = m_form->m_pOutputsCtrl;
-        m_dialog.reset();
-        delete pCtrl;
-        m_installer.reset();
+        m_page.close();
     }
 
     void redraw()
@@ -105,8 +92,7 @@ private slots:
     }
 
 private:
-    QScopedPointer<ScriptedLogicInstaller> m_installer;
-    QScopedPointer<KvGfwHmiDialog> m_dialog;
+    BenchPage<KvSuDbSIRk27xOutputsForm, KvSuDbSIRk27xOutputsCtrl> m_page{&KvSuDbSIRk27xOutputsForm::m_pOutputsCtrl};
     KvSuDbSIRk27xOutputsForm *m_form = nullptr;
     ScriptedLogicBackend *m_logic = nullptr;
 };
