@@ -459,16 +459,21 @@ private slots:
         QTest::addColumn<int>("nModifiers");
         QTest::addColumn<int>("nStart");
         QTest::addColumn<int>("nEnd");
+        QTest::addColumn<bool>("bOnCombo");
         const int nAllThree = int(Qt::ShiftModifier | Qt::ControlModifier | Qt::KeypadModifier);
-        QTest::newRow("down") << true << int(Qt::Key_Down) << 0 << 0 << 10;
-        QTest::newRow("down near the end") << true << int(Qt::Key_Down) << 0 << 85 << 100;
-        QTest::newRow("up near the top") << true << int(Qt::Key_Up) << 0 << 15 << 0;
-        QTest::newRow("up") << true << int(Qt::Key_Up) << 0 << 50 << 40;
-        QTest::newRow("page down") << true << int(Qt::Key_PageDown) << 0 << 20 << 40;
-        QTest::newRow("page up at the top") << true << int(Qt::Key_PageUp) << 0 << 0 << 0;
-        QTest::newRow("down with shift") << true << int(Qt::Key_Down) << int(Qt::ShiftModifier) << 0 << 10;
-        QTest::newRow("down with all three modifiers") << true << int(Qt::Key_Down) << nAllThree << 0 << 0;
-        QTest::newRow("unlocked page") << false << int(Qt::Key_Down) << 0 << 0 << 0;
+        QTest::newRow("down") << true << int(Qt::Key_Down) << 0 << 0 << 10 << false;
+        QTest::newRow("down near the end") << true << int(Qt::Key_Down) << 0 << 85 << 100 << false;
+        QTest::newRow("up near the top") << true << int(Qt::Key_Up) << 0 << 15 << 0 << false;
+        QTest::newRow("up") << true << int(Qt::Key_Up) << 0 << 50 << 40 << false;
+        QTest::newRow("page down") << true << int(Qt::Key_PageDown) << 0 << 20 << 40 << false;
+        QTest::newRow("page up at the top") << true << int(Qt::Key_PageUp) << 0 << 0 << 0 << false;
+        QTest::newRow("down with shift") << true << int(Qt::Key_Down) << int(Qt::ShiftModifier) << 0 << 10 << false;
+        QTest::newRow("down with all three modifiers") << true << int(Qt::Key_Down) << nAllThree << 0 << 0 << false;
+        QTest::newRow("unlocked page") << false << int(Qt::Key_Down) << 0 << 0 << 0 << false;
+        // A locked combo box with the focus takes no key; the page still scrolls.
+        QTest::newRow("down on a locked combo box") << true << int(Qt::Key_Down) << 0 << 0 << 10 << true;
+        QTest::newRow("page down on a locked combo box") << true << int(Qt::Key_PageDown) << 0 << 20 << 40 << true;
+        QTest::newRow("down on an unlocked combo box") << false << int(Qt::Key_Down) << 0 << 0 << 0 << true;
     }
     void keysScrollOnlyALockedPage()
     {
@@ -477,14 +482,19 @@ private slots:
         QFETCH(int, nModifiers);
         QFETCH(int, nStart);
         QFETCH(int, nEnd);
+        QFETCH(bool, bOnCombo);
         m_form->formObjectsState(bLocked);
         QScrollBar *pBar = m_form->m_pScrollArea->verticalScrollBar();
         pBar->setRange(0, 100);
         pBar->setPageStep(20);
         pBar->setValue(nStart);
         QKeyEvent event(QEvent::KeyPress, nKey, Qt::KeyboardModifiers(nModifiers));
-        QApplication::sendEvent(m_form, &event);
+        KvGfwComboBox *pCbo = m_form->m_pCboFDi0[0];
+        const int nIndex = pCbo->currentIndex();
+        QApplication::sendEvent(bOnCombo ? static_cast<QWidget *>(pCbo) : m_form, &event);
         QCOMPARE(pBar->value(), nEnd);
+        if (bOnCombo && bLocked)
+            QCOMPARE(pCbo->currentIndex(), nIndex);
     }
 
     void terminalSelectionFocusesTheChosenInput_data()

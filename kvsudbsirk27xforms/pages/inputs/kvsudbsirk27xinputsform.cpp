@@ -541,16 +541,39 @@ QWidget *KvSuDbSIRk27xInputsForm::getFocusWidgetOnFormActivate()
     return getFocusWidgetOnFormActivate(nullptr);
 }
 
+void KvSuDbSIRk27xInputsForm::scrollLocked(const QKeyEvent *pKey)
+{
+    const Qt::KeyboardModifiers allThree = Qt::ShiftModifier | Qt::ControlModifier | Qt::KeypadModifier;
+    // a locked page takes no input, so the cursor keys scroll it
+    if (m_bInputLocked && m_pScrollArea && pKey && (pKey->modifiers() & allThree) != allThree)
+        Helper::scrollByKey(m_pScrollArea->verticalScrollBar(), pKey->key());
+}
+
 bool KvSuDbSIRk27xInputsForm::event(QEvent *pEvent)
 {
-    if (m_bInputLocked && m_pScrollArea && pEvent && pEvent->type() == QEvent::KeyPress) {
-        auto *pKey = static_cast<QKeyEvent *>(pEvent);
-        const Qt::KeyboardModifiers allThree = Qt::ShiftModifier | Qt::ControlModifier | Qt::KeypadModifier;
-        // a locked page takes no input, so the cursor keys scroll it
-        if ((pKey->modifiers() & allThree) != allThree)
-            Helper::scrollByKey(m_pScrollArea->verticalScrollBar(), pKey->key());
-    }
+    if (pEvent && pEvent->type() == QEvent::KeyPress)
+        scrollLocked(static_cast<QKeyEvent *>(pEvent));
     return KvSuDbSIRk27xBaseForm::event(pEvent);
+}
+
+bool KvSuDbSIRk27xInputsForm::eventFilter(QObject *pObject, QEvent *pEvent)
+{
+    // A locked combo box swallows the keys (it takes no input), so they would never reach the
+    // page: the page sees them first and scrolls.
+    auto *pCbo = qobject_cast<KvGfwComboBox *>(pObject);
+    if (pEvent && pEvent->type() == QEvent::KeyPress && m_bInputLocked && pCbo && pCbo->isNoInput()
+        && isOwnCombo(pCbo))
+        scrollLocked(static_cast<QKeyEvent *>(pEvent));
+    return KvSuDbSIRk27xBaseForm::eventFilter(pObject, pEvent);
+}
+
+bool KvSuDbSIRk27xInputsForm::isOwnCombo(const KvGfwComboBox *pCbo) const
+{
+    for (int t = 0; t < kTerminals; ++t)
+        for (int k = 0; k < channels(t); ++k)
+            if (combo(t, k) == pCbo)
+                return true;
+    return false;
 }
 
 // ---- data -----------------------------------------------------------------------
@@ -780,8 +803,12 @@ void KvSuDbSIRk27xInputsForm::formObjectsState(bool bLock)
     INPUTS_TRACE(">KvSuDbSIRk27xInputsForm::formObjectsState bLock=%d", int(bLock));
     for (int t = 0; t < kTerminals; ++t)
         for (int k = 0; k < channels(t); ++k)
-            if (KvGfwComboBox *pCbo = combo(t, k))
+            if (KvGfwComboBox *pCbo = combo(t, k)) {
                 pCbo->setNoInput(bLock);
+                // the page's filter goes ahead of the lock's own, which swallows the keys (eventFilter)
+                if (bLock)
+                    pCbo->installEventFilter(this);
+            }
     for (int t = 0; t < kTerminals; ++t)
         for (int k = 0; k < channels(t); ++k)
             if (KvGfwCheckBox *pChk = checkBox(t, k))

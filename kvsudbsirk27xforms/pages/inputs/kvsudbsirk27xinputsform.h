@@ -1,5 +1,7 @@
 #pragma once
 
+class QKeyEvent;
+
 #include "../../base/kvsudbsirk27xformsexport.h"
 
 #include "../../base/kvsudbsirk27xbaseform.h"
@@ -94,6 +96,7 @@ public slots:
 
 protected:
     bool event(QEvent *pEvent) override;
+    bool eventFilter(QObject *pObject, QEvent *pEvent) override;
     void showEvent(QShowEvent *pEvent) override;
     void hideEvent(QHideEvent *pEvent) override;
 
@@ -132,6 +135,9 @@ public:
 
     // Per-channel access (null for a channel the terminal lacks).
     KvGfwComboBox *combo(int nTerminal, int nChannel) const;
+    bool isOwnCombo(const KvGfwComboBox *pCbo) const;
+    /// The key rule of the locked page: the cursor and page keys scroll the panel.
+    void scrollLocked(const QKeyEvent *pKey);
     KvGfwCheckBox *checkBox(int nTerminal, int nChannel) const;
     KvSvgWidget *led(int nTerminal, int nChannel) const;
     KvSvgWidget *notSign(int nTerminal, int nChannel) const;
