@@ -504,30 +504,40 @@ void KvSuDbSIRk27xConfForm::initWidgetsText()
     CONF_TRACE("<KvSuDbSIRk27xConfForm::initWidgetsText");
 }
 
-void KvSuDbSIRk27xConfForm::connectData()
+namespace {
+// One connection made or undone: connectData and disconnectData walk the same list.
+template <typename Sender, typename Signal, typename Slot>
+bool wire(bool bConnect, Sender *pSender, Signal signal, KvSuDbSIRk27xConfForm *pForm, Slot slot)
 {
-    CONF_TRACE(">KvSuDbSIRk27xConfForm::connectData");
-    const QStringList qslCboNames = {"m_pcbDrvObj0",   "m_pcbDrvObj1",   "m_pcbDrvObj2",  "m_pcbDrvObj3",
-                                     "m_pcbDrvObj4",   "m_pcbDrvObj5",   "m_pcbDrvGroup0", "m_pcbDrvGroup1",
-                                     "m_pcbDrvGroup2", "m_pcbDrvGroup3", "m_pcbDrvGroup4", "m_pcbDrvGroup5",
-                                     "m_pcbQuitAlarm", "m_pcbRetractLogic"};
+    if (!pSender)
+        return false;
+    return bConnect ? bool(QObject::connect(pSender, signal, pForm, slot))
+                    : QObject::disconnect(pSender, signal, pForm, slot);
+}
+} // namespace
+
+void KvSuDbSIRk27xConfForm::wireData(bool bConnect)
+{
+    const char *pszWord = bConnect ? "connect" : "disconnect";
+    static const char *const s_apszCboNames[] = {"m_pcbDrvObj0",   "m_pcbDrvObj1",   "m_pcbDrvObj2",
+                                                 "m_pcbDrvObj3",   "m_pcbDrvObj4",   "m_pcbDrvObj5",
+                                                 "m_pcbDrvGroup0", "m_pcbDrvGroup1", "m_pcbDrvGroup2",
+                                                 "m_pcbDrvGroup3", "m_pcbDrvGroup4", "m_pcbDrvGroup5",
+                                                 "m_pcbQuitAlarm", "m_pcbRetractLogic"};
     const QList<KvGfwComboBox *> cbos = comboBoxes();
     for (int i = 0; i < cbos.size(); ++i) {
-        const bool bRet = cbos.at(i)
-                          && connect(cbos.at(i), qOverload<int, const QWidget *>(&KvGfwComboBox::currentIndexChanged),
-                                     this, &KvSuDbSIRk27xConfForm::slotCboIdxChanged);
-        CONF_TRACE("connect %s slotCboIdxChanged bRet=%s", qPrintable(qslCboNames.at(i)), boolText(bRet));
+        const bool bRet = wire(bConnect, cbos.at(i), qOverload<int, const QWidget *>(&KvGfwComboBox::currentIndexChanged),
+                               this, &KvSuDbSIRk27xConfForm::slotCboIdxChanged);
+        CONF_TRACE("%s %s slotCboIdxChanged bRet=%s", pszWord, s_apszCboNames[i], boolText(bRet));
     }
     for (int i = 0; i < cbos.size(); ++i) {
-        const bool bRet = cbos.at(i)
-                          && connect(cbos.at(i), &KvGfwComboBox::gotFocus, this, &KvSuDbSIRk27xConfForm::slotGotFocus);
-        CONF_TRACE("connect %s slotGotFocus bRet=%s", qPrintable(qslCboNames.at(i)), boolText(bRet));
+        const bool bRet = wire(bConnect, cbos.at(i), &KvGfwComboBox::gotFocus, this, &KvSuDbSIRk27xConfForm::slotGotFocus);
+        CONF_TRACE("%s %s slotGotFocus bRet=%s", pszWord, s_apszCboNames[i], boolText(bRet));
     }
     for (int i = 0; i < cbos.size(); ++i) {
-        const bool bRet = cbos.at(i)
-                          && connect(cbos.at(i), qOverload<int, const QWidget *>(&KvGfwComboBox::highlighted), this,
-                                     &KvSuDbSIRk27xConfForm::slotCboIdxHighlighted);
-        CONF_TRACE("connect %s slotCboIdxHighlighted bRet=%s", qPrintable(qslCboNames.at(i)), boolText(bRet));
+        const bool bRet = wire(bConnect, cbos.at(i), qOverload<int, const QWidget *>(&KvGfwComboBox::highlighted), this,
+                               &KvSuDbSIRk27xConfForm::slotCboIdxHighlighted);
+        CONF_TRACE("%s %s slotCboIdxHighlighted bRet=%s", pszWord, s_apszCboNames[i], boolText(bRet));
     }
     const struct {
         KvGfwLineEdit *pEdit;
@@ -537,17 +547,23 @@ void KvSuDbSIRk27xConfForm::connectData()
                   {m_pLEdInFil, "m_pLEdInFil"},
                   {m_pLEdTCyc, "m_pLEdTCyc"}};
     for (const auto &e : aEdits) {
-        const bool bRet =
-            e.pEdit && connect(e.pEdit, &KvGfwLineEdit::valueChanged, this, &KvSuDbSIRk27xConfForm::slotEdiValueChanged);
-        CONF_TRACE("connect %s slotEdiValueChanged bRet=%s", e.pszName, boolText(bRet));
+        const bool bRet = wire(bConnect, e.pEdit, &KvGfwLineEdit::valueChanged, this,
+                               &KvSuDbSIRk27xConfForm::slotEdiValueChanged);
+        CONF_TRACE("%s %s slotEdiValueChanged bRet=%s", pszWord, e.pszName, boolText(bRet));
     }
-    bool bRet = m_pCheckTStop
-                && connect(m_pCheckTStop, &QCheckBox::stateChanged, this, &KvSuDbSIRk27xConfForm::slotChkStateChanged);
-    CONF_TRACE("connect m_pCheckTStop slotChkStateChanged bRet=%s", boolText(bRet));
+    const bool bRet = wire(bConnect, m_pCheckTStop, &QCheckBox::stateChanged, this,
+                           &KvSuDbSIRk27xConfForm::slotChkStateChanged);
+    CONF_TRACE("%s m_pCheckTStop slotChkStateChanged bRet=%s", pszWord, boolText(bRet));
+}
+
+void KvSuDbSIRk27xConfForm::connectData()
+{
+    CONF_TRACE(">KvSuDbSIRk27xConfForm::connectData");
+    wireData(true);
     if (m_pLEdDyna) {
         m_pLEdDyna->installEventFilter(this);
-        bRet = connect(m_pLEdDyna, &KvGfwLineEdit::mouseButtonDoubleClicked, this,
-                       &KvSuDbSIRk27xConfForm::slotMouseDoubleClick);
+        const bool bRet = connect(m_pLEdDyna, &KvGfwLineEdit::mouseButtonDoubleClicked, this,
+                                  &KvSuDbSIRk27xConfForm::slotMouseDoubleClick);
         CONF_TRACE("connect m_pLEdDyna slotMouseDoubleClick bRet=%s", boolText(bRet));
     }
     connectToolTip();
@@ -557,49 +573,10 @@ void KvSuDbSIRk27xConfForm::connectData()
 void KvSuDbSIRk27xConfForm::disconnectData()
 {
     CONF_TRACE(">KvSuDbSIRk27xConfForm::disconnectData");
-    const QStringList qslCboNames = {"m_pcbDrvObj0",   "m_pcbDrvObj1",   "m_pcbDrvObj2",  "m_pcbDrvObj3",
-                                     "m_pcbDrvObj4",   "m_pcbDrvObj5",   "m_pcbDrvGroup0", "m_pcbDrvGroup1",
-                                     "m_pcbDrvGroup2", "m_pcbDrvGroup3", "m_pcbDrvGroup4", "m_pcbDrvGroup5",
-                                     "m_pcbQuitAlarm", "m_pcbRetractLogic"};
-    const QList<KvGfwComboBox *> cbos = comboBoxes();
-    for (int i = 0; i < cbos.size(); ++i) {
-        const bool bRet =
-            cbos.at(i)
-            && disconnect(cbos.at(i), qOverload<int, const QWidget *>(&KvGfwComboBox::currentIndexChanged), this,
-                          &KvSuDbSIRk27xConfForm::slotCboIdxChanged);
-        CONF_TRACE("disconnect %s slotCboIdxChanged bRet=%s", qPrintable(qslCboNames.at(i)), boolText(bRet));
-    }
-    for (int i = 0; i < cbos.size(); ++i) {
-        const bool bRet = cbos.at(i)
-                          && disconnect(cbos.at(i), &KvGfwComboBox::gotFocus, this, &KvSuDbSIRk27xConfForm::slotGotFocus);
-        CONF_TRACE("disconnect %s slotGotFocus bRet=%s", qPrintable(qslCboNames.at(i)), boolText(bRet));
-    }
-    for (int i = 0; i < cbos.size(); ++i) {
-        const bool bRet = cbos.at(i)
-                          && disconnect(cbos.at(i), qOverload<int, const QWidget *>(&KvGfwComboBox::highlighted), this,
-                                        &KvSuDbSIRk27xConfForm::slotCboIdxHighlighted);
-        CONF_TRACE("disconnect %s slotCboIdxHighlighted bRet=%s", qPrintable(qslCboNames.at(i)), boolText(bRet));
-    }
-    const struct {
-        KvGfwLineEdit *pEdit;
-        const char *pszName;
-    } aEdits[] = {{m_pLEdDisTime, "m_pLEdDisTime"},
-                  {m_pLEdSamTime, "m_pLEdSamTime"},
-                  {m_pLEdInFil, "m_pLEdInFil"},
-                  {m_pLEdTCyc, "m_pLEdTCyc"}};
-    for (const auto &e : aEdits) {
-        const bool bRet = e.pEdit
-                          && disconnect(e.pEdit, &KvGfwLineEdit::valueChanged, this,
-                                        &KvSuDbSIRk27xConfForm::slotEdiValueChanged);
-        CONF_TRACE("disconnect %s slotEdiValueChanged bRet=%s", e.pszName, boolText(bRet));
-    }
-    bool bRet = m_pCheckTStop
-                && disconnect(m_pCheckTStop, &QCheckBox::stateChanged, this,
-                              &KvSuDbSIRk27xConfForm::slotChkStateChanged);
-    CONF_TRACE("disconnect m_pCheckTStop slotChkStateChanged bRet=%s", boolText(bRet));
+    wireData(false);
     if (m_pLEdDyna) {
         m_pLEdDyna->removeEventFilter(this);
-        bRet = disconnect(m_pLEdDyna, &KvGfwLineEdit::keyUp, this, &KvSuDbSIRk27xConfForm::slotKeyUp);
+        bool bRet = disconnect(m_pLEdDyna, &KvGfwLineEdit::keyUp, this, &KvSuDbSIRk27xConfForm::slotKeyUp);
         CONF_TRACE("disconnect m_pLEdDyna slotKeyUp bRet=%s", boolText(bRet));
         bRet = disconnect(m_pLEdDyna, &KvGfwLineEdit::mouseButtonDoubleClicked, this,
                           &KvSuDbSIRk27xConfForm::slotMouseDoubleClick);

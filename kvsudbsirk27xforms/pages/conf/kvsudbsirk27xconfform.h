@@ -55,6 +55,8 @@ public:
     void initWidgetsText();
     void connectData();
     void disconnectData();
+    /// The widget connections that connectData makes and disconnectData undoes, each traced.
+    void wireData(bool bConnect);
     void connectToolTip();
     void disconnectToolTip();
 
