@@ -1,5 +1,7 @@
 #include "kvsvgwidget.h"
 
+#include <QScopedValueRollback>
+
 #include "kvsvgdocument.h"
 #include "kvsvgtable.h"
 #include "kvsvgterminal.h"
@@ -9,6 +11,7 @@
 #include <QEvent>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QScopedValueRollback>
 #include <QSvgRenderer>
 
 #include <cmath>
@@ -212,6 +215,7 @@ void KvSvgWidget::fit(const Placement &p) const
 
     const int l = qRound(left);
     const int t = qRound(top);
+    const QScopedValueRollback<bool> fitting(m_fitting, true);
     w->setGeometry(l, t, qRound(left + width) - l, qRound(top + height) - t);
     // a hidden widget gets its resize event only when shown; tables and strips
     // lay out their cells on it, so deliver it now
@@ -312,6 +316,13 @@ bool KvSvgWidget::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::LayoutRequest) {
         // a container's layout changed; its size hint is recomputed on demand
         if (const Placement *p = placementOf(qobject_cast<QWidget *>(watched)))
+            fit(*p);
+    } else if (event->type() == QEvent::Resize || event->type() == QEvent::Move) {
+        // The picture owns the geometry of what it placed. A widget that sizes itself
+        // (a combo box adjusting to its entries on its own timer) is put back at once,
+        // so it never covers its neighbours nor shows a size that depends on timing.
+        const Placement *p = m_fitting ? nullptr : placementOf(qobject_cast<QWidget *>(watched));
+        if (p)
             fit(*p);
     }
     return QSvgWidget::eventFilter(watched, event);

@@ -145,4 +145,5 @@ private:
     QSharedPointer<KvSvgDocument> m_document;
     QVector<Placement> m_placements;
     bool m_keepAspect = false;
+    mutable bool m_fitting = false; ///< a placed widget's resize is our own fit
 };

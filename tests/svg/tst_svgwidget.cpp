@@ -2,6 +2,7 @@
 // transforms, placement in picture units, re-fitting on resize, terminal strips,
 // tables and containers.
 #include <QtTest>
+#include <QComboBox>
 #include <QLabel>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
@@ -52,6 +53,7 @@ private slots:
     void stretchedEdgesFollowResize();
     void pictureChildWithOneSideKeepsAspect();
     void followsSizeHintChange();
+    void placedWidgetThatSizesItselfIsPutBack();
     void sharesOneDocumentPerPath();
     void changedFileIsParsedAgain();
     void terminalShowsLinesInOrder();
@@ -272,6 +274,32 @@ void TstSvgWidget::followsSizeHintChange()
     const int before = box->width();
     caption->setText(QStringLiteral("a caption that needs more room"));
     QTRY_VERIFY(box->width() > before);
+}
+
+// A combo box adjusting to its contents resizes itself on its own timer; on a picture
+// its geometry is the placement's, at once and whatever the timing.
+void TstSvgWidget::placedWidgetThatSizesItselfIsPutBack()
+{
+    KvSvgWidget picture(nullptr, m_fixture);
+    picture.resize(400, 200);
+    picture.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&picture));
+
+    auto *combo = new QComboBox(&picture);
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    combo->addItem(QStringLiteral("#"));
+    picture.addWidgetToPos(combo, QPointF(100, 50), 0, 0, 100, 0);
+    combo->show();
+    const QRect placed = combo->geometry();
+    QCOMPARE(placed.width(), 200);
+
+    combo->adjustSize();
+    QCOMPARE(combo->geometry(), placed);
+    combo->addItem(QStringLiteral("an entry far wider than the box it is placed in"));
+    combo->adjustSize();
+    QCOMPARE(combo->geometry(), placed);
+    combo->move(0, 0);
+    QCOMPARE(combo->geometry(), placed);
 }
 
 void TstSvgWidget::sharesOneDocumentPerPath()
