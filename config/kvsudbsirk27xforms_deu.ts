@@ -5,19 +5,19 @@
     <name>KvSuDbSIRk27x</name>
     <message>
         <source>RK27X_CONFIG_TITLE</source>
-        <translation>Safety Integrated Rk27x: Konfiguration</translation>
+        <translation>Rk27x: Konfiguration</translation>
     </message>
     <message>
         <source>RK27X_INPUTS_TITLE</source>
-        <translation>Safety Integrated Rk27x: fehlersichere Eingänge</translation>
+        <translation>Rk27x: fehlersichere Eingänge</translation>
     </message>
     <message>
         <source>RK27X_OUTPUTS_TITLE</source>
-        <translation>Safety Integrated Rk27x: fehlersichere Ausgänge</translation>
+        <translation>Rk27x: fehlersichere Ausgänge</translation>
     </message>
     <message>
         <source>RK27X_DRVGRP_TITLE</source>
-        <translation>Safety Integrated Rk27x: Antriebsgruppe %1</translation>
+        <translation>Rk27x: Antriebsgruppe %1</translation>
     </message>
     <message>
         <source>RK27X_CHECKSUM_TITLE</source>
@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>RK27X_PARAM_TITLE</source>
-        <translation>Safety Integrated Rk27x: Parameter</translation>
+        <translation>Rk27x: Parameter</translation>
     </message>
     <message>
         <source>RK27X_ASSIGN_DRV_OBJ</source>

@@ -5,19 +5,19 @@
     <name>KvSuDbSIRk27x</name>
     <message>
         <source>RK27X_CONFIG_TITLE</source>
-        <translation>Safety Integrated Rk27x: configuration</translation>
+        <translation>Rk27x: configuration</translation>
     </message>
     <message>
         <source>RK27X_INPUTS_TITLE</source>
-        <translation>Safety Integrated Rk27x: fail-safe inputs</translation>
+        <translation>Rk27x: fail-safe inputs</translation>
     </message>
     <message>
         <source>RK27X_OUTPUTS_TITLE</source>
-        <translation>Safety Integrated Rk27x: fail-safe outputs</translation>
+        <translation>Rk27x: fail-safe outputs</translation>
     </message>
     <message>
         <source>RK27X_DRVGRP_TITLE</source>
-        <translation>Safety Integrated Rk27x: drive group %1</translation>
+        <translation>Rk27x: drive group %1</translation>
     </message>
     <message>
         <source>RK27X_CHECKSUM_TITLE</source>
@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>RK27X_PARAM_TITLE</source>
-        <translation>Safety Integrated Rk27x: parameters</translation>
+        <translation>Rk27x: parameters</translation>
     </message>
     <message>
         <source>RK27X_ASSIGN_DRV_OBJ</source>

@@ -88,7 +88,7 @@ private slots:
         }
         QCOMPARE(m_form->toolTipCount(), 11);
         QVERIFY(m_form->m_bInputLocked);
-        QCOMPARE(m_form->captionBarElementText(0), QStringLiteral("Safety Integrated Rk27x: drive group 2"));
+        QCOMPARE(m_form->captionBarElementText(0), QStringLiteral("Rk27x: drive group 2"));
         QCOMPARE(m_form->captionBarElementText(1), QStringLiteral("Rk27x 1 (master)"));
         QCOMPARE(m_form->m_pLblFkt[0]->text(), m_form->readText(QStringLiteral("RK27X_STO")));
         QCOMPARE(m_form->m_pLblFkt[10]->text(), m_form->readText(QStringLiteral("RK27X_SLP_AUSWAHL")));
@@ -156,7 +156,7 @@ private slots:
         QCOMPARE(m_form->m_pCboSelFdi[4]->currentIndex(), 0);
         QVERIFY(!m_form->m_pChkSelSignal[1]->isChecked());
         QVERIFY(!m_form->m_pChkSelSignal[3]->isChecked());
-        QCOMPARE(m_form->captionBarElementText(0), QStringLiteral("Safety Integrated Rk27x: drive group #"));
+        QCOMPARE(m_form->captionBarElementText(0), QStringLiteral("Rk27x: drive group #"));
         QCOMPARE(m_form->captionBarElementText(1), QStringLiteral("#"));
         QVERIFY(m_logic->writes().isEmpty());
     }
@@ -268,7 +268,7 @@ private slots:
         m_form->updateForm(54, 1, 6);
         QVERIFY(!m_form->m_pChkSelSignal[6]->isChecked());
         m_form->updateForm(58, 0, 0);
-        QCOMPARE(m_form->captionBarElementText(0), QStringLiteral("Safety Integrated Rk27x: drive group 3"));
+        QCOMPARE(m_form->captionBarElementText(0), QStringLiteral("Rk27x: drive group 3"));
         // rows outside the tables and the wrong table read nothing
         m_logic->clearRecords();
         m_form->updateForm(52, 0, 11);
@@ -307,7 +307,7 @@ private slots:
         QVERIFY(bHandled);
         QCOMPARE(m_logic->commands(), QVector<int>{nCommand});
         QCOMPARE(m_form->captionBarElementText(0),
-                 QStringLiteral("Safety Integrated Rk27x: drive group %1").arg(nGroup));
+                 QStringLiteral("Rk27x: drive group %1").arg(nGroup));
         QCOMPARE(m_form->m_pCboSelFdi[0]->currentText(), QStringLiteral("F-DI 8"));
     }
 

@@ -112,6 +112,69 @@ private slots:
         QVERIFY2(badPlaceholders.isEmpty(),
                  qPrintable(QStringLiteral("placeholders differ: ") + badPlaceholders.join(QStringLiteral(", "))));
     }
+    void pageCaptionsBeginWithTheModuleType_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("configuration, English") << "eng" << "RK27X_CONFIG_TITLE" << "Rk27x: configuration";
+        QTest::newRow("configuration, German") << "deu" << "RK27X_CONFIG_TITLE" << "Rk27x: Konfiguration";
+        QTest::newRow("inputs, English") << "eng" << "RK27X_INPUTS_TITLE" << "Rk27x: fail-safe inputs";
+        QTest::newRow("inputs, German") << "deu" << "RK27X_INPUTS_TITLE" << "Rk27x: fehlersichere Eingänge";
+        QTest::newRow("outputs, English") << "eng" << "RK27X_OUTPUTS_TITLE" << "Rk27x: fail-safe outputs";
+        QTest::newRow("outputs, German") << "deu" << "RK27X_OUTPUTS_TITLE" << "Rk27x: fehlersichere Ausgänge";
+        QTest::newRow("drive group, English") << "eng" << "RK27X_DRVGRP_TITLE" << "Rk27x: drive group %1";
+        QTest::newRow("drive group, German") << "deu" << "RK27X_DRVGRP_TITLE" << "Rk27x: Antriebsgruppe %1";
+        QTest::newRow("parameter list, English") << "eng" << "RK27X_PARAM_TITLE" << "Rk27x: parameters";
+        QTest::newRow("parameter list, German") << "deu" << "RK27X_PARAM_TITLE" << "Rk27x: Parameter";
+    }
+
+    void pageCaptionsBeginWithTheModuleType()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, id);
+        QFETCH(QString, caption);
+        QTranslator tr;
+        QVERIFY(tr.load(QStringLiteral(KV_BUILD_DIR "/lang/kvsudbsirk27xforms_%1.qm").arg(language)));
+        QCOMPARE(tr.translate("KvSuDbSIRk27x", id.toLatin1().constData()), caption);
+    }
+
+    // The letters "SI" of the class names are no word of the operator's, and nothing gives
+    // them an expansion: no text, list entry or machine-data name may show either.
+    void noOperatorTextShowsTheLettersOfTheClassNames_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("pattern");
+        const QString ts = QStringLiteral("<translation>([^<]*)</translation>");
+        const QString md = QStringLiteral("\"name(?:_deu)?\": \"([^\"]*)\"");
+        QTest::newRow("plug-in texts, English") << "config/kvsudbsirk27xforms_eng.ts" << ts;
+        QTest::newRow("plug-in texts, German") << "config/kvsudbsirk27xforms_deu.ts" << ts;
+        QTest::newRow("panel texts, English") << "config/kvgfwhost_eng.ts" << ts;
+        QTest::newRow("panel texts, German") << "config/kvgfwhost_deu.ts" << ts;
+        QTest::newRow("machine-data names") << "config/kvmachinedata.json" << md;
+    }
+
+    void noOperatorTextShowsTheLettersOfTheClassNames()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, pattern);
+        QFile f(QStringLiteral(KV_SOURCE_DIR "/") + file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QString content = QString::fromUtf8(f.readAll());
+        static const QRegularExpression forbidden(QStringLiteral("\\bSI\\b|\\bsafety\\s+integrated\\b"),
+                                                  QRegularExpression::CaseInsensitiveOption);
+        QStringList found;
+        int nTexts = 0;
+        auto m = QRegularExpression(pattern).globalMatch(content);
+        while (m.hasNext()) {
+            const QString text = m.next().captured(1);
+            ++nTexts;
+            if (forbidden.match(text).hasMatch())
+                found.append(text);
+        }
+        QVERIFY2(nTexts > 0, "no texts found: the pattern does not fit the file");
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("; "))));
+    }
 };
 
 QTEST_GUILESS_MAIN(TstTextResources)

@@ -48,11 +48,11 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("unit");
-        QTest::newRow("a decimal parameter without index") << 10002L << -1L << "" << "SI discrepancy time" << "500" << "ms";
-        QTest::newRow("a bit field in hexadecimal") << 10004L << 0L << "0" << "SI setup flags" << "8000H" << "";
-        QTest::newRow("a BICO source as its number") << 10007L << -1L << "" << "SI forced dynamisation signal source"
+        QTest::newRow("a decimal parameter without index") << 10002L << -1L << "" << "Discrepancy time" << "500" << "ms";
+        QTest::newRow("a bit field in hexadecimal") << 10004L << 0L << "0" << "Setup flags" << "8000H" << "";
+        QTest::newRow("a BICO source as its number") << 10007L << -1L << "" << "Forced dynamisation signal source"
                                                      << "722" << "";
-        QTest::newRow("an index of an array parameter") << 10010L << 4L << "4" << "SI drive object assignment" << "4" << "";
+        QTest::newRow("an index of an array parameter") << 10010L << 4L << "4" << "Drive object assignment" << "4" << "";
         QTest::newRow("an unknown parameter") << 0L << -1L << "" << "" << "#" << "";
         QTest::newRow("an index beyond the parameter") << 10004L << 3L << "3" << "" << "#" << "";
         QTest::newRow("a parameter without index asked with one") << 10002L << 0L << "0" << "" << "#" << "";
@@ -85,7 +85,7 @@ private slots:
         QCOMPARE(info.m_lArrayIdx, 1L);
         QVERIFY(info.m_eType == KvMdType::HexBits);
         QVERIFY(!info.m_bReadOnly);
-        QCOMPARE(info.m_szDescrName, QStringLiteral("p10004[1] SI setup flags"));
+        QCOMPARE(info.m_szDescrName, QStringLiteral("p10004[1] Setup flags"));
         QCOMPARE(info.m_qsValue, QStringLiteral("1H"));
         m_list->SetUserView({});
         QCOMPARE(m_list->GetActLineInfo(info), -1L);

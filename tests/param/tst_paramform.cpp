@@ -99,7 +99,7 @@ private slots:
         QCOMPARE((QList<int>{caption[0].startPos, caption[0].length, caption[0].alignment}), (QList<int>{1, 49, 1}));
         QCOMPARE((QList<int>{caption[1].startPos, caption[1].length, caption[1].alignment}), (QList<int>{51, 49, 2}));
         QCOMPARE(caption[0].text, m_form->readText(QStringLiteral("RK27X_PARAM_TITLE")));
-        QCOMPARE(caption[0].text, QStringLiteral("Safety Integrated Rk27x: parameters"));
+        QCOMPARE(caption[0].text, QStringLiteral("Rk27x: parameters"));
         auto *pGrid = m_form->findChild<QGridLayout *>(QStringLiteral("gridLayout_Form"));
         QVERIFY(pGrid);
         QCOMPARE(pGrid->spacing(), 0);
@@ -120,7 +120,7 @@ private slots:
             QCOMPARE((QList<long>{e.m_lColumns, e.m_lDataArea, e.m_lUnit}), (QList<long>{23, 5, 3}));
         for (const KvMdWidgetUserViewInputList &e : m_form->m_pMdWidgetSlave->userView())
             QCOMPARE((QList<long>{e.m_lColumns, e.m_lDataArea, e.m_lUnit}), (QList<long>{23, 5, 4}));
-        QCOMPARE(m_form->m_pMdWidgetMaster->text(3, KvMdWidget::ColName), QStringLiteral("SI F-DO read-back latency"));
+        QCOMPARE(m_form->m_pMdWidgetMaster->text(3, KvMdWidget::ColName), QStringLiteral("F-DO read-back latency"));
         QCOMPARE(m_form->captionBarElementText(1), QStringLiteral("Rk27x.1  Master DO 3"));
         QCOMPARE(m_form->m_pLabelSlaveHeader->text(), QStringLiteral("Rk27x.1  Slave DO 4"));
         QCOMPARE(trace.linesWith(QStringLiteral("eListType=3")).size(), 1);
@@ -267,7 +267,7 @@ private slots:
         QCOMPARE(in.nEditorType, 18);
         QCOMPARE(in.lLineInfo3, master ? 3L : 4L);
         QCOMPARE(in.lLineInfo4, 10004L);
-        QCOMPARE(in.qsDescrName, QStringLiteral("p10004[0] SI setup flags"));
+        QCOMPARE(in.qsDescrName, QStringLiteral("p10004[0] Setup flags"));
         QCOMPARE(pList->text(2, KvMdWidget::ColValue), after);
         QCOMPARE(pOther->text(2, KvMdWidget::ColValue), QStringLiteral("8000H"));
         QVERIFY(m_logic->writes().isEmpty());
