@@ -143,12 +143,13 @@ private slots:
         m_logic->setValueOf(218, QStringList());  // empty list of SS1
         m_logic->setValueOf(221, 11);  // index beyond the list of SS2
         m_logic->setValueOf(223, -1);  // negative index for SOS
+        m_logic->refuseGet(225);     // index of SLS limit 1, whose list is readable
         m_logic->refuseGet(238);
         m_logic->refuseGet(1);
         m_logic->refuseGet(6);
         m_logic->setValueOf(240, false);
         m_form->updateForm(0, 0, 0);
-        for (int f : {0, 1}) {
+        for (int f : {0, 1, 5}) {
             QCOMPARE(m_form->m_pCboSelFdi[f]->count(), 1);
             QCOMPARE(m_form->m_pCboSelFdi[f]->currentText(), QStringLiteral("#"));
         }

@@ -595,9 +595,11 @@ void KvSuDbSIRk27xDrvgrpForm::getData(int eValTyp, QStringList &rqslList, short 
     DRVGRP_TRACE(">KvSuDbSIRk27xDrvgrpForm::getData eValTyp=%d iTable=%d index=%d", eValTyp, iTable, index);
     QStringList qslList;
     short nIndex = 0;
+    long lRet = 0;
     if (m_pDrvgrpCtrl && eValTyp == kFdiChoice)
-        m_pDrvgrpCtrl->GetDrvgrpFdiList(qslList, nIndex, static_cast<short>(index));
-    if (!qslList.isEmpty()) {
+        lRet = m_pDrvgrpCtrl->GetDrvgrpFdiList(qslList, nIndex, static_cast<short>(index));
+    // a list without its index is no choice: entry 0 ("no F-DI") would look like a value read
+    if (lRet && !qslList.isEmpty()) {
         rqslList = qslList;
         rnIndex = nIndex;
     } else {
