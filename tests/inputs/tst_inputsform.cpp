@@ -452,6 +452,37 @@ private slots:
         QCOMPARE(pBar->value(), pBar->minimum());
     }
 
+    void enteringSetupModeScrolledToTheEndShowsTheFocusedInput()
+    {
+        // The operator looks at X532 when setup mode begins: the focus goes to F-DI 0, and the
+        // next key must change what the operator sees, not an input out of view.
+        m_logic->setStoreWrites(true);
+        m_dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_dialog.data()));
+        m_logic->sendUpdateValue(59);
+        QVERIFY(m_form->m_bInputLocked);
+        QScrollBar *pBar = m_form->m_pScrollArea->verticalScrollBar();
+        QVERIFY(pBar->maximum() > 0);
+        pBar->setValue(pBar->maximum());
+        m_logic->setValueOf(2, true);
+        m_logic->clearRecords();
+        m_logic->sendUpdateValue(2);
+        QVERIFY(!m_form->m_bInputLocked);
+
+        QWidget *pFocus = m_dialog->focusWidget();
+        QCOMPARE(pFocus, static_cast<QWidget *>(m_form->m_pCboFDi0[0]));
+        QWidget *pViewport = m_form->m_pScrollArea->viewport();
+        const QRect viewport(QPoint(0, 0), pViewport->size());
+        const QRect shown(pFocus->mapTo(pViewport, QPoint(0, 0)), pFocus->size());
+        QVERIFY2(viewport.contains(shown), qPrintable(QStringLiteral("focused combo at %1,%2 of a %3 x %4 viewport")
+                                                          .arg(shown.x()).arg(shown.y())
+                                                          .arg(viewport.width()).arg(viewport.height())));
+        m_logic->clearRecords();
+        QTest::keyClick(pFocus, Qt::Key_Down);
+        QCOMPARE(m_logic->writes(), (QVector<ScriptedLogicBackend::Write>{{47, QStringLiteral("1")}}));
+        QCOMPARE(m_form->m_pCboFDi0[0]->currentIndex(), 1);
+    }
+
     void keysScrollOnlyALockedPage_data()
     {
         QTest::addColumn<bool>("bLocked");

@@ -378,6 +378,36 @@ private slots:
         QCOMPARE(m_form->m_bInputLocked, bLocked);
     }
 
+    void enteringSetupModeScrolledToTheEndShowsTheFocusedRow()
+    {
+        // The operator looks at X535 when setup mode begins: the focus goes to the first row of
+        // X523, and the next key must change what the operator sees, not a row out of view.
+        m_logic->setStoreWrites(true);
+        m_dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_dialog.data()));
+        m_logic->sendUpdateValue(2);
+        QVERIFY(m_form->m_bInputLocked);
+        QScrollBar *pBar = m_form->m_pScrollArea->verticalScrollBar();
+        QVERIFY(pBar->maximum() > 0);
+        pBar->setValue(pBar->maximum());
+        m_logic->setValueOf(2, true);
+        m_logic->sendUpdateValue(2);
+        QVERIFY(!m_form->m_bInputLocked);
+
+        QWidget *pFocus = m_dialog->focusWidget();
+        QCOMPARE(pFocus, static_cast<QWidget *>(m_form->m_pCboDrvGrp1[0]));
+        QWidget *pViewport = m_form->m_pScrollArea->viewport();
+        const QRect viewport(QPoint(0, 0), pViewport->size());
+        const QRect shown(pFocus->mapTo(pViewport, QPoint(0, 0)), pFocus->size());
+        QVERIFY2(viewport.contains(shown), qPrintable(QStringLiteral("focused combo at %1,%2 of a %3 x %4 viewport")
+                                                          .arg(shown.x()).arg(shown.y())
+                                                          .arg(viewport.width()).arg(viewport.height())));
+        m_logic->clearRecords();
+        QTest::keyClick(pFocus, Qt::Key_Down);
+        QCOMPARE(m_logic->writes(), (QVector<ScriptedLogicBackend::Write>{{99, QStringLiteral("1")}}));
+        QCOMPARE(m_form->m_pCboDrvGrp1[0]->currentIndex(), 1);
+    }
+
     void keysScrollTheLockedPanel_data()
     {
         QTest::addColumn<int>("nKey");

@@ -813,8 +813,10 @@ void KvSuDbSIRk27xInputsForm::formObjectsState(bool bLock)
         for (int k = 0; k < channels(t); ++k)
             if (KvGfwCheckBox *pChk = checkBox(t, k))
                 pChk->setDisabled(bLock);
+    // The unlock runs inside a redraw, where slotGotFocus ignores the focus: the panel is scrolled
+    // here, so the first input never takes the keys while it is out of view.
     if (m_bInputLocked && !bLock && m_pCboFDi0[0])
-        m_pCboFDi0[0]->setFocus(Qt::OtherFocusReason);
+        Helper::focusInPanel(m_pCboFDi0[0], m_pPanel, m_pScrollArea);
     m_bInputLocked = bLock;
     INPUTS_TRACE("<KvSuDbSIRk27xInputsForm::formObjectsState");
 }

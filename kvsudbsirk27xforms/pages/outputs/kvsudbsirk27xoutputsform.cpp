@@ -881,8 +881,10 @@ void KvSuDbSIRk27xOutputsForm::formObjectsState(bool bLock)
         for (KvGfwComboBox *pCbo : combos())
             if (pCbo)
                 pCbo->installEventFilter(this);
+    // The unlock runs inside a redraw, where slotGotFocus ignores the focus: the panel is scrolled
+    // here, so the first row never takes the keys while it is out of view.
     if (m_bInputLocked && !bLock && m_pCboDrvGrp1[0])
-        m_pCboDrvGrp1[0]->setFocus(Qt::OtherFocusReason);
+        Helper::focusInPanel(m_pCboDrvGrp1[0], m_pPanel, m_pScrollArea);
     m_bInputLocked = bLock;
     OUT_TRACE_M("<KvSuDbSIRk27xOutputsForm::formObjectsState");
 }
