@@ -483,6 +483,34 @@ private slots:
         QCOMPARE(m_form->m_pCboFDi0[0]->currentIndex(), 1);
     }
 
+    void picturesKeepTheirAspect_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("640 x 480") << QSize(640, 480);
+        QTest::newRow("1024 x 768, larger font") << QSize(1024, 768);
+    }
+    void picturesKeepTheirAspect()
+    {
+        QFETCH(QSize, size);
+        m_dialog->formArea()->setFixedSize(size);
+        m_dialog->setResolution(size);
+        m_dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_dialog.data()));
+        for (int t = 0; t < 4; ++t) {
+            KvSvgWidget *pSvg = m_form->m_pSvgTerminal[t];
+            const QSizeF drawing = pSvg->viewBox().size();
+            QVERIFY(!drawing.isEmpty());
+            const double dAspect = double(pSvg->width()) / pSvg->height();
+            const double dDrawing = drawing.width() / drawing.height();
+            QVERIFY2(qAbs(dAspect / dDrawing - 1.0) < 0.02,
+                     qPrintable(QStringLiteral("%1: %2 x %3 shows a %4 x %5 drawing")
+                                    .arg(QLatin1String(kTerminalName[t])).arg(pSvg->width()).arg(pSvg->height())
+                                    .arg(drawing.width()).arg(drawing.height())));
+            if (t > 0)
+                QVERIFY(m_form->m_pGroupBox[t]->geometry().top() >= m_form->m_pGroupBox[t - 1]->geometry().bottom());
+        }
+    }
+
     void keysScrollOnlyALockedPage_data()
     {
         QTest::addColumn<bool>("bLocked");

@@ -98,6 +98,12 @@ int channelOfKind(int eValTyp, int nFirst)
 {
     return eValTyp >= nFirst && eValTyp < nFirst + 3 ? eValTyp - nFirst : -1;
 }
+// The heights the page has at least, whatever the width of the panel.
+constexpr int kMinimumPanelHeight = 1400;
+int minimumBoxHeight(int nTerminal)
+{
+    return nTerminal % 2 ? 378 : 270;
+}
 } // namespace
 
 KvSuDbSIRk27xInputsForm::KvSuDbSIRk27xInputsForm(QWidget *pParent, const QString &rqsName, Qt::WindowFlags flags)
@@ -118,7 +124,7 @@ KvSuDbSIRk27xInputsForm::KvSuDbSIRk27xInputsForm(QWidget *pParent, const QString
     gridLayout_Form->addWidget(m_pScrollArea, 0, 0, 1, 1);
 
     m_pPanel = new QWidget(this);
-    m_pPanel->setMinimumSize(0, 1400);
+    m_pPanel->setMinimumSize(0, kMinimumPanelHeight);
     m_pScrollArea->setWidget(m_pPanel);
     // the panel follows the width of the form; it is scrolled only vertically
     m_pScrollArea->setWidgetResizable(true);
@@ -133,7 +139,7 @@ KvSuDbSIRk27xInputsForm::KvSuDbSIRk27xInputsForm(QWidget *pParent, const QString
     for (int t = 0; t < kTerminals; ++t) {
         KvGfwGroupBox *pBox = new KvGfwGroupBox(m_pPanel, QString());
         pBox->setObjectName(latin(apszBox[t]));
-        pBox->setMinimumHeight(channels(t) == 3 ? 378 : 270);
+        pBox->setMinimumHeight(minimumBoxHeight(t));
         pBox->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
         gridLayout_Panel->addWidget(pBox, t, 0);
         auto *pBoxLayout = new QGridLayout(pBox);
@@ -501,10 +507,47 @@ void KvSuDbSIRk27xInputsForm::showEvent(QShowEvent *pEvent)
             if (pSvg)
                 pSvg->setWidgetPosToSvg(m_lastShownSize);
     }
+    fitPanel();
     if (m_pCtrl)
         m_pCtrl->SetFormIsActive(true);
     KvSuDbSIRk27xBaseForm::showEvent(pEvent);
     INPUTS_TRACE("<KvSuDbSIRk27xInputsForm::showEvent");
+}
+
+void KvSuDbSIRk27xInputsForm::resizeEvent(QResizeEvent *pEvent)
+{
+    KvSuDbSIRk27xBaseForm::resizeEvent(pEvent);
+    fitPanel();
+}
+
+void KvSuDbSIRk27xInputsForm::fitPanel()
+{
+    // The pictures scale to their boxes; a box of a fixed height on a wide page would stretch
+    // its terminal drawing, so each box takes the height its picture needs at the panel's width.
+    if (!m_pScrollArea || !m_pPanel || !gridLayout_Panel)
+        return;
+    INPUTS_TRACE(">KvSuDbSIRk27xInputsForm::fitPanel");
+    int nLeft = 0, nTop = 0, nRight = 0, nBottom = 0;
+    gridLayout_Panel->getContentsMargins(&nLeft, &nTop, &nRight, &nBottom);
+    const int nWidth = m_pScrollArea->viewport()->width() - nLeft - nRight;
+    int nHeight = nTop + nBottom + gridLayout_Panel->verticalSpacing() * (kTerminals - 1);
+    for (int t = 0; t < kTerminals; ++t) {
+        KvGfwGroupBox *pBox = m_pGroupBox[t];
+        KvSvgWidget *pSvg = m_pSvgTerminal[t];
+        if (!pBox || !pSvg)
+            continue;
+        const QRectF box = pSvg->viewBox();
+        const QMargins frame = pBox->contentsMargins();
+        int nBox = minimumBoxHeight(t);
+        if (box.width() > 0 && nWidth > 0)
+            nBox = qMax(nBox, qRound((nWidth - frame.left() - frame.right()) * box.height() / box.width()) + frame.top()
+                                  + frame.bottom());
+        // fixed: the box's size hint (the picture's own size) must not win on a narrow page
+        pBox->setFixedHeight(nBox);
+        nHeight += nBox;
+    }
+    m_pPanel->setMinimumHeight(qMax(kMinimumPanelHeight, nHeight));
+    INPUTS_TRACE("<KvSuDbSIRk27xInputsForm::fitPanel nHeight=%d", nHeight);
 }
 
 void KvSuDbSIRk27xInputsForm::hideEvent(QHideEvent *pEvent)
@@ -525,6 +568,7 @@ void KvSuDbSIRk27xInputsForm::resolutionChanged(const QSize &size)
             if (pSvg)
                 pSvg->resolutionChanged(size);
     KvSuDbSIRk27xBaseForm::resolutionChanged(size);
+    fitPanel();
     INPUTS_TRACE("<KvSuDbSIRk27xInputsForm::resolutionChanged");
 }
 
@@ -553,7 +597,11 @@ bool KvSuDbSIRk27xInputsForm::event(QEvent *pEvent)
 {
     if (pEvent && pEvent->type() == QEvent::KeyPress)
         scrollLocked(static_cast<QKeyEvent *>(pEvent));
-    return KvSuDbSIRk27xBaseForm::event(pEvent);
+    const bool bRet = KvSuDbSIRk27xBaseForm::event(pEvent);
+    // the panel's font follows the host's resolution, and with it the boxes' title rows
+    if (pEvent && pEvent->type() == QEvent::FontChange)
+        fitPanel();
+    return bRet;
 }
 
 bool KvSuDbSIRk27xInputsForm::eventFilter(QObject *pObject, QEvent *pEvent)

@@ -99,6 +99,7 @@ protected:
     bool eventFilter(QObject *pObject, QEvent *pEvent) override;
     void showEvent(QShowEvent *pEvent) override;
     void hideEvent(QHideEvent *pEvent) override;
+    void resizeEvent(QResizeEvent *pEvent) override;
 
 public:
     // The page's widgets, as the host's widget tree shows them; null until built.
@@ -150,4 +151,7 @@ private:
     /// The terminal index that follows @p pszPrefix in the object name @p rqsName; false when none.
     static bool terminalOfName(const QString &rqsName, const char *pszPrefix, int &rnTerminal);
     void connectTerminal(int nTerminal, bool bConnect);
+    /// Keeps each terminal picture in its aspect: a box as high as its picture's width asks for
+    /// (never lower than the box's own minimum), the panel at least 1400 high.
+    void fitPanel();
 };
