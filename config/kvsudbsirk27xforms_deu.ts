@@ -546,5 +546,13 @@ Antr.-gruppe</translation>
         <source>RK27X_SIM_MSG_RESET</source>
         <translation>Die Steuerung wird zurückgesetzt (Power On).</translation>
     </message>
+    <message>
+        <source>RK27X_SIM_MARK_SETUP</source>
+        <translation>✎</translation>
+    </message>
+    <message>
+        <source>RK27X_SIM_MARK_UNSAVED</source>
+        <translation>*</translation>
+    </message>
 </context>
 </TS>

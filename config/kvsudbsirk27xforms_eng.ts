@@ -546,5 +546,13 @@ drive group</translation>
         <source>RK27X_SIM_MSG_RESET</source>
         <translation>The control unit is being reset (power on).</translation>
     </message>
+    <message>
+        <source>RK27X_SIM_MARK_SETUP</source>
+        <translation>✎</translation>
+    </message>
+    <message>
+        <source>RK27X_SIM_MARK_UNSAVED</source>
+        <translation>*</translation>
+    </message>
 </context>
 </TS>

@@ -216,6 +216,18 @@ bool KvSuDbSIRk27xSimModule::hasUnsavedEdits() const
     return m_modules != m_saved;
 }
 
+QString KvSuDbSIRk27xSimModule::markedHeader(const QString &qsHeader) const
+{
+    // Every page shows the header in its caption and re-reads it on the setup-mode and
+    // module-state announcements, so the marks follow without an announcement of their own.
+    QString qsMarked = qsHeader;
+    if (m_bSetup)
+        qsMarked += QLatin1Char(' ') + text(T::MarkSetup);
+    if (hasUnsavedEdits())
+        qsMarked += QLatin1Char(' ') + text(T::MarkUnsaved);
+    return qsMarked;
+}
+
 bool KvSuDbSIRk27xSimModule::Init(const QString &rqsLang)
 {
     m_qsLanguage = rqsLang;
@@ -430,7 +442,7 @@ bool KvSuDbSIRk27xSimModule::GetValue(enValTypeEnum eValType, QVariant &rqvValue
 {
     const int n = eValType;
     switch (n) {
-    case 1: rqvValue = bEx ? module().qsHeaderEx : module().qsHeader; return true;
+    case 1: rqvValue = markedHeader(bEx ? module().qsHeaderEx : module().qsHeader); return true;
     case 2: rqvValue = m_bSetup; return true;
     case 3: rqvValue = qulonglong(module().ulMasterHdl); return true;
     case 4: rqvValue = qulonglong(module().ulSlaveHdl); return true;

@@ -71,6 +71,8 @@ public:
     bool isReadOnly() const { return m_bReadOnly; }
     bool isSetupMode() const { return m_bSetup; }
     bool hasUnsavedEdits() const;
+    /// The header text with the marks of setup mode and of unsaved edits.
+    QString markedHeader(const QString &qsHeader) const;
     int currentModule() const { return m_nModule; }
     int currentDriveGroup() const { return m_nDrvGrp; }
     bool isDialogPending() const { return m_ePending != Pending::None; }

@@ -66,6 +66,9 @@ constexpr const char *MsgActivated = "RK27X_SIM_MSG_ACTIVATED";
 constexpr const char *MsgDeactivated = "RK27X_SIM_MSG_DEACTIVATED";
 constexpr const char *MsgUnknownCommand = "RK27X_SIM_MSG_UNKNOWN_COMMAND";
 constexpr const char *MsgReset = "RK27X_SIM_MSG_RESET";
+// Marks at the end of the header text
+constexpr const char *MarkSetup = "RK27X_SIM_MARK_SETUP";
+constexpr const char *MarkUnsaved = "RK27X_SIM_MARK_UNSAVED";
 
 /// Every id above with its texts; the one list the module and the text resources draw from.
 constexpr Entry kEntries[] = {
@@ -128,6 +131,8 @@ constexpr Entry kEntries[] = {
     {MsgDeactivated, "The safety functions were deactivated.", "Die Sicherheitsfunktionen wurden deaktiviert."},
     {MsgUnknownCommand, "Unknown command.", "Unbekannter Befehl."},
     {MsgReset, "The control unit is being reset.", "Die Steuerung wird zurückgesetzt."},
+    {MarkSetup, "\u270E", "\u270E"},
+    {MarkUnsaved, "*", "*"},
 };
 
 } // namespace KvSuDbSIRk27xSimText

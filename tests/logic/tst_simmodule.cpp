@@ -105,6 +105,8 @@ private slots:
     void moduleFileSetting();
     void refusalInModuleLanguage_data();
     void refusalInModuleLanguage();
+    void headerMarksSetupModeAndUnsavedEdits_data();
+    void headerMarksSetupModeAndUnsavedEdits();
 
 private:
     void createLogic();
@@ -772,6 +774,56 @@ void TstSimModule::refusalInModuleLanguage()
     QCOMPARE(m_messages.size(), 1);
     QCOMPARE(m_messages.last().qsTitle, german ? deu(T::TitleWrite) : eng(T::TitleWrite));
     QCOMPARE(m_messages.last().qsText, german ? deu(T::MsgNotInSetup) : eng(T::MsgNotInSetup));
+}
+
+void TstSimModule::headerMarksSetupModeAndUnsavedEdits_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<bool>("setupMark");
+    QTest::addColumn<bool>("unsavedMark");
+    QTest::newRow("no mark outside setup mode") << QStringList() << false << false;
+    QTest::newRow("setup mode without edits") << QStringList{"setup"} << true << false;
+    QTest::newRow("an edit in setup mode") << QStringList{"setup", "edit"} << true << true;
+    QTest::newRow("OK keeps the edit unsaved") << QStringList{"setup", "edit", "ok"} << false << true;
+    QTest::newRow("cancel drops the edit") << QStringList{"setup", "edit", "cancel"} << false << false;
+    QTest::newRow("save clears the unsaved mark") << QStringList{"setup", "edit", "save"} << true << false;
+}
+
+void TstSimModule::headerMarksSetupModeAndUnsavedEdits()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(bool, setupMark);
+    QFETCH(bool, unsavedMark);
+
+    const QString qsPlain = read(eValHeaderText).toString();
+    const QString qsPlainEx = read(eValHeaderText, true).toString();
+    QVERIFY(!qsPlain.isEmpty() && !qsPlainEx.isEmpty());
+    for (const QString &qsStep : qAsConst(steps)) {
+        const QString qsBefore = read(eValHeaderText).toString();
+        const int nFrom = m_updates.size();
+        if (qsStep == "setup")
+            enterSetup();
+        else if (qsStep == "edit")
+            QVERIFY(m_pLogic->SetValue(eConfValDisTime, "33"));
+        else if (qsStep == "ok")
+            QVERIFY(m_pLogic->SetCommand(eSetupOk));
+        else if (qsStep == "cancel")
+            QVERIFY(m_pLogic->SetCommand(eSetupCancel));
+        else if (qsStep == "save")
+            QVERIFY(m_pLogic->SetCommand(eSaveAll));
+        // Pages re-read the header on the setup-mode and module-state announcements only.
+        if (read(eValHeaderText).toString() != qsBefore) {
+            const QList<int> updates = updatesSince(nFrom);
+            QVERIFY2(updates.contains(eValSetupMode) || updates.contains(eValModuleState), qPrintable(qsStep));
+        }
+    }
+    QString qsMarks;
+    if (setupMark)
+        qsMarks += ' ' + eng(KvSuDbSIRk27xSimText::MarkSetup);
+    if (unsavedMark)
+        qsMarks += ' ' + eng(KvSuDbSIRk27xSimText::MarkUnsaved);
+    QCOMPARE(read(eValHeaderText).toString(), qsPlain + qsMarks);
+    QCOMPARE(read(eValHeaderText, true).toString(), qsPlainEx + qsMarks);
 }
 
 QTEST_GUILESS_MAIN(TstSimModule)
