@@ -142,13 +142,6 @@ KvSuDbSIRk27xMainScreen::AskResult KvSuDbSIRk27xMainScreen::askLogic(KvSuDbSIRk2
 {
     // The switch is remembered and the exit signal connected before the logic is asked: a logic
     // that answers at once lets the screen go while the command is still being issued.
-    const QString qsOldArea = m_qsPendingArea;
-    const QString qsOldDialog = m_qsPendingDialog;
-    const QString qsOldScreen = m_qsPendingScreen;
-    const QString qsOldArgs = m_qsPendingArgs;
-    const bool bOldAreaSwitch = m_bPendingAreaSwitch;
-    const bool bOldPending = m_bSwitchPending;
-
     m_qsPendingArea = rqsArea;
     m_qsPendingDialog = rqsDialog;
     m_qsPendingScreen = rqsScreen;
@@ -164,17 +157,25 @@ KvSuDbSIRk27xMainScreen::AskResult KvSuDbSIRk27xMainScreen::askLogic(KvSuDbSIRk2
         return AskResult::CarriedOut;
     if (lRet == 1)
         return AskResult::Waiting;
-
-    // Refused: whatever was remembered before stands.
-    m_qsPendingArea = qsOldArea;
-    m_qsPendingDialog = qsOldDialog;
-    m_qsPendingScreen = qsOldScreen;
-    m_qsPendingArgs = qsOldArgs;
-    m_bPendingAreaSwitch = bOldAreaSwitch;
-    m_bSwitchPending = bOldPending;
-    if (!bOldPending)
-        disconnect(pCtrl, SIGNAL(exitRk27x(const QString&)), this, SLOT(execRecallRk27x(const QString&)));
+    // Refused: the request goes on to the host, which forgets what was remembered.
     return AskResult::Refused;
+}
+
+void KvSuDbSIRk27xMainScreen::forgetPending()
+{
+    // The host carries out another request now: a leave message that arrives later for an
+    // earlier request must not switch a second time.
+    if (m_bSwitchPending)
+        KVRK27X_TRC_E("KvSuDbSIRk27xMainScreen::forgetPending screen=%s dialog=%s area=%s",
+                      KVRK27X_CZ(m_qsPendingScreen), KVRK27X_CZ(m_qsPendingDialog), KVRK27X_CZ(m_qsPendingArea));
+    m_qsPendingArgs.clear();
+    m_qsPendingArea.clear();
+    m_qsPendingDialog.clear();
+    m_qsPendingScreen.clear();
+    m_bPendingAreaSwitch = false;
+    m_bSwitchPending = false;
+    if (m_pExitCtrl)
+        disconnect(m_pExitCtrl, SIGNAL(exitRk27x(const QString&)), this, SLOT(execRecallRk27x(const QString&)));
 }
 
 void KvSuDbSIRk27xMainScreen::interceptSwitch(SwitchKind eKind, QString &rszArea, QString &rszDialog,
@@ -209,12 +210,17 @@ void KvSuDbSIRk27xMainScreen::interceptSwitch(SwitchKind eKind, QString &rszArea
             }
             if (eResult != AskResult::Refused)
                 bSwitchNow = false;
+            else
+                forgetPending();
+        } else {
+            forgetPending();
         }
         passToHost(eKind, rszArea, rszDialog, rszScreen, rszArgs, bSwitchNow);
         return;
     }
 
     if (eKind != SwitchKind::Area) {
+        forgetPending();
         passToHost(eKind, rszArea, rszDialog, rszScreen, rszArgs, bSwitchNow);
         return;
     }
@@ -227,6 +233,8 @@ void KvSuDbSIRk27xMainScreen::interceptSwitch(SwitchKind eKind, QString &rszArea
     bool bHeld = false;
     if (pCtrl && !args.contains(QString::fromLatin1("CalledByCtrl")))
         bHeld = askLogic(pCtrl, false, eKind, rszArea, rszDialog, QString(), rszArgs) != AskResult::Refused;
+    if (!bHeld)
+        forgetPending();
     bSwitchNow = !bHeld;
     passToHost(eKind, rszArea, rszDialog, rszScreen, rszArgs, bSwitchNow);
 }
@@ -238,26 +246,24 @@ void KvSuDbSIRk27xMainScreen::execRecallRk27x(const QString &rqsSuffix)
         KVRK27X_TRC_E("<KvSuDbSIRk27xMainScreen::execRecallRk27x nothing remembered");
         return;
     }
-    m_qsPendingArgs += rqsSuffix;
+    // Taken out before the switch: the switch itself passes through this screen again.
+    const QString qsArgs = m_qsPendingArgs + rqsSuffix;
+    const QString qsArea = m_qsPendingArea;
+    const QString qsDialog = m_qsPendingDialog;
+    const QString qsScreen = m_qsPendingScreen;
+    const bool bAreaSwitch = m_bPendingAreaSwitch;
+    // Back to idle, also when the controller is gone meanwhile.
+    forgetPending();
     KvGfwHmiDialog *pDialog = dialog();
     if (pDialog) {
-        if (!m_qsPendingArea.isEmpty())
-            pDialog->switchToArea(m_qsPendingArea, m_qsPendingDialog, m_qsPendingArgs, false);
-        else if (!m_qsPendingDialog.isEmpty())
-            pDialog->switchToDialog(m_qsPendingDialog, m_qsPendingArgs, false);
-        else if (!m_qsPendingScreen.isEmpty())
-            pDialog->switchToScreen(m_qsPendingScreen, m_qsPendingArgs);
-        else if (m_bPendingAreaSwitch)
-            pDialog->switchToArea(QString(), QString(), m_qsPendingArgs, false);
+        if (!qsArea.isEmpty())
+            pDialog->switchToArea(qsArea, qsDialog, qsArgs, false);
+        else if (!qsDialog.isEmpty())
+            pDialog->switchToDialog(qsDialog, qsArgs, false);
+        else if (!qsScreen.isEmpty())
+            pDialog->switchToScreen(qsScreen, qsArgs);
+        else if (bAreaSwitch)
+            pDialog->switchToArea(QString(), QString(), qsArgs, false);
     }
-    // Back to idle, also when the controller is gone meanwhile.
-    m_qsPendingArgs.clear();
-    m_qsPendingArea.clear();
-    m_qsPendingDialog.clear();
-    m_qsPendingScreen.clear();
-    m_bPendingAreaSwitch = false;
-    m_bSwitchPending = false;
-    if (m_pExitCtrl)
-        disconnect(m_pExitCtrl, SIGNAL(exitRk27x(const QString&)), this, SLOT(execRecallRk27x(const QString&)));
     KVRK27X_TRC_E("<KvSuDbSIRk27xMainScreen::execRecallRk27x");
 }

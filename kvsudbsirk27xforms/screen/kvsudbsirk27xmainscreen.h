@@ -49,6 +49,8 @@ private:
     AskResult askLogic(KvSuDbSIRk27xBaseCtrl *pCtrl, bool bRecall, SwitchKind eKind, const QString &rqsArea,
                        const QString &rqsDialog, const QString &rqsScreen, const QString &rqsArgs);
     void setExitCtrl(KvSuDbSIRk27xBaseCtrl *pCtrl);
+    /// Back to idle: nothing remembered, the exit signal disconnected.
+    void forgetPending();
 
     QString m_szActForm;
     QString m_qsOpenArgs;

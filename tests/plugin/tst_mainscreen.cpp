@@ -62,6 +62,8 @@ private slots:
     void dialogKvSuDbSIDialogIsNeverIntercepted_data();
     void dialogKvSuDbSIDialogIsNeverIntercepted();
     void controllerGoneWhileWaiting();
+    void aRequestPassedOnForgetsTheRememberedSwitch_data();
+    void aRequestPassedOnForgetsTheRememberedSwitch();
     void showFormSelectsPageSoftkey();
     void showMenuRefreshesPageSoftkeys_data();
     void showMenuRefreshesPageSoftkeys();
@@ -274,6 +276,49 @@ void TstMainScreen::controllerGoneWhileWaiting()
     request(f->dialog.get(), Dialog, QStringLiteral("-RECALL"));
     f->logic()->sendMessage(QString(), QString(), false, eRecall, eComStatusLeave);
     QCOMPARE(describeAll(f->dialog->switchRequests()), QStringList{"dialog |DialogB| args="});
+}
+
+void TstMainScreen::aRequestPassedOnForgetsTheRememberedSwitch_data()
+{
+    QTest::addColumn<bool>("otherPage");
+    QTest::addColumn<int>("variant");
+    QTest::addColumn<QString>("args");
+    QTest::addColumn<int>("refused"); // the command the logic refuses, 0 for none
+    QTest::addColumn<QString>("carriedOut");
+
+    QTest::newRow("recall refused on another page")
+        << true << int(Dialog) << "-RECALL" << int(eRecall) << "dialog |DialogB| args=";
+    QTest::newRow("area switch refused on another page")
+        << true << int(Area) << "-a \"1\"" << int(eSwitchToArea) << "area AreaB|DialogB| args=-a \"1\"";
+    QTest::newRow("recall refused on the same page")
+        << false << int(Dialog) << "-RECALL" << int(eRecall) << "dialog |DialogB| args=";
+    QTest::newRow("a screen switch without recall on the same page")
+        << false << int(Screen) << "-a b" << 0 << "screen ||ScreenB args=-a b";
+}
+
+void TstMainScreen::aRequestPassedOnForgetsTheRememberedSwitch()
+{
+    // A recall the logic accepted and never answered, then a request the host carries out at
+    // once: the late leave message of the first must not switch a second time.
+    QFETCH(bool, otherPage);
+    QFETCH(int, variant);
+    QFETCH(QString, args);
+    QFETCH(int, refused);
+    QFETCH(QString, carriedOut);
+
+    f.reset(new Rk27xFixture);
+    QVERIFY(f->show());
+    request(f->dialog.get(), Screen, QStringLiteral("-RECALL"));
+    QVERIFY(f->dialog->switchRequests().isEmpty());
+    if (otherPage)
+        f->screen->showForm(f->inputsForm->objectName());
+    if (refused)
+        f->logic()->refuseCommand(refused, true);
+
+    request(f->dialog.get(), variant, args);
+    QCOMPARE(describeAll(f->dialog->switchRequests()), QStringList{carriedOut});
+    f->logic()->sendMessage(QString(), QString(), false, eRecall, eComStatusLeave);
+    QCOMPARE(describeAll(f->dialog->switchRequests()), QStringList{carriedOut});
 }
 
 void TstMainScreen::showFormSelectsPageSoftkey()
