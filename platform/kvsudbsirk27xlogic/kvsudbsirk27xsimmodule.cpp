@@ -203,9 +203,24 @@ bool KvSuDbSIRk27xSimModule::writeFile()
     const QFileInfo info(m_qsFile);
     QDir().mkpath(info.absolutePath());
     QSaveFile file(m_qsFile);
-    if (!file.open(QIODevice::WriteOnly) || file.write(toFileBytes(m_modules)) < 0 || !file.commit()) {
-        qWarning("Rk27x module file %s could not be written: %s", qUtf8Printable(m_qsFile),
-                 qUtf8Printable(file.errorString()));
+    const QByteArray bytes = toFileBytes(m_modules);
+    QString qsWhy;
+    if (!file.open(QIODevice::WriteOnly)) {
+        qsWhy = file.errorString();
+    } else {
+        // A full file system takes part of the data and reports no error: only the
+        // whole file may replace the previous one.
+        const qint64 nWritten = file.write(bytes);
+        if (nWritten != bytes.size()) {
+            qsWhy = nWritten < 0 ? file.errorString()
+                                 : QStringLiteral("only %1 of %2 bytes were written").arg(nWritten).arg(bytes.size());
+            file.cancelWriting();
+        } else if (!file.commit()) {
+            qsWhy = file.errorString();
+        }
+    }
+    if (!qsWhy.isEmpty()) {
+        qWarning("Rk27x module file %s could not be written: %s", qUtf8Printable(m_qsFile), qUtf8Printable(qsWhy));
         return false;
     }
     return true;

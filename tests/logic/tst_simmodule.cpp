@@ -1,6 +1,7 @@
 #include <kvsudbsirk27xlogic.h>
 #include <kvsudbsirk27xsimmodule.h>
 #include <kvsudbsirk27xsimtexts.h>
+#include <shortwrite.h>
 
 #include <QtTest>
 
@@ -93,6 +94,8 @@ private slots:
     void okKeepsCancelDiscards_data();
     void okKeepsCancelDiscards();
     void saveThenReloadKeepsEveryValue();
+    void shortWriteFailsSaveAndKeepsEverything_data();
+    void shortWriteFailsSaveAndKeepsEverything();
     void damagedFileReportedAndLeftAlone_data();
     void damagedFileReportedAndLeftAlone();
     void checksumsFollowConfirmAndEdits();
@@ -477,6 +480,50 @@ void TstSimModule::saveThenReloadKeepsEveryValue()
     createLogic();
     QVERIFY(!m_pSim->isReadOnly());
     QCOMPARE(snapshot(), before);
+}
+
+void TstSimModule::shortWriteFailsSaveAndKeepsEverything_data()
+{
+    QTest::addColumn<int>("nKeepPercent");  // of the file that fits on the file system
+    QTest::newRow("nothing fits") << 0;
+    QTest::newRow("half fits") << 50;
+    QTest::newRow("all but the last byte") << 100;
+}
+
+void TstSimModule::shortWriteFailsSaveAndKeepsEverything()
+{
+    QFETCH(int, nKeepPercent);
+
+    QVERIFY(m_pLogic->SetCommand(eSaveAll));
+    const QString qsBefore = fileBytes(m_qsFile);
+    const qint64 nSize = QFileInfo(m_qsFile).size();
+    enterSetup();
+    QVERIFY(m_pLogic->SetValue(eConfValSampleTime, "12.34"));
+    QVERIFY(m_pLogic->SetCommand(eSetupOk));
+    QVERIFY(m_pSim->hasUnsavedEdits());
+
+    const QString qsFolder = QFileInfo(m_qsFile).absolutePath();
+    KvShortWrite::arm(qsFolder, nKeepPercent == 100 ? nSize - 1 : nSize * nKeepPercent / 100);
+    QVERIFY(m_pLogic->SetCommand(eSaveAll));
+    KvShortWrite::disarm();
+    QVERIFY(KvShortWrite::refused() > 0);
+
+    // Refused, said so, the previous file in place, nothing left behind, the edit kept.
+    QCOMPARE(m_messages.last().qsText, eng(KvSuDbSIRk27xSimText::MsgSaveFailed));
+    QVERIFY(m_messages.last().bError);
+    QCOMPARE(fileBytes(m_qsFile), qsBefore);
+    QCOMPARE(QDir(qsFolder).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(m_qsFile).fileName()});
+    QVERIFY(m_pSim->hasUnsavedEdits());
+    QCOMPARE(read(eConfValSampleTime).toString(), QString("12.34"));
+
+    // With room again, the second save writes the edit.
+    QVERIFY(m_pLogic->SetCommand(eSaveAll));
+    QCOMPARE(m_messages.last().qsText, eng(KvSuDbSIRk27xSimText::MsgSaved));
+    QVERIFY(!m_pSim->hasUnsavedEdits());
+    m_pLogic.reset();
+    createLogic();
+    QVERIFY(!m_pSim->isReadOnly());
+    QCOMPARE(read(eConfValSampleTime).toString(), QString("12.34"));
 }
 
 void TstSimModule::damagedFileReportedAndLeftAlone_data()
