@@ -1,5 +1,7 @@
 #include "kvgfwhostconfig.h"
 
+#include "kvgfwfiles.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -9,7 +11,15 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <cmath>
+
 namespace {
+
+// Text from the file in a message: escaped and cut, so it can neither break the line nor flood it.
+QString q(const QString &text)
+{
+    return KvGfwFiles::quoted(text);
+}
 
 // Object, class, menu and function names: what the plug-in and the host compare by name.
 bool isName(const QString &s)
@@ -49,7 +59,7 @@ public:
     {
         for (const QString &k : m_obj.keys())
             if (!keys.contains(k))
-                fail(QStringLiteral("unknown key \"%1\"").arg(k));
+                fail(QStringLiteral("unknown key %1").arg(q(k)));
     }
 
     QString string(const QString &key, bool required, const QString &def = QString())
@@ -71,7 +81,7 @@ public:
     {
         const QString s = string(key, required);
         if (ok() && (required || !s.isEmpty()) && !isName(s))
-            fail(QStringLiteral("\"%1\" is not a valid name: \"%2\"").arg(key, s));
+            fail(QStringLiteral("\"%1\" is not a valid name: %2").arg(key, q(s)));
         return s;
     }
 
@@ -95,8 +105,9 @@ public:
                 fail(QStringLiteral("\"%1\" is missing").arg(key));
             return def;
         }
+        // The range first: converting a double outside int's range is undefined.
         const double d = v.toDouble(-1e300);
-        if (!v.isDouble() || d != double(int(d)) || d < min || d > max) {
+        if (!v.isDouble() || !(d >= min && d <= max) || std::floor(d) != d) {
             fail(QStringLiteral("\"%1\" must be a whole number from %2 to %3").arg(key).arg(min).arg(max));
             return def;
         }
@@ -252,16 +263,13 @@ const KvGfwHostScreenDef *KvGfwHostConfig::modalScreen(KvGfwHostScreenDef::Modal
 
 bool KvGfwHostConfig::load(const QString &path, KvGfwHostConfig &rConfig, QString &rError)
 {
-    QFile file(path);
-    if (!file.exists()) {
-        rError = QStringLiteral("screen configuration %1: the file does not exist").arg(path);
+    QByteArray json;
+    QString why;
+    if (!KvGfwFiles::readInput(path, json, why)) {
+        rError = QStringLiteral("screen configuration %1: %2").arg(path, why);
         return false;
     }
-    if (!file.open(QIODevice::ReadOnly)) {
-        rError = QStringLiteral("screen configuration %1: cannot be read: %2").arg(path, file.errorString());
-        return false;
-    }
-    return parse(file.readAll(), QFileInfo(path).absoluteFilePath(), rConfig, rError);
+    return parse(json, QFileInfo(path).absoluteFilePath(), rConfig, rError);
 }
 
 bool KvGfwHostConfig::parse(const QByteArray &json, const QString &path, KvGfwHostConfig &rConfig, QString &rError)
@@ -294,7 +302,7 @@ bool KvGfwHostConfig::parse(const QByteArray &json, const QString &path, KvGfwHo
             cfg.library = p.string(QStringLiteral("library"), true);
             cfg.libraryFile = p.string(QStringLiteral("file"), false);
             if (p.ok() && !isLibraryName(cfg.library))
-                p.fail(QStringLiteral("\"library\" must be made of a-z, 0-9 and _: \"%1\"").arg(cfg.library));
+                p.fail(QStringLiteral("\"library\" must be made of a-z, 0-9 and _: %1").arg(q(cfg.library)));
             if (p.ok() && cfg.libraryFile.isEmpty())
                 cfg.libraryFile = QStringLiteral("lib%1.so").arg(cfg.library);
         }
@@ -319,10 +327,10 @@ bool KvGfwHostConfig::parse(const QByteArray &json, const QString &path, KvGfwHo
             if (!f.ok())
                 break;
             if (cfg.form(def.name))
-                f.fail(QStringLiteral("form \"%1\" is defined twice").arg(def.name));
+                f.fail(QStringLiteral("form %1 is defined twice").arg(q(def.name)));
             else if (def.hostProvided && !kHostFormClasses.contains(def.className))
-                f.fail(QStringLiteral("the panel program has no form class \"%1\" (it has %2)")
-                           .arg(def.className, kHostFormClasses.join(QStringLiteral(", "))));
+                f.fail(QStringLiteral("the panel program has no form class %1 (it has %2)")
+                           .arg(q(def.className), kHostFormClasses.join(QStringLiteral(", "))));
             else
                 cfg.forms.append(def);
         }
@@ -345,19 +353,19 @@ bool KvGfwHostConfig::parse(const QByteArray &json, const QString &path, KvGfwHo
             if (!s.ok())
                 break;
             if (cfg.screen(def.name)) {
-                s.fail(QStringLiteral("screen \"%1\" is defined twice").arg(def.name));
+                s.fail(QStringLiteral("screen %1 is defined twice").arg(q(def.name)));
                 break;
             }
             if (def.hostProvided && !def.className.isEmpty() && def.className != QLatin1String("KvGfwScreen")) {
-                s.fail(QStringLiteral("a screen of the panel program has the class KvGfwScreen, not \"%1\"")
-                           .arg(def.className));
+                s.fail(QStringLiteral("a screen of the panel program has the class KvGfwScreen, not %1")
+                           .arg(q(def.className)));
                 break;
             }
             if (def.hostProvided)
                 def.className = QStringLiteral("KvGfwScreen");
             if (!parseModal(modal, def.modal)) {
-                s.fail(QStringLiteral("\"modal\" must be messageBox, yesNo, request or moduleSelection, not \"%1\"")
-                           .arg(modal));
+                s.fail(QStringLiteral("\"modal\" must be messageBox, yesNo, request or moduleSelection, not %1")
+                           .arg(q(modal)));
                 break;
             }
             if (def.modal != KvGfwHostScreenDef::NotModal) {
@@ -377,7 +385,7 @@ bool KvGfwHostConfig::parse(const QByteArray &json, const QString &path, KvGfwHo
                     break;
                 for (const KvGfwHostMenuDef &other : qAsConst(def.menus))
                     if (other.name == menu.name)
-                        problem = mp + QStringLiteral(": menu \"%1\" is defined twice").arg(menu.name);
+                        problem = mp + QStringLiteral(": menu %1 is defined twice").arg(q(menu.name));
                 def.menus.append(menu);
             }
             auto menuOf = [&def](const QString &name) -> const KvGfwHostMenuDef * {
@@ -400,15 +408,15 @@ bool KvGfwHostConfig::parse(const QByteArray &json, const QString &path, KvGfwHo
                 if (!r.ok())
                     break;
                 if (!cfg.form(sf.form))
-                    r.fail(QStringLiteral("form \"%1\" is not defined under \"forms\"").arg(sf.form));
+                    r.fail(QStringLiteral("form %1 is not defined under \"forms\"").arg(q(sf.form)));
                 for (const auto &mo : {qMakePair(sf.hMenu, Qt::Horizontal), qMakePair(sf.vMenu, Qt::Vertical)}) {
                     if (!r.ok() || mo.first.isEmpty())
                         continue;
                     const KvGfwHostMenuDef *m = menuOf(mo.first);
                     if (!m)
-                        r.fail(QStringLiteral("menu \"%1\" is not a menu of this screen").arg(mo.first));
+                        r.fail(QStringLiteral("menu %1 is not a menu of this screen").arg(q(mo.first)));
                     else if (m->orientation != mo.second)
-                        r.fail(QStringLiteral("menu \"%1\" has the wrong orientation").arg(mo.first));
+                        r.fail(QStringLiteral("menu %1 has the wrong orientation").arg(q(mo.first)));
                 }
                 def.forms.append(sf);
             }
@@ -424,8 +432,8 @@ bool KvGfwHostConfig::parse(const QByteArray &json, const QString &path, KvGfwHo
         for (const KvGfwHostMenuDef &m : s.menus) {
             for (const KvGfwSoftkeyDef &k : m.softkeys) {
                 const QString target = k.args.section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty);
-                const QString where = QStringLiteral("screen \"%1\", menu \"%2\", softkey %3 of level %4")
-                                          .arg(s.name, m.name).arg(k.number).arg(k.etcLevel);
+                const QString where = QStringLiteral("screen %1, menu %2, softkey %3 of level %4")
+                                          .arg(q(s.name), q(m.name)).arg(k.number).arg(k.etcLevel);
                 bool known = true;
                 if (k.function == QLatin1String("showForm")) {
                     known = false;
@@ -439,8 +447,8 @@ bool KvGfwHostConfig::parse(const QByteArray &json, const QString &path, KvGfwHo
                     known = cfg.screen(target) != nullptr;
                 }
                 if (!known) {
-                    problem = where + QStringLiteral(": %1 names \"%2\", which this screen does not have")
-                                          .arg(k.function, target);
+                    problem = where + QStringLiteral(": %1 names %2, which this screen does not have")
+                                          .arg(k.function, q(target));
                     break;
                 }
             }
@@ -451,9 +459,9 @@ bool KvGfwHostConfig::parse(const QByteArray &json, const QString &path, KvGfwHo
     if (problem.isEmpty()) {
         const KvGfwHostScreenDef *start = cfg.screen(cfg.startScreen);
         if (!start)
-            problem = QStringLiteral("dialog: the start screen \"%1\" is not defined").arg(cfg.startScreen);
+            problem = QStringLiteral("dialog: the start screen %1 is not defined").arg(q(cfg.startScreen));
         else if (start->modal != KvGfwHostScreenDef::NotModal)
-            problem = QStringLiteral("dialog: the start screen \"%1\" is a modal screen").arg(cfg.startScreen);
+            problem = QStringLiteral("dialog: the start screen %1 is a modal screen").arg(q(cfg.startScreen));
     }
     if (problem.isEmpty()) {
         // A form shown on two screens would have two attached screens; host forms are the exception.
@@ -462,8 +470,8 @@ bool KvGfwHostConfig::parse(const QByteArray &json, const QString &path, KvGfwHo
             for (const KvGfwHostScreenFormDef &f : s.forms) {
                 const KvGfwHostFormDef *fd = cfg.form(f.form);
                 if (!fd->hostProvided && owner.contains(f.form) && owner.value(f.form) != s.name)
-                    problem = QStringLiteral("form \"%1\" is shown by two screens (\"%2\" and \"%3\")")
-                                  .arg(f.form, owner.value(f.form), s.name);
+                    problem = QStringLiteral("form %1 is shown by two screens (%2 and %3)")
+                                  .arg(q(f.form), q(owner.value(f.form)), q(s.name));
                 owner.insert(f.form, s.name);
             }
     }

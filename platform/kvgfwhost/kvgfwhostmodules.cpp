@@ -1,11 +1,11 @@
 #include "kvgfwhostmodules.h"
 
+#include "kvgfwfiles.h"
 #include "kvgfwtextcatalog.h"
 #include "kvsudbsirk27xsimdata.h"
 #include "kvsudbsirk27xsimmodule.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace KvGfwHostModules {
@@ -14,13 +14,13 @@ namespace {
 
 bool readModules(const QString &path, QVector<KvSuDbSIRk27xSim::ModuleData> &rModules, QString &rError)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        rError = QStringLiteral("module file %1: cannot be read: %2").arg(path, file.errorString());
+    QByteArray bytes;
+    QString why;
+    if (!KvGfwFiles::readInput(path, bytes, why)) {
+        rError = QStringLiteral("module file %1: %2").arg(path, why);
         return false;
     }
-    QString why;
-    if (!KvSuDbSIRk27xSim::fromFileBytes(file.readAll(), rModules, why)) {
+    if (!KvSuDbSIRk27xSim::fromFileBytes(bytes, rModules, why)) {
         rError = QStringLiteral("module file %1: damaged: %2").arg(path, why);
         return false;
     }
@@ -33,7 +33,8 @@ bool useModuleFile(const QString &path, bool fresh, QString &rError)
 {
     const QFileInfo info(path);
     if (fresh) {
-        if (info.exists()) {
+        // A link, even one to nothing, is there already: the save would follow it.
+        if (info.exists() || info.isSymLink()) {
             rError = QStringLiteral("module file %1: already exists; use --module-file to open it").arg(path);
             return false;
         }
@@ -41,10 +42,14 @@ bool useModuleFile(const QString &path, bool fresh, QString &rError)
             rError = QStringLiteral("module file %1: the folder %2 does not exist").arg(path, info.absolutePath());
             return false;
         }
-    } else if (!info.exists()) {
-        rError = QStringLiteral("module file %1: the file does not exist (start with --new-module-file to create it)")
-                     .arg(path);
-        return false;
+    } else {
+        QString why;
+        if (!KvGfwFiles::checkInput(path, why)) {
+            rError = QStringLiteral("module file %1: %2").arg(path, why);
+            if (!info.exists() && !info.isSymLink())
+                rError += QStringLiteral(" (start with --new-module-file to create it)");
+            return false;
+        }
     }
     KvSuDbSIRk27xSimModule::setModuleFile(path);
     return checkModuleFile(rError);
@@ -53,7 +58,7 @@ bool useModuleFile(const QString &path, bool fresh, QString &rError)
 bool checkModuleFile(QString &rError)
 {
     const QString path = KvSuDbSIRk27xSimModule::moduleFile();
-    if (!QFileInfo::exists(path))
+    if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
         return true; // a first start: the simulated machine begins as shipped
     QVector<KvSuDbSIRk27xSim::ModuleData> modules;
     return readModules(path, modules, rError);

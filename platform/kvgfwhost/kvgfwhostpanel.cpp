@@ -3,6 +3,7 @@
 #include "kvgfwcaptionbar.h"
 #include "kvgfwdialogbar.h"
 #include "kvgfwdialogform.h"
+#include "kvgfwfiles.h"
 #include "kvgfwhmidialog.h"
 #include "kvgfwhostdump.h"
 #include "kvgfwhostmodal.h"
@@ -17,6 +18,7 @@
 #include "kvsumddlgdev.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -24,7 +26,6 @@
 #include <QJsonArray>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QSaveFile>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -422,9 +423,15 @@ QJsonObject KvGfwHostPanel::state() const
 bool KvGfwHostPanel::screenshot(const QString &file, QString &rError)
 {
     const QImage image = grab().toImage();
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly) || !image.save(&out, "PNG") || !out.commit()) {
-        rError = QStringLiteral("screenshot %1: cannot be written: %2").arg(file, out.errorString());
+    QByteArray png;
+    QBuffer buffer(&png);
+    QString why;
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
+        why = QStringLiteral("the picture cannot be encoded");
+    else
+        KvGfwFiles::writeWhole(file, png, why);
+    if (!why.isEmpty()) {
+        rError = QStringLiteral("screenshot %1: cannot be written: %2").arg(file, why);
         return false;
     }
     return true;

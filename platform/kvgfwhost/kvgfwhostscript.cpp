@@ -1,6 +1,7 @@
 #include "kvgfwhostscript.h"
 
 #include "kvgfwdialogform.h"
+#include "kvgfwfiles.h"
 #include "kvgfwhmidialog.h"
 #include "kvgfwhostmodal.h"
 #include "kvgfwhostpanel.h"
@@ -16,7 +17,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QTimer>
 
 namespace {
@@ -60,7 +60,7 @@ QString describeModal(const KvGfwHostModal &modal)
     const QVariant text = o.form->property("messageText").isValid() ? o.form->property("messageText")
                                                                      : o.form->property("MsgText");
     if (text.isValid() && !text.toString().isEmpty())
-        what += QStringLiteral(" (\"%1\")").arg(text.toString());
+        what += QStringLiteral(" (%1)").arg(KvGfwFiles::quoted(text.toString()));
     return what;
 }
 
@@ -206,9 +206,9 @@ bool KvGfwHostScript::parse(const QString &text, QList<Step> &rSteps, QString &r
                 return fail(QStringLiteral("wait takes milliseconds from 0 to 60000"));
             step.kind = Step::Wait;
         } else {
-            return fail(QStringLiteral("unknown step \"%1\" (press, key, select, check, type, answer, dump, "
+            return fail(QStringLiteral("unknown step %1 (press, key, select, check, type, answer, dump, "
                                        "screenshot, wait)")
-                            .arg(tokens.first().text));
+                            .arg(KvGfwFiles::quoted(tokens.first().text)));
         }
         rSteps.append(step);
     }
@@ -453,10 +453,10 @@ bool KvGfwHostScript::runStep(const Step &step, QString &rError)
         m_answers.append(Answer{step.line, step.target, step.number, step.text});
         return true;
     case Step::Dump: {
-        QSaveFile out(step.target);
         const QByteArray json = QJsonDocument(m_panel.state()).toJson(QJsonDocument::Indented);
-        if (!out.open(QIODevice::WriteOnly) || out.write(json) != json.size() || !out.commit()) {
-            rError = QStringLiteral("%1 cannot be written: %2").arg(step.target, out.errorString());
+        QString why;
+        if (!KvGfwFiles::writeWhole(step.target, json, why)) {
+            rError = QStringLiteral("%1 cannot be written: %2").arg(step.target, why);
             return false;
         }
         return true;

@@ -1,3 +1,4 @@
+#include "kvgfwfiles.h"
 #include "kvgfwhmidialog.h"
 #include "kvgfwhostconfig.h"
 #include "kvgfwhostmodules.h"
@@ -20,7 +21,15 @@ namespace {
 
 int fail(const QString &message)
 {
-    std::fprintf(stderr, "kvgfwhost: %s\n", qUtf8Printable(message));
+    // One line whatever a message quotes: no control character reaches the terminal.
+    QString line;
+    for (const QChar c : message) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f || (c.unicode() >= 0x80 && c.unicode() < 0xa0))
+            line += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+        else
+            line += c;
+    }
+    std::fprintf(stderr, "kvgfwhost: %s\n", qUtf8Printable(line));
     return 1;
 }
 
@@ -108,11 +117,13 @@ int main(int argc, char **argv)
 
     QList<KvGfwHostScript::Step> steps;
     if (parser.isSet(script)) {
-        QFile file(parser.value(script));
-        if (!file.open(QIODevice::ReadOnly))
-            return fail(QStringLiteral("script %1: cannot be read: %2").arg(file.fileName(), file.errorString()));
-        if (!KvGfwHostScript::parse(QString::fromUtf8(file.readAll()), steps, error))
-            return fail(QStringLiteral("script %1: %2").arg(file.fileName(), error));
+        // Read whole or refused: a NUL byte or broken UTF-8 must not end the script early.
+        const QString file = parser.value(script);
+        QByteArray bytes;
+        QString text;
+        if (!KvGfwFiles::readInput(file, bytes, error) || !KvGfwFiles::decodeText(bytes, text, error)
+            || !KvGfwHostScript::parse(text, steps, error))
+            return fail(QStringLiteral("script %1: %2").arg(file, error));
     }
 
     if (parser.isSet(moduleFile) && parser.isSet(newModuleFile))

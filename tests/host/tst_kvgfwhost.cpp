@@ -5,6 +5,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+
+#include <sys/stat.h>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -153,7 +155,19 @@ private:
     }
 
 private slots:
-    void initTestCase() { QVERIFY(m_tmp.isValid()); }
+    void initTestCase()
+    {
+        QVERIFY(m_tmp.isValid());
+        // Inputs that are no regular file, or far too large, for every file option.
+        QCOMPARE(::mkfifo(QFile::encodeName(path(QStringLiteral("pipe"))).constData(), 0600), 0);
+        QVERIFY(QFile::link(path(QStringLiteral("loop2")), path(QStringLiteral("loop1"))));
+        QVERIFY(QFile::link(path(QStringLiteral("loop1")), path(QStringLiteral("loop2"))));
+        QFile big(path(QStringLiteral("big.json")));
+        QVERIFY(big.open(QIODevice::WriteOnly));
+        QVERIFY(big.resize(17 * 1024 * 1024));  // sparse
+        big.close();
+        writeFile(QStringLiteral("latin1.txt"), QByteArray("press MORE\n# Gr\xfc\xdf" "e\npress Other\n"));
+    }
 
     void badInputIsRefusedWithOneMessage_data()
     {
@@ -196,6 +210,49 @@ private slots:
         QTest::newRow("a new module file that exists already")
             << QString() << QStringList{QStringLiteral("--new-module-file"), QStringLiteral("@TMP@/damaged.json")}
             << QString() << QStringLiteral("module file @TMP@/damaged.json: already exists");
+        QTest::newRow("a named pipe as screen configuration")
+            << QString() << QStringList{QStringLiteral("--config"), QStringLiteral("@TMP@/pipe")} << QString()
+            << QStringLiteral("screen configuration @TMP@/pipe: the file is not a regular file but a named pipe");
+        QTest::newRow("an endless device as screen configuration")
+            << QString() << QStringList{QStringLiteral("--config"), QStringLiteral("/dev/zero")} << QString()
+            << QStringLiteral("screen configuration /dev/zero: the file is not a regular file but a device");
+        QTest::newRow("a screen configuration above the size limit")
+            << QString() << QStringList{QStringLiteral("--config"), QStringLiteral("@TMP@/big.json")} << QString()
+            << QStringLiteral("screen configuration @TMP@/big.json: the file is larger than 16 MiB");
+        QTest::newRow("a link loop as screen configuration")
+            << QString() << QStringList{QStringLiteral("--config"), QStringLiteral("@TMP@/loop1")} << QString()
+            << QStringLiteral("screen configuration @TMP@/loop1: the file is a link loop");
+        QTest::newRow("a named pipe as module file")
+            << QString() << QStringList{QStringLiteral("--module-file"), QStringLiteral("@TMP@/pipe")} << QString()
+            << QStringLiteral("module file @TMP@/pipe: the file is not a regular file but a named pipe");
+        QTest::newRow("a link loop as module file")
+            << QString() << QStringList{QStringLiteral("--module-file"), QStringLiteral("@TMP@/loop1")} << QString()
+            << QStringLiteral("module file @TMP@/loop1: the file is a link loop");
+        QTest::newRow("a module file above the size limit")
+            << QString() << QStringList{QStringLiteral("--module-file"), QStringLiteral("@TMP@/big.json")} << QString()
+            << QStringLiteral("module file @TMP@/big.json: the file is larger than 16 MiB");
+        QTest::newRow("a link loop as new module file")
+            << QString() << QStringList{QStringLiteral("--new-module-file"), QStringLiteral("@TMP@/loop1")} << QString()
+            << QStringLiteral("module file @TMP@/loop1: already exists");
+        QTest::newRow("a named pipe as script")
+            << QString() << QStringList{QStringLiteral("--script"), QStringLiteral("@TMP@/pipe")} << QString()
+            << QStringLiteral("script @TMP@/pipe: the file is not a regular file but a named pipe");
+        QTest::newRow("a script with a NUL byte")
+            << QString() << none << QStringLiteral("press MORE\n") + QChar(0) + QStringLiteral("press Other\n")
+            << QStringLiteral("scenario.txt: line 2: holds a NUL byte");
+        QTest::newRow("a script that is not UTF-8")
+            << QString() << QStringList{QStringLiteral("--script"), QStringLiteral("@TMP@/latin1.txt")} << QString()
+            << QStringLiteral("script @TMP@/latin1.txt: line 2: is not valid UTF-8");
+        QTest::newRow("a key with a line feed and an escape sequence")
+            << QStringLiteral("\"vMenu\": \"Page2Vr\"=>\"v\\nM\\u001b[2J\": \"Page2Vr\"") << none << QString()
+            << QStringLiteral("screens[0].forms[1]: unknown key \"v\\nM\\e[2J\"");
+        QTest::newRow("a key of a hundred thousand characters")
+            << QStringLiteral("\"vMenu\": \"Page2Vr\"=>\"%1\": \"Page2Vr\"").arg(QString(100000, QLatin1Char('k')))
+            << none << QString()
+            << QStringLiteral("unknown key \"%1\"... (100000 characters)").arg(QString(80, QLatin1Char('k')));
+        QTest::newRow("a whole number far beyond its range")
+            << QStringLiteral("\"number\": 8, \"function\": \"OK\"=>\"number\": 1e10, \"function\": \"OK\"") << none
+            << QString() << QStringLiteral("\"number\" must be a whole number from 1 to 8");
         QTest::newRow("a script step without its argument")
             << QString() << none << QStringLiteral("# comment\npress\n")
             << QStringLiteral("scenario.txt: line 2: press takes one softkey function name");
@@ -256,6 +313,9 @@ private slots:
         QVERIFY2(r.exitCode > 0, qPrintable(r.err));
         QVERIFY2(r.err.contains(QString(message).replace(QStringLiteral("@TMP@"), tmp)), qPrintable(r.err));
         QCOMPARE(r.err.count(QStringLiteral("kvgfwhost: ")), 1);
+        // Whatever the input quotes, the message is one short line without control codes.
+        QVERIFY2(!r.err.contains(QChar(0x1b)), qPrintable(r.err));
+        QVERIFY2(r.err.size() < 2000, qPrintable(r.err.left(2000)));
         // Nothing is overwritten or written after the failing step.
         QFile f(damagedFile);
         QVERIFY(f.open(QIODevice::ReadOnly));

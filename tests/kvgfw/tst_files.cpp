@@ -1,0 +1,189 @@
+#include <kvgfwfiles.h>
+#include <shortwrite.h>
+
+#include <QtTest>
+
+#include <sys/stat.h>
+#include <sys/types.h>
+
+// The file helpers every reader and writer of the panel goes through.
+class TstFiles : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void shortWriteKeepsThePreviousFile_data();
+    void shortWriteKeepsThePreviousFile();
+    void onlyRegularFilesWithinTheLimit_data();
+    void onlyRegularFilesWithinTheLimit();
+    void textReadWholeOrRefusedWithItsLine_data();
+    void textReadWholeOrRefusedWithItsLine();
+    void outsideTextQuotedSafely_data();
+    void outsideTextQuotedSafely();
+
+private:
+    QTemporaryDir m_tmp;
+    QString path(const QString &name) const { return m_tmp.filePath(name); }
+};
+
+void TstFiles::initTestCase()
+{
+    QVERIFY(m_tmp.isValid());
+    QFile f(path("regular.txt"));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write("contents\n"), qint64(9));
+    f.close();
+    QFile big(path("big.bin"));
+    QVERIFY(big.open(QIODevice::WriteOnly));
+    QVERIFY(big.resize(KvGfwFiles::kMaxInputBytes + 1));  // sparse: no disk space taken
+    big.close();
+    QFile limit(path("limit.bin"));
+    QVERIFY(limit.open(QIODevice::WriteOnly));
+    QVERIFY(limit.resize(KvGfwFiles::kMaxInputBytes));
+    limit.close();
+    QVERIFY(QFile::link(path("regular.txt"), path("link.txt")));
+    QVERIFY(QFile::link(path("loop2"), path("loop1")));
+    QVERIFY(QFile::link(path("loop1"), path("loop2")));
+    QVERIFY(QFile::link(path("nothing"), path("dangling")));
+    QVERIFY(QDir().mkpath(path("folder")));
+    QCOMPARE(::mkfifo(QFile::encodeName(path("pipe")).constData(), 0600), 0);
+}
+
+void TstFiles::shortWriteKeepsThePreviousFile_data()
+{
+    QTest::addColumn<long long>("nBudget");
+    QTest::newRow("nothing fits") << 0LL;
+    QTest::newRow("one byte fits") << 1LL;
+    QTest::newRow("all but the last byte") << 99999LL;
+}
+
+void TstFiles::shortWriteKeepsThePreviousFile()
+{
+    QFETCH(long long, nBudget);
+    QTemporaryDir dir;
+    const QString qsFile = dir.filePath("shot.png");
+    QString qsWhy;
+    QVERIFY(KvGfwFiles::writeWhole(qsFile, "previous", qsWhy));
+    const QByteArray bytes(100000, 'x');
+
+    KvShortWrite::arm(dir.path(), nBudget);
+    const bool bOk = KvGfwFiles::writeWhole(qsFile, bytes, qsWhy);
+    KvShortWrite::disarm();
+    QVERIFY(KvShortWrite::refused() > 0);
+    QVERIFY(!bOk);
+    QVERIFY2(!qsWhy.isEmpty(), "the failure says why");
+    QFile f(qsFile);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("previous"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"shot.png"});
+
+    QVERIFY(KvGfwFiles::writeWhole(qsFile, bytes, qsWhy));
+    f.close();
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), bytes);
+}
+
+void TstFiles::onlyRegularFilesWithinTheLimit_data()
+{
+    QTest::addColumn<QString>("qsName");
+    QTest::addColumn<QString>("qsWhy");  // empty: read
+    QTest::newRow("regular file") << "regular.txt" << QString();
+    QTest::newRow("link to a regular file") << "link.txt" << QString();
+    QTest::newRow("exactly the limit") << "limit.bin" << QString();
+    QTest::newRow("one byte above the limit") << "big.bin" << "the file is larger than 16 MiB";
+    QTest::newRow("missing") << "missing.txt" << "the file does not exist";
+    QTest::newRow("link loop") << "loop1" << "the file is a link loop";
+    QTest::newRow("link to nothing") << "dangling" << "the file is a link to nothing";
+    QTest::newRow("folder") << "folder" << "the file is not a regular file but a folder";
+    QTest::newRow("named pipe") << "pipe" << "the file is not a regular file but a named pipe";
+    QTest::newRow("endless device") << "/dev/zero" << "the file is not a regular file but a device";
+    QTest::newRow("empty name") << "" << "the file does not exist";
+}
+
+void TstFiles::onlyRegularFilesWithinTheLimit()
+{
+    QFETCH(QString, qsName);
+    QFETCH(QString, qsWhy);
+    const QString qsPath = qsName.startsWith('/') || qsName.isEmpty() ? qsName : path(qsName);
+    QString qsCheck;
+    // A pipe is refused by the check, which opens nothing, so no row can block.
+    QCOMPARE(KvGfwFiles::checkInput(qsPath, qsCheck), qsWhy.isEmpty());
+    QCOMPARE(qsCheck, qsWhy);
+    if (qsName == "pipe")
+        return;
+    QByteArray bytes("untouched");
+    QString qsRead;
+    QCOMPARE(KvGfwFiles::readInput(qsPath, bytes, qsRead), qsWhy.isEmpty());
+    QCOMPARE(qsRead, qsWhy);
+    if (qsWhy.isEmpty())
+        QCOMPARE(bytes.size(), int(QFileInfo(qsPath).size()));
+    else
+        QCOMPARE(bytes, QByteArray("untouched"));
+}
+
+void TstFiles::textReadWholeOrRefusedWithItsLine_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("qsWhy");  // empty: decoded whole
+    QTest::newRow("plain") << QByteArray("press A\npress B\n") << QString();
+    QTest::newRow("umlauts and a symbol") << QByteArray("type e \"\xc3\xa4\xe2\x82\xac\xf0\x9f\x98\x80\"\n") << QString();
+    QTest::newRow("empty") << QByteArray() << QString();
+    QTest::newRow("NUL on line 2") << QByteArray("press A\npress\0 B\npress C\n", 24) << "line 2: holds a NUL byte";
+    QTest::newRow("NUL at the very end") << QByteArray("press A\n\0", 9) << "line 2: holds a NUL byte";
+    QTest::newRow("a lone continuation byte on line 3") << QByteArray("a\nb\nc\x80\n") << "line 3: is not valid UTF-8";
+    QTest::newRow("a cut sequence at the end") << QByteArray("a\n\xe2\x82") << "line 2: is not valid UTF-8";
+    QTest::newRow("an overlong slash") << QByteArray("\xc0\xaf\n") << "line 1: is not valid UTF-8";
+    QTest::newRow("an encoded surrogate") << QByteArray("x\xed\xa0\x80\n") << "line 1: is not valid UTF-8";
+    QTest::newRow("Latin-1 text") << QByteArray("ok\n# Gr\xfc\xdf" "e\n") << "line 2: is not valid UTF-8";
+    QTest::newRow("the first fault counts") << QByteArray("a\n\xff\n\0", 5) << "line 2: is not valid UTF-8";
+}
+
+void TstFiles::textReadWholeOrRefusedWithItsLine()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, qsWhy);
+    QString qsText = "untouched";
+    QString qsGot;
+    QCOMPARE(KvGfwFiles::decodeText(bytes, qsText, qsGot), qsWhy.isEmpty());
+    QCOMPARE(qsGot, qsWhy);
+    if (qsWhy.isEmpty())
+        QCOMPARE(qsText.toUtf8(), bytes);  // whole, nothing replaced
+    else
+        QCOMPARE(qsText, QString("untouched"));
+}
+
+void TstFiles::outsideTextQuotedSafely_data()
+{
+    QTest::addColumn<QString>("qsText");
+    QTest::addColumn<int>("nMax");
+    QTest::addColumn<QString>("qsQuoted");
+    QTest::newRow("plain") << "vMenu" << 80 << "\"vMenu\"";
+    QTest::newRow("quotes and backslashes") << "a\"b\\c" << 80 << "\"a\\\"b\\\\c\"";
+    QTest::newRow("line feed and escape sequence")
+        << QString("key\n\x1b[31mred") << 80 << "\"key\\n\\e[31mred\"";
+    QTest::newRow("other controls") << QString("\t\r") + QChar(0) + QChar(0x7f) + QChar(0x9b) << 80
+                                    << "\"\\t\\r\\x00\\x7f\\u009b\"";
+    QTest::newRow("direction override and line separator") << QString(QChar(0x202e)) + "x" + QChar(0x2028) << 80
+                                                           << "\"\\u202ex\\u2028\"";
+    QTest::newRow("umlauts and a symbol pair stay") << QString::fromUtf8("\xc3\xa4\xf0\x9f\x98\x80") << 80
+                                                    << QString::fromUtf8("\"\xc3\xa4\xf0\x9f\x98\x80\"");
+    QTest::newRow("a lone half of a pair") << QString(QChar(0xd800)) << 80 << "\"\\ud800\"";
+    QTest::newRow("cut with its length") << QString(20000000, 'k') << 8 << "\"kkkkkkkk\"... (20000000 characters)";
+    QTest::newRow("exactly the limit") << "abcd" << 4 << "\"abcd\"";
+}
+
+void TstFiles::outsideTextQuotedSafely()
+{
+    QFETCH(QString, qsText);
+    QFETCH(int, nMax);
+    QFETCH(QString, qsQuoted);
+    const QString qsGot = KvGfwFiles::quoted(qsText, nMax);
+    QCOMPARE(qsGot, qsQuoted);
+    for (const QChar c : qsGot)
+        QVERIFY2(c.unicode() >= 0x20 && c.unicode() != 0x7f, "no control character passes");
+}
+
+QTEST_GUILESS_MAIN(TstFiles)
+#include "tst_files.moc"
