@@ -270,6 +270,23 @@ private slots:
         QVERIFY(m_logic->writes().isEmpty());
     }
 
+    void captionFollowsALanguageChangeAtTheNextShowing()
+    {
+        m_dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_dialog.data()));
+        QCOMPARE(m_form->captionBarElementText(0), QStringLiteral("Checksums"));
+        // The language is the whole panel's: the next cases start in English again.
+        const auto restore = qScopeGuard([this] { m_dialog->setLanguage(QStringLiteral("eng")); });
+        for (const auto &step : {qMakePair(QStringLiteral("deu"), QStringLiteral("Prüfsummen")),
+                                 qMakePair(QStringLiteral("eng"), QStringLiteral("Checksums"))}) {
+            m_dialog->setLanguage(step.first);
+            m_form->hide();
+            m_form->show();
+            QCOMPARE(m_form->captionBarElementText(0), step.second);
+            QCOMPARE(m_form->m_pGrpChecksum->title(), step.second);
+        }
+    }
+
     void theSameInSetupAndInDiagnosisMode_data()
     {
         QTest::addColumn<bool>("bSetup");

@@ -128,6 +128,21 @@ private slots:
         QCOMPARE(trace.linesWith(QStringLiteral("nach SetUserView(qvRk27xSlave)")).size(), 1);
     }
 
+    void captionFollowsALanguageChangeAtTheNextShowing()
+    {
+        show();
+        QCOMPARE(m_form->captionBarElementText(0), QStringLiteral("Rk27x: parameters"));
+        // The language is the whole panel's: the next cases start in English again.
+        const auto restore = qScopeGuard([this] { m_dialog->setLanguage(QStringLiteral("eng")); });
+        for (const auto &step : {qMakePair(QStringLiteral("deu"), QStringLiteral("Rk27x: Parameter")),
+                                 qMakePair(QStringLiteral("eng"), QStringLiteral("Rk27x: parameters"))}) {
+            m_dialog->setLanguage(step.first);
+            m_form->hide();
+            m_form->show();
+            QCOMPARE(m_form->captionBarElementText(0), step.second);
+        }
+    }
+
     void eachShowingReadsTheListsAgain()
     {
         show();

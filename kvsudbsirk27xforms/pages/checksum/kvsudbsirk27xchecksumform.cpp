@@ -126,8 +126,11 @@ void KvSuDbSIRk27xChecksumForm::updateTexts()
         if (text.pLabel)
             text.pLabel->setText(readText(QString::fromLatin1(text.pszId), kTextContext, -2, -2));
     }
+    const QString qsTitle = readText(QString::fromLatin1("RK27X_CHECKSUM_TITLE"), kTextContext, -2, -2);
     if (m_pGrpChecksum)
-        m_pGrpChecksum->setTitle(readText(QString::fromLatin1("RK27X_CHECKSUM_TITLE"), kTextContext, -2, -2));
+        m_pGrpChecksum->setTitle(qsTitle);
+    // Read again with the other texts, so that the caption follows a change of language.
+    setCaptionBarElementText(0, qsTitle);
 }
 
 void KvSuDbSIRk27xChecksumForm::updateForm(int eValTyp, int iWindex, int index)

@@ -139,6 +139,8 @@ void KvSuDbSIRk27xParamForm::updateForm()
     PARAM_TRACE(">KvSuDbSIRk27xParamForm::updateForm");
     updateVsk0();
     const bool bSetup = setupMode();
+    // The caption is read at every showing, so that it follows a change of language.
+    setCaptionBarElementText(0, readText(QString::fromLatin1("RK27X_PARAM_TITLE"), nullptr, -2, -2));
 
     QString qsHeader;
     if (m_pCtrl->GetFormHeaderText(qsHeader) != 1)
