@@ -1,5 +1,7 @@
 #include "kvmddata.h"
 
+#include "kvgfwfiles.h"
+
 #include <QFile>
 #include <QHash>
 #include <QJsonArray>
@@ -7,6 +9,8 @@
 #include <QJsonObject>
 #include <QMutex>
 #include <QMutexLocker>
+
+#include <cmath>
 
 namespace {
 
@@ -39,15 +43,36 @@ Store &store()
     return s;
 }
 
+// Whole numbers that a double holds exactly; larger ones are no machine data.
+constexpr double kMaxWhole = 9007199254740992.0;  // 2^53
+
+/// @p rValue (absent: @p nDefault) as a whole number from @p dMin to @p dMax. The range
+/// is checked before the conversion: converting a double outside it is undefined.
+bool wholeNumber(const QJsonValue &rValue, double dMin, double dMax, qint64 nDefault, qint64 &rnValue)
+{
+    if (rValue.isUndefined()) {
+        rnValue = nDefault;
+        return true;
+    }
+    if (!rValue.isDouble())
+        return false;
+    const double d = rValue.toDouble();
+    if (!(d >= dMin && d <= dMax) || std::floor(d) != d)
+        return false;
+    rnValue = qint64(d);
+    return true;
+}
+
 bool parseDescriptions(const QString &rqsPath, QHash<long, KvMdDescription> &rMap, QString &rqsWhy)
 {
-    QFile file(rqsPath);
-    if (!file.open(QIODevice::ReadOnly)) {
-        rqsWhy = QStringLiteral("cannot open %1").arg(rqsPath);
+    QByteArray bytes;
+    QString qsRead;
+    if (!KvGfwFiles::readInput(rqsPath, bytes, qsRead)) {
+        rqsWhy = QStringLiteral("%1: %2").arg(rqsPath, qsRead);
         return false;
     }
     QJsonParseError err{};
-    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &err);
+    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &err);
     if (err.error != QJsonParseError::NoError || !doc.isObject()) {
         rqsWhy = QStringLiteral("%1: %2").arg(rqsPath, err.errorString());
         return false;
@@ -56,8 +81,15 @@ bool parseDescriptions(const QString &rqsPath, QHash<long, KvMdDescription> &rMa
     for (const QJsonValue &v : params) {
         const QJsonObject o = v.toObject();
         KvMdDescription d;
-        d.lNumber = long(o.value(QLatin1String("number")).toDouble(-1));
-        d.nSize = o.value(QLatin1String("size")).toInt(0);
+        qint64 nNumber = -1;
+        qint64 nSize = 0;
+        if (!wholeNumber(o.value(QLatin1String("number")), 0, 2147483647.0, -1, nNumber) || nNumber < 0
+            || !wholeNumber(o.value(QLatin1String("size")), 0, 65535, 0, nSize)) {
+            rqsWhy = QStringLiteral("%1: parameter %2: bad number or size").arg(rqsPath).arg(nNumber);
+            return false;
+        }
+        d.lNumber = long(nNumber);
+        d.nSize = int(nSize);
         const QString qsType = o.value(QLatin1String("type")).toString();
         if (qsType == QLatin1String("hex"))
             d.eType = KvMdType::HexBits;
@@ -69,14 +101,23 @@ bool parseDescriptions(const QString &rqsPath, QHash<long, KvMdDescription> &rMa
             rqsWhy = QStringLiteral("parameter %1: unknown type").arg(d.lNumber);
             return false;
         }
-        d.llMin = qint64(o.value(QLatin1String("min")).toDouble(0));
-        d.llMax = qint64(o.value(QLatin1String("max")).toDouble(0));
+        bool bOk = wholeNumber(o.value(QLatin1String("min")), -kMaxWhole, kMaxWhole, 0, d.llMin)
+                   && wholeNumber(o.value(QLatin1String("max")), -kMaxWhole, kMaxWhole, 0, d.llMax);
         const QJsonValue def = o.value(QLatin1String("default"));
         if (def.isArray()) {
-            for (const QJsonValue &e : def.toArray())
-                d.defaults.append(qint64(e.toDouble()));
+            for (const QJsonValue &e : def.toArray()) {
+                qint64 n = 0;
+                bOk = bOk && wholeNumber(e, -kMaxWhole, kMaxWhole, 0, n);
+                d.defaults.append(n);
+            }
         } else {
-            d.defaults.append(qint64(def.toDouble(double(d.llMin))));
+            qint64 n = 0;
+            bOk = bOk && wholeNumber(def, -kMaxWhole, kMaxWhole, d.llMin, n);
+            d.defaults.append(n);
+        }
+        if (!bOk) {
+            rqsWhy = QStringLiteral("%1: parameter %2: a limit or default is no whole number").arg(rqsPath).arg(d.lNumber);
+            return false;
         }
         d.qsUnit = o.value(QLatin1String("unit")).toString();
         d.qsNameEng = o.value(QLatin1String("name")).toString();

@@ -17,6 +17,7 @@ constexpr const char *kFormat = "kvsudbsirk27x-module-data";
 constexpr int kVersion = 1;
 constexpr int kMaxModules = 8;
 constexpr int kMaxHeaderLength = 256;
+constexpr const char *kFdoTerminals[kFdoCount] = {"X523", "X525", "X533", "X535"};
 
 // Strict readers for the module file: each names the field it rejects.
 class Reader
@@ -89,7 +90,7 @@ public:
             return false;
         for (std::size_t i = 0; i < N; ++i) {
             qint64 n = 0;
-            if (!toInteger(a.at(int(i)), key, nMin, nMax, n))
+            if (!toInteger(a.at(int(i)), entry(key, i), nMin, nMax, n))
                 return false;
             rValues[i] = int(n);
         }
@@ -103,19 +104,28 @@ public:
             return false;
         for (std::size_t i = 0; i < N; ++i) {
             if (!a.at(int(i)).isBool())
-                return fail(key, "holds an entry that is not true or false");
+                return fail(entry(key, i), "is not true or false");
             rValues[i] = a.at(int(i)).toBool();
         }
         return true;
     }
-    bool fail(const char *key, const char *what)
+    bool fail(const char *key, const char *what) { return fail(QLatin1String(key), what); }
+    bool fail(const QString &rqsKey, const char *what)
     {
-        m_rqsWhy = QStringLiteral("%1.%2 %3").arg(m_qsWhere, QLatin1String(key), QLatin1String(what));
+        m_rqsWhy = QStringLiteral("%1: %2 %3").arg(m_qsWhere, rqsKey, QLatin1String(what));
         return false;
     }
 
 private:
+    static QString entry(const char *key, std::size_t i)
+    {
+        return QStringLiteral("%1[%2]").arg(QLatin1String(key)).arg(i);
+    }
     bool toInteger(const QJsonValue &v, const char *key, qint64 nMin, qint64 nMax, qint64 &rnValue)
+    {
+        return toInteger(v, QLatin1String(key), nMin, nMax, rnValue);
+    }
+    bool toInteger(const QJsonValue &v, const QString &key, qint64 nMin, qint64 nMax, qint64 &rnValue)
     {
         if (!v.isDouble())
             return fail(key, "is not a number");
@@ -254,10 +264,10 @@ QJsonObject SafetyData::toJson() const
     return obj;
 }
 
-bool SafetyData::fromJson(const QJsonObject &obj, SafetyData &rData, QString &rqsWhy)
+bool SafetyData::fromJson(const QJsonObject &obj, SafetyData &rData, QString &rqsWhy, const QString &rqsWhere)
 {
     SafetyData d;
-    Reader r(obj, QStringLiteral("safety data"), rqsWhy);
+    Reader r(obj, rqsWhere, rqsWhy);
     if (!r.time("sampleTime", kSampleTime, d.nSampleTime)
         || !r.time("discrepancyTime", kDisTime, d.nDisTime)
         || !r.time("inputFilterTime", kInputFilter, d.nInputFilter)
@@ -280,23 +290,32 @@ bool SafetyData::fromJson(const QJsonObject &obj, SafetyData &rData, QString &rq
     for (int t = 0; t < kFdoCount; ++t) {
         const QJsonArray rows = outputs.at(t).toArray();
         if (!outputs.at(t).isArray() || rows.size() != kOutRows)
-            return r.fail("outputRows", "holds a terminal without six rows");
+            return r.fail(QStringLiteral("outputRows[%1] (F-DO %1, terminal %2)").arg(t).arg(QLatin1String(kFdoTerminals[t])),
+                          "does not hold six rows");
         for (int k = 0; k < kOutRows; ++k) {
-            Reader rowReader(rows.at(k).toObject(), QStringLiteral("output row"), rqsWhy);
-            if (!rows.at(k).isObject()
-                || !rowReader.integerTo("driveGroup", 0, kDrvGrpCount, d.outRows[t][k].nDrvGrp)
+            const QString qsRow = QStringLiteral("%1, F-DO %2 (terminal %3), row %4")
+                                      .arg(rqsWhere).arg(t).arg(QLatin1String(kFdoTerminals[t])).arg(k + 1);
+            if (!rows.at(k).isObject()) {
+                rqsWhy = qsRow + QStringLiteral(": is no object");
+                return false;
+            }
+            Reader rowReader(rows.at(k).toObject(), qsRow, rqsWhy);
+            if (!rowReader.integerTo("driveGroup", 0, kDrvGrpCount, d.outRows[t][k].nDrvGrp)
                 || !rowReader.integerTo("function", 0, kOutFunctionChoices - 1, d.outRows[t][k].nFkt))
-                return rqsWhy.isEmpty() ? r.fail("outputRows", "holds a row that is no object") : false;
+                return false;
         }
     }
     QJsonArray groups;
     if (!r.array("driveGroupFunctions", kDrvGrpCount, groups))
         return false;
     for (int g = 0; g < kDrvGrpCount; ++g) {
-        if (!groups.at(g).isObject())
-            return r.fail("driveGroupFunctions", "holds a group that is no object");
+        const QString qsGroup = QStringLiteral("%1, drive group %2").arg(rqsWhere).arg(g + 1);
+        if (!groups.at(g).isObject()) {
+            rqsWhy = qsGroup + QStringLiteral(": is no object");
+            return false;
+        }
         const QJsonObject groupObj = groups.at(g).toObject();
-        Reader groupReader(groupObj, QStringLiteral("drive group"), rqsWhy);
+        Reader groupReader(groupObj, qsGroup, rqsWhy);
         if (!groupReader.intArray("fdi", 0, kFdiChoices - 1, d.drvGroups[g].fdi)
             || !groupReader.boolArray("signals", d.drvGroups[g].sig))
             return false;
@@ -344,10 +363,10 @@ QJsonObject ModuleData::toJson() const
     return obj;
 }
 
-bool ModuleData::fromJson(const QJsonObject &obj, ModuleData &rData, QString &rqsWhy)
+bool ModuleData::fromJson(const QJsonObject &obj, ModuleData &rData, QString &rqsWhy, const QString &rqsWhere)
 {
     ModuleData d;
-    Reader r(obj, QStringLiteral("module"), rqsWhy);
+    Reader r(obj, rqsWhere, rqsWhy);
     QJsonObject masterObj, slaveObj, targetsObj;
     if (!r.integerTo("masterHandle", 1, 0xffffffffLL, d.ulMasterHdl)
         || !r.integerTo("slaveHandle", 1, 0xffffffffLL, d.ulSlaveHdl)
@@ -355,9 +374,10 @@ bool ModuleData::fromJson(const QJsonObject &obj, ModuleData &rData, QString &rq
         || !r.boolean("active", d.bActive) || !r.object("master", masterObj)
         || !r.object("slave", slaveObj) || !r.object("targets", targetsObj))
         return false;
-    if (!SafetyData::fromJson(masterObj, d.master, rqsWhy) || !SafetyData::fromJson(slaveObj, d.slave, rqsWhy))
+    if (!SafetyData::fromJson(masterObj, d.master, rqsWhy, rqsWhere + QStringLiteral(", master side"))
+        || !SafetyData::fromJson(slaveObj, d.slave, rqsWhy, rqsWhere + QStringLiteral(", slave side")))
         return false;
-    Reader t(targetsObj, QStringLiteral("targets"), rqsWhy);
+    Reader t(targetsObj, rqsWhere + QStringLiteral(", targets"), rqsWhy);
     if (!t.integerTo("masterFunctions", 0, 0xffffffffLL, d.targets.ulMasterFkt)
         || !t.integerTo("masterHardware", 0, 0xffffffffLL, d.targets.ulMasterHw)
         || !t.integerTo("slaveFunctions", 0, 0xffffffffLL, d.targets.ulSlaveFkt)
@@ -443,15 +463,18 @@ bool fromFileBytes(const QByteArray &bytes, QVector<ModuleData> &rModules, QStri
     }
     QVector<ModuleData> modules;
     QSet<quint32> handles;
-    for (const QJsonValue &v : a) {
+    for (int i = 0; i < a.size(); ++i) {
+        const QJsonValue v = a.at(i);
+        const QString qsWhere = QStringLiteral("module %1").arg(i + 1);
         ModuleData m;
-        if (!v.isObject() || !ModuleData::fromJson(v.toObject(), m, rqsWhy)) {
-            if (rqsWhy.isEmpty())
-                rqsWhy = QStringLiteral("a module is not an object");
+        if (!v.isObject()) {
+            rqsWhy = qsWhere + QStringLiteral(": is not an object");
             return false;
         }
+        if (!ModuleData::fromJson(v.toObject(), m, rqsWhy, qsWhere))
+            return false;
         if (handles.contains(m.ulMasterHdl) || handles.contains(m.ulSlaveHdl) || m.ulMasterHdl == m.ulSlaveHdl) {
-            rqsWhy = QStringLiteral("module handles are not unique");
+            rqsWhy = qsWhere + QStringLiteral(": module handles are not unique");
             return false;
         }
         handles << m.ulMasterHdl << m.ulSlaveHdl;

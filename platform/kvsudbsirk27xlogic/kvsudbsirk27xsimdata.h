@@ -85,7 +85,9 @@ struct SafetyData {
 
     QJsonObject toJson() const;
     /// Strict: every field present, of its type and within its limits.
-    static bool fromJson(const QJsonObject &obj, SafetyData &rData, QString &rqsWhy);
+    /// @p rqsWhere names the side in messages ("module 1, master side").
+    static bool fromJson(const QJsonObject &obj, SafetyData &rData, QString &rqsWhy,
+                         const QString &rqsWhere = QStringLiteral("safety data"));
 };
 
 quint32 crc32Of(const QByteArray &bytes);
@@ -119,7 +121,8 @@ struct ModuleData {
     /// Targets := actual checksums of both sides.
     void confirm();
     QJsonObject toJson() const;
-    static bool fromJson(const QJsonObject &obj, ModuleData &rData, QString &rqsWhy);
+    static bool fromJson(const QJsonObject &obj, ModuleData &rData, QString &rqsWhy,
+                         const QString &rqsWhere = QStringLiteral("module"));
 };
 
 /// The two modules of a machine as shipped: plausible settings, confirmed.

@@ -1,4 +1,5 @@
 #include <kvsudbsirk27xlogic.h>
+#include <kvsudbsirk27xsimdata.h>
 #include <kvsudbsirk27xsimmodule.h>
 #include <kvsudbsirk27xsimtexts.h>
 #include <shortwrite.h>
@@ -96,6 +97,8 @@ private slots:
     void saveThenReloadKeepsEveryValue();
     void shortWriteFailsSaveAndKeepsEverything_data();
     void shortWriteFailsSaveAndKeepsEverything();
+    void damagedFileNamesThePlace_data();
+    void damagedFileNamesThePlace();
     void damagedFileReportedAndLeftAlone_data();
     void damagedFileReportedAndLeftAlone();
     void checksumsFollowConfirmAndEdits();
@@ -524,6 +527,61 @@ void TstSimModule::shortWriteFailsSaveAndKeepsEverything()
     createLogic();
     QVERIFY(!m_pSim->isReadOnly());
     QCOMPARE(read(eConfValSampleTime).toString(), QString("12.34"));
+}
+
+void TstSimModule::damagedFileNamesThePlace_data()
+{
+    QTest::addColumn<QStringList>("path");  // keys and list positions from the root
+    QTest::addColumn<QJsonValue>("value");
+    QTest::addColumn<QString>("qsWhy");
+    QTest::newRow("output row of the slave")
+        << QStringList{"modules", "1", "slave", "outputRows", "1", "2", "driveGroup"} << QJsonValue(9)
+        << "module 2, slave side, F-DO 1 (terminal X525), row 3: driveGroup is not a whole number within its limits";
+    QTest::newRow("output row that is no object")
+        << QStringList{"modules", "0", "master", "outputRows", "3", "5"} << QJsonValue(1)
+        << "module 1, master side, F-DO 3 (terminal X535), row 6: is no object";
+    QTest::newRow("one F-DI mode")
+        << QStringList{"modules", "0", "master", "fdiModes", "3"} << QJsonValue(7)
+        << "module 1, master side: fdiModes[3] is not a whole number within its limits";
+    QTest::newRow("one test flag") << QStringList{"modules", "1", "master", "fdiTests", "9"} << QJsonValue(1)
+                                   << "module 2, master side: fdiTests[9] is not true or false";
+    QTest::newRow("a drive group's F-DI")
+        << QStringList{"modules", "0", "slave", "driveGroupFunctions", "1", "fdi", "0"} << QJsonValue(1e300)
+        << "module 1, slave side, drive group 2: fdi[0] is not a whole number within its limits";
+    QTest::newRow("a target checksum") << QStringList{"modules", "1", "targets", "masterFunctions"} << QJsonValue(-1)
+                                       << "module 2, targets: masterFunctions is not a whole number within its limits";
+    QTest::newRow("a time") << QStringList{"modules", "0", "master", "sampleTime"} << QJsonValue("1e10")
+                            << "module 1, master side: sampleTime is no time within its limits";
+    QTest::newRow("a module that is no object") << QStringList{"modules", "1"} << QJsonValue(true)
+                                                << "module 2: is not an object";
+}
+
+void TstSimModule::damagedFileNamesThePlace()
+{
+    QFETCH(QStringList, path);
+    QFETCH(QJsonValue, value);
+    QFETCH(QString, qsWhy);
+
+    // Sets the value at the path in a sound file.
+    std::function<QJsonValue(const QJsonValue &, int)> set = [&](const QJsonValue &node, int i) -> QJsonValue {
+        if (i == path.size())
+            return value;
+        if (node.isArray()) {
+            QJsonArray a = node.toArray();
+            const int k = path.at(i).toInt();
+            a.replace(k, set(a.at(k), i + 1));
+            return a;
+        }
+        QJsonObject o = node.toObject();
+        o.insert(path.at(i), set(o.value(path.at(i)), i + 1));
+        return o;
+    };
+    const QJsonObject sound = QJsonDocument::fromJson(KvSuDbSIRk27xSim::toFileBytes(KvSuDbSIRk27xSim::freshModules())).object();
+    const QByteArray bytes = QJsonDocument(set(sound, 0).toObject()).toJson();
+    QVector<KvSuDbSIRk27xSim::ModuleData> modules;
+    QString qsGot;
+    QVERIFY(!KvSuDbSIRk27xSim::fromFileBytes(bytes, modules, qsGot));
+    QCOMPARE(qsGot, qsWhy);
 }
 
 void TstSimModule::damagedFileReportedAndLeftAlone_data()

@@ -243,6 +243,37 @@ private slots:
         QVERIFY(KvMdData::description(10002, d));
     }
 
+    void numbersOutsideTheirRangeAreRefused_data()
+    {
+        QTest::addColumn<QByteArray>("entry");
+        QTest::newRow("number beyond long") << QByteArray(R"("number": 1e10, "type": "dec", "max": 5)");
+        QTest::newRow("negative number") << QByteArray(R"("number": -3, "type": "dec", "max": 5)");
+        QTest::newRow("number with a fraction") << QByteArray(R"("number": 7.5, "type": "dec", "max": 5)");
+        QTest::newRow("number as a text") << QByteArray(R"("number": "7", "type": "dec", "max": 5)");
+        QTest::newRow("size beyond int") << QByteArray(R"("number": 7, "size": 1e12, "type": "dec", "max": 5)");
+        QTest::newRow("limit beyond 64 bits") << QByteArray(R"("number": 7, "type": "dec", "max": 1e300)");
+        QTest::newRow("limit far below") << QByteArray(R"("number": 7, "type": "dec", "min": -1e19, "max": 5)");
+        QTest::newRow("default beyond 64 bits") << QByteArray(R"("number": 7, "type": "dec", "max": 5, "default": 1e19)");
+        QTest::newRow("one default of a list") << QByteArray(R"("number": 7, "size": 2, "type": "dec", "max": 5, "default": [1, -1e300])");
+        QTest::newRow("default as a text") << QByteArray(R"("number": 7, "type": "dec", "max": 5, "default": "1")");
+    }
+
+    void numbersOutsideTheirRangeAreRefused()
+    {
+        // Checked before the conversion, so no value is cut or wrapped into a parameter.
+        QFETCH(QByteArray, entry);
+        QTemporaryFile file;
+        QVERIFY(file.open());
+        file.write("{\"parameters\": [{" + entry + "}]}");
+        file.close();
+        QString qsWhy;
+        QVERIFY(!KvMdData::loadDescriptions(file.fileName(), &qsWhy));
+        QVERIFY(!qsWhy.isEmpty());
+        KvMdDescription d;
+        QVERIFY(KvMdData::description(10002, d));
+        QVERIFY(!KvMdData::description(7, d));
+    }
+
 private:
     QTableWidget *table() const { return m_list->findChild<QTableWidget *>(QStringLiteral("kvMdTable")); }
 
