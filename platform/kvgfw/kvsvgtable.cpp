@@ -1,6 +1,7 @@
 #include "kvsvgtable.h"
 
 #include <QEvent>
+#include <QScopedValueRollback>
 
 KvSvgTable::KvSvgTable(QWidget *parent, int rows, int columns)
     : QWidget(parent)
@@ -40,6 +41,7 @@ void KvSvgTable::setItem(int row, int column, QWidget *widget, int rowSpan, int 
         widget->setParent(this);
     if (!explicitlyHidden && isVisible())
         widget->show();
+    widget->installEventFilter(this);
     m_items.append(it);
     layoutItems();
     updateGeometry();
@@ -98,6 +100,7 @@ QRect KvSvgTable::cellRect(int row, int column, int rowSpan, int colSpan) const
 
 void KvSvgTable::layoutItems()
 {
+    const QScopedValueRollback<bool> laying(m_laying, true);
     for (const Item &it : qAsConst(m_items)) {
         QWidget *w = it.widget;
         if (!w || w->parentWidget() != this)
@@ -146,4 +149,19 @@ bool KvSvgTable::event(QEvent *event)
     if (event->type() == QEvent::LayoutRequest)
         layoutItems();
     return QWidget::event(event);
+}
+
+bool KvSvgTable::eventFilter(QObject *watched, QEvent *event)
+{
+    // The table owns the geometry of its cells. A widget that sizes itself (a combo box
+    // adjusting to its entries on its own timer) is put back into its cell at once.
+    if (!m_laying && (event->type() == QEvent::Resize || event->type() == QEvent::Move)) {
+        for (const Item &it : qAsConst(m_items)) {
+            if (it.widget == watched) {
+                layoutItems();
+                break;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }

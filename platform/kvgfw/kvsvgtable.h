@@ -43,6 +43,7 @@ public:
 protected:
     void resizeEvent(QResizeEvent *event) override;
     bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     struct Item
@@ -61,4 +62,5 @@ private:
     int m_columns = 0;
     QVector<int> m_colLength;
     QVector<Item> m_items;
+    bool m_laying = false; ///< a cell's resize is our own layout
 };

@@ -53,6 +53,7 @@ private slots:
     void stretchedEdgesFollowResize();
     void pictureChildWithOneSideKeepsAspect();
     void followsSizeHintChange();
+    void placedWidgetThatSizesItselfIsPutBack_data();
     void placedWidgetThatSizesItselfIsPutBack();
     void sharesOneDocumentPerPath();
     void changedFileIsParsedAgain();
@@ -277,9 +278,17 @@ void TstSvgWidget::followsSizeHintChange()
 }
 
 // A combo box adjusting to its contents resizes itself on its own timer; on a picture
-// its geometry is the placement's, at once and whatever the timing.
+// or in a table cell its geometry stays the container's, at once and whatever the timing.
+void TstSvgWidget::placedWidgetThatSizesItselfIsPutBack_data()
+{
+    QTest::addColumn<bool>("inTable");
+    QTest::newRow("placed on a picture") << false;
+    QTest::newRow("in a table cell") << true;
+}
+
 void TstSvgWidget::placedWidgetThatSizesItselfIsPutBack()
 {
+    QFETCH(bool, inTable);
     KvSvgWidget picture(nullptr, m_fixture);
     picture.resize(400, 200);
     picture.show();
@@ -288,7 +297,13 @@ void TstSvgWidget::placedWidgetThatSizesItselfIsPutBack()
     auto *combo = new QComboBox(&picture);
     combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     combo->addItem(QStringLiteral("#"));
-    picture.addWidgetToPos(combo, QPointF(100, 50), 0, 0, 100, 0);
+    if (inTable) {
+        KvSvgTable *table = picture.getSvgTable(2, 2);
+        picture.addWidgetToPos(table, QPointF(0, 0), 0, 0, 200, 100);
+        table->setItem(0, 1, combo);
+    } else {
+        picture.addWidgetToPos(combo, QPointF(100, 50), 0, 0, 100, 0);
+    }
     combo->show();
     const QRect placed = combo->geometry();
     QCOMPARE(placed.width(), 200);
