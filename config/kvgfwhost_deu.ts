@@ -36,8 +36,16 @@
         <translation>Auswahl</translation>
     </message>
     <message>
-        <source>KVGFW_MODULE_ENTRY</source>
-        <translation>%1 (Handle %2)</translation>
+        <source>KVGFW_MD_NOT_IN_MODULE</source>
+        <translation>nicht im Modul</translation>
+    </message>
+    <message>
+        <source>KVGFW_MD_NOT_IN_MODULE_TITLE</source>
+        <translation>Nicht im Modul</translation>
+    </message>
+    <message>
+        <source>KVGFW_MD_NOT_IN_MODULE_TEXT</source>
+        <translation>Das Modul hat diesen Parameter nicht; er wird schreibgeschützt angezeigt.</translation>
     </message>
     <message>
         <source>KVGFW_FUNCTION_UNKNOWN</source>

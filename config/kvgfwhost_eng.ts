@@ -36,8 +36,16 @@
         <translation>Select</translation>
     </message>
     <message>
-        <source>KVGFW_MODULE_ENTRY</source>
-        <translation>%1 (handle %2)</translation>
+        <source>KVGFW_MD_NOT_IN_MODULE</source>
+        <translation>not in the module</translation>
+    </message>
+    <message>
+        <source>KVGFW_MD_NOT_IN_MODULE_TITLE</source>
+        <translation>Not in the module</translation>
+    </message>
+    <message>
+        <source>KVGFW_MD_NOT_IN_MODULE_TEXT</source>
+        <translation>The module does not have this parameter; it is shown read-only.</translation>
     </message>
     <message>
         <source>KVGFW_FUNCTION_UNKNOWN</source>

@@ -35,6 +35,7 @@ struct Store {
     bool bLoaded = false;
     QHash<long, KvMdDescription> descriptions;
     QHash<Key, qint64> values;
+    KvMdSource *pSource = nullptr;
 };
 
 Store &store()
@@ -122,6 +123,14 @@ bool parseDescriptions(const QString &rqsPath, QHash<long, KvMdDescription> &rMa
         d.qsUnit = o.value(QLatin1String("unit")).toString();
         d.qsNameEng = o.value(QLatin1String("name")).toString();
         d.qsNameDeu = o.value(QLatin1String("name_deu")).toString();
+        d.qsModuleValue = o.value(QLatin1String("value")).toString();
+        d.llScale = qint64(o.value(QLatin1String("scale")).toDouble(1));
+        d.llOffset = qint64(o.value(QLatin1String("offset")).toDouble(0));
+        d.nDecimals = o.value(QLatin1String("decimals")).toInt(0);
+        if (d.llScale < 1 || d.nDecimals < 0 || d.nDecimals > 6) {
+            rqsWhy = QStringLiteral("parameter %1: bad scale or decimals").arg(d.lNumber);
+            return false;
+        }
         if (d.lNumber < 0 || d.nSize < 0 || d.llMin > d.llMax || d.defaults.isEmpty()) {
             rqsWhy = QStringLiteral("parameter %1: bad number, size or limits").arg(d.lNumber);
             return false;
@@ -206,7 +215,31 @@ bool KvMdData::description(long lNumber, KvMdDescription &rDescr)
     return true;
 }
 
-bool KvMdData::readValue(long lArea, long lUnit, long lNumber, long lIndex, qint64 &rllValue)
+KvMdSource::~KvMdSource()
+{
+    KvMdData::removeSource(this);
+}
+
+void KvMdData::setSource(KvMdSource *pSource)
+{
+    Store &s = store();
+    QMutexLocker lock(&s.mutex);
+    s.pSource = pSource;
+}
+
+void KvMdData::removeSource(KvMdSource *pSource)
+{
+    Store &s = store();
+    QMutexLocker lock(&s.mutex);
+    if (s.pSource == pSource)
+        s.pSource = nullptr;
+}
+
+namespace {
+
+// The description of one parameter index and the module behind its unit (null: none).
+// The module is asked without the lock held: its answers may reach the pages, which read again.
+bool lookUp(long lArea, long lUnit, long lNumber, long lIndex, KvMdDescription &rDescr, KvMdSource *&rpSource)
 {
     Store &s = store();
     QMutexLocker lock(&s.mutex);
@@ -214,20 +247,59 @@ bool KvMdData::readValue(long lArea, long lUnit, long lNumber, long lIndex, qint
     const auto it = s.descriptions.constFind(lNumber);
     if (it == s.descriptions.constEnd() || !it->hasIndex(lIndex))
         return false;
-    rllValue = s.values.value(Key{lArea, lUnit, lNumber, lIndex}, it->defaultValue(lIndex));
+    rDescr = *it;
+    rpSource = s.pSource && s.pSource->servesUnit(lArea, lUnit) ? s.pSource : nullptr;
+    return true;
+}
+
+} // namespace
+
+bool KvMdData::readValue(long lArea, long lUnit, long lNumber, long lIndex, qint64 &rllValue, KvMdAccess *peAccess)
+{
+    KvMdDescription d;
+    KvMdSource *pSource = nullptr;
+    if (!lookUp(lArea, lUnit, lNumber, lIndex, d, pSource))
+        return false;
+    if (peAccess)
+        *peAccess = KvMdAccess::Writable;
+    if (pSource) {
+        qint64 llModule = 0;
+        bool bWritable = false;
+        if (d.qsModuleValue.isEmpty() || !pSource->readModuleValue(lUnit, d.qsModuleValue, lIndex, llModule, bWritable)) {
+            if (peAccess)
+                *peAccess = KvMdAccess::NotInModule;
+            return false;
+        }
+        if (peAccess && !bWritable)
+            *peAccess = KvMdAccess::ReadOnly;
+        rllValue = llModule * d.llScale + d.llOffset;
+        return true;
+    }
+    Store &s = store();
+    QMutexLocker lock(&s.mutex);
+    rllValue = s.values.value(Key{lArea, lUnit, lNumber, lIndex}, d.defaultValue(lIndex));
     return true;
 }
 
 long KvMdData::writeValue(long lArea, long lUnit, long lNumber, long lIndex, qint64 llValue)
 {
+    KvMdDescription d;
+    KvMdSource *pSource = nullptr;
+    if (!lookUp(lArea, lUnit, lNumber, lIndex, d, pSource))
+        return ErrNotFound;
+    if (llValue < d.llMin || llValue > d.llMax)
+        return ErrLimits;
+    if (pSource) {
+        if (d.qsModuleValue.isEmpty())
+            return ErrNotInModule;
+        // Only values the module can hold: a step finer than its own unit is refused, not rounded.
+        const qint64 llShifted = llValue - d.llOffset;
+        if (llShifted % d.llScale != 0)
+            return ErrInvalidInput;
+        return pSource->writeModuleValue(lUnit, d.qsModuleValue, lIndex, llShifted / d.llScale);
+    }
     Store &s = store();
     QMutexLocker lock(&s.mutex);
-    ensureLoaded(s);
-    const auto it = s.descriptions.constFind(lNumber);
-    if (it == s.descriptions.constEnd() || !it->hasIndex(lIndex))
-        return ErrNotFound;
-    if (llValue < it->llMin || llValue > it->llMax)
-        return ErrLimits;
     s.values.insert(Key{lArea, lUnit, lNumber, lIndex}, llValue);
     return ErrNone;
 }

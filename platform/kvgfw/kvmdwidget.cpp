@@ -1,6 +1,7 @@
 #include "kvmdwidget.h"
 
 #include "kvgfwhmidialog.h"
+#include "kvgfwtextcatalog.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -132,8 +133,10 @@ void KvMdWidget::fillLine(int nLine)
     const KvMdWidgetUserViewInputList &e = m_qvView.at(nLine);
     Line &line = m_qvLines[nLine];
     line.bKnown = KvMdData::description(e.m_lSymbolId, line.descr) && line.descr.hasIndex(e.m_lArrayIdx);
+    line.eAccess = KvMdAccess::Writable;
     line.bHasValue = line.bKnown
-                     && KvMdData::readValue(e.m_lDataArea, e.m_lUnit, e.m_lSymbolId, e.m_lArrayIdx, line.llValue);
+                     && KvMdData::readValue(e.m_lDataArea, e.m_lUnit, e.m_lSymbolId, e.m_lArrayIdx, line.llValue,
+                                            &line.eAccess);
     const QString qsName = !e.m_qsText.isEmpty() ? e.m_qsText : (line.bKnown ? line.descr.name(language()) : QString());
     const QString cells[ColCount] = {
         QString::number(e.m_lSymbolId), e.m_lArrayIdx < 0 ? QString() : QString::number(e.m_lArrayIdx), qsName,
@@ -150,7 +153,7 @@ void KvMdWidget::fillLine(int nLine)
             m_pTable->setItem(nLine, c, pItem);
         }
         Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-        if (c == ColValue && line.bKnown && !e.m_bReadOnly && line.descr.eType == KvMdType::Decimal)
+        if (c == ColValue && line.bKnown && !isReadOnly(nLine) && line.descr.eType == KvMdType::Decimal)
             f |= Qt::ItemIsEditable;
         pItem->setFlags(f);
         pItem->setText(cells[c]);
@@ -160,9 +163,65 @@ void KvMdWidget::fillLine(int nLine)
 
 QString KvMdWidget::valueText(const Line &rLine) const
 {
+    if (rLine.bKnown && rLine.eAccess == KvMdAccess::NotInModule)
+        return KvGfwTextCatalog::instance().text({QStringLiteral("kvgfwhost")}, QStringLiteral("KvGfwHost"),
+                                                 QStringLiteral("KVGFW_MD_NOT_IN_MODULE"));
     if (!rLine.bHasValue)
         return QStringLiteral("#");
-    return rLine.descr.eType == KvMdType::HexBits ? hexText(rLine.llValue) : QString::number(rLine.llValue);
+    return shownValue(rLine, rLine.llValue);
+}
+
+QString KvMdWidget::shownValue(const Line &rLine, qint64 llValue) const
+{
+    if (rLine.descr.eType == KvMdType::HexBits)
+        return hexText(llValue);
+    return decimalText(llValue, rLine.descr.eType == KvMdType::Decimal ? rLine.descr.nDecimals : 0);
+}
+
+bool KvMdWidget::isReadOnly(int nLine) const
+{
+    return m_qvView.at(nLine).m_bReadOnly || m_qvLines.at(nLine).eAccess != KvMdAccess::Writable;
+}
+
+QString KvMdWidget::decimalText(qint64 llValue, int nDecimals)
+{
+    if (nDecimals <= 0)
+        return QString::number(llValue);
+    qint64 llDiv = 1;
+    for (int i = 0; i < nDecimals; ++i)
+        llDiv *= 10;
+    const quint64 ullAbs = llValue < 0 ? quint64(0) - quint64(llValue) : quint64(llValue);
+    return (llValue < 0 ? QStringLiteral("-") : QString()) + QString::number(ullAbs / quint64(llDiv))
+           + QLatin1Char('.') + QStringLiteral("%1").arg(ullAbs % quint64(llDiv), nDecimals, 10, QLatin1Char('0'));
+}
+
+bool KvMdWidget::parseDecimal(const QString &rqsText, int nDecimals, qint64 &rllValue)
+{
+    QString qs = rqsText.trimmed();
+    qs.replace(QLatin1Char(','), QLatin1Char('.'));
+    const int nDot = qs.indexOf(QLatin1Char('.'));
+    QString qsFrac;
+    if (nDot >= 0) {
+        qsFrac = qs.mid(nDot + 1);
+        qs.truncate(nDot);
+        if (qsFrac.size() > nDecimals || qsFrac.isEmpty())
+            return false;
+        for (const QChar c : qsFrac)
+            if (!c.isDigit())
+                return false;
+    }
+    const bool bNegative = qs.startsWith(QLatin1Char('-'));
+    if (qs.isEmpty() || qs == QLatin1String("-") || qs.startsWith(QLatin1Char('+')))
+        return false;
+    bool bOk = false;
+    const qint64 llWhole = qs.toLongLong(&bOk, 10);
+    if (!bOk || qAbs(llWhole) > (qint64(1) << 50))
+        return false;
+    qint64 llValue = qAbs(llWhole);
+    for (int i = 0; i < nDecimals; ++i)
+        llValue = llValue * 10 + (i < qsFrac.size() ? qsFrac.at(i).digitValue() : 0);
+    rllValue = bNegative ? -llValue : llValue;
+    return true;
 }
 
 QString KvMdWidget::hexText(qint64 llValue)
@@ -208,7 +267,7 @@ long KvMdWidget::GetActLineInfo(KvMdWidgetActLineInfo &rInfo) const
     rInfo.m_lSymbolId = e.m_lSymbolId;
     rInfo.m_lArrayIdx = e.m_lArrayIdx;
     rInfo.m_eType = line.descr.eType;
-    rInfo.m_bReadOnly = e.m_bReadOnly || !line.bKnown;
+    rInfo.m_bReadOnly = isReadOnly(n) || !line.bKnown;
     rInfo.m_bKnown = line.bKnown;
     rInfo.m_szDescrName = parameterLine(e.m_lSymbolId, e.m_lArrayIdx);
     if (line.bKnown)
@@ -233,7 +292,9 @@ long KvMdWidget::writeLine(int nLine, const QString &rqsValue)
     qint64 llValue = 0;
     if (!line.bKnown) {
         lErr = KvMdData::ErrNotFound;
-    } else if (e.m_bReadOnly) {
+    } else if (line.eAccess == KvMdAccess::NotInModule) {
+        lErr = KvMdData::ErrNotInModule;
+    } else if (isReadOnly(nLine)) {
         lErr = KvMdData::ErrNoAccess;
     } else {
         QString qs = rqsValue.trimmed();
@@ -243,7 +304,7 @@ long KvMdWidget::writeLine(int nLine, const QString &rqsValue)
                 qs.chop(1);
             llValue = qint64(qs.toULongLong(&bOk, 16));
         } else {
-            llValue = qs.toLongLong(&bOk, 10);
+            bOk = parseDecimal(qs, line.descr.eType == KvMdType::Decimal ? line.descr.nDecimals : 0, llValue);
         }
         if (!bOk)
             lErr = KvMdData::ErrInvalidInput;
@@ -251,9 +312,7 @@ long KvMdWidget::writeLine(int nLine, const QString &rqsValue)
             lErr = KvMdData::writeValue(e.m_lDataArea, e.m_lUnit, e.m_lSymbolId, e.m_lArrayIdx, llValue);
     }
     if (lErr == KvMdData::ErrLimits) {
-        auto shown = [&line](qint64 v) {
-            return line.descr.eType == KvMdType::HexBits ? hexText(v) : QString::number(v);
-        };
+        auto shown = [this, &line](qint64 v) { return shownValue(line, v); };
         fillLine(nLine);
         emit kvMdWidgetSignal(KVMDLIST_EVENT_ERROR_LIMITCHECK, shown(llValue) + QLatin1Char('|')
                                                                    + shown(line.descr.llMin) + QLatin1Char('|')
@@ -279,6 +338,10 @@ void KvMdWidget::activateCurrentLine()
         emit kvMdWidgetSignal(KVMDLIST_EVENT_ERROR_MESSAGE, QString::number(KvMdData::ErrNotFound));
         return;
     }
+    if (line.eAccess == KvMdAccess::NotInModule) {
+        emit kvMdWidgetSignal(KVMDLIST_EVENT_ERROR_MESSAGE, QString::number(KvMdData::ErrNotInModule));
+        return;
+    }
     switch (line.descr.eType) {
     case KvMdType::HexBits:
         emit kvMdWidgetSignal(KVMDLIST_EVENT_BITEDIT,
@@ -288,7 +351,7 @@ void KvMdWidget::activateCurrentLine()
         emit kvMdWidgetSignal(KVMDLIST_EVENT_BICOEDIT, QString::number(line.llValue));
         break;
     case KvMdType::Decimal:
-        if (m_qvView.at(n).m_bReadOnly) {
+        if (isReadOnly(n)) {
             emit kvMdWidgetSignal(KVMDLIST_EVENT_ERROR_MESSAGE, QString::number(KvMdData::ErrNoAccess));
         } else {
             m_pTable->setCurrentCell(n, ColValue);

@@ -65,7 +65,9 @@ struct KVGFW_EXPORT KvMdWidgetActLineInfo {
  * which reports error 2), a bit-field line asks for the bit editor (event 1), a BICO line for the
  * BICO editor (event 2); editors decide themselves about read-only lines. A typed value out of
  * limits reports event 10 and is not stored; text that is no number reports error 4. Lines whose
- * parameter the descriptions do not know show "#" and report error 3 when opened.
+ * parameter the descriptions do not know show "#" and report error 3 when opened. A value the
+ * module refuses reports the module's error number (event 3) and is not stored. Parameters the
+ * module behind the unit lacks are read-only, say so in their value cell and report error 5.
  */
 class KVGFW_EXPORT KvMdWidget : public QWidget
 {
@@ -99,6 +101,10 @@ public:
 
     /// "1aH" for 26: lower-case hex digits without leading zeros, then "H".
     static QString hexText(qint64 llValue);
+    /// @p llValue in 10^-@p nDecimals: "12.50" for 1250 and 2 decimals.
+    static QString decimalText(qint64 llValue, int nDecimals);
+    /// The reverse of decimalText; at most @p nDecimals decimals, "." or "," before them.
+    static bool parseDecimal(const QString &rqsText, int nDecimals, qint64 &rllValue);
 
 signals:
     void kvMdWidgetSignal(KVMDLIST_EVENT eEvent, const QString &rqsText);
@@ -113,11 +119,14 @@ private:
         KvMdDescription descr;
         bool bKnown = false;
         bool bHasValue = false;
+        KvMdAccess eAccess = KvMdAccess::Writable;
         qint64 llValue = 0;
     };
 
     void fillLine(int nLine);
     QString valueText(const Line &rLine) const;
+    QString shownValue(const Line &rLine, qint64 llValue) const;
+    bool isReadOnly(int nLine) const;
     QString language() const;
     long writeLine(int nLine, const QString &rqsValue);
     void onItemChanged(QTableWidgetItem *pItem);

@@ -1,5 +1,7 @@
 #include "kvsumdcommon.h"
 
+#include "kvgfwtextcatalog.h"
+
 #include "kvgfwhmidialog.h"
 
 #include <QCheckBox>
@@ -228,6 +230,15 @@ long KvSuMdCommon::GetMwErrorText(long lErrorNr, QString &rqsText1, QString &rqs
         {4, "Invalid input", "The text entered is not a valid value for this parameter.", "Ungültige Eingabe",
          "Der eingegebene Text ist kein gültiger Wert für diesen Parameter."},
     };
+    if (lErrorNr == 5) {
+        // A parameter the module behind the list does not have (the list shows it read-only).
+        const KvGfwTextCatalog &texts = KvGfwTextCatalog::instance();
+        rqsText1 = texts.text({QStringLiteral("kvgfwhost")}, QStringLiteral("KvGfwHost"),
+                              QStringLiteral("KVGFW_MD_NOT_IN_MODULE_TITLE"));
+        rqsText2 = texts.text({QStringLiteral("kvgfwhost")}, QStringLiteral("KvGfwHost"),
+                              QStringLiteral("KVGFW_MD_NOT_IN_MODULE_TEXT"));
+        return 0;
+    }
     for (const Entry &e : table) {
         if (e.nr == lErrorNr) {
             rqsText1 = QString::fromUtf8(de ? e.deu1 : e.eng1);

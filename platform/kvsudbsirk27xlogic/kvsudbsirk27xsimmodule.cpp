@@ -2,6 +2,8 @@
 
 #include "kvsudbsirk27xsimtexts.h"
 
+#include <kvmddata.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -18,6 +20,34 @@ namespace {
 
 QMutex g_fileMutex;
 QString g_qsModuleFile;
+
+// The read-back delay of the outputs is fixed by the module (hundredths of ms).
+constexpr int kReadBackDelay = 6000;
+
+// The module's parameters in the host's data cache: what the parameter list reads and writes.
+class SimMdSource : public KvMdSource
+{
+public:
+    explicit SimMdSource(KvSuDbSIRk27xSimModule &rModule) : m_rModule(rModule) {}
+    bool servesUnit(long lArea, long lUnit) const override
+    {
+        int nModule = 0;
+        bool bSlave = false;
+        return lArea == KvSuDbSIRk27xSimModule::kParameterArea && m_rModule.unitSide(lUnit, nModule, bSlave);
+    }
+    bool readModuleValue(long lUnit, const QString &rqsValue, long lIndex, qint64 &rllValue,
+                         bool &rbWritable) const override
+    {
+        return m_rModule.readParameter(lUnit, rqsValue, lIndex, rllValue, rbWritable);
+    }
+    long writeModuleValue(long lUnit, const QString &rqsValue, long lIndex, qint64 llValue) override
+    {
+        return m_rModule.writeParameter(lUnit, rqsValue, lIndex, llValue);
+    }
+
+private:
+    KvSuDbSIRk27xSimModule &m_rModule;
+};
 
 // Where a value number lies in the output rows block (99 to 194).
 struct OutPos {
@@ -113,10 +143,11 @@ QStringList numbered(const QString &qsPrefix, int nFirst, int nCount)
 
 QStringList paramList(int nPage)
 {
+    // Parameter numbers of config/kvmachinedata.json, per page.
     QStringList list;
     switch (nPage) {
     case 0:
-        list << "10000" << "10002" << "10003" << "10006" << "10007" << "10009";
+        list << "10000" << "10002" << "10003" << "10006" << "10007" << "10008" << "10009";
         for (int i = 0; i < kDrvObjRows; ++i)
             list << QStringLiteral("10010,%1").arg(i);
         for (int i = 0; i < kDrvObjRows; ++i)
@@ -129,9 +160,11 @@ QStringList paramList(int nPage)
         list << "10041";
         break;
     case 2:
+        for (int i = 0; i < kFdoCount * kOutRows; ++i)
+            list << QStringLiteral("10042,%1").arg(i) << QStringLiteral("10045,%1").arg(i);
         for (int i = 0; i < kFdoCount; ++i)
-            list << QStringLiteral("10042,%1").arg(i);
-        list << "10043" << "10044";
+            list << QStringLiteral("10043,%1").arg(i);
+        list << "10046" << "10044";
         break;
     default:
         for (int i = 0; i < kSafetyFunctions; ++i)
@@ -145,9 +178,11 @@ QStringList paramList(int nPage)
 } // namespace
 
 KvSuDbSIRk27xSimModule::KvSuDbSIRk27xSimModule(KvSuDbSIRk27xLogic *pFacade)
-    : KvSuDbSIRk27xLogicBackend(pFacade), m_qsFile(moduleFile())
+    : KvSuDbSIRk27xLogicBackend(pFacade), m_qsFile(moduleFile()), m_pMdSource(new SimMdSource(*this))
 {
     load();
+    // The newest module is the one the pages use: its parameters are what the lists show.
+    KvMdData::setSource(m_pMdSource.get());
 }
 
 KvSuDbSIRk27xSimModule::~KvSuDbSIRk27xSimModule() = default;
@@ -368,7 +403,7 @@ bool KvSuDbSIRk27xSimModule::readDataValue(int n, QVariant &rqvValue) const
     case 18: rqvValue = d.nRetractLogic; return true;
     case 44: rqvValue = formatHundredths(d.nInputFilter); return true;
     case 46: rqvValue = d.bAutoTestStop ? 1 : 0; return true;
-    case 97: rqvValue = QStringLiteral("60.00"); return true;
+    case 97: rqvValue = formatHundredths(kReadBackDelay); return true;
     case 98: rqvValue = QStringLiteral("ms"); return true;
     case 245: rqvValue = QString::number(actualChecksum(0)); return true;
     case 246: rqvValue = QString::number(actualChecksum(1)); return true;
@@ -473,10 +508,10 @@ bool KvSuDbSIRk27xSimModule::GetValue(enValTypeEnum eValType, QVariant &rqvValue
 
 // ---- writes -----------------------------------------------------------------
 
-bool KvSuDbSIRk27xSimModule::applyDataWrite(int n, const QString &rqsValue, QVector<int> &rDependents,
-                                            const char *&rpszWhy)
+bool KvSuDbSIRk27xSimModule::applyDataWrite(SafetyData &rData, int n, const QString &rqsValue,
+                                            QVector<int> &rDependents, const char *&rpszWhy)
 {
-    SafetyData d = module().master;
+    SafetyData d = rData;
     bool bOk = false;
     bool b = false;
     int v = 0;
@@ -549,7 +584,7 @@ bool KvSuDbSIRk27xSimModule::applyDataWrite(int n, const QString &rqsValue, QVec
         rDependents.clear();
         return false;
     }
-    module().master = d;
+    rData = d;
     return true;
 }
 
@@ -609,7 +644,7 @@ bool KvSuDbSIRk27xSimModule::SetValue(enValTypeEnum eValType, const QString &rqs
     }
     QVector<int> dependents;
     const char *pszWhy = T::MsgNotANumber;
-    if (!applyDataWrite(n, rqsValue, dependents, pszWhy)) {
+    if (!applyDataWrite(module().master, n, rqsValue, dependents, pszWhy)) {
         refuseWrite(pszWhy);
         return false;
     }
@@ -874,4 +909,162 @@ void KvSuDbSIRk27xSimModule::setSignalFault(Signal eSignal, int nIndex, bool bFa
         if (nModule < 0 || nModule == m_nModule)
             announce(nValType);
     }
+}
+
+// ---- parameters in the host's data cache ------------------------------------
+
+bool KvSuDbSIRk27xSimModule::unitSide(long lUnit, int &rnModule, bool &rbSlave) const
+{
+    for (int m = 0; m < m_modules.size(); ++m) {
+        for (const bool bSlave : {false, true}) {
+            const quint32 ulHdl = bSlave ? m_modules[m].ulSlaveHdl : m_modules[m].ulMasterHdl;
+            if (long(ulHdl & 0xffU) == lUnit) {
+                rnModule = m;
+                rbSlave = bSlave;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+namespace {
+
+// Bit fields of the parameter list over flags of the module.
+template <std::size_t N>
+qint64 bitsOf(const std::array<bool, N> &flags)
+{
+    qint64 ll = 0;
+    for (std::size_t i = 0; i < N; ++i)
+        ll |= flags[i] ? qint64(1) << i : 0;
+    return ll;
+}
+
+// A module value with an index: the count of its indexes, or 0 for one without.
+int indexCount(const QString &rqsValue)
+{
+    static const QHash<QString, int> counts = {
+        {"sampleTime", 0}, {"discrepancyTime", 0}, {"inputFilterTime", 0}, {"testDynamisationTime", 0},
+        {"safetyAlarm", 0}, {"retractLogic", 0}, {"dynamisationSource", 0}, {"autoTestStop", 0},
+        {"driveObjects", kDrvObjRows}, {"driveGroups", kDrvObjRows}, {"fdiModes", kFdiCount}, {"fdiTests", 0},
+        {"outputDriveGroups", kFdoCount * kOutRows}, {"outputFunctions", kFdoCount * kOutRows},
+        {"testStates", 0}, {"testModes", kFdoCount}, {"fdiSelection", kSafetyFunctions}, {"stateSignals", 0},
+        {"readBackDelay", 0}};
+    return counts.value(rqsValue, -1);
+}
+
+} // namespace
+
+bool KvSuDbSIRk27xSimModule::readParameter(long lUnit, const QString &rqsValue, long lIndex, qint64 &rllValue,
+                                           bool &rbWritable) const
+{
+    int m = 0;
+    bool bSlave = false;
+    const int nCount = indexCount(rqsValue);
+    if (!unitSide(lUnit, m, bSlave) || nCount < 0 || (nCount == 0 ? lIndex != -1 : lIndex < 0 || lIndex >= nCount))
+        return false;
+    const SafetyData &d = bSlave ? m_modules[m].slave : m_modules[m].master;
+    const int i = int(qMax(0L, lIndex));
+    const DriveGroup &g = d.drvGroups[m_nDrvGrp];
+    rbWritable = rqsValue != QLatin1String("readBackDelay");
+    if (rqsValue == QLatin1String("sampleTime")) rllValue = d.nSampleTime;
+    else if (rqsValue == QLatin1String("discrepancyTime")) rllValue = d.nDisTime;
+    else if (rqsValue == QLatin1String("inputFilterTime")) rllValue = d.nInputFilter;
+    else if (rqsValue == QLatin1String("testDynamisationTime")) rllValue = d.nTestDynaTime;
+    else if (rqsValue == QLatin1String("safetyAlarm")) rllValue = d.nSafetyAlarm;
+    else if (rqsValue == QLatin1String("retractLogic")) rllValue = d.nRetractLogic;
+    else if (rqsValue == QLatin1String("dynamisationSource")) rllValue = d.ulDynaBico;
+    else if (rqsValue == QLatin1String("autoTestStop")) rllValue = d.bAutoTestStop ? 1 : 0;
+    else if (rqsValue == QLatin1String("driveObjects")) rllValue = d.drvObj[i];
+    else if (rqsValue == QLatin1String("driveGroups")) rllValue = d.drvGrp[i];
+    else if (rqsValue == QLatin1String("fdiModes")) rllValue = d.fdiMode[i];
+    else if (rqsValue == QLatin1String("fdiTests")) rllValue = bitsOf(d.fdiTest);
+    else if (rqsValue == QLatin1String("outputDriveGroups")) rllValue = d.outRows[i / kOutRows][i % kOutRows].nDrvGrp;
+    else if (rqsValue == QLatin1String("outputFunctions")) rllValue = d.outRows[i / kOutRows][i % kOutRows].nFkt;
+    else if (rqsValue == QLatin1String("testStates")) rllValue = bitsOf(d.testState);
+    else if (rqsValue == QLatin1String("testModes")) rllValue = d.testMode[i];
+    else if (rqsValue == QLatin1String("fdiSelection")) rllValue = g.fdi[i];
+    else if (rqsValue == QLatin1String("stateSignals")) rllValue = bitsOf(g.sig);
+    else if (rqsValue == QLatin1String("readBackDelay")) rllValue = kReadBackDelay;
+    else return false;
+    return true;
+}
+
+long KvSuDbSIRk27xSimModule::writeParameter(long lUnit, const QString &rqsValue, long lIndex, qint64 llValue)
+{
+    constexpr long kErrLimits = 1;
+    constexpr long kErrNoAccess = 2;
+    constexpr long kErrNotFound = 3;
+    constexpr long kErrInvalid = 4;
+    int m = 0;
+    bool bSlave = false;
+    qint64 llOld = 0;
+    bool bWritable = false;
+    if (!unitSide(lUnit, m, bSlave) || !readParameter(lUnit, rqsValue, lIndex, llOld, bWritable))
+        return kErrNotFound;
+    // The rules of a page edit: the current module, in setup mode, a sound module file.
+    if (!bWritable || m_bReadOnly || !m_bSetup || m != m_nModule)
+        return kErrNoAccess;
+    if (llValue < 0 || llValue > 0xffffffffLL)
+        return kErrLimits;
+    const int i = int(qMax(0L, lIndex));
+    // The write as the page writes of the master side it equals (value number, text).
+    QVector<QPair<int, QString>> writes;
+    const QString qsTime = formatHundredths(int(qMin<qint64>(llValue, 0x7fffffff)));
+    const QString qsNumber = QString::number(llValue);
+    auto bits = [&](int nFirst, int nCount) {
+        if (llValue >> nCount)
+            return false;
+        for (int b = 0; b < nCount; ++b)
+            writes.append({nFirst + b, (llValue >> b) & 1 ? QStringLiteral("1") : QStringLiteral("0")});
+        return true;
+    };
+    bool bOk = true;
+    if (rqsValue == QLatin1String("sampleTime")) writes.append({eConfValSampleTime, qsTime});
+    else if (rqsValue == QLatin1String("discrepancyTime")) writes.append({10, qsTime});
+    else if (rqsValue == QLatin1String("testDynamisationTime")) writes.append({12, qsTime});
+    else if (rqsValue == QLatin1String("inputFilterTime")) writes.append({44, qsTime});
+    else if (rqsValue == QLatin1String("safetyAlarm")) writes.append({14, qsNumber});
+    else if (rqsValue == QLatin1String("retractLogic")) writes.append({18, qsNumber});
+    else if (rqsValue == QLatin1String("dynamisationSource")) writes.append({17, qsNumber});
+    else if (rqsValue == QLatin1String("autoTestStop")) bOk = bits(46, 1);
+    else if (rqsValue == QLatin1String("driveObjects")) writes.append({20 + 2 * i, qsNumber});
+    else if (rqsValue == QLatin1String("driveGroups")) writes.append({32 + 2 * i, qsNumber});
+    else if (rqsValue == QLatin1String("fdiModes")) writes.append({47 + 3 * i, qsNumber});
+    else if (rqsValue == QLatin1String("fdiTests")) bOk = bits(77, kFdiCount);
+    else if (rqsValue == QLatin1String("outputFunctions")) writes.append({outNumber(i / kOutRows, i % kOutRows, 2), qsNumber});
+    else if (rqsValue == QLatin1String("testStates")) bOk = bits(195, kFdoCount);
+    else if (rqsValue == QLatin1String("testModes")) writes.append({199 + 2 * i, qsNumber});
+    else if (rqsValue == QLatin1String("fdiSelection")) writes.append({215 + 2 * i, qsNumber});
+    else if (rqsValue == QLatin1String("stateSignals")) bOk = bits(237, kStateSignals);
+    if (!bOk)
+        return kErrLimits;
+
+    SafetyData &rTarget = bSlave ? module().slave : module().master;
+    SafetyData d = rTarget;
+    QVector<int> changed;
+    if (rqsValue == QLatin1String("outputDriveGroups")) {
+        // The list holds the row's drive-group number itself (0: none or module-wide).
+        if (llValue > kDrvGrpCount)
+            return kErrLimits;
+        d.outRows[i / kOutRows][i % kOutRows].nDrvGrp = int(llValue);
+        changed << outNumber(i / kOutRows, i % kOutRows, 0);
+    }
+    for (const auto &w : qAsConst(writes)) {
+        QVector<int> dependents;
+        const char *pszWhy = T::MsgNotANumber;
+        if (!applyDataWrite(d, w.first, w.second, dependents, pszWhy)) {
+            const bool bInvalid = pszWhy == T::MsgNotANumber || pszWhy == T::MsgNotBoolean || pszWhy == T::MsgBicoInvalid;
+            return bInvalid ? kErrInvalid : kErrLimits;
+        }
+        changed << w.first << dependents;
+    }
+    rTarget = d;
+    // Announced as a page edit would be: the master's values, or the slave's checksums.
+    if (bSlave)
+        changed = {eChkValSlaveFktActual, eChkValSlaveHwActual, eChkValSlaveFktStatus, eChkValSlaveHwStatus};
+    for (int n : qAsConst(changed))
+        announce(n);
+    announce(eValModuleState);
+    return 0;
 }

@@ -7,6 +7,9 @@
 #include <QVector>
 
 #include <array>
+#include <memory>
+
+class KvMdSource;
 
 /**
  * The default logic backend: a machine with two simulated Rk27x modules, each
@@ -67,6 +70,18 @@ public:
     /// A faulty signal shows the red LED whatever its level.
     void setSignalFault(Signal eSignal, int nIndex, bool bFault, int nModule = -1);
 
+    /// Data area of the module parameters in the host's data cache.
+    static constexpr long kParameterArea = 5;
+    /// The module and side whose handle has the bus unit @p lUnit (its lowest byte).
+    bool unitSide(long lUnit, int &rnModule, bool &rbSlave) const;
+    /// A module value as the parameter list reads it (config/kvmachinedata.json names it):
+    /// times in hundredths of their unit, lists as their index, flags as bit fields. The
+    /// drive-group values are those of the current drive group. False: no such value.
+    bool readParameter(long lUnit, const QString &rqsValue, long lIndex, qint64 &rllValue, bool &rbWritable) const;
+    /// Writes a module value by the rules of a page edit (current module, setup mode, limits)
+    /// and announces it as a page edit would; 0, or the data cache's error number.
+    long writeParameter(long lUnit, const QString &rqsValue, long lIndex, qint64 llValue);
+
     QString filePath() const { return m_qsFile; }
     bool isReadOnly() const { return m_bReadOnly; }
     bool isSetupMode() const { return m_bSetup; }
@@ -107,8 +122,8 @@ private:
     /// The text of an id of kvsudbsirk27xsimtexts.h in the current language.
     QString text(const char *pszId) const;
     bool selectModule(int nModule);
-    bool applyDataWrite(int nValType, const QString &rqsValue, QVector<int> &rDependents,
-                        const char *&rpszWhy);
+    bool applyDataWrite(KvSuDbSIRk27xSim::SafetyData &rData, int nValType, const QString &rqsValue,
+                        QVector<int> &rDependents, const char *&rpszWhy);
     bool readDataValue(int nValType, QVariant &rqvValue) const;
     QStringList choices(int nValType) const;
     int ledState(Signal eSignal, int nIndex) const;
@@ -120,6 +135,7 @@ private:
     const KvSuDbSIRk27xSim::ModuleData &module() const { return m_modules[m_nModule]; }
 
     QString m_qsFile;
+    std::unique_ptr<KvMdSource> m_pMdSource;
     QVector<KvSuDbSIRk27xSim::ModuleData> m_modules;
     QVector<KvSuDbSIRk27xSim::ModuleData> m_saved;       // as in the module file
     QVector<KvSuDbSIRk27xSim::ModuleData> m_setupStart;  // when setup mode was entered

@@ -76,7 +76,8 @@ private slots:
         for (const QString &id : qAsConst(softkeys))
             (id.startsWith(QLatin1String("KVGFW_")) ? host : plugin).insert(id);
         host += QSet<QString>{QStringLiteral("KVGFW_SELECT_MODULE"), QStringLiteral("KVGFW_SELECT_ENTRY"),
-                              QStringLiteral("KVGFW_MODULE_ENTRY"), QStringLiteral("KVGFW_FUNCTION_UNKNOWN"),
+                              QStringLiteral("KVGFW_MD_NOT_IN_MODULE"), QStringLiteral("KVGFW_MD_NOT_IN_MODULE_TITLE"),
+                              QStringLiteral("KVGFW_MD_NOT_IN_MODULE_TEXT"), QStringLiteral("KVGFW_FUNCTION_UNKNOWN"),
                               QStringLiteral("KVGFW_LEFT_TEXT"), QStringLiteral("KVGFW_LEFT_NOWHERE")};
         QStringList p = plugin.values();
         QStringList h = host.values();

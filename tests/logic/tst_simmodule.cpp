@@ -4,6 +4,8 @@
 #include <kvsudbsirk27xsimtexts.h>
 #include <shortwrite.h>
 
+#include <kvmddata.h>
+
 #include <QtTest>
 
 #include <memory>
@@ -113,6 +115,12 @@ private slots:
     void refusalInModuleLanguage();
     void headerMarksSetupModeAndUnsavedEdits_data();
     void headerMarksSetupModeAndUnsavedEdits();
+    void parameterListIsThePagesData_data();
+    void parameterListIsThePagesData();
+    void slaveListIsTheSlaveUntilCopy();
+    void listWritesObeyTheModule_data();
+    void listWritesObeyTheModule();
+    void listWriteIsSavedLikeAPageEdit();
 
 private:
     void createLogic();
@@ -929,6 +937,151 @@ void TstSimModule::headerMarksSetupModeAndUnsavedEdits()
         qsMarks += ' ' + eng(KvSuDbSIRk27xSimText::MarkUnsaved);
     QCOMPARE(read(eValHeaderText).toString(), qsPlain + qsMarks);
     QCOMPARE(read(eValHeaderText, true).toString(), qsPlainEx + qsMarks);
+}
+
+// Bus units of the handles of the two shipped modules (lowest byte of the handle).
+constexpr long kArea = 5;
+constexpr long kMaster1 = 3;
+constexpr long kSlave1 = 4;
+constexpr long kMaster2 = 5;
+
+void TstSimModule::parameterListIsThePagesData_data()
+{
+    QTest::addColumn<long>("number");
+    QTest::addColumn<long>("index");
+    QTest::addColumn<int>("pageValue");
+    QTest::addColumn<QString>("pageWrite");
+    QTest::addColumn<qint64>("listShows");
+    QTest::addColumn<qint64>("listWrite");
+    QTest::addColumn<int>("pageValueAfter");
+    QTest::addColumn<QString>("pageShowsAfter");
+    QTest::newRow("sampling time: us in the list, ms on the page")
+        << 10000L << -1L << 8 << "5.00" << qint64(5000) << qint64(6250) << 8 << "6.25";
+    QTest::newRow("discrepancy time in hundredths of ms")
+        << 10002L << -1L << 10 << "200" << qint64(20000) << qint64(12550) << 10 << "125.50";
+    QTest::newRow("drive-group assignment numbered from 1 in the list")
+        << 10011L << 2L << 36 << "2" << qint64(3) << qint64(1) << 36 << "0";
+    QTest::newRow("F-DI test flags as one bit field")
+        << 10041L << -1L << 81 << "1" << qint64(0x19b) << qint64(0x201) << 86 << "true";
+    QTest::newRow("output row: the drive-group number, the page its list position")
+        << 10042L << 7L << 127 << "3" << qint64(2) << qint64(4) << 127 << "4";
+    QTest::newRow("output row function")
+        << 10045L << 7L << 129 << "6" << qint64(6) << qint64(2) << 129 << "2";
+    QTest::newRow("F-DI of a safety function of the current drive group")
+        << 10022L << 3L << 221 << "5" << qint64(5) << qint64(0) << 221 << "0";
+    QTest::newRow("test stop signal source")
+        << 10007L << -1L << 17 << "1234" << qint64(1234) << qint64(99) << 17 << "99";
+    QTest::newRow("retract logic") << 10009L << -1L << 18 << "2" << qint64(2) << qint64(1) << 18 << "1";
+}
+
+void TstSimModule::parameterListIsThePagesData()
+{
+    QFETCH(long, number);
+    QFETCH(long, index);
+    QFETCH(int, pageValue);
+    QFETCH(QString, pageWrite);
+    QFETCH(qint64, listShows);
+    QFETCH(qint64, listWrite);
+    QFETCH(int, pageValueAfter);
+    QFETCH(QString, pageShowsAfter);
+    enterSetup();
+    QVERIFY(m_pLogic->SetValue(static_cast<enValTypeEnum>(pageValue), pageWrite));
+    qint64 llValue = -1;
+    KvMdAccess eAccess = KvMdAccess::NotInModule;
+    QVERIFY(KvMdData::readValue(kArea, kMaster1, number, index, llValue, &eAccess));
+    QCOMPARE(llValue, listShows);
+    QVERIFY(eAccess == KvMdAccess::Writable);
+
+    m_updates.clear();
+    QCOMPARE(KvMdData::writeValue(kArea, kMaster1, number, index, listWrite), KvMdData::ErrNone);
+    QCOMPARE(read(pageValueAfter).toString(), pageShowsAfter);
+    QVERIFY(KvMdData::readValue(kArea, kMaster1, number, index, llValue));
+    QCOMPARE(llValue, listWrite);
+    // Announced as a page edit is: its value, then the module state.
+    QVERIFY(m_updates.contains(pageValueAfter) || m_updates.contains(pageValue));
+    QCOMPARE(m_updates.last(), int(eValModuleState));
+    QVERIFY(read(eValModuleState).toInt() & KvSuDbSIRk27xSimModule::eStateUnsaved);
+    QVERIFY(m_messages.isEmpty());
+}
+
+void TstSimModule::slaveListIsTheSlaveUntilCopy()
+{
+    enterSetup();
+    QVERIFY(m_pLogic->SetValue(eConfValSampleTime, "8.00"));
+    qint64 llMaster = 0;
+    qint64 llSlave = 0;
+    QVERIFY(KvMdData::readValue(kArea, kMaster1, 10000, -1, llMaster));
+    QVERIFY(KvMdData::readValue(kArea, kSlave1, 10000, -1, llSlave));
+    QCOMPARE(llMaster, qint64(8000));
+    QCOMPARE(llSlave, qint64(4000));
+
+    QCOMPARE(KvMdData::writeValue(kArea, kSlave1, 10002, -1, 33300), KvMdData::ErrNone);
+    QCOMPARE(read(10).toString(), QStringLiteral("500.00"));  // the page shows the master
+    QVERIFY(read(eChkValSlaveFktStatus).toString() == "0");   // the slave's checksum moved
+
+    QVERIFY(m_pLogic->SetCommand(eCopyAll));
+    QVERIFY(KvMdData::readValue(kArea, kSlave1, 10000, -1, llSlave));
+    QCOMPARE(llSlave, qint64(8000));
+    QVERIFY(KvMdData::readValue(kArea, kSlave1, 10002, -1, llSlave));
+    QCOMPARE(llSlave, qint64(50000));
+}
+
+void TstSimModule::listWritesObeyTheModule_data()
+{
+    QTest::addColumn<bool>("setup");
+    QTest::addColumn<long>("unit");
+    QTest::addColumn<long>("number");
+    QTest::addColumn<long>("index");
+    QTest::addColumn<qint64>("value");
+    QTest::addColumn<long>("error");
+    QTest::newRow("outside setup mode") << false << kMaster1 << 10002L << -1L << qint64(20000) << KvMdData::ErrNoAccess;
+    QTest::newRow("beyond the limits") << true << kMaster1 << 10000L << -1L << qint64(25010) << KvMdData::ErrLimits;
+    QTest::newRow("finer than the module keeps it") << true << kMaster1 << 10000L << -1L << qint64(4005)
+                                                    << KvMdData::ErrInvalidInput;
+    QTest::newRow("a bit beyond the F-DI") << true << kMaster1 << 10041L << -1L << qint64(0x400) << KvMdData::ErrLimits;
+    QTest::newRow("fixed by the module") << true << kMaster1 << 10044L << -1L << qint64(5000) << KvMdData::ErrNoAccess;
+    QTest::newRow("not in the module") << true << kMaster1 << 10004L << 0L << qint64(1) << KvMdData::ErrNotInModule;
+    QTest::newRow("another module than the one in setup mode") << true << kMaster2 << 10002L << -1L << qint64(20000)
+                                                               << KvMdData::ErrNoAccess;
+}
+
+void TstSimModule::listWritesObeyTheModule()
+{
+    QFETCH(bool, setup);
+    QFETCH(long, unit);
+    QFETCH(long, number);
+    QFETCH(long, index);
+    QFETCH(qint64, value);
+    QFETCH(long, error);
+    if (setup)
+        enterSetup();
+    qint64 llBefore = -1;
+    const bool bHadValue = KvMdData::readValue(kArea, unit, number, index, llBefore);
+    const QVariant qvState = read(eValModuleState);
+    m_updates.clear();
+    QCOMPARE(KvMdData::writeValue(kArea, unit, number, index, value), error);
+    qint64 llAfter = -1;
+    QCOMPARE(KvMdData::readValue(kArea, unit, number, index, llAfter), bHadValue);
+    QCOMPARE(llAfter, llBefore);
+    QCOMPARE(read(eValModuleState), qvState);
+    QVERIFY(m_updates.isEmpty());
+    KvMdAccess eAccess = KvMdAccess::Writable;
+    KvMdData::readValue(kArea, unit, number, index, llAfter, &eAccess);
+    QCOMPARE(eAccess == KvMdAccess::NotInModule, error == KvMdData::ErrNotInModule);
+}
+
+void TstSimModule::listWriteIsSavedLikeAPageEdit()
+{
+    enterSetup();
+    QCOMPARE(KvMdData::writeValue(kArea, kMaster1, 10017, -1, 250), KvMdData::ErrNone);
+    QCOMPARE(read(44).toString(), QStringLiteral("2.50"));
+    QVERIFY(m_pLogic->SetCommand(eSaveAll));
+    QVERIFY(!(read(eValModuleState).toInt() & KvSuDbSIRk27xSimModule::eStateUnsaved));
+    createLogic();
+    qint64 llValue = 0;
+    QVERIFY(KvMdData::readValue(kArea, kMaster1, 10017, -1, llValue));
+    QCOMPARE(llValue, qint64(250));
+    QCOMPARE(read(44).toString(), QStringLiteral("2.50"));
 }
 
 QTEST_GUILESS_MAIN(TstSimModule)

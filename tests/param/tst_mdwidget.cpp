@@ -48,9 +48,9 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("unit");
-        QTest::newRow("a decimal parameter without index") << 10002L << -1L << "" << "Discrepancy time" << "500" << "ms";
+        QTest::newRow("a decimal parameter without index") << 10002L << -1L << "" << "Discrepancy time" << "500.00" << "ms";
         QTest::newRow("a bit field in hexadecimal") << 10004L << 0L << "0" << "Setup flags" << "8000H" << "";
-        QTest::newRow("a BICO source as its number") << 10007L << -1L << "" << "Forced dynamisation signal source"
+        QTest::newRow("a BICO source as its number") << 10007L << -1L << "" << "Test stop signal source"
                                                      << "722" << "";
         QTest::newRow("an index of an array parameter") << 10010L << 4L << "4" << "Drive object assignment" << "4" << "";
         QTest::newRow("an unknown parameter") << 0L << -1L << "" << "" << "#" << "";
@@ -95,13 +95,13 @@ private slots:
     {
         m_list->SetUserView({entry(10002, -1, 3)});
         QCOMPARE(m_list->SetValue(QStringLiteral("750")), 0L);
-        QCOMPARE(m_events, (Events{{5, QStringLiteral("750")}}));
+        QCOMPARE(m_events, (Events{{5, QStringLiteral("750.00")}}));
         m_list->SetUserView({entry(10002, -1, 3), entry(10002, -1, 4)});
-        QCOMPARE(m_list->text(0, KvMdWidget::ColValue), QStringLiteral("750"));
-        QCOMPARE(m_list->text(1, KvMdWidget::ColValue), QStringLiteral("500"));
+        QCOMPARE(m_list->text(0, KvMdWidget::ColValue), QStringLiteral("750.00"));
+        QCOMPARE(m_list->text(1, KvMdWidget::ColValue), QStringLiteral("500.00"));
         qint64 llValue = 0;
         QVERIFY(KvMdData::readValue(5, 3, 10002, -1, llValue));
-        QCOMPARE(llValue, qint64(750));
+        QCOMPARE(llValue, qint64(75000));
     }
 
     void refusedWritesReportWhyAndStoreNothing_data()
@@ -113,7 +113,7 @@ private slots:
         QTest::addColumn<long>("error");
         QTest::addColumn<int>("event");
         QTest::addColumn<QString>("eventText");
-        QTest::newRow("above the maximum") << 10002L << -1L << false << "2001" << 1L << 10 << "2001|1|2000";
+        QTest::newRow("above the maximum") << 10002L << -1L << false << "2001" << 1L << 10 << "2001.00|1.00|2000.00";
         QTest::newRow("below the minimum") << 10011L << 2L << false << "0" << 1L << 10 << "0|1|4";
         QTest::newRow("a bit field beyond its bits") << 10041L << -1L << false << "400H" << 1L << 10 << "400H|0H|3ffH";
         QTest::newRow("a read-only line") << 10002L << -1L << true << "700" << 2L << 3 << "2";
@@ -185,11 +185,11 @@ private slots:
         QTest::keyClicks(pEditor, QStringLiteral("42"));
         QTest::keyClick(pEditor, Qt::Key_Return);
         // the line editor commits after the key, from the event loop
-        QTRY_COMPARE(m_list->text(0, KvMdWidget::ColValue), QStringLiteral("42"));
-        QVERIFY(m_events.contains({5, QStringLiteral("42")}));
+        QTRY_COMPARE(m_list->text(0, KvMdWidget::ColValue), QStringLiteral("42.00"));
+        QVERIFY(m_events.contains({5, QStringLiteral("42.00")}));
         qint64 llValue = 0;
         QVERIFY(KvMdData::readValue(5, 3, 10017, -1, llValue));
-        QCOMPARE(llValue, qint64(42));
+        QCOMPARE(llValue, qint64(4200));
     }
 
     void upOnTheFirstAndDownOnTheLastLineOfferTheFocus()

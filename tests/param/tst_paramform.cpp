@@ -120,7 +120,7 @@ private slots:
             QCOMPARE((QList<long>{e.m_lColumns, e.m_lDataArea, e.m_lUnit}), (QList<long>{23, 5, 3}));
         for (const KvMdWidgetUserViewInputList &e : m_form->m_pMdWidgetSlave->userView())
             QCOMPARE((QList<long>{e.m_lColumns, e.m_lDataArea, e.m_lUnit}), (QList<long>{23, 5, 4}));
-        QCOMPARE(m_form->m_pMdWidgetMaster->text(3, KvMdWidget::ColName), QStringLiteral("F-DO read-back latency"));
+        QCOMPARE(m_form->m_pMdWidgetMaster->text(3, KvMdWidget::ColName), QStringLiteral("F-DO read-back delay"));
         QCOMPARE(m_form->captionBarElementText(1), QStringLiteral("Rk27x.1  Master DO 3"));
         QCOMPARE(m_form->m_pLabelSlaveHeader->text(), QStringLiteral("Rk27x.1  Slave DO 4"));
         QCOMPARE(trace.linesWith(QStringLiteral("eListType=3")).size(), 1);
@@ -387,11 +387,11 @@ private slots:
     {
         m_logic->setValueOf(eValSetupMode, true);
         show();
-        m_form->m_pMdWidgetMaster->setCurrentLine(3); // 10044: 1 to 1000 ms
+        m_form->m_pMdWidgetMaster->setCurrentLine(3); // 10044: 1.00 to 1000.00 ms
         QCOMPARE(m_form->m_pMdWidgetMaster->SetValue(QStringLiteral("1001")), 1L);
         QCOMPARE(m_modal->count(QStringLiteral("KvGfwMessageBoxScreen")), 1);
         QCOMPARE(m_modal->calls()[0].decoded.value(QStringLiteral("kvgfwprop2")),
-                 QStringLiteral("KvGfwMessageBox.messageText=The value 1001 is outside its limits (1 to 1000)."));
+                 QStringLiteral("KvGfwMessageBox.messageText=The value 1001.00 is outside its limits (1.00 to 1000.00)."));
     }
 
     void focusMovesBetweenTheLists()
