@@ -71,11 +71,10 @@ QList<KvSuMDDlgDev::Entry> modules()
     QString error;
     if (QFileInfo::exists(path) && !readModules(path, data, error))
         qWarning("kvgfwhost: %s", qUtf8Printable(error));
-    const QString format = KvGfwTextCatalog::instance().text({QStringLiteral("kvgfwhost")}, QStringLiteral("KvGfwHost"),
-                                                             QStringLiteral("KVGFW_MODULE_ENTRY"));
+    // Each module by its own name, as the caption bar shows it.
     QList<KvSuMDDlgDev::Entry> entries;
     for (const KvSuDbSIRk27xSim::ModuleData &m : data)
-        entries.append({format.arg(m.qsHeader.simplified()).arg(m.ulMasterHdl), QVariant(qulonglong(m.ulMasterHdl))});
+        entries.append({m.qsHeader, QVariant(qulonglong(m.ulMasterHdl))});
     return entries;
 }
 
