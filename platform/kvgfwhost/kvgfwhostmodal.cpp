@@ -254,6 +254,26 @@ QVariant KvGfwHostModal::exec(const QString &screenName, const QString &args)
         m_dialog->softkeyBar(o)->refresh();
 
     QJsonObject entry = describe(m_open);
+    // What the operator reads while it is open: its caption and its softkeys.
+    entry.insert(QStringLiteral("caption"), QJsonArray::fromStringList(m_dialog->captionBar()->shownTexts()));
+    QJsonArray softkeys;
+    for (const Qt::Orientation o : {Qt::Horizontal, Qt::Vertical}) {
+        const QList<KvGfwSoftkey *> shown = screen->visibleSoftkeys(o);
+        for (int i = 0; i < shown.size(); ++i) {
+            KvGfwSoftkey *sk = shown.at(i);
+            if (!sk)
+                continue;
+            QString text = KvGfwTextCatalog::instance().anyText(sk->textId().trimmed());
+            text.replace(QLatin1String("\\n"), QLatin1String(" "));
+            softkeys.append(QJsonObject{{QStringLiteral("bar"), o == Qt::Horizontal ? QStringLiteral("horizontal")
+                                                                                    : QStringLiteral("vertical")},
+                                        {QStringLiteral("number"), i + 1},
+                                        {QStringLiteral("function"), sk->function()},
+                                        {QStringLiteral("text"), text},
+                                        {QStringLiteral("enabled"), sk->isEnabled()}});
+        }
+    }
+    entry.insert(QStringLiteral("softkeys"), softkeys);
     m_result = QVariant();
     m_finished = false;
     if (m_answer) {

@@ -69,6 +69,8 @@ public:
 
     /// Modal screens shown so far, with their texts and results (for the widget dump).
     QJsonArray log() const { return m_log; }
+    /// Adds what another modal window showed (the BICO and bit editors) to the log.
+    void appendLog(const QJsonObject &entry) { m_log.append(entry); }
     bool isProgressShown() const;
     KvGfwProgressForm *progressForm() const { return m_progress; }
 

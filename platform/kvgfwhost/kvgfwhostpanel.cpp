@@ -7,6 +7,7 @@
 #include "kvgfwhmidialog.h"
 #include "kvgfwhostdump.h"
 #include "kvgfwhostmodal.h"
+#include "kvgfwhostpath.h"
 #include "kvgfwhostplugin.h"
 #include "kvgfwmessagebox.h"
 #include "kvgfwplugin.h"
@@ -28,6 +29,7 @@
 #include <QLabel>
 #include <QStackedWidget>
 #include <QTimer>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 namespace {
@@ -393,6 +395,19 @@ QJsonObject KvGfwHostPanel::state() const
                                                .arg(m_dialog->resolution().width())
                                                .arg(m_dialog->resolution().height()));
     s.insert(QStringLiteral("caption"), QJsonArray::fromStringList(m_dialog->captionBar()->shownTexts()));
+    // The module the page is about: the header its caption bar shows after the title.
+    if (visible && visible->captionBarElementCount() > 1)
+        s.insert(QStringLiteral("moduleHeader"), visible->captionBarElementText(1));
+    QWidget *focus = QApplication::focusWidget() ? QApplication::focusWidget() : focusWidget();
+    if (visible && focus && visible->isAncestorOf(focus))
+        s.insert(QStringLiteral("focus"), KvGfwHostPath::pathOf(focus, visible));
+    if (QToolTip::isVisible()) {
+        QJsonObject tip{{QStringLiteral("text"), KvGfwHostDump::toolTipShown()}};
+        const KvGfwToolTipRecord last = visible ? visible->lastToolTip() : KvGfwToolTipRecord();
+        if (last.widget && last.shown && visible->isAncestorOf(last.widget))
+            tip.insert(QStringLiteral("widget"), KvGfwHostPath::pathOf(last.widget, visible));
+        s.insert(QStringLiteral("tooltip"), tip);
+    }
     KvGfwScreen *keys = m_modal->softkeyScreen();
     QJsonObject menus;
     if (keys) {

@@ -1,18 +1,24 @@
 #include "kvgfwhostscript.h"
 
+#include "kvdcadapter.h"
+#include "kvgfwdialogbar.h"
 #include "kvgfwdialogform.h"
 #include "kvgfwfiles.h"
 #include "kvgfwhmidialog.h"
+#include "kvgfwhostdump.h"
 #include "kvgfwhostmodal.h"
 #include "kvgfwhostpanel.h"
+#include "kvgfwhostpath.h"
 #include "kvgfwscreen.h"
 #include "kvgfwsoftkey.h"
 #include "kvgfwwidgetsupport.h"
+#include "kvsumdcommon.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QEventLoop>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -21,36 +27,117 @@
 
 namespace {
 
+using Token = KvGfwHostScript::Token;
+using Step = KvGfwHostScript::Step;
+
 bool isName(const QString &s)
 {
     static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
     return re.match(s).hasMatch();
 }
 
-bool isWidgetPath(const QString &s)
+/// The keys of the panel: the name a script uses, the key code and the text it types.
+struct KeyName {
+    const char *name;
+    int key;
+    const char *text;
+};
+
+const KeyName kKeys[] = {
+    {"Up", Qt::Key_Up, ""},           {"Down", Qt::Key_Down, ""},         {"Left", Qt::Key_Left, ""},
+    {"Right", Qt::Key_Right, ""},     {"PageUp", Qt::Key_PageUp, ""},     {"PageDown", Qt::Key_PageDown, ""},
+    {"Home", Qt::Key_Home, ""},       {"End", Qt::Key_End, ""},           {"Return", Qt::Key_Return, "\r"},
+    {"Enter", Qt::Key_Enter, "\r"},   {"Tab", Qt::Key_Tab, "\t"},         {"Backspace", Qt::Key_Backspace, "\b"},
+    {"Delete", Qt::Key_Delete, ""},   {"Insert", Qt::Key_Insert, ""},     {"Clear", Qt::Key_Clear, ""},
+    {"Space", Qt::Key_Space, " "},    {"Comma", Qt::Key_Comma, ","},      {"Period", Qt::Key_Period, "."},
+    {"Minus", Qt::Key_Minus, "-"},    {"Plus", Qt::Key_Plus, "+"},
+};
+
+/**
+ * A key as a script names it: modifiers "Shift+" and "Ctrl+" before the key; the softkey keys
+ * F1..F8 (Shift+ for the vertical bar) and Escape, the named keys above, a digit or a letter.
+ */
+bool parseKey(const QString &name, int &rKey, Qt::KeyboardModifiers &rModifiers, QString &rText)
 {
-    const QStringList parts = s.split(QLatin1Char('/'));
-    for (const QString &p : parts)
-        if (!isName(p))
-            return false;
-    return true;
+    QString k = name;
+    rModifiers = Qt::NoModifier;
+    for (;;) {
+        if (k.startsWith(QLatin1String("Shift+")) && !(rModifiers & Qt::ShiftModifier)) {
+            rModifiers |= Qt::ShiftModifier;
+            k = k.mid(6);
+        } else if (k.startsWith(QLatin1String("Ctrl+")) && !(rModifiers & Qt::ControlModifier)) {
+            rModifiers |= Qt::ControlModifier;
+            k = k.mid(5);
+        } else {
+            break;
+        }
+    }
+    static const QRegularExpression fkey(QStringLiteral("^F([1-8])$"));
+    const QRegularExpressionMatch m = fkey.match(k);
+    if (m.hasMatch()) {
+        rKey = Qt::Key_F1 + m.captured(1).toInt() - 1;
+        rText.clear();
+        return !(rModifiers & Qt::ControlModifier);
+    }
+    if (k == QLatin1String("Escape")) {
+        rKey = Qt::Key_Escape;
+        rText.clear();
+        return rModifiers == Qt::NoModifier;
+    }
+    for (const KeyName &kn : kKeys) {
+        if (k == QLatin1String(kn.name)) {
+            rKey = kn.key;
+            rText = rModifiers & Qt::ControlModifier ? QString() : QString::fromLatin1(kn.text);
+            if (kn.key == Qt::Key_Tab && (rModifiers & Qt::ShiftModifier)) {
+                rKey = Qt::Key_Backtab;
+                rText.clear();
+            }
+            return true;
+        }
+    }
+    if (k.size() == 1 && k.at(0).unicode() < 128 && k.at(0).isLetterOrNumber()) {
+        const QChar c = k.at(0).toUpper();
+        rKey = c.unicode();
+        rText = rModifiers & Qt::ControlModifier ? QString()
+                : rModifiers & Qt::ShiftModifier ? QString(c)
+                                                  : QString(k.at(0).toLower());
+        return true;
+    }
+    return false;
 }
 
-bool isKey(const QString &s)
+bool isSoftkeyKey(int key)
 {
-    static const QRegularExpression re(QStringLiteral("^((Shift\\+)?F[1-8]|Escape)$"));
-    return re.match(s).hasMatch();
+    return key == Qt::Key_Escape || (key >= Qt::Key_F1 && key <= Qt::Key_F8);
 }
 
-bool toNumber(const KvGfwHostScript::Token &t, int min, int max, int &rValue)
+bool toNumber(const Token &t, qlonglong min, qlonglong max, qlonglong &rValue)
 {
     if (t.quoted)
         return false;
-    static const QRegularExpression re(QStringLiteral("^[0-9]{1,9}$"));
+    static const QRegularExpression re(QStringLiteral("^[0-9]{1,10}$"));
     if (!re.match(t.text).hasMatch())
         return false;
-    rValue = t.text.toInt();
+    rValue = t.text.toLongLong();
     return rValue >= min && rValue <= max;
+}
+
+/// A bit-field value: decimal, 0x1a or 1aH (as the parameter list shows it), at most 32 bits.
+bool toBits(const Token &t, qlonglong &rValue)
+{
+    if (t.quoted)
+        return false;
+    static const QRegularExpression dec(QStringLiteral("^[0-9]{1,10}$"));
+    static const QRegularExpression hex(QStringLiteral("^(?:0x([0-9A-Fa-f]{1,8})|([0-9A-Fa-f]{1,8})H)$"));
+    bool ok = false;
+    if (dec.match(t.text).hasMatch()) {
+        rValue = t.text.toLongLong(&ok);
+    } else {
+        const QRegularExpressionMatch m = hex.match(t.text);
+        if (m.hasMatch())
+            rValue = (m.captured(1) + m.captured(2)).toLongLong(&ok, 16);
+    }
+    return ok && rValue >= 0 && rValue <= 0xFFFFFFFFLL;
 }
 
 QString describeModal(const KvGfwHostModal &modal)
@@ -63,6 +150,278 @@ QString describeModal(const KvGfwHostModal &modal)
         what += QStringLiteral(" (%1)").arg(KvGfwFiles::quoted(text.toString()));
     return what;
 }
+
+QString quoted(QString text)
+{
+    text.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+    text.replace(QLatin1Char('"'), QLatin1String("\\\""));
+    text.replace(QLatin1Char('\n'), QLatin1String("\\n"));
+    return QLatin1Char('"') + text + QLatin1Char('"');
+}
+
+/// Up to a dozen paths, for a message that names the candidates.
+QString listed(const QStringList &paths)
+{
+    if (paths.isEmpty())
+        return QStringLiteral("none");
+    QStringList shown = paths.mid(0, 12);
+    if (paths.size() > shown.size())
+        shown.append(QStringLiteral("... (%1 in all)").arg(paths.size()));
+    return shown.join(QStringLiteral(", "));
+}
+
+const QStringList kProperties{
+    QStringLiteral("text"),    QStringLiteral("enabled"), QStringLiteral("locked"),  QStringLiteral("checked"),
+    QStringLiteral("current"), QStringLiteral("index"),   QStringLiteral("entries"), QStringLiteral("visible"),
+    QStringLiteral("focus"),   QStringLiteral("readonly"), QStringLiteral("led"),    QStringLiteral("picture"),
+    QStringLiteral("agreement"), QStringLiteral("caption"), QStringLiteral("tooltip"),
+};
+const QStringList kBooleanProperties{QStringLiteral("enabled"), QStringLiteral("locked"), QStringLiteral("checked"),
+                                     QStringLiteral("visible"), QStringLiteral("focus"), QStringLiteral("readonly")};
+
+bool isParameterProperty(const QString &s)
+{
+    static const QRegularExpression re(QStringLiteral("^p[0-9]{1,9}(\\[[0-9]{1,5}\\])?$"));
+    return re.match(s).hasMatch();
+}
+
+// ---- The steps' syntax: one row per step; a new step is one more row and one more case. ----
+
+struct Args {
+    const QList<Token> &tokens;
+    int count() const { return tokens.size() - 1; }
+    const Token &at(int k) const { return tokens.at(k + 1); }
+    bool word(int k, const char *w) const { return k < count() && !at(k).quoted && at(k).text == QLatin1String(w); }
+};
+
+using ParseFn = bool (*)(const Args &a, Step &rStep, QString &rWhy);
+
+/// A widget argument: a path, or a quoted caption.
+bool widgetArg(const Token &t, Step &rStep)
+{
+    rStep.target = t.text;
+    rStep.caption = t.quoted;
+    return t.quoted ? !t.text.trimmed().isEmpty() : KvGfwHostPath::isValid(t.text);
+}
+
+const char *const kWidgetForm = "a widget path (Name, Name/Name, Name/Class[N]) or a quoted caption";
+
+bool parsePress(const Args &a, Step &s, QString &why)
+{
+    if (a.count() != 1 || a.at(0).quoted || !isName(a.at(0).text)) {
+        why = QStringLiteral("press takes one softkey function name");
+        return false;
+    }
+    s.target = a.at(0).text;
+    return true;
+}
+
+bool parseKeyStep(const Args &a, Step &s, QString &why)
+{
+    int key = 0;
+    Qt::KeyboardModifiers mods;
+    QString text;
+    if (a.count() != 1 || a.at(0).quoted || !parseKey(a.at(0).text, key, mods, text)) {
+        why = QStringLiteral("key takes F1..F8, Shift+F1..Shift+F8, Escape, Up, Down, Left, Right, PageUp, "
+                             "PageDown, Home, End, Return, Enter, Tab, Backspace, Delete, Insert, Clear, Space, "
+                             "Comma, Period, Minus, Plus, a digit or a letter, after Shift+ or Ctrl+ as needed");
+        return false;
+    }
+    s.target = a.at(0).text;
+    return true;
+}
+
+bool parseSelect(const Args &a, Step &s, QString &why)
+{
+    if (a.count() != 2 || !widgetArg(a.at(0), s)) {
+        why = QStringLiteral("select takes %1 and an entry index or a quoted entry text").arg(QLatin1String(kWidgetForm));
+        return false;
+    }
+    if (a.at(1).quoted)
+        s.text = a.at(1).text;
+    else if (!toNumber(a.at(1), 0, 100000, s.number)) {
+        why = QStringLiteral("the entry must be an index (0, 1, ...) or a quoted text");
+        return false;
+    }
+    return true;
+}
+
+bool parseCheck(const Args &a, Step &s, QString &why)
+{
+    if (a.count() != 2 || !widgetArg(a.at(0), s) || !(a.word(1, "on") || a.word(1, "off"))) {
+        why = QStringLiteral("check takes %1 and on or off").arg(QLatin1String(kWidgetForm));
+        return false;
+    }
+    s.on = a.word(1, "on");
+    return true;
+}
+
+bool parseType(const Args &a, Step &s, QString &why)
+{
+    if (a.count() != 2 || !widgetArg(a.at(0), s)) {
+        why = QStringLiteral("type takes %1 and a text").arg(QLatin1String(kWidgetForm));
+        return false;
+    }
+    s.text = a.at(1).text;
+    return true;
+}
+
+bool parsePointer(const Args &a, Step &s, QString &why)
+{
+    if (a.count() != 1 || !widgetArg(a.at(0), s)) {
+        why = QStringLiteral("%1 takes %2").arg(a.tokens.first().text, QLatin1String(kWidgetForm));
+        return false;
+    }
+    return true;
+}
+
+bool parseAnswer(const Args &a, Step &s, QString &why)
+{
+    int argn = a.count();
+    if (argn >= 3 && a.word(argn - 2, "screenshot")) {
+        s.text = a.at(argn - 1).text;
+        argn -= 2;
+    }
+    const QString kind = argn >= 1 && !a.at(0).quoted ? a.at(0).text : QString();
+    s.target = kind;
+    static const QStringList bare{QStringLiteral("yes"), QStringLiteral("no"), QStringLiteral("ok"),
+                                  QStringLiteral("recall"), QStringLiteral("cancel")};
+    if (argn == 1 && bare.contains(kind))
+        return true;
+    if (argn == 2 && (kind == QLatin1String("softkey") || kind == QLatin1String("entry"))) {
+        const qlonglong min = kind == QLatin1String("softkey") ? 1 : 0;
+        const qlonglong max = kind == QLatin1String("softkey") ? 8 : 100000;
+        if (toNumber(a.at(1), min, max, s.number))
+            return true;
+        why = QStringLiteral("answer %1 takes a number from %2 to %3").arg(kind).arg(min).arg(max);
+        return false;
+    }
+    if (argn == 2 && kind == QLatin1String("bico")) {
+        if (toNumber(a.at(1), 0, 0xFFFFFFFFLL, s.number))
+            return true;
+        why = QStringLiteral("answer bico takes a source number from 0 to 4294967295");
+        return false;
+    }
+    if (argn == 2 && kind == QLatin1String("bits")) {
+        if (toBits(a.at(1), s.number))
+            return true;
+        why = QStringLiteral("answer bits takes a value of 32 bits: decimal, 0x1a or 1aH");
+        return false;
+    }
+    why = QStringLiteral("answer takes yes, no, ok, recall, cancel, softkey N, entry N, bico SOURCE or bits VALUE, "
+                         "then optionally screenshot FILE");
+    return false;
+}
+
+bool parseDiagnosis(const Args &a, Step &s, QString &why)
+{
+    if (a.count() != 1 || !(a.word(0, "on") || a.word(0, "off"))) {
+        why = QStringLiteral("diagnosis takes on or off");
+        return false;
+    }
+    s.on = a.word(0, "on");
+    return true;
+}
+
+bool parseConfigState(const Args &a, Step &s, QString &why)
+{
+    if (a.count() != 1 || !toNumber(a.at(0), 0, 1000000, s.number)) {
+        why = QStringLiteral("config-state takes the data cache's configuration state, a number (5: may be edited)");
+        return false;
+    }
+    return true;
+}
+
+bool parseExpect(const Args &a, Step &s, QString &why)
+{
+    const QString what = a.count() >= 1 && !a.at(0).quoted ? a.at(0).text : QString();
+    if (what == QLatin1String("message") && a.count() == 2 && a.at(1).quoted) {
+        s.target = what;
+        s.text = a.at(1).text;
+        return true;
+    }
+    if ((what == QLatin1String("modal") || what == QLatin1String("tooltip")) && a.count() == 2
+        && (a.at(1).quoted || a.word(1, "none"))) {
+        s.target = what;
+        s.on = a.at(1).quoted; // false: none
+        s.text = a.at(1).quoted ? a.at(1).text : QString();
+        return true;
+    }
+    if (what == QLatin1String("softkey") && a.count() == 3 && !a.at(1).quoted && isName(a.at(1).text)
+        && (a.word(2, "enabled") || a.word(2, "disabled"))) {
+        s.target = what;
+        s.text = a.at(1).text;
+        s.on = a.word(2, "enabled");
+        return true;
+    }
+    static const QStringList checks{QStringLiteral("message"), QStringLiteral("modal"), QStringLiteral("tooltip"),
+                                    QStringLiteral("softkey")};
+    if (checks.contains(what)) {
+        why = QStringLiteral("expect message \"TEXT\", expect modal none|\"TEXT\", expect tooltip none|\"TEXT\", "
+                             "expect softkey FUNCTION enabled|disabled");
+        return false;
+    }
+    if (a.count() != 3 || !widgetArg(a.at(0), s)) {
+        why = QStringLiteral("expect takes %1, a property and the text expected").arg(QLatin1String(kWidgetForm));
+        return false;
+    }
+    s.property = a.at(1).quoted ? QString() : a.at(1).text;
+    if (!kProperties.contains(s.property) && !isParameterProperty(s.property)) {
+        why = QStringLiteral("expect knows the properties %1 and pNUMBER or pNUMBER[INDEX] of a parameter list, "
+                             "not \"%2\"")
+                  .arg(kProperties.join(QStringLiteral(", ")), a.at(1).text);
+        return false;
+    }
+    s.text = a.at(2).text;
+    if (kBooleanProperties.contains(s.property) && (a.at(2).quoted || !(a.word(2, "true") || a.word(2, "false")))) {
+        why = QStringLiteral("%1 is true or false").arg(s.property);
+        return false;
+    }
+    return true;
+}
+
+bool parseFile(const Args &a, Step &s, QString &why)
+{
+    if (a.count() != 1 || a.at(0).text.isEmpty()) {
+        why = QStringLiteral("%1 takes one file name").arg(a.tokens.first().text);
+        return false;
+    }
+    s.target = a.at(0).text;
+    return true;
+}
+
+bool parseWait(const Args &a, Step &s, QString &why)
+{
+    if (a.count() != 1 || !toNumber(a.at(0), 0, 60000, s.number)) {
+        why = QStringLiteral("wait takes milliseconds from 0 to 60000");
+        return false;
+    }
+    return true;
+}
+
+struct Syntax {
+    const char *name;
+    Step::Kind kind;
+    ParseFn parse;
+};
+
+const Syntax kSteps[] = {
+    {"press", Step::Press, parsePress},
+    {"key", Step::Key, parseKeyStep},
+    {"select", Step::Select, parseSelect},
+    {"check", Step::Check, parseCheck},
+    {"type", Step::Type, parseType},
+    {"click", Step::Click, parsePointer},
+    {"doubleclick", Step::DoubleClick, parsePointer},
+    {"hover", Step::Hover, parsePointer},
+    {"answer", Step::Answer, parseAnswer},
+    {"diagnosis", Step::Diagnosis, parseDiagnosis},
+    {"config-state", Step::ConfigState, parseConfigState},
+    {"expect", Step::Expect, parseExpect},
+    {"dump", Step::Dump, parseFile},
+    {"screenshot", Step::Screenshot, parseFile},
+    {"wait", Step::Wait, parseWait},
+};
 
 } // namespace
 
@@ -84,11 +443,13 @@ bool KvGfwHostScript::tokenize(const QString &line, QList<Token> &rTokens, QStri
             while (i < n) {
                 const QChar c = line.at(i++);
                 if (c == QLatin1Char('\\')) {
-                    if (i >= n || (line.at(i) != QLatin1Char('"') && line.at(i) != QLatin1Char('\\'))) {
-                        rError = QStringLiteral("only \\\" and \\\\ may follow a backslash");
+                    if (i >= n || (line.at(i) != QLatin1Char('"') && line.at(i) != QLatin1Char('\\')
+                                   && line.at(i) != QLatin1Char('n'))) {
+                        rError = QStringLiteral("only \\\", \\\\ and \\n may follow a backslash");
                         return false;
                     }
-                    t.text += line.at(i++);
+                    const QChar e = line.at(i++);
+                    t.text += e == QLatin1Char('n') ? QChar(QLatin1Char('\n')) : e;
                 } else if (c == QLatin1Char('"')) {
                     closed = true;
                     break;
@@ -118,6 +479,11 @@ bool KvGfwHostScript::tokenize(const QString &line, QList<Token> &rTokens, QStri
     return true;
 }
 
+QStringList KvGfwHostScript::properties()
+{
+    return kProperties;
+}
+
 bool KvGfwHostScript::parse(const QString &text, QList<Step> &rSteps, QString &rError)
 {
     rSteps.clear();
@@ -140,76 +506,19 @@ bool KvGfwHostScript::parse(const QString &text, QList<Step> &rSteps, QString &r
         Step step;
         step.line = i + 1;
         const QString cmd = tokens.first().quoted ? QString() : tokens.first().text;
-        const int argc = tokens.size() - 1;
-        auto arg = [&](int k) { return tokens.value(k + 1); };
-
-        if (cmd == QLatin1String("press")) {
-            if (argc != 1 || arg(0).quoted || !isName(arg(0).text))
-                return fail(QStringLiteral("press takes one softkey function name"));
-            step.kind = Step::Press;
-            step.target = arg(0).text;
-        } else if (cmd == QLatin1String("key")) {
-            if (argc != 1 || arg(0).quoted || !isKey(arg(0).text))
-                return fail(QStringLiteral("key takes F1..F8, Shift+F1..Shift+F8 or Escape"));
-            step.kind = Step::Key;
-            step.target = arg(0).text;
-        } else if (cmd == QLatin1String("select")) {
-            if (argc != 2 || arg(0).quoted || !isWidgetPath(arg(0).text))
-                return fail(QStringLiteral("select takes a widget and an entry index or a quoted entry text"));
-            step.kind = Step::Select;
-            step.target = arg(0).text;
-            if (arg(1).quoted)
-                step.text = arg(1).text;
-            else if (!toNumber(arg(1), 0, 100000, step.number))
-                return fail(QStringLiteral("the entry must be an index (0, 1, ...) or a quoted text"));
-        } else if (cmd == QLatin1String("check")) {
-            if (argc != 2 || arg(0).quoted || !isWidgetPath(arg(0).text) || arg(1).quoted
-                || (arg(1).text != QLatin1String("on") && arg(1).text != QLatin1String("off")))
-                return fail(QStringLiteral("check takes a widget and on or off"));
-            step.kind = Step::Check;
-            step.target = arg(0).text;
-            step.on = arg(1).text == QLatin1String("on");
-        } else if (cmd == QLatin1String("type")) {
-            if (argc != 2 || arg(0).quoted || !isWidgetPath(arg(0).text))
-                return fail(QStringLiteral("type takes a widget and a text"));
-            step.kind = Step::Type;
-            step.target = arg(0).text;
-            step.text = arg(1).text;
-        } else if (cmd == QLatin1String("answer")) {
-            step.kind = Step::Answer;
-            const QString kind = arg(0).quoted ? QString() : arg(0).text;
-            if (argc >= 3 && !arg(argc - 2).quoted && arg(argc - 2).text == QLatin1String("screenshot")) {
-                step.text = arg(argc - 1).text;
-                tokens = tokens.mid(0, tokens.size() - 2);
-            }
-            const int argn = tokens.size() - 1;
-            if (argn == 1 && (kind == QLatin1String("yes") || kind == QLatin1String("no") || kind == QLatin1String("ok")
-                              || kind == QLatin1String("recall"))) {
-                step.target = kind;
-            } else if (argn == 2 && (kind == QLatin1String("softkey") || kind == QLatin1String("entry"))) {
-                step.target = kind;
-                const int min = kind == QLatin1String("softkey") ? 1 : 0;
-                const int max = kind == QLatin1String("softkey") ? 8 : 100000;
-                if (!toNumber(arg(1), min, max, step.number))
-                    return fail(QStringLiteral("answer %1 takes a number from %2 to %3").arg(kind).arg(min).arg(max));
-            } else {
-                return fail(QStringLiteral("answer takes yes, no, ok, recall, softkey N or entry N, "
-                                           "then optionally screenshot FILE"));
-            }
-        } else if (cmd == QLatin1String("dump") || cmd == QLatin1String("screenshot")) {
-            if (argc != 1 || arg(0).text.isEmpty())
-                return fail(QStringLiteral("%1 takes one file name").arg(cmd));
-            step.kind = cmd == QLatin1String("dump") ? Step::Dump : Step::Screenshot;
-            step.target = arg(0).text;
-        } else if (cmd == QLatin1String("wait")) {
-            if (argc != 1 || !toNumber(arg(0), 0, 60000, step.number))
-                return fail(QStringLiteral("wait takes milliseconds from 0 to 60000"));
-            step.kind = Step::Wait;
-        } else {
-            return fail(QStringLiteral("unknown step %1 (press, key, select, check, type, answer, dump, "
-                                       "screenshot, wait)")
-                            .arg(KvGfwFiles::quoted(tokens.first().text)));
+        const Syntax *syntax = nullptr;
+        QStringList names;
+        for (const Syntax &s : kSteps) {
+            names.append(QLatin1String(s.name));
+            if (cmd == QLatin1String(s.name))
+                syntax = &s;
         }
+        if (!syntax)
+            return fail(QStringLiteral("unknown step %1 (%2)")
+                            .arg(KvGfwFiles::quoted(tokens.first().text), names.join(QStringLiteral(", "))));
+        step.kind = syntax->kind;
+        if (!syntax->parse(Args{tokens}, step, why))
+            return fail(why);
         rSteps.append(step);
     }
     return true;
@@ -224,10 +533,20 @@ bool KvGfwHostScript::run(const QList<Step> &steps, QString &rError)
 {
     m_panel.modal()->setAnswerFunction(
         [this](KvGfwHostModal &modal, QVariant &rResult, QString &rWhy) { return answerModal(modal, rResult, rWhy); });
+    KvSuMdCommon::setBicoEditHandler([this](const KvSuMdCommonBicoInputParam &in, KvSuMdCommonBicoOutputParam &out) {
+        return answerBico(in, out);
+    });
+    KvSuMdCommon::setBitEditHandler(
+        [this](const KvSuMdCommonBitParam &in, KvSuMdCommonBitParam &out) { return answerBits(in, out); });
     bool ok = true;
     for (const Step &step : steps) {
         m_line = step.line;
         m_modalError.clear();
+        // Checks look at what the last acting step brought; files and answers act on nothing.
+        const bool acts = step.kind != Step::Answer && step.kind != Step::Expect && step.kind != Step::Dump
+                          && step.kind != Step::Screenshot;
+        if (acts)
+            m_logMark = m_panel.modal()->log().size();
         QString why;
         if (!runStep(step, why)) {
             rError = QStringLiteral("line %1: %2").arg(step.line).arg(why);
@@ -252,11 +571,13 @@ bool KvGfwHostScript::run(const QList<Step> &steps, QString &rError)
         }
     }
     if (ok && !m_answers.isEmpty()) {
-        rError = QStringLiteral("line %1: the answer \"%2\" is not followed by a step that opens a modal screen")
+        rError = QStringLiteral("line %1: the answer \"%2\" is not followed by a step that asks for it")
                      .arg(m_answers.first().line)
                      .arg(m_answers.first().kind);
         ok = false;
     }
+    KvSuMdCommon::setBicoEditHandler(nullptr);
+    KvSuMdCommon::setBitEditHandler(nullptr);
     m_panel.modal()->setAnswerFunction(nullptr);
     return ok;
 }
@@ -303,11 +624,18 @@ bool KvGfwHostScript::answerModal(KvGfwHostModal &modal, QVariant &rResult, QStr
         rResult = 1;
         return true;
     }
+    if (a.kind == QLatin1String("cancel")) {
+        // The module selection is left without a choice, as its cancelling softkey does.
+        if (role != KvGfwHostScreenDef::ModuleSelection)
+            return mismatch();
+        rResult = QVariant();
+        return true;
+    }
     if (a.kind == QLatin1String("entry")) {
         auto *dev = qobject_cast<KvSuMDDlgDev *>(modal.current().form);
         if (role != KvGfwHostScreenDef::ModuleSelection || !dev)
             return mismatch();
-        if (!dev->setCurrentEntry(a.number))
+        if (!dev->setCurrentEntry(int(a.number)))
             return failed(QStringLiteral("the selection list of %1 has %2 entries; entry %3 (line %4) is not one")
                               .arg(describeModal(modal))
                               .arg(dev->entries().size())
@@ -316,9 +644,11 @@ bool KvGfwHostScript::answerModal(KvGfwHostModal &modal, QVariant &rResult, QStr
         rResult = dev->currentResult();
         return true;
     }
+    if (a.kind != QLatin1String("softkey"))
+        return mismatch();
     // softkey N: as if the operator pressed vertical softkey N of the modal screen.
     KvGfwScreen *screen = modal.current().screen;
-    KvGfwSoftkey *sk = screen->visibleSoftkeys(Qt::Vertical).value(a.number - 1);
+    KvGfwSoftkey *sk = screen->visibleSoftkeys(Qt::Vertical).value(int(a.number) - 1);
     if (!sk || !sk->isEnabled())
         return failed(QStringLiteral("the modal screen %1 has no enabled softkey %2 (line %3)")
                           .arg(describeModal(modal))
@@ -333,44 +663,309 @@ bool KvGfwHostScript::answerModal(KvGfwHostModal &modal, QVariant &rResult, QStr
     return true;
 }
 
-QWidget *KvGfwHostScript::findWidget(const QString &path, QString &rError) const
+void KvGfwHostScript::editorFailed(const QString &why)
+{
+    if (m_modalError.isEmpty())
+        m_modalError = why;
+    m_answers.clear();
+}
+
+bool KvGfwHostScript::takeEditorAnswer(const QString &editor, Answer &rAnswer)
+{
+    if (!m_modalError.isEmpty())
+        return false;
+    if (m_answers.isEmpty()) {
+        editorFailed(QStringLiteral("the %1 opened, but no answer was given before this step").arg(editor));
+        return false;
+    }
+    rAnswer = m_answers.takeFirst();
+    return true;
+}
+
+long KvGfwHostScript::answerBico(const KvSuMdCommonBicoInputParam &in, KvSuMdCommonBicoOutputParam &out)
+{
+    const QString editor = QStringLiteral("BICO editor of p%1[%2]").arg(in.lParamNr).arg(in.lIndex);
+    QJsonObject entry{{QStringLiteral("editor"), QStringLiteral("bico")},
+                      {QStringLiteral("parameter"), QStringLiteral("p%1[%2]").arg(in.lParamNr).arg(in.lIndex)},
+                      {QStringLiteral("current"), QString::number(in.ulCurrSource)}};
+    Answer a;
+    if (takeEditorAnswer(editor, a)) {
+        if (a.kind == QLatin1String("bico")) {
+            // Only what the editor lists can be chosen: its sources and the current one.
+            bool offered = static_cast<unsigned long>(a.number) == in.ulCurrSource;
+            QStringList numbers;
+            for (const KvSuMdCommonBicoSource &s : KvSuMdCommon::bicoSources()) {
+                offered = offered || s.ulNumber == static_cast<unsigned long>(a.number);
+                numbers.append(QString::number(s.ulNumber));
+            }
+            if (offered) {
+                out.ullSourceHdl = in.ullTmHdl;
+                out.ulSource = static_cast<unsigned long>(a.number);
+                out.bSelected = true;
+                entry.insert(QStringLiteral("result"), QString::number(a.number));
+            } else {
+                editorFailed(QStringLiteral("the %1 offers no source %2 (line %3); it lists %4 and the current %5")
+                                 .arg(editor)
+                                 .arg(a.number)
+                                 .arg(a.line)
+                                 .arg(numbers.join(QStringLiteral(", ")))
+                                 .arg(in.ulCurrSource));
+            }
+        } else if (a.kind != QLatin1String("cancel")) {
+            editorFailed(QStringLiteral("the answer \"%1\" of line %2 does not fit the %3").arg(a.kind).arg(a.line).arg(editor));
+        }
+    }
+    if (!m_modalError.isEmpty())
+        entry.insert(QStringLiteral("error"), m_modalError);
+    m_panel.modal()->appendLog(entry);
+    return 0;
+}
+
+long KvGfwHostScript::answerBits(const KvSuMdCommonBitParam &in, KvSuMdCommonBitParam &out)
+{
+    const QString editor = QStringLiteral("bit editor of %1").arg(in.qsDescrName);
+    QJsonObject entry{{QStringLiteral("editor"), QStringLiteral("bits")},
+                      {QStringLiteral("parameter"), in.qsDescrName},
+                      {QStringLiteral("current"), QString::number(in.ulValue)},
+                      {QStringLiteral("readOnly"), in.bReadOnly}};
+    long result = KvSuMdCommon::KVSUMD_DLG_CANCEL;
+    Answer a;
+    if (takeEditorAnswer(editor, a)) {
+        if (a.kind == QLatin1String("bits") && in.bReadOnly) {
+            editorFailed(QStringLiteral("the %1 is read-only; only \"answer cancel\" closes it (line %2)")
+                             .arg(editor)
+                             .arg(a.line));
+        } else if (a.kind == QLatin1String("bits")) {
+            out.ulValue = static_cast<unsigned long>(a.number);
+            result = KvSuMdCommon::KVSUMD_DLG_OK;
+            entry.insert(QStringLiteral("result"), QString::number(a.number));
+        } else if (a.kind != QLatin1String("cancel")) {
+            editorFailed(QStringLiteral("the answer \"%1\" of line %2 does not fit the %3").arg(a.kind).arg(a.line).arg(editor));
+        }
+    }
+    if (!m_modalError.isEmpty())
+        entry.insert(QStringLiteral("error"), m_modalError);
+    m_panel.modal()->appendLog(entry);
+    return result;
+}
+
+QString KvGfwHostScript::shownAs(const Step &step) const
+{
+    return step.caption ? quoted(step.target) : QStringLiteral("\"%1\"").arg(step.target);
+}
+
+QWidget *KvGfwHostScript::findWidget(const Step &step, bool shownOnly, QString &rError) const
 {
     QWidget *root = m_panel.isLeft() ? nullptr : m_panel.dialog()->visibleForm();
     if (!root) {
         rError = QStringLiteral("no form is shown");
         return nullptr;
     }
-    const QStringList parts = path.split(QLatin1Char('/'));
+    const QList<QWidget *> all = step.caption ? KvGfwHostPath::byCaption(root, step.target)
+                                              : KvGfwHostPath::resolve(root, step.target);
     QList<QWidget *> found;
-    for (QWidget *w : root->findChildren<QWidget *>(parts.last())) {
-        if (!w->isVisible())
-            continue;
-        // Earlier names must be ancestors, in this order, inside the form.
-        int k = parts.size() - 2;
-        for (QWidget *p = w->parentWidget(); p && k >= 0; p = p == root ? nullptr : p->parentWidget())
-            if (p->objectName() == parts.at(k))
-                --k;
-        if (k < 0)
+    for (QWidget *w : all)
+        if (w->isVisible())
             found.append(w);
-    }
+    if (found.isEmpty() && !shownOnly)
+        found = all;
+    if (found.size() == 1)
+        return found.first();
+    QStringList paths;
     if (found.isEmpty()) {
-        rError = QStringLiteral("the form %1 shows no widget \"%2\"").arg(root->objectName(), path);
+        // The candidates: what the operator could mean, the widgets there are to act on.
+        for (QWidget *w : KvGfwHostPath::inputs(root)) {
+            const QString caption = KvGfwHostPath::captionOf(w, root);
+            paths.append(KvGfwHostPath::pathOf(w, root)
+                         + (caption.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(quoted(caption))));
+        }
+        rError = QStringLiteral("the form %1 shows no widget %2; its widgets to act on are %3")
+                     .arg(root->objectName(), shownAs(step), listed(paths));
         return nullptr;
     }
-    if (found.size() > 1) {
-        rError = QStringLiteral("%1 shown widgets are named \"%2\"; name an ancestor too (\"Parent/%2\")")
-                     .arg(found.size())
-                     .arg(path);
-        return nullptr;
+    for (QWidget *w : found)
+        paths.append(KvGfwHostPath::pathOf(w, root));
+    rError = step.caption ? QStringLiteral("%1 shown widgets have the caption %2; name one by its path: %3")
+                                .arg(found.size())
+                                .arg(shownAs(step), listed(paths))
+                          : QStringLiteral("%1 shown widgets are named %2; name an ancestor too: %3")
+                                .arg(found.size())
+                                .arg(shownAs(step), listed(paths));
+    return nullptr;
+}
+
+bool KvGfwHostScript::sendKey(const QString &name, QString &rError)
+{
+    int key = 0;
+    Qt::KeyboardModifiers mods;
+    QString text;
+    parseKey(name, key, mods, text);
+    // An open list (a combo box's popup) has the keys, as for the operator.
+    QWidget *target = QApplication::activePopupWidget();
+    if (target && target->focusWidget())
+        target = target->focusWidget();
+    if (!target && isSoftkeyKey(key)) {
+        if (!m_panel.pressKey(name)) {
+            rError = QStringLiteral("the key %1 has no softkey to press").arg(name);
+            return false;
+        }
+        return true;
     }
-    return found.first();
+    if (!target)
+        target = QApplication::focusWidget();
+    if (!target)
+        target = m_panel.focusWidget();
+    if (!target && !m_panel.isLeft())
+        target = m_panel.dialog()->visibleForm();
+    if (!target) {
+        rError = QStringLiteral("nothing on the panel takes the key %1").arg(name);
+        return false;
+    }
+    QPointer<QWidget> guard(target);
+    QKeyEvent press(QEvent::KeyPress, key, mods, text);
+    QCoreApplication::sendEvent(target, &press);
+    if (guard) {
+        QKeyEvent release(QEvent::KeyRelease, key, mods, text);
+        QCoreApplication::sendEvent(guard, &release);
+    }
+    return true;
+}
+
+bool KvGfwHostScript::pointer(const Step &step, QWidget *w, QString &rError)
+{
+    // The pointer can reach only what the operator sees: not a part scrolled out of view.
+    if (w->visibleRegion().isEmpty()) {
+        rError = QStringLiteral("%1 is out of view (scroll it into view first)").arg(shownAs(step));
+        return false;
+    }
+    const QPoint centre = w->visibleRegion().boundingRect().center();
+    QWidget *target = w->childAt(centre);
+    if (!target)
+        target = w;
+    const QPoint pos = target->mapFrom(w, centre);
+    const QPoint global = target->mapToGlobal(pos);
+    QPointer<QWidget> guard(target);
+    auto mouse = [&](QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons buttons) {
+        if (!guard)
+            return;
+        // A press gives the focus to the first widget up from the pointer that takes it by
+        // click, as the window system's press would.
+        if (type == QEvent::MouseButtonPress) {
+            for (QWidget *f = guard; f; f = f->isWindow() ? nullptr : f->parentWidget()) {
+                if (f->isEnabled() && (f->focusPolicy() & Qt::ClickFocus) == Qt::ClickFocus) {
+                    f->setFocus(Qt::MouseFocusReason);
+                    break;
+                }
+            }
+        }
+        if (!guard)
+            return;
+        QMouseEvent ev(type, pos, global, button, buttons, Qt::NoModifier);
+        QCoreApplication::sendEvent(guard, &ev);
+    };
+    switch (step.kind) {
+    case Step::Hover: {
+        QEnterEvent enter(pos, pos, global);
+        QCoreApplication::sendEvent(target, &enter);
+        mouse(QEvent::MouseMove, Qt::NoButton, Qt::NoButton);
+        // Resting on the widget: the tooltip the host would show after its delay, at once.
+        if (guard) {
+            QHelpEvent help(QEvent::ToolTip, pos, global);
+            QCoreApplication::sendEvent(guard, &help);
+        }
+        return true;
+    }
+    case Step::DoubleClick:
+        mouse(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
+        mouse(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton);
+        mouse(QEvent::MouseButtonDblClick, Qt::LeftButton, Qt::LeftButton);
+        mouse(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton);
+        return true;
+    default:
+        mouse(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
+        mouse(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton);
+        return true;
+    }
+}
+
+bool KvGfwHostScript::expect(const Step &step, QString &rError)
+{
+    auto differs = [&](const QString &what, const QString &seen) {
+        rError = QStringLiteral("%1: expected %2, seen %3").arg(what, quoted(step.text), quoted(seen));
+        return false;
+    };
+    if (step.target == QLatin1String("message") && !step.caption) {
+        const QString seen = m_panel.dialog()->dialogBar()->message();
+        return seen == step.text || differs(QStringLiteral("the message line"), seen);
+    }
+    if (step.target == QLatin1String("modal") && !step.caption && step.property.isEmpty()) {
+        const QJsonArray log = m_panel.modal()->log();
+        QStringList opened;
+        QString last;
+        for (int i = m_logMark; i < log.size(); ++i) {
+            const QJsonObject o = log.at(i).toObject();
+            const QJsonObject props = o.value(QStringLiteral("properties")).toObject();
+            last = props.contains(QStringLiteral("messageText")) ? props.value(QStringLiteral("messageText")).toString()
+                                                                : props.value(QStringLiteral("MsgText")).toString();
+            opened.append(o.contains(QStringLiteral("editor"))
+                              ? QStringLiteral("the %1 editor of %2")
+                                    .arg(o.value(QStringLiteral("editor")).toString(),
+                                         o.value(QStringLiteral("parameter")).toString())
+                              : o.value(QStringLiteral("screen")).toString()
+                                    + (last.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(quoted(last))));
+        }
+        if (!step.on) {
+            if (opened.isEmpty())
+                return true;
+            rError = QStringLiteral("expected no modal screen, seen %1").arg(opened.join(QStringLiteral(", ")));
+            return false;
+        }
+        if (opened.isEmpty()) {
+            rError = QStringLiteral("expected a modal screen %1, seen none").arg(quoted(step.text));
+            return false;
+        }
+        return last == step.text || differs(QStringLiteral("the last modal screen"), last);
+    }
+    if (step.target == QLatin1String("tooltip") && !step.caption && step.property.isEmpty()) {
+        const QString seen = KvGfwHostDump::toolTipShown();
+        if (!step.on)
+            return seen.isEmpty() || differs(QStringLiteral("the tooltip (none expected)"), seen);
+        return seen == step.text || differs(QStringLiteral("the tooltip"), seen);
+    }
+    if (step.target == QLatin1String("softkey") && !step.caption && step.property.isEmpty()) {
+        KvGfwScreen *screen = m_panel.isLeft() ? nullptr : m_panel.modal()->softkeyScreen();
+        for (const Qt::Orientation o : {Qt::Horizontal, Qt::Vertical}) {
+            for (KvGfwSoftkey *sk : screen ? screen->visibleSoftkeys(o) : QList<KvGfwSoftkey *>()) {
+                if (sk && sk->function() == step.text) {
+                    if (sk->isEnabled() == step.on)
+                        return true;
+                    rError = QStringLiteral("softkey %1: expected %2, seen %3")
+                                 .arg(step.text, step.on ? QStringLiteral("enabled") : QStringLiteral("disabled"),
+                                      sk->isEnabled() ? QStringLiteral("enabled") : QStringLiteral("disabled"));
+                    return false;
+                }
+            }
+        }
+        rError = QStringLiteral("no shown softkey has the function \"%1\"").arg(step.text);
+        return false;
+    }
+    QWidget *w = findWidget(step, false, rError);
+    if (!w)
+        return false;
+    QString seen;
+    if (!KvGfwHostDump::property(w, m_panel.dialog()->visibleForm(), step.property, seen)) {
+        rError = QStringLiteral("%1 (a %2) has no property %3")
+                     .arg(shownAs(step), QLatin1String(w->metaObject()->className()), step.property);
+        return false;
+    }
+    return seen == step.text || differs(QStringLiteral("%1 %2").arg(shownAs(step), step.property), seen);
 }
 
 bool KvGfwHostScript::runStep(const Step &step, QString &rError)
 {
     auto usable = [&](QWidget *w) {
         if (!w->isEnabled() || KvGfwWidgetSupport::isNoInput(w)) {
-            rError = QStringLiteral("\"%1\" takes no input now (locked)").arg(step.target);
+            rError = QStringLiteral("%1 takes no input now (locked)").arg(shownAs(step));
             return false;
         }
         return true;
@@ -383,31 +978,31 @@ bool KvGfwHostScript::runStep(const Step &step, QString &rError)
         }
         return true;
     case Step::Key:
-        if (!m_panel.pressKey(step.target)) {
-            rError = QStringLiteral("the key %1 has no softkey to press").arg(step.target);
-            return false;
-        }
-        return true;
+        return sendKey(step.target, rError);
     case Step::Select: {
-        QWidget *w = findWidget(step.target, rError);
+        QWidget *w = findWidget(step, true, rError);
         if (!w)
             return false;
         auto *combo = qobject_cast<QComboBox *>(w);
         if (!combo) {
-            rError = QStringLiteral("\"%1\" is no combo box").arg(step.target);
+            rError = QStringLiteral("%1 is no combo box").arg(shownAs(step));
             return false;
         }
         if (!usable(w))
             return false;
-        int index = step.number;
+        int index = int(step.number);
         if (!step.text.isNull()) {
             index = combo->findText(step.text, Qt::MatchExactly);
             if (index < 0) {
-                rError = QStringLiteral("\"%1\" has no entry \"%2\"").arg(step.target, step.text);
+                QStringList entries;
+                for (int i = 0; i < combo->count(); ++i)
+                    entries.append(quoted(combo->itemText(i)));
+                rError = QStringLiteral("%1 has no entry %2; it has %3")
+                             .arg(shownAs(step), quoted(step.text), entries.join(QStringLiteral(", ")));
                 return false;
             }
         } else if (index >= combo->count()) {
-            rError = QStringLiteral("\"%1\" has %2 entries; %3 is not one").arg(step.target).arg(combo->count()).arg(index);
+            rError = QStringLiteral("%1 has %2 entries; %3 is not one").arg(shownAs(step)).arg(combo->count()).arg(index);
             return false;
         }
         combo->setFocus(Qt::OtherFocusReason);
@@ -415,12 +1010,12 @@ bool KvGfwHostScript::runStep(const Step &step, QString &rError)
         return true;
     }
     case Step::Check: {
-        QWidget *w = findWidget(step.target, rError);
+        QWidget *w = findWidget(step, true, rError);
         if (!w)
             return false;
         auto *box = qobject_cast<QAbstractButton *>(w);
         if (!box || !box->isCheckable()) {
-            rError = QStringLiteral("\"%1\" is no check box").arg(step.target);
+            rError = QStringLiteral("%1 is no check box").arg(shownAs(step));
             return false;
         }
         if (!usable(w))
@@ -430,12 +1025,12 @@ bool KvGfwHostScript::runStep(const Step &step, QString &rError)
         return true;
     }
     case Step::Type: {
-        QWidget *w = findWidget(step.target, rError);
+        QWidget *w = findWidget(step, true, rError);
         if (!w)
             return false;
         auto *edit = qobject_cast<QLineEdit *>(w);
         if (!edit || edit->isReadOnly()) {
-            rError = QStringLiteral("\"%1\" is no line edit that takes text").arg(step.target);
+            rError = QStringLiteral("%1 is no line edit that takes text").arg(shownAs(step));
             return false;
         }
         if (!usable(w))
@@ -449,9 +1044,43 @@ bool KvGfwHostScript::runStep(const Step &step, QString &rError)
         }
         return true;
     }
+    case Step::Click:
+    case Step::DoubleClick:
+    case Step::Hover: {
+        QWidget *w = findWidget(step, true, rError);
+        if (!w)
+            return false;
+        if (step.kind != Step::Hover && !usable(w))
+            return false;
+        return pointer(step, w, rError);
+    }
     case Step::Answer:
         m_answers.append(Answer{step.line, step.target, step.number, step.text});
         return true;
+    case Step::Diagnosis: {
+        // The host writes the mode into every page that has it; the shown page is shown anew,
+        // as after a change of operating area, so it draws itself in the new mode.
+        for (KvGfwDialogForm *form : m_panel.dialog()->forms())
+            if (form->metaObject()->indexOfProperty("DiagnosisMode") >= 0)
+                form->setProperty("DiagnosisMode", step.on);
+        KvGfwDialogForm *shown = m_panel.isLeft() ? nullptr : m_panel.dialog()->visibleForm();
+        if (shown && !m_panel.modal()->isOpen()) {
+            shown->hide();
+            shown->show();
+        }
+        return true;
+    }
+    case Step::ConfigState: {
+        // As the data cache reports it: the state, then a change of its counter.
+        KvDcAdapter *dc = KvDcAdapter::getObject();
+        dc->setCfgState(long(step.number));
+        dc->emitCfgStateChanged(long(step.number));
+        dc->emitGlobalChgCntChanged(++m_changeCounter);
+        KvDcAdapter::releaseObject(dc);
+        return true;
+    }
+    case Step::Expect:
+        return expect(step, rError);
     case Step::Dump: {
         const QByteArray json = QJsonDocument(m_panel.state()).toJson(QJsonDocument::Indented);
         QString why;
@@ -465,7 +1094,7 @@ bool KvGfwHostScript::runStep(const Step &step, QString &rError)
         return m_panel.screenshot(step.target, rError);
     case Step::Wait: {
         QEventLoop loop;
-        QTimer::singleShot(step.number, &loop, &QEventLoop::quit);
+        QTimer::singleShot(int(step.number), &loop, &QEventLoop::quit);
         loop.exec();
         return true;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QJsonObject>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -7,28 +8,27 @@
 
 class KvGfwHostModal;
 class KvGfwHostPanel;
+struct KvSuMdCommonBicoInputParam;
+struct KvSuMdCommonBicoOutputParam;
+struct KvSuMdCommonBitParam;
 class QWidget;
 
 /**
- * A scenario for the panel without a person: one step a line, run in order.
+ * A scenario for the panel without a person: one step a line, run in order. The README holds
+ * the reference of the language; in short:
  *
- *   press FUNCTION            the visible softkey with this function
- *   key KEY                   F1..F8, Shift+F1..Shift+F8 or Escape
- *   select WIDGET INDEX|"TEXT"  an entry of a combo box, by index or by its text
- *   check WIDGET on|off       a check box
- *   type WIDGET "TEXT"        types into a line edit and finishes with Return
- *   answer yes|no|ok|recall   answer for the next modal screen of the following step
- *   answer softkey N          ... by its vertical softkey N
- *   answer entry N            ... by entry N of a selection list
- *   answer ... screenshot FILE  ... after writing a PNG of the modal screen
- *   dump FILE                 the panel state and widget tree as JSON
- *   screenshot FILE           the window as PNG
- *   wait MS                   lets the panel run for MS milliseconds (at most 60000)
+ *   press FUNCTION            the shown softkey with this function
+ *   key KEY                   a panel key: softkeys, Escape, arrows, Return, Tab, digits, ...
+ *   select WIDGET INDEX|"TEXT", check WIDGET on|off, type WIDGET "TEXT"
+ *   click WIDGET, doubleclick WIDGET, hover WIDGET
+ *   diagnosis on|off, config-state N   the host's states
+ *   answer ...                the answer to the next modal screen or editor
+ *   expect ...                a check of what the panel shows
+ *   dump FILE, screenshot FILE, wait MS
  *
- * WIDGET is an object name, or names joined by "/" where each earlier name is an ancestor
- * ("X521/m_pCboFDi0"); it must name exactly one shown widget of the shown form. Texts with
- * blanks are quoted ("a \"b\""). Lines starting with # and empty lines are skipped. A script
- * is data: nothing in it is executed or expanded.
+ * WIDGET is a path (KvGfwHostPath: object names and Class[N] segments joined by "/") or a
+ * quoted caption, the text the operator reads beside the widget. The whole script is parsed
+ * before the panel starts; a script is data: nothing in it is executed or expanded.
  */
 class KvGfwHostScript
 {
@@ -38,24 +38,45 @@ public:
         bool quoted = false;
     };
     struct Step {
-        enum Kind { Press, Key, Select, Check, Type, Answer, Dump, Screenshot, Wait };
+        enum Kind {
+            Press,
+            Key,
+            Select,
+            Check,
+            Type,
+            Click,
+            DoubleClick,
+            Hover,
+            Answer,
+            Diagnosis,
+            ConfigState,
+            Expect,
+            Dump,
+            Screenshot,
+            Wait
+        };
         int line = 0;
         Kind kind = Press;
-        QString target; ///< function, key, widget path, answer kind or file
-        QString text;   ///< entry text or typed text
-        int number = -1;
+        QString target;   ///< function, key, widget path or caption, answer kind, check subject or file
+        bool caption = false; ///< target is a caption, not a path
+        QString property; ///< expect: the property checked
+        QString text;     ///< entry text, typed text, expected text, screenshot of an answer
+        qlonglong number = -1;
         bool on = false;
     };
     struct Answer {
         int line = 0;
-        QString kind; ///< yes, no, ok, recall, softkey, entry
-        int number = -1;
+        QString kind; ///< yes, no, ok, recall, softkey, entry, bico, bits, cancel
+        qlonglong number = -1;
         QString shot; ///< screenshot of the modal screen before it is answered
     };
 
     /// Parses the whole script before anything runs; @p rError: "line N: ...".
     static bool parse(const QString &text, QList<Step> &rSteps, QString &rError);
+    /// Splits one line into words and quoted texts (escapes \" \\ and \n).
     static bool tokenize(const QString &line, QList<Token> &rTokens, QString &rError);
+    /// The properties `expect WIDGET PROPERTY VALUE` knows (besides pNNNN[i] of a parameter list).
+    static QStringList properties();
 
     explicit KvGfwHostScript(KvGfwHostPanel &panel);
     /// Runs the steps; stops at the first failing one (@p rError: "line N: ...").
@@ -63,11 +84,21 @@ public:
 
 private:
     bool runStep(const Step &step, QString &rError);
-    QWidget *findWidget(const QString &path, QString &rError) const;
+    bool expect(const Step &step, QString &rError);
+    bool sendKey(const QString &key, QString &rError);
+    bool pointer(const Step &step, QWidget *widget, QString &rError);
+    QWidget *findWidget(const Step &step, bool shownOnly, QString &rError) const;
+    QString shownAs(const Step &step) const;
     bool answerModal(KvGfwHostModal &modal, QVariant &rResult, QString &rError);
+    long answerBico(const KvSuMdCommonBicoInputParam &in, KvSuMdCommonBicoOutputParam &out);
+    long answerBits(const KvSuMdCommonBitParam &in, KvSuMdCommonBitParam &out);
+    bool takeEditorAnswer(const QString &editor, Answer &rAnswer);
+    void editorFailed(const QString &why);
 
     KvGfwHostPanel &m_panel;
     QList<Answer> m_answers;
     int m_line = 0;
     QString m_modalError;
+    int m_logMark = 0; ///< modal screens and editors shown before the last acting step
+    long m_changeCounter = 0;
 };
