@@ -7,6 +7,7 @@
 #include "kvgfwhmidialog.h"
 #include "kvgfwlabel.h"
 #include "kvgfwlineedit.h"
+#include "kvsumdcommon.h"
 
 #include <QVBoxLayout>
 
@@ -29,6 +30,21 @@ FixtureForm::FixtureForm(QWidget *parent, const QString &name, Qt::WindowFlags f
     layout->addWidget(locked);
     layout->addWidget(check);
     layout->addWidget(edit);
+    // A field without a name, reached by its caption or its path; it logs what it gets.
+    auto *limitCaption = new KvGfwLabel(this);
+    limitCaption->setText(QStringLiteral("Limit"));
+    auto *limit = new KvGfwLineEdit(this);
+    layout->addWidget(limitCaption);
+    layout->addWidget(limit);
+    addToToolTips(limit, QStringLiteral("Limit tip"), QStringLiteral("second line"), QPixmap());
+    connect(limit, &KvGfwLineEdit::valueChanged, this,
+            [this, limit](QWidget *) { log(QStringLiteral("limit=%1").arg(limit->text())); });
+    connect(limit, &KvGfwLineEdit::mouseButtonDoubleClicked, this,
+            [this](int, const QPoint &, bool &, QWidget *) { log(QStringLiteral("limit double-click")); });
+    connect(limit, &KvGfwLineEdit::keyUp, this, [this](int key, int, bool &, QWidget *) {
+        if (key == Qt::Key_Clear)
+            log(QStringLiteral("limit Clear"));
+    });
     // Two boxes with a combo of the same name: a script must name the box too.
     for (const char *box : {"boxA", "boxB"}) {
         auto *g = new QWidget(this);
@@ -37,6 +53,11 @@ FixtureForm::FixtureForm(QWidget *parent, const QString &name, Qt::WindowFlags f
         auto *c = new KvGfwComboBox(g, QStringLiteral("cboSame"));
         c->addItems({QStringLiteral("x"), QStringLiteral("y")});
         gl->addWidget(c);
+        // One caption in both boxes: only a path tells the two fields apart.
+        auto *delayCaption = new KvGfwLabel(g);
+        delayCaption->setText(QStringLiteral("Delay"));
+        gl->addWidget(delayCaption);
+        gl->addWidget(new KvGfwLineEdit(g));
         connect(c, qOverload<int, const QWidget *>(&KvGfwComboBox::currentIndexChanged), this,
                 [this, box](int i, const QWidget *) { log(QStringLiteral("%1.cboSame=%2").arg(box).arg(i)); });
         layout->addWidget(g);
@@ -98,6 +119,26 @@ void FixtureForm::onFunction(const QString &rszFunction, const QString &rszArgs,
     } else if (rszFunction == QLatin1String("Request")) {
         log(QStringLiteral("request=") + modal(QStringLiteral("FixtureRequestScreen"),
                                                 {{QStringLiteral("kvgfwprop1"), QStringLiteral("FixtureRequestForm.note=asked")}}));
+        rbHandled = true;
+    } else if (rszFunction == QLatin1String("Bico")) {
+        KvSuMdCommon common(d, "FixtureForm");
+        KvSuMdCommonBicoInputParam in;
+        in.ullTmHdl = 7;
+        in.lParamNr = 10007;
+        in.ulCurrSource = 3000;
+        KvSuMdCommonBicoOutputParam out;
+        const long r = common.DgDlgStartBicoEdit(in, out);
+        log(QStringLiteral("bico=%1,%2,%3").arg(r).arg(out.bSelected).arg(out.ulSource));
+        rbHandled = true;
+    } else if (rszFunction == QLatin1String("Bits") || rszFunction == QLatin1String("BitsRO")) {
+        KvSuMdCommon common(d, "FixtureForm");
+        KvSuMdCommonBitParam in;
+        in.ulValue = 0x8000;
+        in.bReadOnly = rszFunction == QLatin1String("BitsRO");
+        in.qsDescrName = QStringLiteral("p10041 bits");
+        KvSuMdCommonBitParam out;
+        const long r = common.DgDlgStartBitEdit(in, out);
+        log(QStringLiteral("%1=%2,%3").arg(rszFunction.toLower()).arg(r).arg(out.ulValue));
         rbHandled = true;
     } else if (rszFunction == QLatin1String("Work")) {
         d->setProgressViewLatency(0);

@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <functional>
+
 namespace {
 
 // The screen configuration of the fixture plug-in: one screen with two pages, the host's
@@ -39,8 +41,11 @@ const char *const kFixtureConfig = R"({
          {"number": 3, "function": "Select"},
          {"number": 4, "function": "Request"},
          {"number": 5, "function": "Work"},
+         {"number": 6, "function": "Bico"},
+         {"number": 7, "function": "Bits"},
          {"number": 8, "function": "MORE"},
          {"level": 1, "number": 1, "function": "Deeper"},
+         {"level": 1, "number": 2, "function": "BitsRO"},
          {"level": 1, "number": 8, "function": "BACK"}]},
        {"name": "Page2Vr", "orientation": "vertical", "softkeys": [{"number": 1, "function": "Other"}]}]},
     {"name": "KvGfwMessageBoxScreen", "host": true, "modal": "messageBox",
@@ -286,6 +291,168 @@ private slots:
         QTest::newRow("a selection entry outside the list")
             << QString() << none << QStringLiteral("answer entry 3\npress Select\n")
             << QStringLiteral("has 3 entries; entry 3 (line 1) is not one");
+    }
+
+    void badScriptsAreRefusedAtTheirLine_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("message");
+
+        // Found before the panel starts: the dump of line 1 is never written.
+        QTest::newRow("an unknown step")
+            << QStringLiteral("dump @TMP@/never.json\nklick cboMode\n") << QStringLiteral("line 2: unknown step \"klick\"");
+        QTest::newRow("a key the panel does not have")
+            << QStringLiteral("dump @TMP@/never.json\nkey F9\n") << QStringLiteral("line 2: key takes F1..F8");
+        QTest::newRow("a path with a position 0")
+            << QStringLiteral("dump @TMP@/never.json\nclick boxA/KvGfwLineEdit[0]\n")
+            << QStringLiteral("line 2: click takes a widget path");
+        QTest::newRow("a property expect does not know")
+            << QStringLiteral("dump @TMP@/never.json\nexpect cboMode colour \"red\"\n")
+            << QStringLiteral("line 2: expect knows the properties text, enabled");
+        QTest::newRow("a yes or no property with another value")
+            << QStringLiteral("dump @TMP@/never.json\nexpect cboMode enabled \"yes\"\n")
+            << QStringLiteral("line 2: enabled is true or false");
+        QTest::newRow("a bit value beyond 32 bits")
+            << QStringLiteral("dump @TMP@/never.json\nanswer bits 1FFFFFFFFH\n")
+            << QStringLiteral("line 2: answer bits takes a value of 32 bits");
+        // Found at the line that cannot act or check.
+        QTest::newRow("a caption nobody has names the widgets there are")
+            << QStringLiteral("type \"Limits\" \"1\"\ndump @TMP@/never.json\n")
+            << QStringLiteral("line 1: the form FixturePage1 shows no widget \"Limits\"; its widgets to act on are "
+                              "cboMode, cboLocked, chkTest, edtTime, KvGfwLineEdit[2] (\"Limit\")");
+        QTest::newRow("a caption two widgets have names both paths")
+            << QStringLiteral("type \"Delay\" \"1\"\n")
+            << QStringLiteral("line 1: 2 shown widgets have the caption \"Delay\"; name one by its path: "
+                              "boxA/KvGfwLineEdit[1], boxB/KvGfwLineEdit[1]");
+        QTest::newRow("a position beyond the widgets of that class")
+            << QStringLiteral("type boxA/KvGfwLineEdit[2] \"1\"\n")
+            << QStringLiteral("line 1: the form FixturePage1 shows no widget \"boxA/KvGfwLineEdit[2]\"");
+        QTest::newRow("a click on a locked widget")
+            << QStringLiteral("click cboLocked\n") << QStringLiteral("line 1: \"cboLocked\" takes no input now (locked)");
+        QTest::newRow("a double click on a locked widget")
+            << QStringLiteral("doubleclick cboLocked\n") << QStringLiteral("line 1: \"cboLocked\" takes no input now (locked)");
+        QTest::newRow("a check that fails says what is shown")
+            << QStringLiteral("select cboMode 2\nexpect cboMode current \"on\"\ndump @TMP@/never.json\n")
+            << QStringLiteral("line 2: \"cboMode\" current: expected \"on\", seen \"test\"");
+        QTest::newRow("a property the widget does not have")
+            << QStringLiteral("expect lblLog checked true\n")
+            << QStringLiteral("line 1: \"lblLog\" (a KvGfwLabel) has no property checked");
+        QTest::newRow("a softkey in the other state")
+            << QStringLiteral("expect softkey AskYesNo disabled\n")
+            << QStringLiteral("line 1: softkey AskYesNo: expected disabled, seen enabled");
+        QTest::newRow("a softkey that is not shown")
+            << QStringLiteral("expect softkey Other enabled\n")
+            << QStringLiteral("line 1: no shown softkey has the function \"Other\"");
+        QTest::newRow("a message box where none was expected")
+            << QStringLiteral("answer yes\npress AskYesNo\nexpect modal none\n")
+            << QStringLiteral("line 3: expected no modal screen, seen KvPmYesNoMessageBoxScreen (\"Go on?\")");
+        QTest::newRow("another message line than expected")
+            << QStringLiteral("expect message \"Saved\"\n")
+            << QStringLiteral("line 1: the message line: expected \"Saved\", seen \"\"");
+        QTest::newRow("a tooltip where none is shown")
+            << QStringLiteral("expect tooltip \"Limit tip\"\n")
+            << QStringLiteral("line 1: the tooltip: expected \"Limit tip\", seen \"\"");
+        QTest::newRow("an editor that nobody answered")
+            << QStringLiteral("press Bico\n")
+            << QStringLiteral("line 1: the BICO editor of p10007[0] opened, but no answer was given");
+        QTest::newRow("an editor answer where a question opens")
+            << QStringLiteral("answer bico 722\npress AskYesNo\n")
+            << QStringLiteral("line 2: the answer \"bico\" of line 1 does not fit the modal screen");
+        QTest::newRow("a question answer where an editor opens")
+            << QStringLiteral("answer yes\npress Bits\n")
+            << QStringLiteral("line 2: the answer \"yes\" of line 1 does not fit the bit editor of p10041 bits");
+        QTest::newRow("an editor answer nobody asked for")
+            << QStringLiteral("answer bits 3\npress MORE\n")
+            << QStringLiteral("line 2: no modal screen took the answer \"bits\" of line 1");
+        QTest::newRow("a source the BICO editor does not list")
+            << QStringLiteral("answer bico 4242\npress Bico\n")
+            << QStringLiteral("line 2: the BICO editor of p10007[0] offers no source 4242 (line 1)");
+        QTest::newRow("a value for a read-only bit editor")
+            << QStringLiteral("key Shift+F8\nanswer bits 1\npress BitsRO\n")
+            << QStringLiteral("line 3: the bit editor of p10041 bits is read-only");
+    }
+
+    void badScriptsAreRefusedAtTheirLine()
+    {
+        QFETCH(QString, script);
+        QFETCH(QString, message);
+        QFile::remove(path(QStringLiteral("never.json")));
+        const Run r = runScript(QString(script).replace(QStringLiteral("@TMP@"), m_tmp.path()));
+        QCOMPARE(r.exitCode, 1);
+        QVERIFY2(r.err.contains(message), qPrintable(r.err));
+        QCOMPARE(r.err.count(QStringLiteral("kvgfwhost: ")), 1);
+        QVERIFY(!QFile::exists(path(QStringLiteral("never.json"))));
+    }
+
+    void scriptReachesUnnamedWidgetsKeysPointerAndEditors()
+    {
+        const QString state = path(QStringLiteral("reach.json"));
+        const QString script = QStringLiteral(
+                                   "type \"Limit\" \"7\"\n"
+                                   "expect KvGfwLineEdit[2] text \"7\"\n"
+                                   "click \"Limit\"\n"
+                                   "expect \"Limit\" focus true\n"
+                                   "key End\n"
+                                   "key Backspace\n"
+                                   "key 4\n"
+                                   "key Shift+a\n"
+                                   "key Left\n"
+                                   "key Delete\n"
+                                   "key 2\n"
+                                   "key Return\n"
+                                   "expect \"Limit\" text \"42\"\n"
+                                   "key Shift+Tab\n"
+                                   "expect edtTime focus true\n"
+                                   "key Tab\n"
+                                   "key Tab\n"
+                                   "expect boxA/cboSame focus true\n"
+                                   "doubleclick \"Limit\"\n"
+                                   "key Clear\n"
+                                   "hover \"Limit\"\n"
+                                   "expect tooltip \"Limit tip\\nsecond line\"\n"
+                                   "expect \"Limit\" tooltip \"Limit tip\\nsecond line\"\n"
+                                   "dump \"%1\"\n"
+                                   "answer bico 722\n"
+                                   "press Bico\n"
+                                   "answer cancel\n"
+                                   "press Bico\n"
+                                   "answer bits 1aH\n"
+                                   "press Bits\n"
+                                   "answer bits 0x10\n"
+                                   "key Shift+F7\n"
+                                   "key Shift+F8\n"
+                                   "expect modal none\n"
+                                   "answer cancel\n"
+                                   "press BitsRO\n"
+                                   "expect lblLog text \"%2\"\n")
+                                   .arg(state,
+                                        QStringLiteral("formInitialized=1 dialog=FixtureDialog\\nlimit=7\\nlimit=42\\n"
+                                                       "limit double-click\\nlimit Clear\\nbico=0,1,722\\n"
+                                                       "bico=0,0,0\\nbits=8,26\\nbits=8,16\\nfunction=MORE\\n"
+                                                       "bitsro=7,32768"));
+        const Run r = runScript(script);
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+
+        const QJsonObject s = readJson(state);
+        QCOMPARE(s.value(QStringLiteral("focus")).toString(), QStringLiteral("KvGfwLineEdit[2]"));
+        QCOMPARE(s.value(QStringLiteral("tooltip")).toObject().value(QStringLiteral("text")).toString(),
+                 QStringLiteral("Limit tip\nsecond line"));
+        // Widgets without a name carry their path and caption in the dump.
+        QJsonObject limit;
+        QJsonObject delayB;
+        std::function<void(const QJsonObject &)> walk = [&](const QJsonObject &n) {
+            if (n.value(QStringLiteral("path")).toString() == QLatin1String("KvGfwLineEdit[2]"))
+                limit = n;
+            if (n.value(QStringLiteral("path")).toString() == QLatin1String("boxB/KvGfwLineEdit[1]"))
+                delayB = n;
+            for (const QJsonValue &c : n.value(QStringLiteral("children")).toArray())
+                walk(c.toObject());
+        };
+        walk(s.value(QStringLiteral("form")).toObject());
+        QCOMPARE(limit.value(QStringLiteral("caption")).toString(), QStringLiteral("Limit"));
+        QCOMPARE(limit.value(QStringLiteral("text")).toString(), QStringLiteral("42"));
+        QVERIFY(limit.value(QStringLiteral("focus")).toBool());
+        QCOMPARE(delayB.value(QStringLiteral("caption")).toString(), QStringLiteral("Delay"));
     }
 
     void badInputIsRefusedWithOneMessage()
