@@ -347,9 +347,16 @@ void KvMdWidget::activateCurrentLine()
         emit kvMdWidgetSignal(KVMDLIST_EVENT_BITEDIT,
                               QString::number(quint64(line.llValue), 16).toUpper() + QLatin1Char('H'));
         break;
-    case KvMdType::BicoSource:
+    case KvMdType::BicoSource: {
+        const KvMdWidgetUserViewInputList entry = m_qvView.at(n);
         emit kvMdWidgetSignal(KVMDLIST_EVENT_BICOEDIT, QString::number(line.llValue));
+        // The BICO editor stores its choice itself: the line shows what it holds now, unless
+        // the event gave the list another view meanwhile.
+        if (n < m_qvView.size() && m_qvView.at(n).m_lSymbolId == entry.m_lSymbolId
+            && m_qvView.at(n).m_lArrayIdx == entry.m_lArrayIdx && m_qvView.at(n).m_lUnit == entry.m_lUnit)
+            fillLine(n);
         break;
+    }
     case KvMdType::Decimal:
         if (isReadOnly(n)) {
             emit kvMdWidgetSignal(KVMDLIST_EVENT_ERROR_MESSAGE, QString::number(KvMdData::ErrNoAccess));

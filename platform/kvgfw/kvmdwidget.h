@@ -63,7 +63,8 @@ struct KVGFW_EXPORT KvMdWidgetActLineInfo {
  *
  * Enter or a double click on a line: a decimal line opens for typing (unless it is read-only,
  * which reports error 2), a bit-field line asks for the bit editor (event 1), a BICO line for the
- * BICO editor (event 2); editors decide themselves about read-only lines. A typed value out of
+ * BICO editor (event 2); editors decide themselves about read-only lines. The BICO editor stores
+ * its choice itself, so the line is read again once event 2 was answered. A typed value out of
  * limits reports event 10 and is not stored; text that is no number reports error 4. Lines whose
  * parameter the descriptions do not know show "#" and report error 3 when opened. A value the
  * module refuses reports the module's error number (event 3) and is not stored. Parameters the

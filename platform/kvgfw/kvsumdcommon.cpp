@@ -1,8 +1,9 @@
 #include "kvsumdcommon.h"
 
-#include "kvgfwtextcatalog.h"
-
+#include "cdcapi.h"
 #include "kvgfwhmidialog.h"
+#include "kvgfwtextcatalog.h"
+#include "kvmddata.h"
 
 #include <QCheckBox>
 #include <QDialog>
@@ -56,12 +57,29 @@ QString parameterLine(long lParamNr, long lIndex)
     return QStringLiteral("p%1[%2]").arg(lParamNr).arg(lIndex);
 }
 
+// Data area of the module parameters in the data cache.
+const long kModuleParameters = 5;
+
+/// Stores @p ulSource as the connection the editor was opened for: 0, or the machine-data error.
+long storeSource(const KvSuMdCommonBicoInputParam &in, unsigned long ulSource)
+{
+    long lModule = 0;
+    long lArea = 0;
+    long lUnit = 0;
+    if (CDcApi::CfgObjBtssComParam(lModule, lArea, lUnit, static_cast<unsigned long>(in.ullTmHdl)) < 0)
+        return KvMdData::ErrNotFound;
+    return KvMdData::writeValue(kModuleParameters, lUnit, in.lParamNr, in.lIndex, qint64(ulSource));
+}
+
 /// The BICO editor window: one line per signal source, number and name; OK takes the selected one.
 class BicoEditor : public QDialog
 {
 public:
-    BicoEditor(QWidget *parent, const KvSuMdCommonBicoInputParam &in, bool de)
+    /// @p store, when set, stores the chosen source on OK; a refusal keeps the editor open.
+    BicoEditor(QWidget *parent, const KvSuMdCommonBicoInputParam &in, bool de,
+               std::function<long(unsigned long, QString &)> store)
         : QDialog(parent)
+        , m_store(std::move(store))
     {
         setObjectName(QStringLiteral("KvSuMdBicoEditor"));
         setModal(true);
@@ -99,6 +117,13 @@ public:
         m_pList->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
         layout->addWidget(m_pList, 1);
 
+        m_pError = new QLabel(this);
+        m_pError->setObjectName(QStringLiteral("storeError"));
+        m_pError->setTextFormat(Qt::PlainText);
+        m_pError->setWordWrap(true);
+        m_pError->hide();
+        layout->addWidget(m_pError);
+
         auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
         layout->addWidget(buttons);
         connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -116,8 +141,23 @@ public:
         return true;
     }
 
+    void accept() override
+    {
+        unsigned long ulSource = 0;
+        QString qsError;
+        if (m_store && chosen(ulSource) && m_store(ulSource, qsError) != KvMdData::ErrNone) {
+            // Nothing was stored: the operator sees why and may choose another source or cancel.
+            m_pError->setText(qsError);
+            m_pError->show();
+            return;
+        }
+        QDialog::accept();
+    }
+
 private:
     QTreeWidget *m_pList = nullptr;
+    QLabel *m_pError = nullptr;
+    std::function<long(unsigned long, QString &)> m_store;
 };
 
 /// The bit editor window: 32 check boxes, bit 0 at the top left.
@@ -179,12 +219,35 @@ long KvSuMdCommon::DgDlgStartBicoEdit(const KvSuMdCommonBicoInputParam &in, KvSu
     out = KvSuMdCommonBicoOutputParam();
     out.lParamNr = in.lParamNr;
     out.lIndex = in.lIndex;
-    if (handlers().bico)
-        return handlers().bico(in, out);
+    if (handlers().bico) {
+        // The handler answers for the operator; storing the choice stays the editor's.
+        const long lRet = handlers().bico(in, out);
+        if (lRet != 0 || !out.bSelected || !in.bParamList)
+            return lRet;
+        const long lErr = storeSource(in, out.ulSource);
+        if (lErr != KvMdData::ErrNone)
+            out.bSelected = false;
+        return lErr;
+    }
     if (!m_pDialog)
         return KVSUMD_E_NODIALOG;
 
-    BicoEditor editor(m_pDialog, in, german(m_pDialog));
+    // Opened from a machine-data list, the editor stores the choice itself; a page field
+    // takes the choice from the output and writes it its own way.
+    std::function<long(unsigned long, QString &)> store;
+    if (in.bParamList) {
+        store = [this, &in](unsigned long ulSource, QString &rqsError) {
+            const long lErr = storeSource(in, ulSource);
+            if (lErr != KvMdData::ErrNone) {
+                QString qsText1;
+                QString qsText2;
+                GetMwErrorText(lErr, qsText1, qsText2);
+                rqsError = qsText1 + QLatin1Char('\n') + qsText2;
+            }
+            return lErr;
+        };
+    }
+    BicoEditor editor(m_pDialog, in, german(m_pDialog), store);
     unsigned long ulSource = 0;
     if (editor.exec() == QDialog::Accepted && editor.chosen(ulSource)) {
         out.ullSourceHdl = in.ullTmHdl;

@@ -59,6 +59,12 @@ struct KVGFW_EXPORT KvSuMdCommonBicoSource {
  * output) and KVSUMD_E_NODIALOG when it could not open; DgDlgStartBitEdit returns
  * KVSUMD_DLG_OK (8) or KVSUMD_DLG_CANCEL (7).
  *
+ * Opened from a machine-data list (bParamList), the BICO editor stores the chosen source itself
+ * in the parameter and index of the input, of the module with the input's handle, as the
+ * machine data of the data cache; the list shows it when it reads the line again. A choice the
+ * data cache refuses is not stored: the window says why and stays open, a handler's answer
+ * makes DgDlgStartBicoEdit return the machine-data error number with nothing chosen.
+ *
  * Tests and the panel's script mode replace the operator through the handlers: while one is
  * installed it answers instead of the editor window.
  */

@@ -6,9 +6,13 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QPushButton>
+#include <QLabel>
+#include <QTemporaryDir>
 #include <QTreeWidget>
 
+#include <cdcapi.h>
 #include <kvgfwhmidialog.h>
+#include <kvmddata.h>
 #include <kvsumdcommon.h>
 
 namespace {
@@ -39,6 +43,18 @@ KvSuMdCommonBicoInputParam bicoInput(unsigned long ulCurrent)
     return in;
 }
 
+/// The value the data cache holds for the connection of @p in.
+qint64 stored(const KvSuMdCommonBicoInputParam &in)
+{
+    long lModule = 0;
+    long lArea = 0;
+    long lUnit = 0;
+    CDcApi::CfgObjBtssComParam(lModule, lArea, lUnit, static_cast<unsigned long>(in.ullTmHdl));
+    qint64 llValue = -1;
+    KvMdData::readValue(5, lUnit, in.lParamNr, in.lIndex, llValue);
+    return llValue;
+}
+
 } // namespace
 
 class TstSuMdCommon : public QObject
@@ -46,11 +62,28 @@ class TstSuMdCommon : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+        // Descriptions of our own: a BICO connection and a parameter with narrow limits.
+        QVERIFY(m_mdDir.isValid());
+        const QString qsPath = m_mdDir.filePath(QStringLiteral("md.json"));
+        QFile file(qsPath);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(R"({"parameters": [
+            {"number": 10007, "type": "bico", "min": 0, "max": 4294967295, "default": 722, "unit": "",
+             "name": "Source", "name_deu": "Quelle"},
+            {"number": 10002, "type": "dec", "min": 1, "max": 2000, "default": 500, "unit": "ms",
+             "name": "Time", "name_deu": "Zeit"}]})");
+        file.close();
+        QString qsWhy;
+        QVERIFY2(KvMdData::loadDescriptions(qsPath, &qsWhy), qPrintable(qsWhy));
+    }
     void cleanup()
     {
         KvSuMdCommon::setBicoEditHandler({});
         KvSuMdCommon::setBitEditHandler({});
         KvSuMdCommon::setBicoSources({});
+        KvMdData::resetValues();
     }
 
     void bicoEditorChoosesASource_data()
@@ -130,6 +163,86 @@ private slots:
         QCOMPARE(qulonglong(out.ulSource), qulonglong(99));
     }
 
+    void bicoEditorOfAListStoresTheChoiceItself_data()
+    {
+        QTest::addColumn<bool>("bParamList");
+        QTest::addColumn<int>("nParamNr");
+        QTest::addColumn<bool>("bChoose");
+        QTest::addColumn<int>("nRet");
+        QTest::addColumn<bool>("bSelected");
+        QTest::addColumn<qlonglong>("llStored");
+        QTest::newRow("from a list the choice is stored") << true << 10007 << true << 0 << true << 4711LL;
+        QTest::newRow("from a list a cancel stores nothing") << true << 10007 << false << 0 << false << 722LL;
+        QTest::newRow("from a page field the page stores the choice") << false << 10007 << true << 0 << true << 722LL;
+        QTest::newRow("a choice out of the parameter's limits is not stored")
+            << true << 10002 << true << int(KvMdData::ErrLimits) << false << 500LL;
+    }
+    void bicoEditorOfAListStoresTheChoiceItself()
+    {
+        QFETCH(bool, bParamList);
+        QFETCH(int, nParamNr);
+        QFETCH(bool, bChoose);
+        QFETCH(int, nRet);
+        QFETCH(bool, bSelected);
+        QFETCH(qlonglong, llStored);
+        KvSuMdCommon::setBicoEditHandler([&](const KvSuMdCommonBicoInputParam &in, KvSuMdCommonBicoOutputParam &o) {
+            if (bChoose) {
+                o.ullSourceHdl = in.ullTmHdl;
+                o.ulSource = 4711;
+                o.bSelected = true;
+            }
+            return 0L;
+        });
+        KvSuMdCommonBicoInputParam in = bicoInput(722);
+        in.lParamNr = nParamNr;
+        in.lIndex = -1;
+        in.bParamList = bParamList;
+        KvSuMdCommon common(nullptr, "KvSuDbSIRk27xParamForm");
+        KvSuMdCommonBicoOutputParam out;
+        QCOMPARE(common.DgDlgStartBicoEdit(in, out), long(nRet));
+        QCOMPARE(out.bSelected, bSelected);
+        QCOMPARE(stored(in), llStored);
+    }
+
+    void bicoEditorWindowSaysWhyAChoiceWasNotStored_data()
+    {
+        QTest::addColumn<int>("nParamNr");
+        QTest::addColumn<bool>("bStored");
+        QTest::newRow("a source the parameter takes closes the editor") << 10007 << true;
+        QTest::newRow("a source out of limits keeps it open") << 10002 << false;
+    }
+    void bicoEditorWindowSaysWhyAChoiceWasNotStored()
+    {
+        QFETCH(int, nParamNr);
+        QFETCH(bool, bStored);
+        KvGfwHmiDialog dialog;
+        KvSuMdCommonBicoInputParam in = bicoInput(722);
+        in.lParamNr = nParamNr;
+        in.lIndex = -1;
+        in.bParamList = true;
+        const qint64 llBefore = stored(in);
+        bool bOpenAfterOk = false;
+        QString qsError;
+        onModal([&](QDialog *dlg) {
+            auto *list = dlg->findChild<QTreeWidget *>(QStringLiteral("sources"));
+            list->setCurrentItem(list->findItems(QStringLiteral("3000"), Qt::MatchExactly).value(0));
+            auto *box = dlg->findChild<QDialogButtonBox *>();
+            box->button(QDialogButtonBox::Ok)->click();
+            bOpenAfterOk = dlg->isVisible();
+            auto *error = dlg->findChild<QLabel *>(QStringLiteral("storeError"));
+            qsError = error && error->isVisible() ? error->text() : QString();
+            if (bOpenAfterOk)
+                box->button(QDialogButtonBox::Cancel)->click();
+        });
+        KvSuMdCommon common(&dialog, "KvSuDbSIRk27xParamForm");
+        KvSuMdCommonBicoOutputParam out;
+        QCOMPARE(common.DgDlgStartBicoEdit(in, out), 0L);
+        QCOMPARE(bOpenAfterOk, !bStored);
+        QCOMPARE(out.bSelected, bStored);
+        QCOMPARE(stored(in), bStored ? 3000LL : llBefore);
+        QCOMPARE(qsError.startsWith(QLatin1String("Value out of limits")), !bStored);
+    }
+
     void bitEditorReturnsTheTickedBits()
     {
         KvGfwHmiDialog dialog;
@@ -156,6 +269,9 @@ private slots:
         QCOMPARE(common.GetMwErrorText(987, t1, t2), 1L);
         QVERIFY(t1.contains(QStringLiteral("987")));
     }
+
+private:
+    QTemporaryDir m_mdDir;
 };
 
 QTEST_MAIN(TstSuMdCommon)

@@ -336,7 +336,11 @@ private slots:
         });
         KvMdWidget *pList = master ? m_form->m_pMdWidgetMaster : m_form->m_pMdWidgetSlave;
         pList->setCurrentLine(0);
+        QSignalSpy events(pList, &KvMdWidget::kvMdWidgetSignal);
         pList->activateCurrentLine();
+        // The editor stores the choice; the page writes nothing into the list itself.
+        for (const QList<QVariant> &event : qAsConst(events))
+            QVERIFY(event.at(0).value<KVMDLIST_EVENT>() != KVMDLIST_EVENT_VALUE_CHANGED);
         if (!setup) {
             QVERIFY(calls.isEmpty());
             QCOMPARE(pList->text(0, KvMdWidget::ColValue), QStringLiteral("722"));

@@ -352,10 +352,8 @@ void KvSuDbSIRk27xParamForm::startBicoEdit(KvMdWidget *pList, bool bMaster, cons
         in.bParamList = true;
         KvSuMdCommonBicoOutputParam out;
         PARAM_TRACE_EVENT("vor DgDlgStartBicoEdit aInfo.m_szDescrName=%s", KVRK27X_CZ(aInfo.m_szDescrName));
-        const long lRet = common.DgDlgStartBicoEdit(in, out);
-        // The stand-in editor only answers the choice: the list stores it, as the host's editor does.
-        if (lRet == 0 && out.bSelected)
-            pList->SetValue(QString::number(out.ulSource));
+        // The editor stores the chosen source itself; its result and output are not used here.
+        common.DgDlgStartBicoEdit(in, out);
     }
     PARAM_TRACE_EVENT("nach DgDlgStartBicoEdit");
 }
