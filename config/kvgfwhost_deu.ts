@@ -60,5 +60,9 @@
         <translation>Die Inbetriebnahmebilder wurden verlassen: %1.
 Dieses Bedienfeld hat keinen anderen Bedienbereich: zum Zurückkehren eine Softkey-Taste oder Escape drücken.</translation>
     </message>
+    <message>
+        <source>KVGFW_DECIMAL_FORM</source>
+        <translation>„%1“ wurde nicht übernommen: die Zahl mit einem Punkt als Dezimaltrennzeichen und ohne weitere Zeichen eingeben, zum Beispiel 12.5 oder -0.25.</translation>
+    </message>
 </context>
 </TS>

@@ -60,5 +60,9 @@
         <translation>The commissioning screens were left for %1.
 This panel has no other operating area: press a softkey key or Escape to return.</translation>
     </message>
+    <message>
+        <source>KVGFW_DECIMAL_FORM</source>
+        <translation>&quot;%1&quot; was not taken: type the number with a point as the decimal separator and no other signs, for example 12.5 or -0.25.</translation>
+    </message>
 </context>
 </TS>

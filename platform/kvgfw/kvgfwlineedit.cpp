@@ -1,20 +1,47 @@
 #include "kvgfwlineedit.h"
 
+#include "kvgfwdialogbar.h"
+#include "kvgfwhmidialog.h"
+#include "kvgfwtextcatalog.h"
 #include "kvgfwwidgetsupport.h"
 
-#include <QDoubleValidator>
 #include <QKeyEvent>
-#include <QLocale>
 #include <QMouseEvent>
+#include <QRegularExpression>
+
+namespace {
+
+const QString kTextFile = QStringLiteral("kvgfwhost");
+const QString kTextContext = QStringLiteral("KvGfwHost");
+
+/// @p rqsText (without surrounding blanks) read as a decimal number with the point as the
+/// decimal separator, the same on every machine; false for any other form.
+bool readDecimal(const QString &rqsText, double &rdValue)
+{
+    static const QRegularExpression form(QStringLiteral("^[+-]?([0-9]+(\\.[0-9]*)?|\\.[0-9]+)$"));
+    if (!form.match(rqsText).hasMatch())
+        return false;
+    bool bOk = false;
+    const double d = rqsText.toDouble(&bOk); // QString reads the C form, whatever the locale
+    if (bOk)
+        rdValue = d;
+    return bOk;
+}
+
+} // namespace
 
 KvGfwLineEdit::KvGfwLineEdit(QWidget *parent, const QString &name)
     : QLineEdit(parent)
 {
     setObjectName(name);
+    KvGfwTextCatalog::instance().acquire(kTextFile);
     connect(this, &QLineEdit::returnPressed, this, &KvGfwLineEdit::finishEdit);
 }
 
-KvGfwLineEdit::~KvGfwLineEdit() = default;
+KvGfwLineEdit::~KvGfwLineEdit()
+{
+    KvGfwTextCatalog::instance().release(kTextFile);
+}
 
 void KvGfwLineEdit::setValue(const QString &value)
 {
@@ -35,11 +62,8 @@ bool KvGfwLineEdit::currentValue(QVariant &rValue) const
         rValue = t;
         return true;
     }
-    bool ok = false;
-    double v = t.toDouble(&ok);
-    if (!ok)
-        v = QLocale().toDouble(t, &ok);
-    if (!ok)
+    double v = 0.0;
+    if (!readDecimal(t, v))
         return false;
     rValue = v;
     return true;
@@ -61,22 +85,13 @@ void KvGfwLineEdit::setAlignment(int alignment)
 void KvGfwLineEdit::setDecimals(int decimals)
 {
     m_decimals = decimals;
-    if (auto *v = qobject_cast<QDoubleValidator *>(const_cast<QValidator *>(validator())))
-        v->setDecimals(decimals);
 }
 
 void KvGfwLineEdit::setInputMode(int mode)
 {
+    // No validator: one that drops the keys it does not like would turn a typed "3,5" into 35.
+    // The whole text is checked when the edit is finished (finishEdit).
     m_inputMode = mode;
-    if (mode == InputModeDecimal) {
-        auto *v = new QDoubleValidator(this);
-        v->setNotation(QDoubleValidator::StandardNotation);
-        v->setDecimals(m_decimals);
-        v->setLocale(QLocale::c());
-        setValidator(v);
-    } else {
-        setValidator(nullptr);
-    }
 }
 
 void KvGfwLineEdit::setNoInput(bool noInput)
@@ -126,6 +141,26 @@ void KvGfwLineEdit::finishEdit()
 {
     if (isReadOnly() || text() == m_shownValue)
         return;
+    double d = 0.0;
+    if (m_inputMode == InputModeDecimal && !readDecimal(text().trimmed(), d)) {
+        const QString qsRefused = text();
+        setText(m_shownValue);
+        setModified(false);
+        refuseDecimal(qsRefused);
+        return;
+    }
     m_shownValue = text();
     emit valueChanged(this);
+}
+
+void KvGfwLineEdit::refuseDecimal(const QString &rqsText)
+{
+    KvGfwHmiDialog *pDialog = nullptr;
+    for (QWidget *w = parentWidget(); w && !pDialog; w = w->parentWidget())
+        pDialog = qobject_cast<KvGfwHmiDialog *>(w);
+    if (!pDialog || !pDialog->dialogBar())
+        return;
+    const QString qsFormat = KvGfwTextCatalog::instance().text({kTextFile}, kTextContext,
+                                                              QStringLiteral("KVGFW_DECIMAL_FORM"));
+    pDialog->dialogBar()->setMessage(qsFormat.arg(rqsText), m_lMsgId, 8, 10000);
 }

@@ -9,6 +9,11 @@
  * The host's line edit. In input mode 5 it takes a decimal number (shown with the set
  * number of decimals); valueChanged is emitted when the operator finished an edit that
  * changed the text.
+ *
+ * A decimal number has one form on every machine, whatever the locale: digits with at most
+ * one point as the decimal separator and an optional sign in front. Any other text (a comma,
+ * thousands separators, blanks inside, several points) is refused when the edit is finished:
+ * the dialog bar names the expected form, the shown value comes back and nothing is emitted.
  */
 class KVGFW_EXPORT KvGfwLineEdit : public QLineEdit
 {
@@ -23,7 +28,8 @@ public:
     /// Shows @p value as it is (the caller formats numbers); resets the edited state.
     void setValue(const QString &value);
     void setValue(const QVariant &value);
-    /// The operator's value: a double in mode 5 (false when the text is no number), else the text.
+    /// The operator's value: a double in mode 5 (false when the text is no decimal number in
+    /// the form above), else the text.
     bool currentValue(QVariant &rValue) const;
     void setAlignment(int alignment);
     void setAlignment(Qt::Alignment alignment) { QLineEdit::setAlignment(alignment); }
@@ -47,9 +53,12 @@ protected:
 
 private:
     void finishEdit();
+    /// Tells the operator on the host dialog's message line that @p rqsText is no decimal number.
+    void refuseDecimal(const QString &rqsText);
 
     Q_DISABLE_COPY(KvGfwLineEdit)
     int m_decimals = 0;
     int m_inputMode = 0;
     QString m_shownValue;
+    long m_lMsgId = 0;
 };

@@ -78,6 +78,8 @@ private slots:
     void dataCacheSignalsAndReferences();
     void modalScreenAnswers();
     void noInputKeepsWidgetReadable();
+    void decimalInputMeansTheSameInEveryLocale_data();
+    void decimalInputMeansTheSameInEveryLocale();
     void pluginTracksCreatedObjects();
     void softkeysAndEtcLevels();
     void menuBeingShownIsFoundFirst();
@@ -261,6 +263,89 @@ void tst_HostServices::noInputKeepsWidgetReadable()
     combo->setFocus();
     QTest::keyClick(combo, Qt::Key_Up);
     QCOMPARE(combo->currentIndex(), 1);
+}
+
+void tst_HostServices::decimalInputMeansTheSameInEveryLocale_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("byFocusOut");
+    QTest::addColumn<bool>("taken");
+    QTest::addColumn<double>("value");
+    const struct {
+        const char *name;
+        const char *typed;
+        bool byFocusOut;
+        bool taken;
+        double value;
+    } rows[] = {
+        {"point", "3.5", false, true, 3.5},
+        {"whole number", "1000", false, true, 1000.0},
+        {"sign and leading point", "-.25", false, true, -0.25},
+        {"blanks around", " 2.25 ", false, true, 2.25},
+        {"comma as decimal separator", "3,5", false, false, 0.0},
+        {"comma as thousands separator", "1,000", false, false, 0.0},
+        {"point as thousands separator", "1.000,5", false, false, 0.0},
+        {"blank inside", "1 000", false, false, 0.0},
+        {"several points", "1.2.3", false, false, 0.0},
+        {"exponent", "1e3", false, false, 0.0},
+        {"comma, finished by leaving the edit", "3,5", true, false, 0.0},
+    };
+    for (const QLocale &locale : {QLocale(QLocale::German, QLocale::Germany), QLocale::c()}) {
+        for (const auto &r : rows)
+            QTest::addRow("%s, %s", qPrintable(locale.name()), r.name)
+                << locale << QString::fromUtf8(r.typed) << r.byFocusOut << r.taken << r.value;
+    }
+}
+
+void tst_HostServices::decimalInputMeansTheSameInEveryLocale()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, typed);
+    QFETCH(bool, byFocusOut);
+    QFETCH(bool, taken);
+    QFETCH(double, value);
+    const QLocale before;
+    QLocale::setDefault(locale);
+    KvGfwHmiDialog dialog;
+    auto *edit = new KvGfwLineEdit(dialog.formArea(), QStringLiteral("edit"));
+    auto *other = new KvGfwLineEdit(dialog.formArea(), QStringLiteral("other"));
+    other->move(0, 40);
+    edit->setDecimals(2);
+    edit->setInputMode(KvGfwLineEdit::InputModeDecimal);
+    edit->setValue(QStringLiteral("12.50"));
+    QSignalSpy changed(edit, &KvGfwLineEdit::valueChanged);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, typed);
+    QCOMPARE(edit->text(), typed);
+    if (byFocusOut)
+        other->setFocus();
+    else
+        QTest::keyClick(edit, Qt::Key_Return);
+    QLocale::setDefault(before);
+
+    QVariant current;
+    if (taken) {
+        QCOMPARE(changed.count(), 1);
+        QVERIFY(edit->currentValue(current));
+        QCOMPARE(current.toDouble(), value);
+        QVERIFY(dialog.dialogBar()->messageLog().isEmpty());
+        return;
+    }
+    // nothing leaves the edit, the old value is shown again and the operator reads why
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(edit->text(), QStringLiteral("12.50"));
+    const QString format =
+        KvGfwTextCatalog::instance().text({QStringLiteral("kvgfwhost")}, QStringLiteral("KvGfwHost"),
+                                          QStringLiteral("KVGFW_DECIMAL_FORM"));
+    QVERIFY2(format.contains(QLatin1String("12.5")), qPrintable(format));
+    QCOMPARE(dialog.dialogBar()->messageLog(), QStringList{format.arg(typed)});
+    // the text itself is no number either, should anyone ask
+    edit->setText(typed);
+    QVERIFY(!edit->currentValue(current));
 }
 
 void tst_HostServices::pluginTracksCreatedObjects()
