@@ -21,6 +21,8 @@ namespace {
 QMutex g_fileMutex;
 QString g_qsModuleFile;
 
+KvSuDbSIRk27xSimModule *g_pCurrent = nullptr;
+
 // The read-back delay of the outputs is fixed by the module (hundredths of ms).
 constexpr int kReadBackDelay = 6000;
 
@@ -183,9 +185,14 @@ KvSuDbSIRk27xSimModule::KvSuDbSIRk27xSimModule(KvSuDbSIRk27xLogic *pFacade)
     load();
     // The newest module is the one the pages use: its parameters are what the lists show.
     KvMdData::setSource(m_pMdSource.get());
+    g_pCurrent = this;
 }
 
-KvSuDbSIRk27xSimModule::~KvSuDbSIRk27xSimModule() = default;
+KvSuDbSIRk27xSimModule::~KvSuDbSIRk27xSimModule()
+{
+    if (g_pCurrent == this)
+        g_pCurrent = nullptr;
+}
 
 void KvSuDbSIRk27xSimModule::setModuleFile(const QString &rqsPath)
 {
@@ -229,8 +236,19 @@ void KvSuDbSIRk27xSimModule::load()
     }
     m_saved = m_modules;
     m_levels = QVector<Levels>(m_modules.size());
+    for (int m = 0; m < m_modules.size(); ++m) {
+        // At rest every F-DI reads low and its contacts agree: the NO side of an NC/NO
+        // input is high, every other contact low.
+        Levels &l = m_levels[m];
+        l.disagreeSince.fill(-1);
+        for (int i = 0; i < kFdiCount; ++i)
+            l.di[2 * i + 1] = m_modules[m].master.fdiMode[i] == 1;
+    }
     m_nModule = 0;
     m_nDrvGrp = 0;
+    for (int m = 0; m < m_levels.size(); ++m)
+        for (int n = 0; n < int(m_levels[m].shown.size()); ++n)
+            m_levels[m].shown[n] = ledOf(m, n);
 }
 
 bool KvSuDbSIRk27xSimModule::writeFile()
@@ -339,14 +357,14 @@ int KvSuDbSIRk27xSimModule::stateBits() const
 
 int KvSuDbSIRk27xSimModule::ledState(Signal eSignal, int nIndex) const
 {
-    // LED codes: 0 grey (level 0), 2 blue (level 1), 4 red (fault),
-    // 6 yellow (output off), 8 yellow (output on).
-    const Levels &l = m_levels[m_nModule];
     switch (eSignal) {
-    case Signal::Fdi: return l.fdiFault[nIndex] ? 4 : (l.fdi[nIndex] ? 2 : 0);
-    case Signal::ReadBack: return l.readBackFault[nIndex] ? 4 : (l.readBack[nIndex] ? 2 : 0);
-    case Signal::Fdo: return l.fdoFault[nIndex] ? 4 : (l.fdo[nIndex] ? 8 : 6);
-    case Signal::Dynamisation: return l.bDynaFault ? 4 : (l.bDyna ? 2 : 0);
+    case Signal::Fdi: return ledOf(m_nModule, nIndex);
+    case Signal::Fdo: return ledOf(m_nModule, kFdiCount + nIndex);
+    case Signal::ReadBack: return ledOf(m_nModule, kFdiCount + kFdoCount + nIndex);
+    case Signal::Dynamisation: {
+        const Levels &l = m_levels[m_nModule];
+        return l.bDynaFault ? 4 : (l.bDyna ? 2 : 0);
+    }
     }
     return 0;
 }
@@ -652,6 +670,7 @@ bool KvSuDbSIRk27xSimModule::SetValue(enValTypeEnum eValType, const QString &rqs
     for (int nDep : dependents)
         announce(nDep);
     announce(eValModuleState);
+    refreshLeds(m_nModule);  // modes and assignments decide the LEDs
     return true;
 }
 
@@ -736,6 +755,7 @@ bool KvSuDbSIRk27xSimModule::SetCommand(enComTypeEnum eComType)
         m_bSetup = false;
         announce(eValSetupMode);
         announce(eValModuleState);
+        refreshLeds(m_nModule);
         return true;
     case eActDeact:
         module().bActive = !module().bActive;
@@ -855,6 +875,7 @@ bool KvSuDbSIRk27xSimModule::SetDialogResult(int nResult)
         } else if (nResult == 2) {
             m_modules = m_saved;
             announce(eValModuleState);
+            refreshLeds(m_nModule);
             leave(m_eLeaveCommand);
         }
         return true;
@@ -864,51 +885,216 @@ bool KvSuDbSIRk27xSimModule::SetDialogResult(int nResult)
 
 // ---- simulated signals ------------------------------------------------------
 
-bool *KvSuDbSIRk27xSimModule::signalFlag(Signal eSignal, int nIndex, bool bFault, int nModule,
-                                         int &rnValType)
+namespace {
+
+// The DI of each clip of the input terminals X521, X522, X531, X532 (-1: none), as the
+// terminal strips of the inputs page label them.
+constexpr int kClipDi[4][10] = {
+    {-1, -1, 0, 1, 2, 3, 1, 3, -1, -1},
+    {-1, 4, 5, 6, 7, 8, 9, 5, 7, 9},
+    {-1, -1, 10, 11, 12, 13, 11, 13, -1, -1},
+    {-1, 14, 15, 16, 17, 18, 19, 15, 17, 19},
+};
+
+bool isTwoChannel(int nMode)
+{
+    return nMode == 0 || nMode == 1;
+}
+
+} // namespace
+
+KvSuDbSIRk27xSimModule *KvSuDbSIRk27xSimModule::current()
+{
+    return g_pCurrent;
+}
+
+bool KvSuDbSIRk27xSimModule::parseInputClip(const QString &rqsClip, int &rnTerminal, int &rnClip)
+{
+    static const QStringList terminals = {"X521", "X522", "X531", "X532"};
+    const QStringList parts = rqsClip.split(QLatin1Char('.'));
+    if (parts.size() != 2 || !terminals.contains(parts.at(0)))
+        return false;
+    bool bOk = false;
+    const int nClip = parts.at(1).toInt(&bOk);
+    if (!bOk || parts.at(1).startsWith(QLatin1Char('+')) || inputOfClip(terminals.indexOf(parts.at(0)), nClip) < 0)
+        return false;
+    rnTerminal = terminals.indexOf(parts.at(0));
+    rnClip = nClip;
+    return true;
+}
+
+int KvSuDbSIRk27xSimModule::inputOfClip(int nTerminal, int nClip)
+{
+    if (nTerminal < 0 || nTerminal > 3 || nClip < 0 || nClip > 9)
+        return -1;
+    return kClipDi[nTerminal][nClip];
+}
+
+void KvSuDbSIRk27xSimModule::fdiState(int m, int i, bool &rbHigh, bool &rbFault) const
+{
+    const Levels &l = m_levels[m];
+    const int nMode = m_modules[m].master.fdiMode[i];
+    const bool a = l.di[2 * i];
+    const bool b = l.di[2 * i + 1];
+    switch (nMode) {
+    case 0: rbHigh = a && b; break;
+    case 1: rbHigh = a && !b; break;
+    default: rbHigh = a; break;  // one contact, NC or NO
+    }
+    const qint64 llSince = l.disagreeSince[i];
+    const qint64 llDisMs = m_modules[m].master.nDisTime / 100;
+    rbFault = l.fdiFault[i] || (isTwoChannel(nMode) && llSince >= 0 && m_llClockMs - llSince > llDisMs);
+}
+
+bool KvSuDbSIRk27xSimModule::fdoOn(int m, int t) const
+{
+    // Row functions 1 to 8 and the safety functions of a drive group that select them.
+    static const QVector<QVector<int>> selectedBy = {{}, {0}, {1}, {2}, {3}, {4, 5, 6}, {7}, {8}, {0, 1}};
+    const SafetyData &d = m_modules[m].master;
+    auto selected = [&](int g, int f) {
+        const int nFdi = d.drvGroups[g].fdi[f] - 1;
+        if (nFdi < 0)
+            return false;
+        bool bHigh = false;
+        bool bFault = false;
+        fdiState(m, nFdi, bHigh, bFault);
+        return bHigh || bFault;
+    };
+    for (const OutputRow &row : d.outRows[t]) {
+        if (row.nFkt <= 0 || row.nFkt >= selectedBy.size())
+            continue;
+        for (int g = 0; g < kDrvGrpCount; ++g) {
+            if (row.nDrvGrp != 0 && row.nDrvGrp != g + 1)
+                continue;
+            for (int f : selectedBy.at(row.nFkt))
+                if (selected(g, f))
+                    return true;
+        }
+    }
+    return false;
+}
+
+int KvSuDbSIRk27xSimModule::ledOf(int m, int nLed) const
+{
+    // LED codes: 0 grey (low), 2 blue (high), 4 red (fault), 6 yellow (output off), 8 yellow (on).
+    const Levels &l = m_levels[m];
+    if (nLed < kFdiCount) {
+        bool bHigh = false;
+        bool bFault = false;
+        fdiState(m, nLed, bHigh, bFault);
+        return bFault ? 4 : (bHigh ? 2 : 0);
+    }
+    const int t = (nLed - kFdiCount) % kFdoCount;
+    if (nLed < kFdiCount + kFdoCount)
+        return l.fdoFault[t] ? 4 : (fdoOn(m, t) ? 8 : 6);
+    if (l.readBackFault[t])
+        return 4;
+    return fdoOn(m, t) ? 2 : 0;
+}
+
+void KvSuDbSIRk27xSimModule::refreshLeds(int m)
+{
+    if (m < 0 || m >= m_levels.size())
+        return;
+    Levels &l = m_levels[m];
+    for (int i = 0; i < kFdiCount; ++i) {
+        const int nMode = m_modules[m].master.fdiMode[i];
+        const bool a = l.di[2 * i];
+        const bool b = l.di[2 * i + 1];
+        const bool bDisagree = isTwoChannel(nMode) && (nMode == 0 ? a != b : a == b);
+        if (!bDisagree)
+            l.disagreeSince[i] = -1;
+        else if (l.disagreeSince[i] < 0)
+            l.disagreeSince[i] = m_llClockMs;
+    }
+    for (int n = 0; n < int(l.shown.size()); ++n) {
+        const int nLed = ledOf(m, n);
+        if (nLed == l.shown[n])
+            continue;
+        l.shown[n] = nLed;
+        if (m == m_nModule)
+            announce(n < kFdiCount ? eInpValFdi0Led + n
+                                   : (n < kFdiCount + kFdoCount ? eOutValFdo0Led + n - kFdiCount
+                                                                : eOutValDi20Led + n - kFdiCount - kFdoCount));
+    }
+}
+
+void KvSuDbSIRk27xSimModule::refreshAllLeds()
+{
+    for (int m = 0; m < m_levels.size(); ++m)
+        refreshLeds(m);
+}
+
+bool KvSuDbSIRk27xSimModule::setInputLevel(int nDi, bool bHigh, int nModule)
 {
     const int m = nModule < 0 ? m_nModule : nModule;
-    if (m >= m_levels.size())
-        return nullptr;
-    Levels &l = m_levels[m];
-    const int nCount = eSignal == Signal::Fdi ? kFdiCount : eSignal == Signal::Dynamisation ? 1 : kFdoCount;
-    if (nIndex < 0 || nIndex >= nCount)
-        return nullptr;
-    switch (eSignal) {
-    case Signal::Fdi:
-        rnValType = eInpValFdi0Led + nIndex;
-        return bFault ? &l.fdiFault[nIndex] : &l.fdi[nIndex];
-    case Signal::Fdo:
-        rnValType = eOutValFdo0Led + nIndex;
-        return bFault ? &l.fdoFault[nIndex] : &l.fdo[nIndex];
-    case Signal::ReadBack:
-        rnValType = eOutValDi20Led + nIndex;
-        return bFault ? &l.readBackFault[nIndex] : &l.readBack[nIndex];
-    case Signal::Dynamisation:
-        rnValType = eConfValDynaLedState;
-        return bFault ? &l.bDynaFault : &l.bDyna;
-    }
-    return nullptr;
+    if (m >= m_levels.size() || nDi < 0 || nDi >= 2 * kFdiCount)
+        return false;
+    m_levels[m].di[nDi] = bHigh;
+    refreshLeds(m);
+    return true;
+}
+
+bool KvSuDbSIRk27xSimModule::inputLevel(int nDi, int nModule) const
+{
+    const int m = nModule < 0 ? m_nModule : nModule;
+    return m < m_levels.size() && nDi >= 0 && nDi < 2 * kFdiCount && m_levels[m].di[nDi];
 }
 
 void KvSuDbSIRk27xSimModule::setSignalLevel(Signal eSignal, int nIndex, bool bHigh, int nModule)
 {
-    int nValType = 0;
-    if (bool *pFlag = signalFlag(eSignal, nIndex, false, nModule, nValType)) {
-        *pFlag = bHigh;
-        if (nModule < 0 || nModule == m_nModule)
-            announce(nValType);
+    const int m = nModule < 0 ? m_nModule : nModule;
+    if (m >= m_levels.size())
+        return;
+    Levels &l = m_levels[m];
+    if (eSignal == Signal::Fdi && nIndex >= 0 && nIndex < kFdiCount) {
+        const int nMode = m_modules[m].master.fdiMode[nIndex];
+        l.di[2 * nIndex] = bHigh;
+        l.di[2 * nIndex + 1] = nMode == 1 ? !bHigh : bHigh;
+        refreshLeds(m);
+    } else if (eSignal == Signal::Dynamisation && nIndex == 0) {
+        l.bDyna = bHigh;
+        if (m == m_nModule)
+            announce(eConfValDynaLedState);
     }
 }
 
 void KvSuDbSIRk27xSimModule::setSignalFault(Signal eSignal, int nIndex, bool bFault, int nModule)
 {
-    int nValType = 0;
-    if (bool *pFlag = signalFlag(eSignal, nIndex, true, nModule, nValType)) {
-        *pFlag = bFault;
-        if (nModule < 0 || nModule == m_nModule)
-            announce(nValType);
+    const int m = nModule < 0 ? m_nModule : nModule;
+    if (m >= m_levels.size() || nIndex < 0)
+        return;
+    Levels &l = m_levels[m];
+    switch (eSignal) {
+    case Signal::Fdi:
+        if (nIndex < kFdiCount)
+            l.fdiFault[nIndex] = bFault;
+        break;
+    case Signal::Fdo:
+        if (nIndex < kFdoCount)
+            l.fdoFault[nIndex] = bFault;
+        break;
+    case Signal::ReadBack:
+        if (nIndex < kFdoCount)
+            l.readBackFault[nIndex] = bFault;
+        break;
+    case Signal::Dynamisation:
+        if (nIndex == 0) {
+            l.bDynaFault = bFault;
+            if (m == m_nModule)
+                announce(eConfValDynaLedState);
+        }
+        return;
     }
+    refreshLeds(m);
+}
+
+void KvSuDbSIRk27xSimModule::advanceClock(qint64 llMs)
+{
+    if (llMs <= 0)
+        return;
+    m_llClockMs += llMs;
+    refreshAllLeds();
 }
 
 // ---- parameters in the host's data cache ------------------------------------
@@ -1066,5 +1252,6 @@ long KvSuDbSIRk27xSimModule::writeParameter(long lUnit, const QString &rqsValue,
     for (int n : qAsConst(changed))
         announce(n);
     announce(eValModuleState);
+    refreshLeds(m_nModule);
     return 0;
 }

@@ -37,12 +37,12 @@ class KvMdSource;
 class KVSUDBSIRK27XLOGIC_EXPORT KvSuDbSIRk27xSimModule : public KvSuDbSIRk27xLogicBackend
 {
 public:
-    /// Simulated signal whose level drives an LED.
+    /// Simulated signal with an LED.
     enum class Signal {
         Fdi,           // F-DI 0 to 9 (values 87 to 96)
         Fdo,           // F-DO 0 to 3 (values 207 to 210)
         ReadBack,      // read-back inputs DI 20 to 23 (values 211 to 214)
-        Dynamisation   // dynamisation source (value 16); index 0
+        Dynamisation   // test stop source (value 16); index 0
     };
 
     /// Value 265, read: bits of the module state.
@@ -64,11 +64,34 @@ public:
     /// The module file a module created now would use.
     static QString moduleFile();
 
-    /// Sets the level of a simulated signal (LED "on" when high) of a module
-    /// (-1 = the current one) and announces the LED value when it is shown.
+    // ---- live terminals ----------------------------------------------------------
+    // Each module keeps the level of every input terminal clip (DI 0 to 19: F-DI i reads
+    // DI 2i and DI 2i + 1). An F-DI's state follows from its two levels and its input mode
+    // (NC/NC: both high; NC/NO: first high, second low; NC or NO: the first high), and at
+    // start every F-DI reads low with agreeing contacts (an NC/NO's NO side high); two
+    // contacts that disagree for longer than the discrepancy time are a discrepancy fault
+    // (red LED) until they agree again. A safety function of a drive group is selected while
+    // the F-DI assigned to it is high or faulty; an F-DO is on while a function assigned to
+    // one of its rows is selected; its read-back input follows it unless a fault is set.
+    // Every LED change of the current module is announced with its value number.
+
+    /// "X521.2": terminal 0 to 3 (X521, X522, X531, X532) and clip; false for another text.
+    static bool parseInputClip(const QString &rqsClip, int &rnTerminal, int &rnClip);
+    /// The DI a clip of an input terminal carries; -1 for a clip without one.
+    static int inputOfClip(int nTerminal, int nClip);
+    /// Sets the level of one DI (0 to 19) of a module (-1: the current one).
+    bool setInputLevel(int nDi, bool bHigh, int nModule = -1);
+    bool inputLevel(int nDi, int nModule = -1) const;
+    /// Sets both contacts of F-DI @p nIndex so that it reads @p bHigh in its input mode
+    /// (Signal::Fdi), or the level of the test stop source (Signal::Dynamisation).
     void setSignalLevel(Signal eSignal, int nIndex, bool bHigh, int nModule = -1);
-    /// A faulty signal shows the red LED whatever its level.
+    /// A faulty signal shows the red LED; a faulty read-back input no longer follows its output.
     void setSignalFault(Signal eSignal, int nIndex, bool bFault, int nModule = -1);
+    /// The simulated clock of every module, in ms: discrepancy faults appear as it runs.
+    void advanceClock(qint64 llMs);
+    qint64 clockMs() const { return m_llClockMs; }
+    /// The module created last (the one the pages use), null when there is none.
+    static KvSuDbSIRk27xSimModule *current();
 
     /// Data area of the module parameters in the host's data cache.
     static constexpr long kParameterArea = 5;
@@ -102,16 +125,23 @@ private:
     enum class Pending { None, ChangeMode, Leave, OverwriteDamaged };
 
     struct Levels {
-        std::array<bool, KvSuDbSIRk27xSim::kFdiCount> fdi{};
+        std::array<bool, 2 * KvSuDbSIRk27xSim::kFdiCount> di{};
+        std::array<qint64, KvSuDbSIRk27xSim::kFdiCount> disagreeSince{};  // -1: contacts agree
         std::array<bool, KvSuDbSIRk27xSim::kFdiCount> fdiFault{};
-        std::array<bool, KvSuDbSIRk27xSim::kFdoCount> fdo{};
         std::array<bool, KvSuDbSIRk27xSim::kFdoCount> fdoFault{};
-        std::array<bool, KvSuDbSIRk27xSim::kFdoCount> readBack{};
         std::array<bool, KvSuDbSIRk27xSim::kFdoCount> readBackFault{};
         bool bDyna = false;
         bool bDynaFault = false;
+        std::array<int, 18> shown{};  // LED states last announced: F-DI, F-DO, read-back
     };
 
+    /// State of F-DI @p i of module @p m: high, and whether it has a fault.
+    void fdiState(int m, int i, bool &rbHigh, bool &rbFault) const;
+    bool fdoOn(int m, int t) const;
+    int ledOf(int m, int nLed) const;
+    /// Recomputes the LEDs of module @p m and announces those of the current module that changed.
+    void refreshLeds(int m);
+    void refreshAllLeds();
     void load();
     bool writeFile();
     bool save(bool bAnnounceDone);
@@ -127,7 +157,6 @@ private:
     bool readDataValue(int nValType, QVariant &rqvValue) const;
     QStringList choices(int nValType) const;
     int ledState(Signal eSignal, int nIndex) const;
-    bool *signalFlag(Signal eSignal, int nIndex, bool bFault, int nModule, int &rnValType);
     quint32 actualChecksum(int nWhich) const;
     int stateBits() const;
 
@@ -140,6 +169,7 @@ private:
     QVector<KvSuDbSIRk27xSim::ModuleData> m_saved;       // as in the module file
     QVector<KvSuDbSIRk27xSim::ModuleData> m_setupStart;  // when setup mode was entered
     QVector<Levels> m_levels;
+    qint64 m_llClockMs = 0;
     int m_nModule = 0;
     int m_nDrvGrp = 0;
     bool m_bSetup = false;

@@ -121,6 +121,12 @@ private slots:
     void listWritesObeyTheModule_data();
     void listWritesObeyTheModule();
     void listWriteIsSavedLikeAPageEdit();
+    void inputClipsAreTheTerminalStrips_data();
+    void inputClipsAreTheTerminalStrips();
+    void fdiFollowsLevelsAndMode_data();
+    void fdiFollowsLevelsAndMode();
+    void discrepancyFaultAppearsAndClears();
+    void outputAndReadBackFollowTheDriveGroup();
 
 private:
     void createLogic();
@@ -376,7 +382,11 @@ void TstSimModule::dependentNumbersAnnounced()
     enterSetup();
     const int nFrom = m_updates.size();
     QVERIFY(m_pLogic->SetValue(static_cast<enValTypeEnum>(number), text));
-    QCOMPARE(updatesSince(nFrom), updates);
+    // What follows are the LEDs the new setting changes (a mode decides its F-DI's state).
+    const QList<int> all = updatesSince(nFrom);
+    QCOMPARE(all.mid(0, updates.size()), updates);
+    for (int n : all.mid(updates.size()))
+        QVERIFY2((n >= 87 && n <= 96) || (n >= 207 && n <= 214), qPrintable(QString::number(n)));
     QCOMPARE(read(dependent).toString(), dependentValue);
 }
 
@@ -819,9 +829,8 @@ void TstSimModule::ledsFollowSimulatedLevels_data()
 
     using S = KvSuDbSIRk27xSimModule::Signal;
     QTest::newRow("F-DI 4") << int(S::Fdi) << 4 << 91 << 0 << 2;
-    QTest::newRow("F-DO 3") << int(S::Fdo) << 3 << 210 << 6 << 8;
-    QTest::newRow("read-back DI 22") << int(S::ReadBack) << 2 << 213 << 0 << 2;
-    QTest::newRow("dynamisation source") << int(S::Dynamisation) << 0 << 16 << 0 << 2;
+    QTest::newRow("F-DI 8, an NO contact") << int(S::Fdi) << 8 << 95 << 0 << 2;
+    QTest::newRow("test stop source") << int(S::Dynamisation) << 0 << 16 << 0 << 2;
 }
 
 void TstSimModule::ledsFollowSimulatedLevels()
@@ -835,14 +844,15 @@ void TstSimModule::ledsFollowSimulatedLevels()
 
     QCOMPARE(read(number).toInt(), low);
     m_pSim->setSignalLevel(eSignal, index, true);
-    QCOMPARE(m_updates, QList<int>{number});
+    QCOMPARE(m_updates.value(0), number);  // then the outputs the input drives
     QCOMPARE(read(number).toInt(), high);
     m_pSim->setSignalFault(eSignal, index, true);
     QCOMPARE(read(number).toInt(), 4);
 
     // Levels belong to their module.
+    const int nUpdates = m_updates.size();
     m_pSim->setSignalLevel(eSignal, index, false, 1);
-    QCOMPARE(m_updates.size(), 2);
+    QCOMPARE(m_updates.size(), nUpdates);
     QVERIFY(m_pLogic->SetCommand(eNextTm));
     QCOMPARE(read(number).toInt(), low);
 }
@@ -1082,6 +1092,108 @@ void TstSimModule::listWriteIsSavedLikeAPageEdit()
     QVERIFY(KvMdData::readValue(kArea, kMaster1, 10017, -1, llValue));
     QCOMPARE(llValue, qint64(250));
     QCOMPARE(read(44).toString(), QStringLiteral("2.50"));
+}
+
+void TstSimModule::inputClipsAreTheTerminalStrips_data()
+{
+    QTest::addColumn<QString>("clip");
+    QTest::addColumn<int>("di");  // -1: not an input clip
+    QTest::newRow("X521.2 carries DI 0") << "X521.2" << 0;
+    QTest::newRow("X521.6, the minus side of DI 1") << "X521.6" << 1;
+    QTest::newRow("X522.9, DI 9-") << "X522.9" << 9;
+    QTest::newRow("X532.1 carries DI 14") << "X532.1" << 14;
+    QTest::newRow("X521.1 is no input clip") << "X521.1" << -1;
+    QTest::newRow("an output terminal") << "X523.2" << -1;
+    QTest::newRow("no clip") << "X521" << -1;
+    QTest::newRow("a signed clip") << "X521.+2" << -1;
+}
+
+void TstSimModule::inputClipsAreTheTerminalStrips()
+{
+    QFETCH(QString, clip);
+    QFETCH(int, di);
+    int nTerminal = -1;
+    int nClip = -1;
+    QCOMPARE(KvSuDbSIRk27xSimModule::parseInputClip(clip, nTerminal, nClip), di >= 0);
+    if (di >= 0)
+        QCOMPARE(KvSuDbSIRk27xSimModule::inputOfClip(nTerminal, nClip), di);
+}
+
+void TstSimModule::fdiFollowsLevelsAndMode_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<bool>("first");
+    QTest::addColumn<bool>("second");
+    QTest::addColumn<int>("led");  // after longer than the discrepancy time
+    QTest::newRow("NC/NC, both high") << "0" << true << true << 2;
+    QTest::newRow("NC/NC, both low") << "0" << false << false << 0;
+    QTest::newRow("NC/NC, the contacts disagree") << "0" << true << false << 4;
+    QTest::newRow("NC/NO, antivalent high") << "1" << true << false << 2;
+    QTest::newRow("NC/NO, antivalent low") << "1" << false << true << 0;
+    QTest::newRow("NC/NO, both high disagree") << "1" << true << true << 4;
+    QTest::newRow("NC single-channel ignores the second") << "2" << true << false << 2;
+    QTest::newRow("NO single-channel") << "3" << false << true << 0;
+}
+
+void TstSimModule::fdiFollowsLevelsAndMode()
+{
+    QFETCH(QString, mode);
+    QFETCH(bool, first);
+    QFETCH(bool, second);
+    QFETCH(int, led);
+    enterSetup();
+    QVERIFY(m_pLogic->SetValue(static_cast<enValTypeEnum>(47 + 3 * 3), mode));  // F-DI 3
+    QVERIFY(m_pSim->setInputLevel(6, first));
+    QVERIFY(m_pSim->setInputLevel(7, second));
+    m_pSim->advanceClock(501);  // the discrepancy time is 500 ms
+    QCOMPARE(read(90).toInt(), led);
+}
+
+void TstSimModule::discrepancyFaultAppearsAndClears()
+{
+    enterSetup();
+    QVERIFY(m_pLogic->SetValue(static_cast<enValTypeEnum>(10), "200"));  // discrepancy time 200 ms
+    QVERIFY(m_pLogic->SetValue(static_cast<enValTypeEnum>(47), "0"));    // F-DI 0 NC/NC
+    QVERIFY(m_pSim->setInputLevel(0, true));
+    m_updates.clear();
+    m_pSim->advanceClock(150);
+    m_pSim->advanceClock(50);
+    QCOMPARE(read(87).toInt(), 0);  // not longer than the discrepancy time yet
+    QVERIFY(m_updates.isEmpty());
+    m_pSim->advanceClock(1);
+    QCOMPARE(read(87).toInt(), 4);
+    QCOMPARE(m_updates.value(0), 87);
+    // Both contacts closed: the fault is gone and the input is high.
+    QVERIFY(m_pSim->setInputLevel(1, true));
+    QCOMPARE(read(87).toInt(), 2);
+    // Disagreeing anew starts the time anew.
+    QVERIFY(m_pSim->setInputLevel(1, false));
+    m_pSim->advanceClock(200);
+    QCOMPARE(read(87).toInt(), 0);
+}
+
+void TstSimModule::outputAndReadBackFollowTheDriveGroup()
+{
+    // Shipped: F-DO 0 row 1 gives STO active of drive group 1, whose STO F-DI 0 selects.
+    QCOMPARE(read(207).toInt(), 6);
+    QCOMPARE(read(211).toInt(), 0);
+    m_updates.clear();
+    m_pSim->setSignalLevel(KvSuDbSIRk27xSimModule::Signal::Fdi, 0, true);
+    QCOMPARE(read(207).toInt(), 8);
+    QCOMPARE(read(211).toInt(), 2);
+    QVERIFY(m_updates.contains(207) && m_updates.contains(211));
+    m_pSim->setSignalFault(KvSuDbSIRk27xSimModule::Signal::ReadBack, 0, true);
+    QCOMPARE(read(211).toInt(), 4);
+    QCOMPARE(read(207).toInt(), 8);
+    m_pSim->setSignalFault(KvSuDbSIRk27xSimModule::Signal::ReadBack, 0, false);
+    QCOMPARE(read(211).toInt(), 2);
+    // Taking the functions off its rows (row 2: safe state of any group) switches it off.
+    enterSetup();
+    QVERIFY(m_pLogic->SetValue(static_cast<enValTypeEnum>(101), "0"));
+    QCOMPARE(read(207).toInt(), 8);
+    QVERIFY(m_pLogic->SetValue(static_cast<enValTypeEnum>(105), "0"));
+    QCOMPARE(read(207).toInt(), 6);
+    QCOMPARE(read(211).toInt(), 0);
 }
 
 QTEST_GUILESS_MAIN(TstSimModule)
