@@ -52,7 +52,7 @@ const QMultiMap<QString, QImage> &statePictures()
                                   : base.endsWith(QLatin1String("_error")) ? QStringLiteral("differ")
                                                                            : QString();
             if (!state.isEmpty())
-                m.insert(state, QImage(dir.filePath(file)).convertToFormat(QImage::Format_ARGB32));
+                m.insert(state, QImage(dir.filePath(file)).convertToFormat(QImage::Format_ARGB32_Premultiplied));
         }
         return m;
     }();
@@ -68,7 +68,7 @@ QString agreement(const QWidget *w)
     const QPixmap pm = l->pixmap(Qt::ReturnByValue);
     if (pm.isNull())
         return QString();
-    const QImage shown = pm.toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage shown = pm.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
     for (auto it = statePictures().cbegin(); it != statePictures().cend(); ++it)
         if (it.value() == shown)
             return it.key();
@@ -104,6 +104,17 @@ QJsonArray rowsOf(const KvMdWidget *md)
                                 {QStringLiteral("value"), md->text(i, KvMdWidget::ColValue)},
                                 {QStringLiteral("unit"), md->text(i, KvMdWidget::ColUnit)}});
     return rows;
+}
+
+/// A terminal strip as one line: header, then each clip with its signal, joined by "|".
+QString terminalText(const KvSvgTerminal *t)
+{
+    QStringList parts;
+    if (KvSvgTerminalHaeder *h = t->haeder())
+        parts.append(QStringLiteral("%1 %2").arg(h->clipText(), h->digitIOText()).trimmed());
+    for (int i = 0; i < t->clipCount(); ++i)
+        parts.append(QStringLiteral("%1 %2").arg(t->clipText(i), t->digitIOText(i)).trimmed());
+    return parts.join(QLatin1Char('|'));
 }
 
 } // namespace
@@ -238,6 +249,8 @@ bool property(const QWidget *w, const QWidget *root, const QString &name, QStrin
             rValue = edit->text();
         else if (group)
             rValue = group->title();
+        else if (auto *t = qobject_cast<const KvSvgTerminal *>(w))
+            rValue = terminalText(t);
         else
             return false;
         return true;

@@ -335,7 +335,7 @@ bool parseConfigState(const Args &a, Step &s, QString &why)
 bool parseExpect(const Args &a, Step &s, QString &why)
 {
     const QString what = a.count() >= 1 && !a.at(0).quoted ? a.at(0).text : QString();
-    if (what == QLatin1String("message") && a.count() == 2 && a.at(1).quoted) {
+    if ((what == QLatin1String("message") || what == QLatin1String("header")) && a.count() == 2 && a.at(1).quoted) {
         s.target = what;
         s.text = a.at(1).text;
         return true;
@@ -354,11 +354,11 @@ bool parseExpect(const Args &a, Step &s, QString &why)
         s.on = a.word(2, "enabled");
         return true;
     }
-    static const QStringList checks{QStringLiteral("message"), QStringLiteral("modal"), QStringLiteral("tooltip"),
-                                    QStringLiteral("softkey")};
+    static const QStringList checks{QStringLiteral("message"), QStringLiteral("header"), QStringLiteral("modal"),
+                                    QStringLiteral("tooltip"), QStringLiteral("softkey")};
     if (checks.contains(what)) {
-        why = QStringLiteral("expect message \"TEXT\", expect modal none|\"TEXT\", expect tooltip none|\"TEXT\", "
-                             "expect softkey FUNCTION enabled|disabled");
+        why = QStringLiteral("expect message \"TEXT\", expect header \"TEXT\", expect modal none|\"TEXT\", "
+                             "expect tooltip none|\"TEXT\", expect softkey FUNCTION enabled|disabled");
         return false;
     }
     if (a.count() != 3 || !widgetArg(a.at(0), s)) {
@@ -894,9 +894,15 @@ bool KvGfwHostScript::expect(const Step &step, QString &rError)
         rError = QStringLiteral("%1: expected %2, seen %3").arg(what, quoted(step.text), quoted(seen));
         return false;
     };
-    if (step.target == QLatin1String("message") && !step.caption) {
+    if (step.target == QLatin1String("message") && !step.caption && step.property.isEmpty()) {
         const QString seen = m_panel.dialog()->dialogBar()->message();
         return seen == step.text || differs(QStringLiteral("the message line"), seen);
+    }
+    if (step.target == QLatin1String("header") && !step.caption && step.property.isEmpty()) {
+        KvGfwDialogForm *shown = m_panel.isLeft() ? nullptr : m_panel.dialog()->visibleForm();
+        const QString seen =
+            shown && shown->captionBarElementCount() > 1 ? shown->captionBarElementText(1) : QString();
+        return seen == step.text || differs(QStringLiteral("the module header"), seen);
     }
     if (step.target == QLatin1String("modal") && !step.caption && step.property.isEmpty()) {
         const QJsonArray log = m_panel.modal()->log();
