@@ -109,7 +109,10 @@ bool readInput(const QString &rqsPath, QByteArray &rBytes, QString &rqsWhy)
         rqsWhy = QStringLiteral("cannot be read: %1").arg(file.errorString());
         return false;
     }
-    const QByteArray bytes = file.read(kMaxInputBytes + 1);
+    // Sized by the file; only a file that grew meanwhile is read on, up to the limit.
+    QByteArray bytes = file.read(qint64(st.st_size) + 1);
+    if (bytes.size() > st.st_size && file.error() == QFileDevice::NoError)
+        bytes += file.read(kMaxInputBytes + 1 - bytes.size());
     if (file.error() != QFileDevice::NoError) {
         rqsWhy = QStringLiteral("cannot be read: %1").arg(file.errorString());
         return false;

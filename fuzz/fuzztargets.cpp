@@ -1,0 +1,215 @@
+#include "fuzztargets.h"
+
+#include "kvgfwfiles.h"
+#include "kvgfwguicomponent.h"
+#include "kvgfwhostconfig.h"
+#include "kvgfwhostscript.h"
+#include "kvmddata.h"
+#include "kvsudbsirk27xsimdata.h"
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMap>
+
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+
+namespace KvFuzz {
+
+namespace {
+
+QByteArray bytesOf(const uint8_t *pData, size_t nSize)
+{
+    return QByteArray(reinterpret_cast<const char *>(pData), int(nSize));
+}
+
+// A message is one line that quotes outside text escaped and cut.
+bool isOneShortLine(const QString &rqsText)
+{
+    if (rqsText.isEmpty() || rqsText.size() > 1000)
+        return false;
+    for (const QChar c : rqsText) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+            return false;
+    }
+    return true;
+}
+
+// "line N: ..." with N a line of the input.
+bool namesALine(const QString &rqsError, int nLines)
+{
+    if (!rqsError.startsWith(QLatin1String("line ")))
+        return false;
+    const int nColon = rqsError.indexOf(QLatin1Char(':'));
+    bool bOk = false;
+    const int nLine = rqsError.mid(5, nColon - 5).toInt(&bOk);
+    return bOk && nLine >= 1 && nLine <= nLines;
+}
+
+} // namespace
+
+void check(bool bOk, const char *what)
+{
+    if (!bOk) {
+        std::fprintf(stderr, "fuzz invariant broken: %s\n", what);
+        std::abort();
+    }
+}
+
+int argString(const uint8_t *pData, size_t nSize)
+{
+    const QString qsText = QString::fromUtf8(reinterpret_cast<const char *>(pData), int(nSize));
+    // Whatever is decoded and can be encoded comes back as it was.
+    const QMap<QString, QString> decoded = KvGfwGuiComponent::decodeArgString(qsText);
+    QMap<QString, QString> encodable;
+    for (auto it = decoded.constBegin(); it != decoded.constEnd(); ++it) {
+        if (KvGfwGuiComponent::isValidArgKey(it.key()))
+            encodable.insert(it.key(), it.value());
+    }
+    check(KvGfwGuiComponent::decodeArgString(KvGfwGuiComponent::encodeArgString(encodable)) == encodable,
+          "decode(encode(decode(text))) differs");
+    // Any text as a value round-trips and adds no key, whatever it looks like.
+    const int nHalf = qsText.size() / 2;
+    const QMap<QString, QString> values{{QStringLiteral("kvgfwprop1"), qsText.left(nHalf)},
+                                        {QStringLiteral("kvGfwDynamicScreen"), qsText.mid(nHalf)},
+                                        {QStringLiteral("x"), qsText}};
+    check(KvGfwGuiComponent::decodeArgString(KvGfwGuiComponent::encodeArgString(values)) == values,
+          "a value did not round-trip");
+    return 0;
+}
+
+int moduleFile(const uint8_t *pData, size_t nSize)
+{
+    using namespace KvSuDbSIRk27xSim;
+    QVector<ModuleData> modules;
+    QString qsWhy;
+    if (!fromFileBytes(bytesOf(pData, nSize), modules, qsWhy)) {
+        check(!qsWhy.isEmpty(), "a refused module file without a reason");
+        return 0;
+    }
+    check(!modules.isEmpty() && modules.size() <= 8, "a module count outside 1 to 8 was read");
+    // What was read is written and read back unchanged.
+    const QByteArray written = toFileBytes(modules);
+    QVector<ModuleData> again;
+    check(fromFileBytes(written, again, qsWhy), "a written module file is refused");
+    check(again == modules, "a module file did not round-trip");
+    check(toFileBytes(again) == written, "writing a module file twice differs");
+    // Checksums are a function of the data: a confirm makes targets match actuals.
+    for (ModuleData m : modules) {
+        m.confirm();
+        check(m.targets.ulMasterFkt == crc32Of(m.master.functionBytes())
+                  && m.targets.ulSlaveHw == crc32Of(m.slave.hardwareBytes()),
+              "targets after confirm differ from the actual checksums");
+    }
+    return 0;
+}
+
+int script(const uint8_t *pData, size_t nSize)
+{
+    const QByteArray bytes = bytesOf(pData, nSize);
+    const int nLines = int(bytes.count('\n')) + 1;
+    QString qsText;
+    QString qsError;
+    if (!KvGfwFiles::decodeText(bytes, qsText, qsError)) {
+        check(namesALine(qsError, nLines), "a refused script text names no line of it");
+        return 0;
+    }
+    check(qsText.toUtf8() == bytes || bytes.startsWith("\xef\xbb\xbf"), "a script was not decoded whole");
+    QList<KvGfwHostScript::Step> steps;
+    if (!KvGfwHostScript::parse(qsText, steps, qsError)) {
+        check(namesALine(qsError, nLines), "a refused script names no line of it");
+        check(isOneShortLine(qsError), "a script error is not one short line");
+        return 0;
+    }
+    int nLast = 0;
+    for (const KvGfwHostScript::Step &step : steps) {
+        check(step.line > nLast && step.line <= nLines, "steps out of their lines");
+        nLast = step.line;
+        if (step.kind == KvGfwHostScript::Step::Wait)
+            check(step.number >= 0 && step.number <= 60000, "a wait outside 0 to 60000");
+    }
+    QList<KvGfwHostScript::Step> again;
+    check(KvGfwHostScript::parse(qsText, again, qsError) && again.size() == steps.size(),
+          "a script parses differently the second time");
+    return 0;
+}
+
+int screenConfig(const uint8_t *pData, size_t nSize)
+{
+    KvGfwHostConfig cfg;
+    QString qsError;
+    if (!KvGfwHostConfig::parse(bytesOf(pData, nSize), QStringLiteral("/fuzz/config.json"), cfg, qsError)) {
+        check(isOneShortLine(qsError), "a configuration error is not one short line");
+        return 0;
+    }
+    // What the panel relies on after a successful read.
+    const KvGfwHostScreenDef *pStart = cfg.screen(cfg.startScreen);
+    check(pStart && pStart->modal == KvGfwHostScreenDef::NotModal, "the start screen is missing or modal");
+    QMap<QString, QString> owner;  // a plug-in form belongs to one screen
+    for (const KvGfwHostScreenDef &screen : cfg.screens) {
+        for (const KvGfwHostScreenFormDef &f : screen.forms) {
+            const KvGfwHostFormDef *pForm = cfg.form(f.form);
+            check(pForm != nullptr, "a screen shows an undefined form");
+            check(pForm->hostProvided || owner.value(f.form, screen.name) == screen.name,
+                  "a plug-in form is shown by two screens");
+            owner.insert(f.form, screen.name);
+        }
+        for (const KvGfwHostMenuDef &menu : screen.menus) {
+            for (const KvGfwSoftkeyDef &k : menu.softkeys)
+                check(k.number >= 1 && k.number <= 8 && k.etcLevel >= 0 && k.etcLevel <= 9,
+                      "a softkey outside its places");
+        }
+    }
+    return 0;
+}
+
+int machineData(const uint8_t *pData, size_t nSize)
+{
+    // The reader takes a file: the input is written to one in the temporary folder.
+    static const QString qsFile = QDir::temp().filePath(QStringLiteral("kvfuzz-md-%1.json").arg(QCoreApplication::applicationPid()));
+    static const QByteArray sentinel("{\"parameters\": [{\"number\": 424242, \"type\": \"dec\", \"min\": 0, "
+                                     "\"max\": 9, \"default\": 3}]}");
+    auto load = [](const QByteArray &bytes, QString &rqsWhy) {
+        QFile f(qsFile);
+        check(f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size(),
+              "cannot write the fuzz input file");
+        f.close();
+        return KvMdData::loadDescriptions(qsFile, &rqsWhy);
+    };
+    QString qsWhy;
+    check(load(sentinel, qsWhy), "the sentinel descriptions are refused");
+    const QByteArray bytes = bytesOf(pData, nSize);
+    if (!load(bytes, qsWhy)) {
+        KvMdDescription d;
+        check(!qsWhy.isEmpty(), "refused machine data without a reason");
+        check(KvMdData::description(424242, d), "refused machine data replaced the descriptions");
+        return 0;
+    }
+    // Every described parameter has sane limits and takes its limits and no more.
+    const QJsonArray params = QJsonDocument::fromJson(bytes).object().value(QLatin1String("parameters")).toArray();
+    for (const QJsonValue &v : params) {
+        const double dNumber = v.toObject().value(QLatin1String("number")).toDouble(-1);
+        KvMdDescription d;
+        if (!(dNumber >= 0 && dNumber <= 2147483647.0) || !KvMdData::description(long(dNumber), d))
+            continue;
+        check(d.llMin <= d.llMax && !d.defaults.isEmpty() && d.nSize >= 0, "a description with bad limits");
+        const long lIndex = d.nSize == 0 ? -1 : 0;
+        qint64 llValue = 0;
+        check(KvMdData::writeValue(1, 1, d.lNumber, lIndex, d.llMax) == KvMdData::ErrNone
+                  && KvMdData::readValue(1, 1, d.lNumber, lIndex, llValue) && llValue == d.llMax,
+              "the upper limit is not taken");
+        if (d.llMax < std::numeric_limits<qint64>::max())
+            check(KvMdData::writeValue(1, 1, d.lNumber, lIndex, d.llMax + 1) == KvMdData::ErrLimits,
+                  "a value above the limit is taken");
+    }
+    KvMdData::resetValues();
+    return 0;
+}
+
+} // namespace KvFuzz
