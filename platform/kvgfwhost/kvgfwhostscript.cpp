@@ -9,6 +9,7 @@
 #include "kvgfwhostmodal.h"
 #include "kvgfwhostpanel.h"
 #include "kvgfwhostpath.h"
+#include "kvgfwhostterminals.h"
 #include "kvgfwscreen.h"
 #include "kvgfwsoftkey.h"
 #include "kvgfwwidgetsupport.h"
@@ -399,6 +400,21 @@ bool parseWait(const Args &a, Step &s, QString &why)
     return true;
 }
 
+// input X521.2 high|low, readback-fault F-DO N on|off, clock MS
+bool parseTerminal(const Args &a, Step &s, QString &why)
+{
+    s.words.clear();
+    for (const Token &t : a.tokens)
+        s.words << t.text;
+    for (const Token &t : a.tokens)
+        if (t.quoted) {
+            why = QStringLiteral("%1 takes no quoted text").arg(s.words.first());
+            return false;
+        }
+    KvGfwHostTerminals::Command command;
+    return KvGfwHostTerminals::parse(s.words, command, why);
+}
+
 struct Syntax {
     const char *name;
     Step::Kind kind;
@@ -421,6 +437,9 @@ const Syntax kSteps[] = {
     {"dump", Step::Dump, parseFile},
     {"screenshot", Step::Screenshot, parseFile},
     {"wait", Step::Wait, parseWait},
+    {"input", Step::Terminal, parseTerminal},
+    {"readback-fault", Step::Terminal, parseTerminal},
+    {"clock", Step::Terminal, parseTerminal},
 };
 
 } // namespace
@@ -1103,6 +1122,10 @@ bool KvGfwHostScript::runStep(const Step &step, QString &rError)
         QTimer::singleShot(int(step.number), &loop, &QEventLoop::quit);
         loop.exec();
         return true;
+    }
+    case Step::Terminal: {
+        KvGfwHostTerminals::Command command;
+        return KvGfwHostTerminals::parse(step.words, command, rError) && KvGfwHostTerminals::apply(command, rError);
     }
     }
     return false;

@@ -53,7 +53,8 @@ public:
             Expect,
             Dump,
             Screenshot,
-            Wait
+            Wait,
+            Terminal   ///< input, readback-fault, clock: the simulated module's terminals
         };
         int line = 0;
         Kind kind = Press;
@@ -63,6 +64,7 @@ public:
         QString text;     ///< entry text, typed text, expected text, screenshot of an answer
         qlonglong number = -1;
         bool on = false;
+        QStringList words; ///< terminal: the command's words
     };
     struct Answer {
         int line = 0;

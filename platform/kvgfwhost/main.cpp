@@ -6,10 +6,15 @@
 #include "kvgfwhostplugin.h"
 #include "kvgfwhostscript.h"
 #include "kvgfwhostmodal.h"
+#include "kvgfwhostterminals.h"
+#include "kvsudbsirk27xsimmodule.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFileSystemWatcher>
+#include <QTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -90,7 +95,11 @@ int main(int argc, char **argv)
                                         QStringLiteral("dir"));
     const QCommandLineOption script(QStringLiteral("script"), QStringLiteral("Run a scenario and exit."),
                                     QStringLiteral("file"));
-    parser.addOptions({config, language, size, moduleFile, newModuleFile, screenshot, script});
+    const QCommandLineOption terminals(QStringLiteral("terminals"),
+                                       QStringLiteral("Control file of input levels and read-back faults, "
+                                                      "applied at start and whenever it changes."),
+                                       QStringLiteral("file"));
+    parser.addOptions({config, language, size, moduleFile, newModuleFile, screenshot, script, terminals});
     if (!parser.parse(app.arguments()))
         return fail(parser.errorText());
     if (parser.isSet(QStringLiteral("help")))
@@ -168,11 +177,40 @@ int main(int argc, char **argv)
             std::printf("%s\n", qUtf8Printable(f));
         return 0;
     }
+    // Levels from the control file; a bad file is reported and changes nothing.
+    QFileSystemWatcher watcher;
+    if (parser.isSet(terminals)) {
+        const QString file = QFileInfo(parser.value(terminals)).absoluteFilePath();
+        if (!KvGfwHostTerminals::applyFile(file, error))
+            return fail(QStringLiteral("terminals %1: %2").arg(file, error));
+        watcher.addPath(file);
+        watcher.addPath(QFileInfo(file).absolutePath());
+        auto reread = [&watcher, file](const QString &) {
+            QString why;
+            if (!QFileInfo::exists(file))
+                return;
+            if (!watcher.files().contains(file))
+                watcher.addPath(file);  // written anew by replacing it
+            if (!KvGfwHostTerminals::applyFile(file, why))
+                std::fprintf(stderr, "kvgfwhost: terminals %s: %s\n", qUtf8Printable(file), qUtf8Printable(why));
+        };
+        QObject::connect(&watcher, &QFileSystemWatcher::fileChanged, reread);
+        QObject::connect(&watcher, &QFileSystemWatcher::directoryChanged, reread);
+    }
     if (parser.isSet(script)) {
         KvGfwHostScript runner(panel);
         if (!runner.run(steps, error))
             return fail(QStringLiteral("script %1: %2").arg(parser.value(script), error));
         return 0;
     }
+    // With a person at the panel the module's clock runs with the real time; scripts step it.
+    QElapsedTimer elapsed;
+    elapsed.start();
+    QTimer clock;
+    QObject::connect(&clock, &QTimer::timeout, [&elapsed] {
+        if (KvSuDbSIRk27xSimModule *pModule = KvSuDbSIRk27xSimModule::current())
+            pModule->advanceClock(elapsed.restart());
+    });
+    clock.start(100);
     return app.exec();
 }

@@ -131,6 +131,53 @@ private slots:
         QCOMPARE(driveGroup0(third).value(QStringLiteral("currentText")).toString(), QStringLiteral("Drive group 3"));
     }
 
+    void ledsFollowTheInputLevelsOnThePages()
+    {
+        // F-DI 0 (NC/NC on X521.2 and X521.3) selects STO of drive group 1, which F-DO 0 gives out.
+        const QString moduleFile = path(QStringLiteral("leds.json"));
+        QStringList dumps;
+        for (const char *name : {"rest", "one", "fault", "both", "outputs", "rbfault", "rbok", "off"})
+            dumps << path(QStringLiteral("leds-%1.json").arg(QLatin1String(name)));
+        const QString error = runScript(QStringLiteral("leds"), {QStringLiteral("--new-module-file"), moduleFile},
+                                        QStringLiteral("key F2\n"
+                                                       "dump \"%1\"\n"
+                                                       "input X521.2 high\n"
+                                                       "clock 500\n"
+                                                       "dump \"%2\"\n"
+                                                       "clock 1\n"
+                                                       "dump \"%3\"\n"
+                                                       "input X521.3 high\n"
+                                                       "dump \"%4\"\n"
+                                                       "key F3\n"
+                                                       "dump \"%5\"\n"
+                                                       "readback-fault F-DO 0 on\n"
+                                                       "dump \"%6\"\n"
+                                                       "readback-fault F-DO 0 off\n"
+                                                       "dump \"%7\"\n"
+                                                       "input X521.6 low\n"
+                                                       "dump \"%8\"\n")
+                                            .arg(dumps.at(0), dumps.at(1), dumps.at(2), dumps.at(3), dumps.at(4),
+                                                 dumps.at(5), dumps.at(6), dumps.at(7)));
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        auto picture = [this](const QString &file, const char *name) {
+            return widget(state(file).value(QStringLiteral("form")).toObject(), QLatin1String(name))
+                .value(QStringLiteral("picture"))
+                .toString();
+        };
+        const char *fdi0 = "m_pSvgLed0[0].svg";
+        QCOMPARE(picture(dumps.at(0), fdi0), QStringLiteral(":/svg/images/grey_0.svg"));
+        QCOMPARE(picture(dumps.at(1), fdi0), QStringLiteral(":/svg/images/grey_0.svg"));  // within 500 ms
+        QCOMPARE(picture(dumps.at(2), fdi0), QStringLiteral(":/svg/images/red.svg"));     // discrepancy
+        QCOMPARE(picture(dumps.at(3), fdi0), QStringLiteral(":/svg/images/blue_1.svg"));  // both high
+        QCOMPARE(picture(dumps.at(4), "m_pSvgLedGrey[0].svg"), QStringLiteral(":/svg/images/yellow_1.svg"));
+        QCOMPARE(picture(dumps.at(4), "m_pSvgLedBlue[0].svg"), QStringLiteral(":/svg/images/blue_1.svg"));
+        QCOMPARE(picture(dumps.at(5), "m_pSvgLedBlue[0].svg"), QStringLiteral(":/svg/images/red.svg"));
+        QCOMPARE(picture(dumps.at(5), "m_pSvgLedGrey[0].svg"), QStringLiteral(":/svg/images/yellow_1.svg"));
+        QCOMPARE(picture(dumps.at(6), "m_pSvgLedBlue[0].svg"), QStringLiteral(":/svg/images/blue_1.svg"));
+        QCOMPARE(picture(dumps.at(7), "m_pSvgLedGrey[0].svg"), QStringLiteral(":/svg/images/yellow_0.svg"));
+        QCOMPARE(picture(dumps.at(7), "m_pSvgLedBlue[0].svg"), QStringLiteral(":/svg/images/grey_0.svg"));
+    }
+
     void recallSoftkeyAsksOnceAndLeaves()
     {
         // The recall softkey stands for the recall key: the logic is asked once per press, an

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+/**
+ * Levels and faults of the simulated module's terminals, set from outside the panel: by the
+ * script steps and by the control file (--terminals FILE). One command a line:
+ *
+ *   input X521.2 high|low        the level of one input clip of the shown module
+ *   readback-fault F-DO N on|off  a fault of the read-back input of F-DO N (0 to 3)
+ *   clock MS                     advances the module's clock (scripts only; 0 to 3600000)
+ */
+namespace KvGfwHostTerminals {
+
+struct Command {
+    enum Kind { Input, ReadBackFault, Clock };
+    Kind kind = Input;
+    int di = -1;      ///< input: the DI of the clip
+    int fdo = -1;     ///< read-back fault: the F-DO
+    bool on = false;  ///< input high, fault set
+    qint64 ms = 0;    ///< clock
+};
+
+/// Parses the words of one command; @p rWhy says what is wrong.
+bool parse(const QStringList &words, Command &rCommand, QString &rWhy);
+/// Applies a command to the module the pages show; false when there is none.
+bool apply(const Command &command, QString &rWhy);
+/// Applies every line of a control file (no clock); @p rWhy names the first bad line.
+bool applyFile(const QString &path, QString &rWhy);
+
+} // namespace KvGfwHostTerminals
