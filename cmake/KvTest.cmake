@@ -2,6 +2,14 @@
 # One QtTest executable, registered with CTest and run headless. A test that creates the
 # simulated module without its own module file keeps it in its build folder, never in the
 # user's data folder.
+# Sanitizer settings of every test and benchmark run. Leaks fail the run; the objects meant
+# to live until the process ends are named in cmake/lsan.supp. Full stack unwinding on
+# allocation is needed to match those names (Qt is built without frame pointers).
+set(KV_TEST_SANITIZER_ENV
+  "ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:fast_unwind_on_malloc=0"
+  "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/lsan.supp:print_suppressions=0"
+  "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+
 function(kv_add_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
@@ -11,6 +19,6 @@ function(kv_add_test name)
     KV_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KVGFW_TEXT_PATH=${KV_LANG_DIR};KVSUDBSIRK27X_MODULE_FILE=${CMAKE_CURRENT_BINARY_DIR}/${name}-modules.json;ASAN_OPTIONS=detect_leaks=0:abort_on_error=1;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KVGFW_TEXT_PATH=${KV_LANG_DIR};KVSUDBSIRK27X_MODULE_FILE=${CMAKE_CURRENT_BINARY_DIR}/${name}-modules.json;${KV_TEST_SANITIZER_ENV}"
     TIMEOUT 300)
 endfunction()
