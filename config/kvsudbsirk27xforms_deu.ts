@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>RK27X_SOURCE_DYNAMIC</source>
-        <translation>Quelle Dynamisierung</translation>
+        <translation>Quelle Testhalt</translation>
     </message>
     <message>
         <source>RK27X_TEST_CYCLE</source>
@@ -93,7 +93,7 @@
     </message>
     <message>
         <source>RK27X_TT_TEST_CYCLE</source>
-        <translation>Zeit bis zum nächsten erzwungenen Testhalt in Stunden</translation>
+        <translation>Zeit bis zum nächsten Testhalt in Stunden</translation>
     </message>
     <message>
         <source>RK27X_TT_QUIT_ALARM</source>
@@ -105,7 +105,7 @@
     </message>
     <message>
         <source>RK27X_TT_SOURCE_DYNAMIC</source>
-        <translation>Signalquelle (BICO) der Zwangsdynamisierung</translation>
+        <translation>Signalquelle (BICO) des Testhalts</translation>
     </message>
     <message>
         <source>RK27X_SAVE_SK_DISABLED_MES</source>
@@ -125,7 +125,7 @@
     </message>
     <message>
         <source>RK27X_LATENCY_TIME</source>
-        <translation>Rücklesezeit</translation>
+        <translation>Rückleseverzögerung</translation>
     </message>
     <message>
         <source>RK27X_EXAMINATION_MODE</source>
@@ -416,7 +416,7 @@ Antr.-gruppe</translation>
     </message>
     <message>
         <source>RK27X_SIM_ASK_UNSAVED</source>
-        <translation>Es gibt nicht gesicherte Änderungen. Sichern, verwerfen oder auf dieser Seite bleiben?</translation>
+        <translation>Es gibt nicht gesicherte Änderungen. Vor dem Verlassen sichern, verwerfen oder bleiben?</translation>
     </message>
     <message>
         <source>RK27X_SIM_ASK_OVERWRITE_DAMAGED</source>
@@ -436,7 +436,7 @@ Antr.-gruppe</translation>
     </message>
     <message>
         <source>RK27X_SIM_PROGRESS_SAVING</source>
-        <translation>Moduldaten werden gesichert ...</translation>
+        <translation>Moduldaten werden gesichert...</translation>
     </message>
     <message>
         <source>RK27X_SIM_MSG_NOT_IN_SETUP</source>
@@ -448,23 +448,23 @@ Antr.-gruppe</translation>
     </message>
     <message>
         <source>RK27X_SIM_MSG_UNKNOWN_VALUE</source>
-        <translation>Unbekannter Wert.</translation>
+        <translation>Unbekannte Wertnummer.</translation>
     </message>
     <message>
         <source>RK27X_SIM_MSG_NOT_A_NUMBER</source>
-        <translation>Bitte eine Zahl eingeben.</translation>
+        <translation>Die Eingabe ist keine gültige Zahl.</translation>
     </message>
     <message>
         <source>RK27X_SIM_MSG_NOT_IN_LIST</source>
-        <translation>Dieser Eintrag ist nicht in der Liste.</translation>
+        <translation>Die Auswahl ist nicht in der Liste.</translation>
     </message>
     <message>
         <source>RK27X_SIM_MSG_NOT_BOOLEAN</source>
-        <translation>Nur Ein (1) oder Aus (0) ist möglich.</translation>
+        <translation>Nur 0 oder 1 ist zulässig.</translation>
     </message>
     <message>
         <source>RK27X_SIM_MSG_RANGE_SAMPLE_TIME</source>
-        <translation>Die Abtastzeit muss zwischen 1,00 und 25,00 ms liegen.</translation>
+        <translation>Der Abtasttakt muss zwischen 1,00 und 25,00 ms liegen.</translation>
     </message>
     <message>
         <source>RK27X_SIM_MSG_RANGE_DIS_TIME</source>
@@ -472,7 +472,7 @@ Antr.-gruppe</translation>
     </message>
     <message>
         <source>RK27X_SIM_MSG_RANGE_INPUT_FILTER</source>
-        <translation>Das Eingangsfilter muss zwischen 1,00 und 100,00 ms liegen.</translation>
+        <translation>Die Eingangsfilterzeit muss zwischen 1,00 und 100,00 ms liegen.</translation>
     </message>
     <message>
         <source>RK27X_SIM_MSG_RANGE_TEST_TIME</source>
@@ -488,7 +488,7 @@ Antr.-gruppe</translation>
     </message>
     <message>
         <source>RK27X_SIM_MSG_BICO_INVALID</source>
-        <translation>Diese Signalquelle kann nicht verwendet werden.</translation>
+        <translation>Die Quelle muss eine Verschaltungsnummer sein.</translation>
     </message>
     <message>
         <source>RK27X_SIM_MSG_UNKNOWN_MODULE</source>
@@ -496,7 +496,7 @@ Antr.-gruppe</translation>
     </message>
     <message>
         <source>RK27X_SIM_MSG_FINISH_SETUP</source>
-        <translation>Zuerst den Inbetriebnahmemodus beenden (OK oder Abbrechen).</translation>
+        <translation>Zuerst den Inbetriebnahmemodus mit OK oder Abbrechen beenden.</translation>
     </message>
     <message>
         <source>RK27X_SIM_MSG_NO_SETUP</source>
@@ -504,11 +504,11 @@ Antr.-gruppe</translation>
     </message>
     <message>
         <source>RK27X_SIM_MSG_MODULE_READ_ONLY</source>
-        <translation>Die Moduldatendatei ist beschädigt: die Daten werden schreibgeschützt angezeigt.</translation>
+        <translation>Die Moduldatendatei ist beschädigt: Die Daten bleiben schreibgeschützt, bis sie neu gesichert werden.</translation>
     </message>
     <message>
         <source>RK27X_SIM_MSG_FILE_DAMAGED</source>
-        <translation>Die Moduldatendatei ist beschädigt und wurde nicht verändert.</translation>
+        <translation>Die Moduldatendatei ist beschädigt oder nicht lesbar. Sie bleibt unverändert; ein neues Modul wird schreibgeschützt angezeigt.</translation>
     </message>
     <message>
         <source>RK27X_SIM_MSG_SAVED</source>
@@ -520,7 +520,7 @@ Antr.-gruppe</translation>
     </message>
     <message>
         <source>RK27X_SIM_MSG_COPIED</source>
-        <translation>Die Daten wurden auf den Slave kopiert.</translation>
+        <translation>Die Master-Daten wurden auf den Slave kopiert.</translation>
     </message>
     <message>
         <source>RK27X_SIM_MSG_CONFIRMED</source>
@@ -528,7 +528,7 @@ Antr.-gruppe</translation>
     </message>
     <message>
         <source>RK27X_SIM_MSG_COPY_FIRST</source>
-        <translation>Zuerst die Daten auf den Slave kopieren.</translation>
+        <translation>Master- und Slave-Daten unterscheiden sich: Zuerst auf den Slave kopieren.</translation>
     </message>
     <message>
         <source>RK27X_SIM_MSG_ACTIVATED</source>
@@ -544,7 +544,7 @@ Antr.-gruppe</translation>
     </message>
     <message>
         <source>RK27X_SIM_MSG_RESET</source>
-        <translation>Die Steuerung wird zurückgesetzt (Power On).</translation>
+        <translation>Die Steuerung wird zurückgesetzt.</translation>
     </message>
     <message>
         <source>RK27X_SIM_MARK_SETUP</source>

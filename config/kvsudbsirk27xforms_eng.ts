@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>RK27X_SOURCE_DYNAMIC</source>
-        <translation>Dynamisation source</translation>
+        <translation>Test stop source</translation>
     </message>
     <message>
         <source>RK27X_TEST_CYCLE</source>
@@ -93,7 +93,7 @@
     </message>
     <message>
         <source>RK27X_TT_TEST_CYCLE</source>
-        <translation>Time until the next forced test stop in hours</translation>
+        <translation>Time until the next test stop in hours</translation>
     </message>
     <message>
         <source>RK27X_TT_QUIT_ALARM</source>
@@ -105,7 +105,7 @@
     </message>
     <message>
         <source>RK27X_TT_SOURCE_DYNAMIC</source>
-        <translation>Signal source (BICO) of the forced dynamisation</translation>
+        <translation>Signal source (BICO) of the test stop</translation>
     </message>
     <message>
         <source>RK27X_SAVE_SK_DISABLED_MES</source>
@@ -416,7 +416,7 @@ drive group</translation>
     </message>
     <message>
         <source>RK27X_SIM_ASK_UNSAVED</source>
-        <translation>There are unsaved changes. Save them, discard them, or stay on this page?</translation>
+        <translation>There are unsaved changes. Save them before leaving, discard them, or stay?</translation>
     </message>
     <message>
         <source>RK27X_SIM_ASK_OVERWRITE_DAMAGED</source>
@@ -436,11 +436,11 @@ drive group</translation>
     </message>
     <message>
         <source>RK27X_SIM_PROGRESS_SAVING</source>
-        <translation>Saving the module data ...</translation>
+        <translation>Saving module data...</translation>
     </message>
     <message>
         <source>RK27X_SIM_MSG_NOT_IN_SETUP</source>
-        <translation>Changes are possible only in setup mode.</translation>
+        <translation>Changes are only possible in setup mode.</translation>
     </message>
     <message>
         <source>RK27X_SIM_MSG_VALUE_READ_ONLY</source>
@@ -448,23 +448,23 @@ drive group</translation>
     </message>
     <message>
         <source>RK27X_SIM_MSG_UNKNOWN_VALUE</source>
-        <translation>Unknown value.</translation>
+        <translation>Unknown value number.</translation>
     </message>
     <message>
         <source>RK27X_SIM_MSG_NOT_A_NUMBER</source>
-        <translation>Please enter a number.</translation>
+        <translation>The entry is not a valid number.</translation>
     </message>
     <message>
         <source>RK27X_SIM_MSG_NOT_IN_LIST</source>
-        <translation>This entry is not in the list.</translation>
+        <translation>The selection is not in the list.</translation>
     </message>
     <message>
         <source>RK27X_SIM_MSG_NOT_BOOLEAN</source>
-        <translation>Only on (1) or off (0) is possible.</translation>
+        <translation>Only 0 or 1 is allowed.</translation>
     </message>
     <message>
         <source>RK27X_SIM_MSG_RANGE_SAMPLE_TIME</source>
-        <translation>The sampling time must lie between 1.00 and 25.00 ms.</translation>
+        <translation>The sample time must lie between 1.00 and 25.00 ms.</translation>
     </message>
     <message>
         <source>RK27X_SIM_MSG_RANGE_DIS_TIME</source>
@@ -472,7 +472,7 @@ drive group</translation>
     </message>
     <message>
         <source>RK27X_SIM_MSG_RANGE_INPUT_FILTER</source>
-        <translation>The input filter must lie between 1.00 and 100.00 ms.</translation>
+        <translation>The input filter time must lie between 1.00 and 100.00 ms.</translation>
     </message>
     <message>
         <source>RK27X_SIM_MSG_RANGE_TEST_TIME</source>
@@ -488,7 +488,7 @@ drive group</translation>
     </message>
     <message>
         <source>RK27X_SIM_MSG_BICO_INVALID</source>
-        <translation>This signal source cannot be used.</translation>
+        <translation>The source must be a connection number.</translation>
     </message>
     <message>
         <source>RK27X_SIM_MSG_UNKNOWN_MODULE</source>
@@ -496,7 +496,7 @@ drive group</translation>
     </message>
     <message>
         <source>RK27X_SIM_MSG_FINISH_SETUP</source>
-        <translation>Finish setup mode first (OK or Cancel).</translation>
+        <translation>Finish setup mode with OK or Cancel first.</translation>
     </message>
     <message>
         <source>RK27X_SIM_MSG_NO_SETUP</source>
@@ -504,11 +504,11 @@ drive group</translation>
     </message>
     <message>
         <source>RK27X_SIM_MSG_MODULE_READ_ONLY</source>
-        <translation>The module data file is damaged: the data are shown read-only.</translation>
+        <translation>The module data file is damaged: the data stay read-only until they are saved anew.</translation>
     </message>
     <message>
         <source>RK27X_SIM_MSG_FILE_DAMAGED</source>
-        <translation>The module data file is damaged and was left unchanged.</translation>
+        <translation>The module data file is damaged or unreadable. It is left unchanged; a fresh module is shown read-only.</translation>
     </message>
     <message>
         <source>RK27X_SIM_MSG_SAVED</source>
@@ -520,7 +520,7 @@ drive group</translation>
     </message>
     <message>
         <source>RK27X_SIM_MSG_COPIED</source>
-        <translation>The data were copied to the slave.</translation>
+        <translation>The master data were copied to the slave.</translation>
     </message>
     <message>
         <source>RK27X_SIM_MSG_CONFIRMED</source>
@@ -528,7 +528,7 @@ drive group</translation>
     </message>
     <message>
         <source>RK27X_SIM_MSG_COPY_FIRST</source>
-        <translation>Copy the data to the slave first.</translation>
+        <translation>Master and slave data differ: copy them to the slave first.</translation>
     </message>
     <message>
         <source>RK27X_SIM_MSG_ACTIVATED</source>
@@ -544,7 +544,7 @@ drive group</translation>
     </message>
     <message>
         <source>RK27X_SIM_MSG_RESET</source>
-        <translation>The control unit is being reset (power on).</translation>
+        <translation>The control unit is being reset.</translation>
     </message>
     <message>
         <source>RK27X_SIM_MARK_SETUP</source>

@@ -7,6 +7,9 @@
 #include <QSet>
 #include <QTranslator>
 #include <QtTest>
+#include <QXmlStreamReader>
+
+#include <kvsudbsirk27xsimtexts.h>
 
 // Every text id that the plug-in, the simulated module and the screen configuration use must
 // have a text in both languages, with the same placeholders, or the panel shows the bare id.
@@ -175,6 +178,87 @@ private slots:
         }
         QVERIFY2(nTexts > 0, "no texts found: the pattern does not fit the file");
         QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("; "))));
+    }
+
+    // Every text of a text file: id -> translation, read from the .ts source.
+    static QMap<QString, QString> textsOf(const QString &file)
+    {
+        QMap<QString, QString> texts;
+        QFile f(QStringLiteral(KV_SOURCE_DIR "/config/") + file);
+        if (!f.open(QIODevice::ReadOnly))
+            return texts;
+        QXmlStreamReader xml(&f);
+        QString id;
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            if (xml.name() == QLatin1String("source"))
+                id = xml.readElementText();
+            else if (xml.name() == QLatin1String("translation"))
+                texts.insert(id, xml.readElementText());
+        }
+        return texts;
+    }
+
+private slots:
+    // One concept, one term, in each language: every text of every text file, the module's
+    // messages and the machine-data names use it and no other word for the same thing.
+    void oneTermPerConcept_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("term");
+        QTest::addColumn<QString>("others");  // a pattern of the words not to use
+        QTest::newRow("eng: test stop") << "eng" << "test stop" << "dynamis|forced";
+        QTest::newRow("deu: Testhalt") << "deu" << "Testhalt" << "dynamis|zwangs|erzwung";
+        QTest::newRow("eng: read-back delay") << "eng" << "delay" << "latenc";
+        QTest::newRow("deu: Rückleseverzögerung") << "deu" << "verzögerung" << "latenz|rücklesezeit";
+    }
+    void oneTermPerConcept()
+    {
+        QFETCH(QString, lang);
+        QFETCH(QString, term);
+        QFETCH(QString, others);
+        QMap<QString, QString> texts;
+        for (const QString &file : {QStringLiteral("kvsudbsirk27xforms"), QStringLiteral("kvgfwhost")}) {
+            const QMap<QString, QString> one = textsOf(QStringLiteral("%1_%2.ts").arg(file, lang));
+            QVERIFY2(!one.isEmpty(), qPrintable(file));
+            for (auto it = one.cbegin(); it != one.cend(); ++it)
+                texts.insert(file + QLatin1Char(':') + it.key(), it.value());
+        }
+        for (const auto &entry : KvSuDbSIRk27xSimText::kEntries)
+            texts.insert(QStringLiteral("module:") + QLatin1String(entry.id),
+                         QString::fromUtf8(lang == QLatin1String("deu") ? entry.deu : entry.eng));
+        QFile md(QStringLiteral(KV_SOURCE_DIR "/config/kvmachinedata.json"));
+        QVERIFY(md.open(QIODevice::ReadOnly));
+        for (const QJsonValue &v : QJsonDocument::fromJson(md.readAll()).object().value(QStringLiteral("parameters")).toArray()) {
+            const QJsonObject o = v.toObject();
+            texts.insert(QStringLiteral("machine data %1").arg(o.value(QStringLiteral("number")).toInt()),
+                         o.value(lang == QLatin1String("deu") ? QStringLiteral("name_deu") : QStringLiteral("name")).toString());
+        }
+        const QRegularExpression wrong(others, QRegularExpression::CaseInsensitiveOption);
+        QStringList found;
+        bool bTermUsed = false;
+        for (auto it = texts.cbegin(); it != texts.cend(); ++it) {
+            if (wrong.match(it.value()).hasMatch())
+                found << it.key() + QStringLiteral(" \"") + it.value() + QLatin1Char('"');
+            bTermUsed = bTermUsed || it.value().contains(term, Qt::CaseInsensitive);
+        }
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("; "))));
+        QVERIFY2(bTermUsed, qPrintable(term));
+    }
+
+    // The module's messages are the texts of the text files, word for word.
+    void moduleTextsAreThoseOfTheTextFiles()
+    {
+        const QMap<QString, QString> eng = textsOf(QStringLiteral("kvsudbsirk27xforms_eng.ts"));
+        const QMap<QString, QString> deu = textsOf(QStringLiteral("kvsudbsirk27xforms_deu.ts"));
+        QStringList differ;
+        for (const auto &entry : KvSuDbSIRk27xSimText::kEntries) {
+            const QString id = QLatin1String(entry.id);
+            if (eng.value(id) != QString::fromUtf8(entry.eng) || deu.value(id) != QString::fromUtf8(entry.deu))
+                differ << id;
+        }
+        QVERIFY2(differ.isEmpty(), qPrintable(differ.join(QStringLiteral(", "))));
     }
 };
 
