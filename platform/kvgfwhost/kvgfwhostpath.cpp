@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QLabel>
@@ -101,6 +102,16 @@ QString plain(QString text)
     return text.simplified();
 }
 
+/// The scrolled view a widget lies in (null: none). A caption and its widget share one, so a
+/// label outside a scrolled view never names a widget scrolled beneath it.
+const QWidget *scrolledView(const QWidget *w)
+{
+    for (const QWidget *p = w->parentWidget(); p; p = p->parentWidget())
+        if (qobject_cast<const QAbstractScrollArea *>(p))
+            return p;
+    return nullptr;
+}
+
 QRect rectIn(const QWidget *w, const QWidget *root)
 {
     return QRect(w->mapTo(root, QPoint(0, 0)), w->size());
@@ -185,13 +196,16 @@ QString captionOf(const QWidget *widget, const QWidget *root)
     QList<QWidget *> labels;
     QList<QWidget *> all;
     descendants(root, all);
+    const QWidget *view = scrolledView(widget);
     for (QWidget *w : all) {
         auto *l = qobject_cast<QLabel *>(w);
-        if (l && l->isVisible() && !plain(l->text()).isEmpty())
+        if (l && l->isVisible() && !plain(l->text()).isEmpty() && scrolledView(l) == view)
             labels.append(l);
     }
-    QList<QWidget *> others = inputs(const_cast<QWidget *>(root));
-    others.removeAll(const_cast<QWidget *>(widget));
+    QList<QWidget *> others;
+    for (QWidget *w : inputs(const_cast<QWidget *>(root)))
+        if (w != widget && scrolledView(w) == view)
+            others.append(w);
     const QRect r = rectIn(widget, root);
     QString best;
     int bestGap = INT_MAX;
@@ -212,7 +226,9 @@ QString captionOf(const QWidget *widget, const QWidget *root)
                 }
             }
         }
-        if (nearest && labels.contains(const_cast<QWidget *>(nearest)) && gap < bestGap) {
+        // A caption stands beside its widget, not across the page.
+        const int reach = 2 * (left ? r.width() : r.height());
+        if (nearest && labels.contains(const_cast<QWidget *>(nearest)) && gap < bestGap && gap <= reach) {
             bestGap = gap;
             best = plain(static_cast<const QLabel *>(nearest)->text());
         }

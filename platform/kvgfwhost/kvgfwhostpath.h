@@ -20,7 +20,8 @@ QT_END_NAMESPACE
  *
  * The caption of a widget is what the operator reads as its name: a button's own text, or for
  * an input widget the label right beside it (left of it on its height, or above it over its
- * width, whichever is nearer, with no other input widget nearer in that direction).
+ * width, whichever is nearer, with no other input widget nearer in that direction, no further
+ * away than twice the widget's width or height, and in the same scrolled view).
  */
 namespace KvGfwHostPath {
 /// Whether @p path is well formed (says nothing about whether it names a widget).

@@ -703,9 +703,11 @@ bool KvGfwHostScript::takeEditorAnswer(const QString &editor, Answer &rAnswer)
 
 long KvGfwHostScript::answerBico(const KvSuMdCommonBicoInputParam &in, KvSuMdCommonBicoOutputParam &out)
 {
-    const QString editor = QStringLiteral("BICO editor of p%1[%2]").arg(in.lParamNr).arg(in.lIndex);
+    const QString parameter = in.lIndex < 0 ? QStringLiteral("p%1").arg(in.lParamNr)
+                                            : QStringLiteral("p%1[%2]").arg(in.lParamNr).arg(in.lIndex);
+    const QString editor = QStringLiteral("BICO editor of %1").arg(parameter);
     QJsonObject entry{{QStringLiteral("editor"), QStringLiteral("bico")},
-                      {QStringLiteral("parameter"), QStringLiteral("p%1[%2]").arg(in.lParamNr).arg(in.lIndex)},
+                      {QStringLiteral("parameter"), parameter},
                       {QStringLiteral("current"), QString::number(in.ulCurrSource)}};
     Answer a;
     if (takeEditorAnswer(editor, a)) {
