@@ -554,5 +554,25 @@ Antr.-gruppe</translation>
         <source>RK27X_SIM_MARK_UNSAVED</source>
         <translation>*</translation>
     </message>
+    <message>
+        <source>RK27X_SIM_TITLE_RESET</source>
+        <translation>Steuerung zurücksetzen</translation>
+    </message>
+    <message>
+        <source>RK27X_SIM_ASK_DISCARD_EDITS</source>
+        <translation>Den Inbetriebnahmemodus verlassen und die Änderungen seit seinem Beginn verwerfen?</translation>
+    </message>
+    <message>
+        <source>RK27X_SIM_ASK_ACTIVATE</source>
+        <translation>Die Sicherheitsfunktionen dieses Moduls aktivieren?</translation>
+    </message>
+    <message>
+        <source>RK27X_SIM_ASK_DEACTIVATE</source>
+        <translation>Die Sicherheitsfunktionen dieses Moduls deaktivieren?</translation>
+    </message>
+    <message>
+        <source>RK27X_SIM_ASK_RESET</source>
+        <translation>Die Steuerung zurücksetzen? Die Antriebe halten an.</translation>
+    </message>
 </context>
 </TS>

@@ -554,5 +554,25 @@ drive group</translation>
         <source>RK27X_SIM_MARK_UNSAVED</source>
         <translation>*</translation>
     </message>
+    <message>
+        <source>RK27X_SIM_TITLE_RESET</source>
+        <translation>Control unit reset</translation>
+    </message>
+    <message>
+        <source>RK27X_SIM_ASK_DISCARD_EDITS</source>
+        <translation>Leave setup mode and discard the changes made since it began?</translation>
+    </message>
+    <message>
+        <source>RK27X_SIM_ASK_ACTIVATE</source>
+        <translation>Activate the safety functions of this module?</translation>
+    </message>
+    <message>
+        <source>RK27X_SIM_ASK_DEACTIVATE</source>
+        <translation>Deactivate the safety functions of this module?</translation>
+    </message>
+    <message>
+        <source>RK27X_SIM_ASK_RESET</source>
+        <translation>Reset the control unit? The drives stop.</translation>
+    </message>
 </context>
 </TS>

@@ -708,6 +708,16 @@ bool KvSuDbSIRk27xSimModule::save(bool bAnnounceDone)
     return true;
 }
 
+void KvSuDbSIRk27xSimModule::endSetup(bool bDiscard)
+{
+    if (bDiscard)
+        m_modules = m_setupStart;
+    m_bSetup = false;
+    announce(eValSetupMode);
+    announce(eValModuleState);
+    refreshLeds(m_nModule);
+}
+
 void KvSuDbSIRk27xSimModule::leave(enComTypeEnum eComType)
 {
     if (m_bSetup) {
@@ -750,18 +760,18 @@ bool KvSuDbSIRk27xSimModule::SetCommand(enComTypeEnum eComType)
     case eSetupOk:
         if (!m_bSetup)
             return refuseCommand(eComType, T::MsgNoSetup);
-        if (eComType == eSetupCancel)
-            m_modules = m_setupStart;
-        m_bSetup = false;
-        announce(eValSetupMode);
-        announce(eValModuleState);
-        refreshLeds(m_nModule);
+        if (eComType == eSetupCancel && m_modules != m_setupStart) {
+            // Edits of this setup session would be lost: only on the operator's word.
+            m_ePending = Pending::CancelSetup;
+            emitDialog(text(T::TitleMode), text(T::AskDiscardEdits), QString(), eDialogYesNo);
+            return true;
+        }
+        endSetup(eComType == eSetupCancel);
         return true;
     case eActDeact:
-        module().bActive = !module().bActive;
-        emitMessage(text(T::TitleActivate), text(module().bActive ? T::MsgActivated : T::MsgDeactivated),
-                    false, eComType, eComStatusDone);
-        announce(eValModuleState);
+        m_ePending = Pending::ActDeact;
+        emitDialog(text(T::TitleActivate), text(module().bActive ? T::AskDeactivate : T::AskActivate), QString(),
+                   eDialogYesNo);
         return true;
     case eCopyAll:
         module().slave = module().master;
@@ -780,7 +790,8 @@ bool KvSuDbSIRk27xSimModule::SetCommand(enComTypeEnum eComType)
         announce(eValModuleState);
         return true;
     case eReset:
-        emitNckReset(text(T::MsgReset));
+        m_ePending = Pending::Reset;
+        emitDialog(text(T::TitleReset), text(T::AskReset), QString(), eDialogYesNo);
         return true;
     case eSaveAll:
         // The pages offer "Save" in setup mode only: it writes the edits made so far, which
@@ -862,6 +873,22 @@ bool KvSuDbSIRk27xSimModule::SetDialogResult(int nResult)
     case Pending::OverwriteDamaged:
         if (nResult == 1)
             save(true);
+        return true;
+    case Pending::CancelSetup:
+        if (nResult == 1 && m_bSetup)
+            endSetup(true);
+        return true;
+    case Pending::ActDeact:
+        if (nResult == 1) {
+            module().bActive = !module().bActive;
+            emitMessage(text(T::TitleActivate), text(module().bActive ? T::MsgActivated : T::MsgDeactivated),
+                        false, eActDeact, eComStatusDone);
+            announce(eValModuleState);
+        }
+        return true;
+    case Pending::Reset:
+        if (nResult == 1)
+            emitNckReset(text(T::MsgReset));
         return true;
     case Pending::Leave:
         if (nResult == 1) {

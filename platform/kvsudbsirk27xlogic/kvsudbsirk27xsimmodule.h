@@ -22,8 +22,9 @@ class KvMdSource;
  *   sigUpdateValue for its number, for the numbers that follow from it, and then
  *   for 265 (checksums and unsaved state changed). Value 6 stands for the whole
  *   drive-group block, value 3 for the whole module.
- * - Questions: change mode, and saving over a damaged file, ask yes/no (dialog
- *   type 1; answer 1 = yes, anything else = no). Leaving with unsaved changes
+ * - Questions: change mode, cancel with edits of the setup session, activate/
+ *   deactivate, reset and saving over a damaged file ask yes/no (dialog type 1;
+ *   answer 1 = yes, anything else = no, which changes nothing). Leaving with unsaved changes
  *   asks with a full-form request (type 0) whose softkeys are Save, Discard,
  *   Stay; the answer is the 1-based number of the softkey, 0 for none.
  * - The data live in one JSON file (see moduleFile()), written atomically. A
@@ -122,7 +123,7 @@ public:
     bool SetDialogResult(int nResult) override;
 
 private:
-    enum class Pending { None, ChangeMode, Leave, OverwriteDamaged };
+    enum class Pending { None, ChangeMode, Leave, OverwriteDamaged, CancelSetup, ActDeact, Reset };
 
     struct Levels {
         std::array<bool, 2 * KvSuDbSIRk27xSim::kFdiCount> di{};
@@ -146,6 +147,8 @@ private:
     bool writeFile();
     bool save(bool bAnnounceDone);
     void leave(enComTypeEnum eComType);
+    /// Leaves setup mode, keeping the edits or going back to where setup mode began.
+    void endSetup(bool bDiscard);
     void refuseWrite(const char *pszWhy);
     bool refuseCommand(enComTypeEnum eComType, const char *pszWhy);
     void announce(int nValType);

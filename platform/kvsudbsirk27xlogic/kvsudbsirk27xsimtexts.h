@@ -28,10 +28,15 @@ constexpr const char *TitleActivate = "RK27X_SIM_TITLE_ACTIVATE";
 constexpr const char *TitleModuleFile = "RK27X_SIM_TITLE_MODULE_FILE";
 constexpr const char *TitleLeave = "RK27X_SIM_TITLE_LEAVE";
 constexpr const char *TitleUnsaved = "RK27X_SIM_TITLE_UNSAVED";
+constexpr const char *TitleReset = "RK27X_SIM_TITLE_RESET";
 // Questions
 constexpr const char *AskEnterSetup = "RK27X_SIM_ASK_ENTER_SETUP";
 constexpr const char *AskUnsaved = "RK27X_SIM_ASK_UNSAVED";
 constexpr const char *AskOverwriteDamaged = "RK27X_SIM_ASK_OVERWRITE_DAMAGED";
+constexpr const char *AskDiscardEdits = "RK27X_SIM_ASK_DISCARD_EDITS";
+constexpr const char *AskActivate = "RK27X_SIM_ASK_ACTIVATE";
+constexpr const char *AskDeactivate = "RK27X_SIM_ASK_DEACTIVATE";
+constexpr const char *AskReset = "RK27X_SIM_ASK_RESET";
 // Softkeys of the full-form request
 constexpr const char *SkSave = "RK27X_SIM_SK_SAVE";
 constexpr const char *SkDiscard = "RK27X_SIM_SK_DISCARD";
@@ -131,6 +136,11 @@ constexpr Entry kEntries[] = {
     {MsgDeactivated, "The safety functions were deactivated.", "Die Sicherheitsfunktionen wurden deaktiviert."},
     {MsgUnknownCommand, "Unknown command.", "Unbekannter Befehl."},
     {MsgReset, "The control unit is being reset.", "Die Steuerung wird zurückgesetzt."},
+    {TitleReset, "Control unit reset", "Steuerung zurücksetzen"},
+    {AskDiscardEdits, "Leave setup mode and discard the changes made since it began?", "Den Inbetriebnahmemodus verlassen und die Änderungen seit seinem Beginn verwerfen?"},
+    {AskActivate, "Activate the safety functions of this module?", "Die Sicherheitsfunktionen dieses Moduls aktivieren?"},
+    {AskDeactivate, "Deactivate the safety functions of this module?", "Die Sicherheitsfunktionen dieses Moduls deaktivieren?"},
+    {AskReset, "Reset the control unit? The drives stop.", "Die Steuerung zurücksetzen? Die Antriebe halten an."},
     {MarkSetup, "\u270E", "\u270E"},
     {MarkUnsaved, "*", "*"},
 };

@@ -127,6 +127,8 @@ private slots:
     void fdiFollowsLevelsAndMode();
     void discrepancyFaultAppearsAndClears();
     void outputAndReadBackFollowTheDriveGroup();
+    void questionsBeforeWhatCannotBeUndone_data();
+    void questionsBeforeWhatCannotBeUndone();
 
 private:
     void createLogic();
@@ -436,7 +438,9 @@ void TstSimModule::okKeepsCancelDiscards()
     QVERIFY(m_pLogic->SetValue(eConfValDisTime, "33"));
     QVERIFY(m_pLogic->SetValue(eInpValFdi0Mode, "2"));
     const int nFrom = m_updates.size();
+    m_nAnswer = 1;  // cancel asks first, as the edits would be lost
     QVERIFY(m_pLogic->SetCommand(static_cast<enComTypeEnum>(command)));
+    m_nAnswer = -1;
     QVERIFY(!m_pSim->isSetupMode());
     QVERIFY(updatesSince(nFrom).contains(eValSetupMode));
     QCOMPARE(read(eConfValDisTime).toString(), disTime);
@@ -930,8 +934,11 @@ void TstSimModule::headerMarksSetupModeAndUnsavedEdits()
             QVERIFY(m_pLogic->SetValue(eConfValDisTime, "33"));
         else if (qsStep == "ok")
             QVERIFY(m_pLogic->SetCommand(eSetupOk));
-        else if (qsStep == "cancel")
+        else if (qsStep == "cancel") {
+            m_nAnswer = 1;
             QVERIFY(m_pLogic->SetCommand(eSetupCancel));
+            m_nAnswer = -1;
+        }
         else if (qsStep == "save")
             QVERIFY(m_pLogic->SetCommand(eSaveAll));
         // Pages re-read the header on the setup-mode and module-state announcements only.
@@ -1194,6 +1201,68 @@ void TstSimModule::outputAndReadBackFollowTheDriveGroup()
     QVERIFY(m_pLogic->SetValue(static_cast<enValTypeEnum>(105), "0"));
     QCOMPARE(read(207).toInt(), 6);
     QCOMPARE(read(211).toInt(), 0);
+}
+
+void TstSimModule::questionsBeforeWhatCannotBeUndone_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<bool>("edit");  // in setup mode, with an edit
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<int>("answer");
+    const char *askCancel = KvSuDbSIRk27xSimText::AskDiscardEdits;
+    const char *askDeact = KvSuDbSIRk27xSimText::AskDeactivate;
+    const char *askReset = KvSuDbSIRk27xSimText::AskReset;
+    QTest::newRow("cancel with edits, no") << int(eSetupCancel) << true << askCancel << 0;
+    QTest::newRow("cancel with edits, yes") << int(eSetupCancel) << true << askCancel << 1;
+    QTest::newRow("deactivate, no") << int(eActDeact) << false << askDeact << 0;
+    QTest::newRow("deactivate, yes") << int(eActDeact) << false << askDeact << 1;
+    QTest::newRow("reset, no") << int(eReset) << false << askReset << 0;
+    QTest::newRow("reset, yes") << int(eReset) << false << askReset << 1;
+}
+
+void TstSimModule::questionsBeforeWhatCannotBeUndone()
+{
+    QFETCH(int, command);
+    QFETCH(bool, edit);
+    QFETCH(QString, question);
+    QFETCH(int, answer);
+    int nResets = 0;
+    connect(m_pLogic.get(), &KvSuDbSIRk27xLogic::sigNckReset, this, [&nResets] { ++nResets; });
+    if (edit) {
+        enterSetup();
+        QVERIFY(m_pLogic->SetValue(eConfValDisTime, "33"));
+    }
+    const QString qsFile = fileBytes(m_qsFile);
+    const QVariant qvState = read(eValModuleState);
+    const QVariant qvHeader = read(eValHeaderText);
+    const bool bSetup = m_pSim->isSetupMode();
+    m_dialogs.clear();
+    m_messages.clear();
+    m_updates.clear();
+    QVERIFY(m_pLogic->SetCommand(static_cast<enComTypeEnum>(command)));
+    // Asked in the module's words, and nothing done yet.
+    QCOMPARE(m_dialogs.size(), 1);
+    QCOMPARE(m_dialogs.first().nType, int(eDialogYesNo));
+    QCOMPARE(m_dialogs.first().qsText, eng(question));
+    QVERIFY(m_updates.isEmpty() && m_messages.isEmpty() && nResets == 0);
+    QVERIFY(m_pLogic->SetDialogResult(answer));
+    if (answer == 0) {
+        QVERIFY(m_updates.isEmpty() && m_messages.isEmpty());
+        QCOMPARE(nResets, 0);
+        QCOMPARE(m_pSim->isSetupMode(), bSetup);
+        QCOMPARE(read(eValModuleState), qvState);
+        QCOMPARE(read(eValHeaderText), qvHeader);
+        QCOMPARE(read(eConfValDisTime).toString(), QString(edit ? "33.00" : "500.00"));
+    } else if (command == eSetupCancel) {
+        QVERIFY(!m_pSim->isSetupMode());
+        QCOMPARE(read(eConfValDisTime).toString(), QString("500.00"));
+    } else if (command == eActDeact) {
+        QCOMPARE(m_messages.size(), 1);
+        QCOMPARE(m_messages.first().qsText, eng(KvSuDbSIRk27xSimText::MsgDeactivated));
+    } else {
+        QCOMPARE(nResets, 1);
+    }
+    QCOMPARE(fileBytes(m_qsFile), qsFile);
 }
 
 QTEST_GUILESS_MAIN(TstSimModule)
