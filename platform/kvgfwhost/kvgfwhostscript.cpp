@@ -341,6 +341,14 @@ bool parseExpect(const Args &a, Step &s, QString &why)
         s.text = a.at(1).text;
         return true;
     }
+    if (what == QLatin1String("modal") && a.count() == 3 && (a.word(1, "caption") || a.word(1, "softkeys"))
+        && a.at(2).quoted) {
+        s.target = what;
+        s.property = a.at(1).text;
+        s.on = true;
+        s.text = a.at(2).text;
+        return true;
+    }
     if ((what == QLatin1String("modal") || what == QLatin1String("tooltip")) && a.count() == 2
         && (a.at(1).quoted || a.word(1, "none"))) {
         s.target = what;
@@ -359,7 +367,8 @@ bool parseExpect(const Args &a, Step &s, QString &why)
                                     QStringLiteral("tooltip"), QStringLiteral("softkey")};
     if (checks.contains(what)) {
         why = QStringLiteral("expect message \"TEXT\", expect header \"TEXT\", expect modal none|\"TEXT\", "
-                             "expect tooltip none|\"TEXT\", expect softkey FUNCTION enabled|disabled");
+                             "expect modal caption|softkeys \"TEXT\", expect tooltip none|\"TEXT\", "
+                             "expect softkey FUNCTION enabled|disabled");
         return false;
     }
     if (a.count() != 3 || !widgetArg(a.at(0), s)) {
@@ -925,15 +934,31 @@ bool KvGfwHostScript::expect(const Step &step, QString &rError)
             shown && shown->captionBarElementCount() > 1 ? shown->captionBarElementText(1) : QString();
         return seen == step.text || differs(QStringLiteral("the module header"), seen);
     }
-    if (step.target == QLatin1String("modal") && !step.caption && step.property.isEmpty()) {
+    if (step.target == QLatin1String("modal") && !step.caption) {
         const QJsonArray log = m_panel.modal()->log();
         QStringList opened;
         QString last;
+        QString what = QStringLiteral("the last modal screen");
         for (int i = m_logMark; i < log.size(); ++i) {
             const QJsonObject o = log.at(i).toObject();
             const QJsonObject props = o.value(QStringLiteral("properties")).toObject();
             last = props.contains(QStringLiteral("messageText")) ? props.value(QStringLiteral("messageText")).toString()
                                                                 : props.value(QStringLiteral("MsgText")).toString();
+            QStringList parts;
+            if (step.property == QLatin1String("caption")) {
+                // The caption bar while it was open, its elements joined by "|".
+                for (const QJsonValue &v : o.value(QStringLiteral("caption")).toArray())
+                    parts.append(v.toString());
+                last = parts.join(QLatin1Char('|'));
+                what = QStringLiteral("the caption of the last modal screen");
+            } else if (step.property == QLatin1String("softkeys")) {
+                // The texts of its enabled softkeys, in their order, joined by "|".
+                for (const QJsonValue &v : o.value(QStringLiteral("softkeys")).toArray())
+                    if (v.toObject().value(QStringLiteral("enabled")).toBool())
+                        parts.append(v.toObject().value(QStringLiteral("text")).toString());
+                last = parts.join(QLatin1Char('|'));
+                what = QStringLiteral("the softkeys of the last modal screen");
+            }
             opened.append(o.contains(QStringLiteral("editor"))
                               ? QStringLiteral("the %1 editor of %2")
                                     .arg(o.value(QStringLiteral("editor")).toString(),
@@ -951,7 +976,7 @@ bool KvGfwHostScript::expect(const Step &step, QString &rError)
             rError = QStringLiteral("expected a modal screen %1, seen none").arg(quoted(step.text));
             return false;
         }
-        return last == step.text || differs(QStringLiteral("the last modal screen"), last);
+        return last == step.text || differs(what, last);
     }
     if (step.target == QLatin1String("tooltip") && !step.caption && step.property.isEmpty()) {
         const QString seen = KvGfwHostDump::toolTipShown();

@@ -346,6 +346,12 @@ private slots:
         QTest::newRow("a message box where none was expected")
             << QStringLiteral("answer yes\npress AskYesNo\nexpect modal none\n")
             << QStringLiteral("line 3: expected no modal screen, seen KvPmYesNoMessageBoxScreen (\"Go on?\")");
+        QTest::newRow("another caption of the question than expected")
+            << QStringLiteral("answer yes\npress AskYesNo\nexpect modal caption \"Answer\"\n")
+            << QStringLiteral("line 3: the caption of the last modal screen: expected \"Answer\", seen \"Question\"");
+        QTest::newRow("other softkeys of the question than expected")
+            << QStringLiteral("answer yes\npress AskYesNo\nexpect modal softkeys \"Yes\"\n")
+            << QStringLiteral("line 3: the softkeys of the last modal screen: expected \"Yes\", seen \"No|Yes\"");
         QTest::newRow("another message line than expected")
             << QStringLiteral("expect message \"Saved\"\n")
             << QStringLiteral("line 1: the message line: expected \"Saved\", seen \"\"");
