@@ -384,13 +384,13 @@ QStringList KvSuDbSIRk27xSimModule::choices(int n) const
     if (n >= 33 && n <= 43)
         return numbered(qsGroup, 1, kDrvGrpCount);
     if (n >= 48 && n <= 75)
-        return de ? QStringList{"Öffner/Öffner zweikanalig", "Öffner/Schließer zweikanalig",
-                                "Öffner einkanalig", "Schließer einkanalig"}
-                  : QStringList{"NC/NC two-channel", "NC/NO two-channel", "NC single-channel",
-                                "NO single-channel"};
+        // Short enough for the mode box of the inputs page: two contacts, or one.
+        return QStringList{"NC/NC", "NC/NO", "NC", "NO"};
     if (n >= 99 && n <= 194) {
+        // The drive-group box of an output row is narrow: under its heading "Drive group" the
+        // number alone, "All" for a function of the whole module.
         if (outPos(n).j == 1)
-            return QStringList{"---", de ? "Modul" : "Module"} + numbered(qsGroup, 1, kDrvGrpCount);
+            return QStringList{"---", de ? "Alle" : "All"} + numbered(QString(), 1, kDrvGrpCount);
         return de ? QStringList{"---", "STO aktiv", "SS1 aktiv", "SS2 aktiv", "SOS aktiv", "SLS aktiv",
                                 "SDI positiv aktiv", "SDI negativ aktiv", "Sicherer Zustand"}
                   : QStringList{"---", "STO active", "SS1 active", "SS2 active", "SOS active",
