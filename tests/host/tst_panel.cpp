@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -129,6 +130,62 @@ private slots:
                           QStringLiteral("dump \"%1\"\n").arg(third));
         QVERIFY2(error.isEmpty(), qPrintable(error));
         QCOMPARE(driveGroup0(third).value(QStringLiteral("currentText")).toString(), QStringLiteral("Drive group 3"));
+    }
+
+    void saveOnAFullFileSystemKeepsThePreviousFile()
+    {
+        // A real file system that is nearly full: a small tmpfs in a mount namespace of our own.
+        if (QProcess::execute(QStringLiteral("unshare"), {QStringLiteral("-rm"), QStringLiteral("true")}) != 0)
+            QSKIP("this machine gives no user and mount namespaces");
+        const QString base = path(QStringLiteral("full-base.json"));
+        QString error = runScript(QStringLiteral("full-base"), {QStringLiteral("--new-module-file"), base},
+                                  QStringLiteral("answer yes\npress ChangeMode\npress MORE\nanswer ok\npress Save\n"));
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QFile baseFile(base);
+        QVERIFY(baseFile.open(QIODevice::ReadOnly));
+        const QByteArray before = baseFile.readAll();
+
+        const QString mount = path(QStringLiteral("full"));
+        QVERIFY(QDir().mkpath(mount));
+        const QString out = path(QStringLiteral("full-out"));
+        QVERIFY(QDir().mkpath(out));
+        QFile script(path(QStringLiteral("full.txt")));
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write(QStringLiteral("answer yes\npress ChangeMode\nselect m_pcbDrvGroup0 \"Drive group 2\"\n"
+                                    "press MORE\nanswer ok\npress Save\ndump \"%1/state.json\"\n")
+                         .arg(out).toUtf8());
+        script.close();
+        // Room for the module file and a third of a second one: the save file runs out of space.
+        const QString shell = QStringLiteral(
+            "mount -t tmpfs -o size=48k tmpfs \"$1\" || exit 77\n"
+            "cp \"$2\" \"$1/modules.json\" || exit 78\n"
+            "QT_QPA_PLATFORM=offscreen \"$3\" --config \"$4\" --module-file \"$1/modules.json\" --script \"$5\"\n"
+            "rc=$?\n"
+            "cp \"$1/modules.json\" \"$6/after.json\"; ls -A \"$1\" > \"$6/listing.txt\"\n"
+            "exit $rc\n");
+        QProcess p;
+        p.start(QStringLiteral("unshare"),
+                {QStringLiteral("-rm"), QStringLiteral("sh"), QStringLiteral("-c"), shell, QStringLiteral("sh"), mount, base,
+                 QStringLiteral(KVGFWHOST_EXE), QStringLiteral(KV_SOURCE_DIR "/config/kvsudbsirk27xscreens.json"),
+                 script.fileName(), out});
+        QVERIFY(p.waitForFinished(120000));
+        if (p.exitCode() == 77)
+            QSKIP("no tmpfs can be mounted here");
+        QVERIFY2(p.exitCode() == 0, p.readAllStandardError().constData());
+
+        // Save said it failed, the previous file is whole and alone, the edit is still open.
+        QFile after(out + QStringLiteral("/after.json"));
+        QVERIFY(after.open(QIODevice::ReadOnly));
+        QCOMPARE(after.readAll(), before);
+        QFile listing(out + QStringLiteral("/listing.txt"));
+        QVERIFY(listing.open(QIODevice::ReadOnly));
+        QCOMPARE(listing.readAll(), QByteArray("modules.json\n"));
+        QFile dump(out + QStringLiteral("/state.json"));
+        QVERIFY(dump.open(QIODevice::ReadOnly));
+        const QByteArray dumped = dump.readAll();
+        QVERIFY(dumped.contains("The module data could not be saved."));
+        QVERIFY(!dumped.contains("The module data were saved."));
+        QCOMPARE(driveGroup0(dump.fileName()).value(QStringLiteral("currentText")).toString(), QStringLiteral("Drive group 2"));
     }
 
     void ledsFollowTheInputLevelsOnThePages()
