@@ -235,6 +235,77 @@ private slots:
         QCOMPARE(picture(dumps.at(7), "m_pSvgLedBlue[0].svg"), QStringLiteral(":/svg/images/grey_0.svg"));
     }
 
+    void parameterListAndPagesShowOneValueForTwoModules()
+    {
+        const QString moduleFile = path(QStringLiteral("params.json"));
+        QString error = runScript(
+            QStringLiteral("params-first"), {QStringLiteral("--new-module-file"), moduleFile},
+            QStringLiteral("# module 1: a page edit is in the list, a list edit on the page\n"
+                           "answer yes\n"
+                           "press ChangeMode\n"
+                           "type \"Discrepancy time\" \"200\"\n"
+                           "press ParamList\n"
+                           "expect MdWidgetMaster p10002 \"200.00\"\n"
+                           "expect MdWidgetSlave p10002 \"500.00\"\n"
+                           "key Down\n"
+                           "key Return\n"
+                           "key Ctrl+a\n"
+                           "key 3\nkey 0\nkey 0\n"
+                           "key Return\n"
+                           "expect MdWidgetMaster p10002 \"300.00\"\n"
+                           "# beyond the limits: a message, nothing stored\n"
+                           "key Return\n"
+                           "key Ctrl+a\n"
+                           "key 9\nkey 9\nkey 9\nkey 9\n"
+                           "answer ok\n"
+                           "key Return\n"
+                           "expect MdWidgetMaster p10002 \"300.00\"\n"
+                           "answer softkey 1\n"
+                           "press HostRecall\n"
+                           "expect \"Discrepancy time\" text \"300.00\"\n"
+                           "# module 2: outside setup mode the list refuses with a message\n"
+                           "press NextRk27x\n"
+                           "press ParamList\n"
+                           "answer ok\n"
+                           "key Return\n"
+                           "expect MdWidgetMaster p10000 \"8000\"\n"
+                           "press HostRecall\n"
+                           "expect \"Sampling time\" text \"8.00\"\n"
+                           "answer yes\n"
+                           "press ChangeMode\n"
+                           "press ParamList\n"
+                           "key Return\n"
+                           "key Ctrl+a\n"
+                           "key 6\nkey 2\nkey 5\nkey 0\n"
+                           "key Return\n"
+                           "expect MdWidgetMaster p10000 \"6250\"\n"
+                           "answer softkey 1\n"
+                           "press HostRecall\n"
+                           "expect \"Sampling time\" text \"6.25\"\n"
+                           "dump \"%1\"\n")
+                .arg(path(QStringLiteral("params-first.json"))));
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QStringList messages;
+        for (const QJsonValue &m : state(path(QStringLiteral("params-first.json"))).value(QStringLiteral("modalLog")).toArray())
+            if (m.toObject().value(QStringLiteral("screen")).toString() == QLatin1String("KvGfwMessageBoxScreen"))
+                messages << m.toObject().value(QStringLiteral("properties")).toObject().value(QStringLiteral("messageText")).toString();
+        QCOMPARE(messages.size(), 2);
+        QVERIFY2(messages.at(0).contains(QLatin1String("2000.00")), qPrintable(messages.at(0)));
+
+        // A restart reads both back from the module file, on the pages and in the lists.
+        error = runScript(QStringLiteral("params-second"), {QStringLiteral("--module-file"), moduleFile},
+                          QStringLiteral("expect \"Discrepancy time\" text \"300.00\"\n"
+                                         "press ParamList\n"
+                                         "expect MdWidgetMaster p10002 \"300.00\"\n"
+                                         "expect MdWidgetSlave p10002 \"500.00\"\n"
+                                         "press HostRecall\n"
+                                         "press NextRk27x\n"
+                                         "expect \"Sampling time\" text \"6.25\"\n"
+                                         "press ParamList\n"
+                                         "expect MdWidgetMaster p10000 \"6250\"\n"));
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+    }
+
     void recallSoftkeyAsksOnceAndLeaves()
     {
         // The recall softkey stands for the recall key: the logic is asked once per press, an
