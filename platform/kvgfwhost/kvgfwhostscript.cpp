@@ -24,6 +24,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTimer>
 
 namespace {
@@ -548,6 +549,76 @@ bool KvGfwHostScript::parse(const QString &text, QList<Step> &rSteps, QString &r
         if (!syntax->parse(Args{tokens}, step, why))
             return fail(why);
         rSteps.append(step);
+    }
+    return true;
+}
+
+namespace {
+
+/// Edit distance of two short names, for the names a mistyped one resembles.
+int distance(const QString &a, const QString &b)
+{
+    QVector<int> row(b.size() + 1);
+    for (int j = 0; j <= b.size(); ++j)
+        row[j] = j;
+    for (int i = 1; i <= a.size(); ++i) {
+        int diagonal = row[0];
+        row[0] = i;
+        for (int j = 1; j <= b.size(); ++j) {
+            const int above = row[j];
+            row[j] = qMin(qMin(row[j] + 1, row[j - 1] + 1), diagonal + (a.at(i - 1) == b.at(j - 1) ? 0 : 1));
+            diagonal = above;
+        }
+    }
+    return row[b.size()];
+}
+
+bool namesWidget(const Step &step)
+{
+    switch (step.kind) {
+    case Step::Select:
+    case Step::Check:
+    case Step::Type:
+    case Step::Click:
+    case Step::DoubleClick:
+    case Step::Hover:
+        return true;
+    case Step::Expect:
+        return !step.property.isEmpty() && step.target != QLatin1String("modal");
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+bool KvGfwHostScript::checkNames(const QList<Step> &steps, const QList<QWidget *> &forms, QString &rError)
+{
+    QSet<QString> names;
+    for (QWidget *form : forms) {
+        names.insert(form->objectName());
+        for (QWidget *w : form->findChildren<QWidget *>())
+            names.insert(w->objectName());
+    }
+    static const QRegularExpression position(QStringLiteral("\\[[0-9]+\\]$"));
+    for (const Step &step : steps) {
+        if (step.caption || !namesWidget(step))
+            continue;
+        for (const QString &part : step.target.split(QLatin1Char('/'))) {
+            if (position.match(part).hasMatch() || names.contains(part))
+                continue;
+            QStringList alike;
+            for (const QString &n : names)
+                if (!n.isEmpty() && distance(n.toLower(), part.toLower()) <= 2)
+                    alike.append(n);
+            alike.sort();
+            rError = QStringLiteral("line %1: no page has a widget named %2%3")
+                         .arg(step.line)
+                         .arg(quoted(part),
+                              alike.isEmpty() ? QString()
+                                              : QStringLiteral(" (names alike: %1)").arg(listed(alike)));
+            return false;
+        }
     }
     return true;
 }

@@ -80,6 +80,12 @@ public:
     /// The properties `expect WIDGET PROPERTY VALUE` knows (besides pNNNN[i] of a parameter list).
     static QStringList properties();
 
+    /**
+     * Checks the names in the steps' widget paths against the widgets the panel built, before
+     * it starts: a name that no form has fails, naming its line and the names alike.
+     */
+    static bool checkNames(const QList<Step> &steps, const QList<QWidget *> &forms, QString &rError);
+
     explicit KvGfwHostScript(KvGfwHostPanel &panel);
     /// Runs the steps; stops at the first failing one (@p rError: "line N: ...").
     bool run(const QList<Step> &steps, QString &rError);

@@ -1,4 +1,5 @@
 #include "kvgfwfiles.h"
+#include "kvgfwdialogform.h"
 #include "kvgfwhmidialog.h"
 #include "kvgfwhostconfig.h"
 #include "kvgfwhostmodules.h"
@@ -156,6 +157,13 @@ int main(int argc, char **argv)
     if (!panel.build(lang, formArea, error))
         return fail(error);
     panel.modal()->setModuleList(&KvGfwHostModules::modules);
+    if (parser.isSet(script)) {
+        QList<QWidget *> forms;
+        for (KvGfwDialogForm *form : panel.dialog()->forms())
+            forms.append(form);
+        if (!KvGfwHostScript::checkNames(steps, forms, error))
+            return fail(QStringLiteral("script %1: %2").arg(parser.value(script), error));
+    }
     if (parser.isSet(screenshot)) {
         // Nobody answers while pages are rendered: a question is left with recall.
         panel.modal()->setAnswerFunction([](KvGfwHostModal &modal, QVariant &rResult, QString &) {

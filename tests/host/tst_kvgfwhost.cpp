@@ -266,7 +266,7 @@ private slots:
             << QStringLiteral("line 1: a quoted text is not closed");
         QTest::newRow("a script that names no shown widget")
             << QString() << none << QStringLiteral("select cboMode 1\n\nselect nosuch 1\ndump @TMP@/never.json\n")
-            << QStringLiteral("line 3: the form FixturePage1 shows no widget \"nosuch\"");
+            << QStringLiteral("line 3: no page has a widget named \"nosuch\"");
         QTest::newRow("a script that presses no shown softkey")
             << QString() << none << QStringLiteral("press Other\n")
             << QStringLiteral("line 1: no shown softkey has the function \"Other\"");
@@ -315,6 +315,9 @@ private slots:
         QTest::newRow("a bit value beyond 32 bits")
             << QStringLiteral("dump @TMP@/never.json\nanswer bits 1FFFFFFFFH\n")
             << QStringLiteral("line 2: answer bits takes a value of 32 bits");
+        QTest::newRow("a mistyped name, found once the pages are built")
+            << QStringLiteral("dump @TMP@/never.json\nexpect boxB/cboSome current \"x\"\n")
+            << QStringLiteral("line 2: no page has a widget named \"cboSome\" (names alike: cboMode, cboSame)");
         // Found at the line that cannot act or check.
         QTest::newRow("a caption nobody has names the widgets there are")
             << QStringLiteral("type \"Limits\" \"1\"\ndump @TMP@/never.json\n")
