@@ -170,10 +170,9 @@ void KvTrc::emitLine(const QString &line)
     static const QByteArray fileName = qgetenv("KVTRC_FILE");
     if (!fileName.isEmpty()) {
         QFile f(QString::fromLocal8Bit(fileName));
-        if (f.open(QIODevice::Append | QIODevice::WriteOnly)) {
-            f.write(bytes);
+        // A line the file does not take whole (a full file system) goes to stderr instead.
+        if (f.open(QIODevice::Append | QIODevice::WriteOnly) && f.write(bytes) == bytes.size())
             return;
-        }
     }
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stderr);
 }

@@ -35,6 +35,10 @@ int fail(const QString &message)
         else
             line += c;
     }
+    // Nor can a message that quotes a huge input flood it.
+    constexpr int kMaxLine = 2000;
+    if (line.size() > kMaxLine)
+        line = line.left(kMaxLine) + QStringLiteral("... (%1 characters in all)").arg(line.size());
     std::fprintf(stderr, "kvgfwhost: %s\n", qUtf8Printable(line));
     return 1;
 }

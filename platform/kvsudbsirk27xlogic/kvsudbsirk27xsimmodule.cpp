@@ -18,6 +18,9 @@ namespace T = KvSuDbSIRk27xSimText;
 
 namespace {
 
+// Far above a real module file; a larger one is refused unread.
+constexpr qint64 kMaxFileBytes = 16 * 1024 * 1024;
+
 QMutex g_fileMutex;
 QString g_qsModuleFile;
 
@@ -219,10 +222,18 @@ void KvSuDbSIRk27xSimModule::load()
     m_modules = freshModules();
     m_bReadOnly = false;
     QFile file(m_qsFile);
-    if (file.exists()) {
+    const QFileInfo info(m_qsFile);
+    if (file.exists() || info.isSymLink()) {
         QString qsWhy;
         QVector<ModuleData> modules;
-        if (!file.open(QIODevice::ReadOnly)) {
+        // Checked before it is opened: a pipe would block, a device would never end.
+        if (!info.exists())
+            qsWhy = QStringLiteral("a link to nothing or a link loop");
+        else if (!info.isFile())
+            qsWhy = QStringLiteral("not a regular file");
+        else if (info.size() > kMaxFileBytes)
+            qsWhy = QStringLiteral("larger than 16 MiB");
+        else if (!file.open(QIODevice::ReadOnly)) {
             qsWhy = file.errorString();
         } else if (fromFileBytes(file.readAll(), modules, qsWhy)) {
             m_modules = modules;

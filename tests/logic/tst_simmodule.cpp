@@ -101,6 +101,8 @@ private slots:
     void shortWriteFailsSaveAndKeepsEverything();
     void damagedFileNamesThePlace_data();
     void damagedFileNamesThePlace();
+    void inputThatIsNoFileIsLeftAlone_data();
+    void inputThatIsNoFileIsLeftAlone();
     void damagedFileReportedAndLeftAlone_data();
     void damagedFileReportedAndLeftAlone();
     void checksumsFollowConfirmAndEdits();
@@ -604,6 +606,43 @@ void TstSimModule::damagedFileNamesThePlace()
     QString qsGot;
     QVERIFY(!KvSuDbSIRk27xSim::fromFileBytes(bytes, modules, qsGot));
     QCOMPARE(qsGot, qsWhy);
+}
+
+void TstSimModule::inputThatIsNoFileIsLeftAlone_data()
+{
+    QTest::addColumn<QString>("qsKind");
+    QTest::newRow("link loop") << "loop";
+    QTest::newRow("link to nothing") << "dangling";
+    QTest::newRow("folder") << "folder";
+    QTest::newRow("link to a device") << "device";
+    QTest::newRow("larger than 16 MiB") << "big";
+}
+
+void TstSimModule::inputThatIsNoFileIsLeftAlone()
+{
+    // Refused unread and shown read-only, so no save goes through it unasked.
+    QFETCH(QString, qsKind);
+    m_pLogic.reset();
+    QVERIFY(QDir().mkpath(QFileInfo(m_qsFile).absolutePath()));
+    if (qsKind == "loop") {
+        QVERIFY(QFile::link(m_qsFile + ".other", m_qsFile));
+        QVERIFY(QFile::link(m_qsFile, m_qsFile + ".other"));
+    } else if (qsKind == "dangling") {
+        QVERIFY(QFile::link(m_qsFile + ".nothing", m_qsFile));
+    } else if (qsKind == "folder") {
+        QVERIFY(QDir().mkpath(m_qsFile));
+    } else if (qsKind == "device") {
+        QVERIFY(QFile::link("/dev/null", m_qsFile));
+    } else {
+        QFile f(m_qsFile);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QVERIFY(f.resize(16 * 1024 * 1024 + 1));
+    }
+    createLogic();
+    QVERIFY(m_pSim->isReadOnly());
+    QVERIFY(m_pLogic->SetCommand(eLoadConf));
+    QCOMPARE(m_messages.size(), 1);
+    QCOMPARE(m_messages.first().qsText, eng(KvSuDbSIRk27xSimText::MsgFileDamaged));
 }
 
 void TstSimModule::damagedFileReportedAndLeftAlone_data()
