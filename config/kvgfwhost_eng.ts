@@ -64,5 +64,169 @@ This panel has no other operating area: press a softkey key or Escape to return.
         <source>KVGFW_DECIMAL_FORM</source>
         <translation>&quot;%1&quot; was not taken: type the number with a point as the decimal separator and no other signs, for example 12.5 or -0.25.</translation>
     </message>
+    <message>
+        <source>KVGFW_SK_REPORT</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>KVGFW_REPORT_WRITTEN</source>
+        <translation>Commissioning record written to %1</translation>
+    </message>
+    <message>
+        <source>KVGFW_REPORT_FAILED</source>
+        <translation>The commissioning record could not be written: %1</translation>
+    </message>
+    <message>
+        <source>KVGFW_REPORT_TITLE</source>
+        <translation>Commissioning record</translation>
+    </message>
+    <message>
+        <source>KVGFW_REPORT_ITEM</source>
+        <translation>Item</translation>
+    </message>
+    <message>
+        <source>KVGFW_REPORT_VALUE</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>KVGFW_REPORT_MODULE</source>
+        <translation>Module</translation>
+    </message>
+    <message>
+        <source>KVGFW_REPORT_MASTER_HANDLE</source>
+        <translation>Master handle</translation>
+    </message>
+    <message>
+        <source>KVGFW_REPORT_SLAVE_HANDLE</source>
+        <translation>Slave handle</translation>
+    </message>
+    <message>
+        <source>KVGFW_REPORT_DATE</source>
+        <translation>Date and time</translation>
+    </message>
+    <message>
+        <source>KVGFW_REPORT_VERSION</source>
+        <translation>Version of the commissioning screens</translation>
+    </message>
+    <message>
+        <source>KVGFW_REPORT_OPEN_POINTS</source>
+        <translation>Open points</translation>
+    </message>
+    <message>
+        <source>KVGFW_REPORT_OPEN_NONE</source>
+        <translation>None: target and actual checksums agree, master and slave agree, everything is saved and setup mode is off.</translation>
+    </message>
+    <message>
+        <source>KVGFW_REPORT_OPEN_TARGET</source>
+        <translation>Target and actual checksum differ: %1.</translation>
+    </message>
+    <message>
+        <source>KVGFW_REPORT_OPEN_MASTER_SLAVE</source>
+        <translation>The checksums of master and slave differ.</translation>
+    </message>
+    <message>
+        <source>KVGFW_REPORT_OPEN_UNSAVED</source>
+        <translation>Unsaved changes: %1, listed below.</translation>
+    </message>
+    <message>
+        <source>KVGFW_REPORT_OPEN_SETUP</source>
+        <translation>Setup mode is still on.</translation>
+    </message>
+    <message>
+        <source>KVGFW_REPORT_OVERVIEW</source>
+        <translation>Terminal overview: which F-DI and F-DO are used, by drive group</translation>
+    </message>
+    <message>
+        <source>KVGFW_REPORT_UNUSED</source>
+        <translation>not used</translation>
+    </message>
+    <message>
+        <source>KVGFW_REPORT_AGREE</source>
+        <translation>agree</translation>
+    </message>
+    <message>
+        <source>KVGFW_REPORT_DIFFER</source>
+        <translation>differ</translation>
+    </message>
+    <message>
+        <source>KVGFW_REPORT_UNSAVED</source>
+        <translation>Unsaved changes</translation>
+    </message>
+    <message>
+        <source>KVGFW_REPORT_UNSAVED_NONE</source>
+        <translation>None: the module holds what its module file holds.</translation>
+    </message>
+    <message>
+        <source>KVGFW_REPORT_PAGE</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>KVGFW_REPORT_SETTING</source>
+        <translation>Setting</translation>
+    </message>
+    <message>
+        <source>KVGFW_REPORT_SAVED</source>
+        <translation>Saved</translation>
+    </message>
+    <message>
+        <source>KVGFW_REPORT_NOW</source>
+        <translation>Now</translation>
+    </message>
+    <message>
+        <source>KVGFW_REPORT_YES</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>KVGFW_REPORT_NO</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>KVGFW_REPORT_TEST_SELECTION</source>
+        <translation>selection</translation>
+    </message>
+    <message>
+        <source>KVGFW_REPORT_SIGNATURES</source>
+        <translation>Acceptance test</translation>
+    </message>
+    <message>
+        <source>KVGFW_REPORT_NAME</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>KVGFW_REPORT_SIGN_DATE</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>KVGFW_REPORT_SIGNATURE</source>
+        <translation>Signature</translation>
+    </message>
+    <message>
+        <source>KVGFW_REPORT_ENGINEER</source>
+        <translation>Commissioning engineer</translation>
+    </message>
+    <message>
+        <source>KVGFW_REPORT_WITNESS</source>
+        <translation>Acceptance witness</translation>
+    </message>
+    <message>
+        <source>KVGFW_COMPARE_EQUAL</source>
+        <translation>%1 and %2 hold the same settings and checksums.</translation>
+    </message>
+    <message>
+        <source>KVGFW_COMPARE_MODULE</source>
+        <translation>Module %1 (%2):</translation>
+    </message>
+    <message>
+        <source>KVGFW_COMPARE_LINE</source>
+        <translation>%1 | %2: %3 | %4</translation>
+    </message>
+    <message>
+        <source>KVGFW_COMPARE_CHECKSUMS</source>
+        <translation>Checksums in %1:</translation>
+    </message>
+    <message>
+        <source>KVGFW_COMPARE_ONLY_IN</source>
+        <translation>Module %1 (%2) is only in %3.</translation>
+    </message>
 </context>
 </TS>

@@ -9,6 +9,7 @@
 #include "kvgfwhostmodal.h"
 #include "kvgfwhostpath.h"
 #include "kvgfwhostplugin.h"
+#include "kvgfwhostreport.h"
 #include "kvgfwmessagebox.h"
 #include "kvgfwplugin.h"
 #include "kvgfwprogressform.h"
@@ -27,6 +28,7 @@
 #include <QJsonArray>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QStandardPaths>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QToolTip>
@@ -252,6 +254,10 @@ void KvGfwHostPanel::onFormShown(KvGfwScreen *screen, const QString &form)
 bool KvGfwHostPanel::unhandledFunction(KvGfwScreen *screen, const QString &function, const QString &args)
 {
     Q_UNUSED(args)
+    if (function == QLatin1String("HostReport")) {
+        writeRecord();
+        return true;
+    }
     // The pages pass some functions on after serving them (NextRk27x, PrevRk27x, Copy, ...): for a
     // softkey of the screen's own menus the host has nothing to add and says nothing.
     if (screen->functionSoftkey(function))
@@ -261,6 +267,23 @@ bool KvGfwHostPanel::unhandledFunction(KvGfwScreen *screen, const QString &funct
     qWarning("kvgfwhost: screen %s: the softkey function \"%s\" is handled by nobody", qUtf8Printable(screen->objectName()),
              qUtf8Printable(function));
     return false;
+}
+
+void KvGfwHostPanel::writeRecord()
+{
+    // The commissioning record of the shown module, in the panel's data folder.
+    QString folder = qEnvironmentVariable("KVGFWHOST_REPORT_DIR");
+    if (folder.isEmpty())
+        folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/reports");
+    QString file;
+    QString error;
+    long id = 0;
+    if (KvGfwHostReport::reportLive(folder, m_plugin.version(), file, error)) {
+        m_dialog->dialogBar()->setMessage(hostText(QStringLiteral("KVGFW_REPORT_WRITTEN")).arg(file), id, 0, 0);
+    } else {
+        qWarning("kvgfwhost: %s", qUtf8Printable(error));
+        m_dialog->dialogBar()->setMessage(hostText(QStringLiteral("KVGFW_REPORT_FAILED")).arg(error), id, 1, 0);
+    }
 }
 
 void KvGfwHostPanel::onSwitch(const KvGfwSwitchRequest &request)

@@ -66,6 +66,7 @@ private:
     void onSwitch(const KvGfwSwitchRequest &request);
     void recall();
     bool unhandledFunction(KvGfwScreen *screen, const QString &function, const QString &args);
+    void writeRecord();
 
     const KvGfwHostConfig &m_config;
     KvGfwHostPlugin &m_plugin;

@@ -64,3 +64,13 @@ bool KvGfwHostPlugin::load(const QStringList &candidates, const QString &library
     m_forms = static_cast<KvGfwDialogFormPlugin *>(forms);
     return true;
 }
+
+QString KvGfwHostPlugin::version() const
+{
+    if (!m_handle)
+        return QString();
+    using VersionFunction = const char *(*)();
+    auto fn = reinterpret_cast<VersionFunction>(dlsym(m_handle, "kvVerGetVersion"));
+    const char *text = fn ? fn() : nullptr;
+    return text ? QString::fromUtf8(text) : QString();
+}

@@ -25,6 +25,8 @@ public:
     bool load(const QStringList &candidates, const QString &library, QString &rError);
 
     QString path() const { return m_path; }
+    /// The library's version text (kvVerGetVersion), empty when it has none.
+    QString version() const;
     KvGfwPlugin *plugin() const { return m_plugin; }
     KvGfwScreenPlugin *screens() const { return m_screens; }
     KvGfwDialogFormPlugin *dialogForms() const { return m_forms; }

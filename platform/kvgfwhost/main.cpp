@@ -5,10 +5,12 @@
 #include "kvgfwhostmodules.h"
 #include "kvgfwhostpanel.h"
 #include "kvgfwhostplugin.h"
+#include "kvgfwhostreport.h"
 #include "kvgfwhostscript.h"
 #include "kvgfwhostmodal.h"
 #include "kvgfwhostterminals.h"
 #include "kvsudbsirk27xsimmodule.h"
+#include "kvgfwtextcatalog.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -19,6 +21,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QTextStream>
 
 #include <cstdio>
 #include <cstring>
@@ -66,7 +69,8 @@ bool hasOption(int argc, char **argv, const char *name)
 int main(int argc, char **argv)
 {
     // Without a person the panel needs no display: render off screen unless told otherwise.
-    const bool unattended = hasOption(argc, argv, "--screenshot") || hasOption(argc, argv, "--script");
+    const bool unattended = hasOption(argc, argv, "--screenshot") || hasOption(argc, argv, "--script")
+                            || hasOption(argc, argv, "--report") || hasOption(argc, argv, "--compare");
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")
         && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
         if (unattended)
@@ -104,24 +108,69 @@ int main(int argc, char **argv)
                                        QStringLiteral("Control file of input levels and read-back faults, "
                                                       "applied at start and whenever it changes."),
                                        QStringLiteral("file"));
-    parser.addOptions({config, language, size, moduleFile, newModuleFile, screenshot, script, terminals});
+    const QCommandLineOption report(QStringLiteral("report"),
+                                    QStringLiteral("Write the commissioning record of a module as PDF and exit."),
+                                    QStringLiteral("file"));
+    const QCommandLineOption reportModule(QStringLiteral("module"),
+                                          QStringLiteral("With --report: the module, 1 for the first (default 1)."),
+                                          QStringLiteral("n"), QStringLiteral("1"));
+    const QCommandLineOption compare(QStringLiteral("compare"),
+                                     QStringLiteral("--compare A B: list the settings in which two module files "
+                                                    "differ and exit (0 equal, 3 different)."),
+                                     QStringLiteral("file"));
+    parser.addOptions({config, language, size, moduleFile, newModuleFile, screenshot, script, terminals, report,
+                       reportModule, compare});
     if (!parser.parse(app.arguments()))
         return fail(parser.errorText());
     if (parser.isSet(QStringLiteral("help")))
         parser.showHelp(0);
+    const QString lang = parser.value(language);
+    if (lang != QLatin1String("eng") && lang != QLatin1String("deu"))
+        return fail(QStringLiteral("--language must be eng or deu, not \"%1\"").arg(lang));
+
+    if (parser.isSet(compare)) {
+        // kvgfwhost --compare A.json B.json: the second file is the one argument left.
+        if (parser.positionalArguments().size() != 1)
+            return fail(QStringLiteral("--compare needs two module files: --compare A.json B.json"));
+        for (const QCommandLineOption *other :
+             {&config, &moduleFile, &newModuleFile, &screenshot, &script, &terminals, &report})
+            if (parser.isSet(*other))
+                return fail(QStringLiteral("--compare cannot be combined with --%1").arg(other->names().first()));
+        const QString fileA = QFileInfo(parser.value(compare)).absoluteFilePath();
+        const QString fileB = QFileInfo(parser.positionalArguments().first()).absoluteFilePath();
+        QString error;
+        for (const QString &file : {fileA, fileB})
+            if (!KvGfwHostModules::useModuleFile(file, false, error))
+                return fail(error);
+        KvGfwTextCatalog::instance().setLanguage(lang);
+        QTextStream out(stdout);
+        out.setCodec("UTF-8");
+        return KvGfwHostReport::compare(fileA, fileB, lang, out);
+    }
     if (!parser.positionalArguments().isEmpty())
         return fail(QStringLiteral("unexpected argument \"%1\"").arg(parser.positionalArguments().first()));
     if (!parser.isSet(config))
         return fail(QStringLiteral("--config FILE is required"));
-    const QString lang = parser.value(language);
-    if (lang != QLatin1String("eng") && lang != QLatin1String("deu"))
-        return fail(QStringLiteral("--language must be eng or deu, not \"%1\"").arg(lang));
     QSize formArea;
     if (!parseSize(parser.value(size), formArea))
         return fail(QStringLiteral("--size must be WIDTHxHEIGHT from 320x240 to 4096x4096, not \"%1\"")
                         .arg(parser.value(size)));
     if (parser.isSet(screenshot) && parser.isSet(script))
         return fail(QStringLiteral("--screenshot and --script cannot be combined"));
+    int recordModule = 1;
+    if (parser.isSet(report)) {
+        if (parser.isSet(screenshot) || parser.isSet(script) || parser.isSet(newModuleFile))
+            return fail(QStringLiteral("--report cannot be combined with --screenshot, --script or --new-module-file"));
+        QString error;
+        if (!KvGfwHostReport::checkTarget(QFileInfo(parser.value(report)).absoluteFilePath(), error))
+            return fail(error);
+        static const QRegularExpression number(QStringLiteral("^[1-9][0-9]{0,3}$"));
+        if (!number.match(parser.value(reportModule)).hasMatch())
+            return fail(QStringLiteral("--module must be a module number from 1, not \"%1\"").arg(parser.value(reportModule)));
+        recordModule = parser.value(reportModule).toInt();
+    } else if (parser.isSet(reportModule)) {
+        return fail(QStringLiteral("--module belongs to --report"));
+    }
 
     // Everything is checked before the panel starts, so bad input changes nothing.
     KvGfwHostConfig cfg;
@@ -156,6 +205,15 @@ int main(int argc, char **argv)
     KvGfwHostPlugin plugin;
     if (!plugin.load(cfg.libraryCandidates(libDirs), cfg.library, error))
         return fail(error);
+
+    if (parser.isSet(report)) {
+        // The record without a window: the plug-in gives its version text and its pictures.
+        KvGfwTextCatalog::instance().setLanguage(lang);
+        if (!KvGfwHostReport::reportFromFile(recordModule, lang, plugin.version(),
+                                             QFileInfo(parser.value(report)).absoluteFilePath(), error))
+            return fail(error);
+        return 0;
+    }
 
     KvGfwHostPanel panel(cfg, plugin);
     if (!panel.build(lang, formArea, error))

@@ -10,6 +10,8 @@ namespace {
 
 QMutex g_factoryMutex;
 KvSuDbSIRk27xLogic::BackendFactory g_factory;
+// Facades are created and deleted on the GUI thread only.
+QList<KvSuDbSIRk27xLogic *> g_live;
 
 void registerLogicTypes()
 {
@@ -40,9 +42,18 @@ KvSuDbSIRk27xLogic::KvSuDbSIRk27xLogic()
     if (!factory)
         factory = defaultBackendFactory();
     m_pBackend.reset(factory(this));
+    g_live.append(this);
 }
 
-KvSuDbSIRk27xLogic::~KvSuDbSIRk27xLogic() = default;
+KvSuDbSIRk27xLogic::~KvSuDbSIRk27xLogic()
+{
+    g_live.removeOne(this);
+}
+
+QList<KvSuDbSIRk27xLogic *> KvSuDbSIRk27xLogic::liveInstances()
+{
+    return g_live;
+}
 
 bool KvSuDbSIRk27xLogic::Init(QString qsLang)
 {

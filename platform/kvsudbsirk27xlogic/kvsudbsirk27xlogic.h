@@ -3,6 +3,7 @@
 #include "kvsudbsirk27xlogicenums.h"
 #include "kvsudbsirk27xlogicexport.h"
 
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QVariant>
@@ -51,6 +52,10 @@ public:
 
     /// The backend this facade forwards to (null only when the factory gave none).
     KvSuDbSIRk27xLogicBackend *backend() const;
+
+    /// Every facade alive now, oldest first. The panel program uses it to reach the module
+    /// the pages show (the commissioning record is written from what the pages read).
+    static QList<KvSuDbSIRk27xLogic *> liveInstances();
 
 signals:
     void sigMessage(const QString &rqsTitle, const QString &rqsText, bool bError,

@@ -1,0 +1,800 @@
+#include "kvgfwhostreport.h"
+
+#include "kvgfwfiles.h"
+#include "kvgfwtextcatalog.h"
+#include "kvsudbsirk27xlogic.h"
+#include "kvsudbsirk27xsimmodule.h"
+
+#include <QBuffer>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QLocale>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QRegularExpression>
+#include <QSvgRenderer>
+#include <QTextDocument>
+#include <QTextStream>
+#include <QUrl>
+#include <QHash>
+#include <QMap>
+#include <QSet>
+
+#include <memory>
+
+namespace KvGfwHostReport {
+
+namespace {
+
+const QString kPluginTexts = QStringLiteral("kvsudbsirk27xforms");
+const QString kHostTexts = QStringLiteral("kvgfwhost");
+const QString kPlaceholder = QStringLiteral("#");
+
+// Terminals of the inputs and outputs pages, in page order.
+const char *const kInTerminals[4] = {"X521", "X522", "X531", "X532"};
+const int kInChannels[4] = {2, 3, 2, 3};
+const int kInFirstFdi[4] = {0, 2, 5, 7};
+const char *const kInPins[10] = {"X521.6", "X521.7", "X522.7", "X522.8", "X522.9",
+                                 "X531.6", "X531.7", "X532.7", "X532.8", "X532.9"};
+const char *const kOutTerminals[4] = {"X523", "X525", "X533", "X535"};
+constexpr int kOutRows = 6;
+const char *const kFunctionIds[11] = {"RK27X_STO",         "RK27X_SS1",         "RK27X_SS2",
+                                      "RK27X_SOS",         "RK27X_SLS",         "RK27X_SLS_LIMIT_1",
+                                      "RK27X_SLS_LIMIT_2", "RK27X_SDI_POSITIV", "RK27X_SDI_NEGATIV",
+                                      "RK27X_SLP_ANWAHL",  "RK27X_SLP_AUSWAHL"};
+const char *const kSignalIds[8] = {"RK27X_PWR_REMOVED",    "RK27X_SS1_ACTIVE",     "RK27X_SS2_ACTIVE",
+                                   "RK27X_SOS_ACTIVE",     "RK27X_SLS_ACTIVE",     "RK27X_SDI_POS_ACTIVE",
+                                   "RK27X_SDI_NEG_ACTIVE", "RK27X_SLP_ACTIVE"};
+constexpr int kMaxDriveGroups = 64;
+
+QString pageText(const char *id)
+{
+    return KvGfwTextCatalog::instance().text({kPluginTexts}, QStringLiteral("KvSuDbSIRk27x"), QLatin1String(id));
+}
+
+QString hostText(const char *id)
+{
+    return KvGfwTextCatalog::instance().text({kHostTexts}, QStringLiteral("KvGfwHost"), QLatin1String(id));
+}
+
+// The texts this file reads belong to the plug-in and to the panel; both stay loaded while a
+// record is made, also when no page is shown.
+struct TextUse {
+    TextUse()
+    {
+        KvGfwTextCatalog::instance().acquire(kPluginTexts);
+        KvGfwTextCatalog::instance().acquire(kHostTexts);
+    }
+    ~TextUse()
+    {
+        KvGfwTextCatalog::instance().release(kHostTexts);
+        KvGfwTextCatalog::instance().release(kPluginTexts);
+    }
+};
+
+// Reads values the way the pages read them.
+class Reader
+{
+public:
+    explicit Reader(KvSuDbSIRk27xLogic &logic) : m_logic(logic) {}
+
+    bool get(int n, QVariant &rv, bool bEx = false)
+    {
+        rv = QVariant();
+        return m_logic.GetValue(static_cast<enValTypeEnum>(n), rv, bEx);
+    }
+    QString text(int n)
+    {
+        QVariant v;
+        return get(n, v) ? v.toString() : kPlaceholder;
+    }
+    // A time as the page's edit shows it: two decimals, with its unit.
+    QString time(int nValue, int nUnit)
+    {
+        QVariant v;
+        const QString qsValue = get(nValue, v) ? QString::asprintf("%.2f", v.toString().toDouble()) : kPlaceholder;
+        return qsValue + QLatin1Char(' ') + text(nUnit);
+    }
+    // List and selection: the selected entry's text; a selection outside the list shows the
+    // first entry, a list that cannot be read "#".
+    QString list(int nList, int nIndex, bool bIndexAfterFailedList = false)
+    {
+        QVariant vList;
+        const bool bList = get(nList, vList);
+        const QStringList entries = vList.toStringList();
+        if (!bList && !bIndexAfterFailedList)
+            return kPlaceholder;
+        QVariant vIdx;
+        if (!get(nIndex, vIdx) || !bList || entries.isEmpty())
+            return kPlaceholder;
+        return entryAt(entries, static_cast<short>(vIdx.toInt()));
+    }
+    static QString entryAt(const QStringList &entries, int nIdx)
+    {
+        if (nIdx < 0 || nIdx >= entries.size())
+            nIdx = 0;
+        return entries.at(nIdx);
+    }
+    // A check box: "1" checked.
+    QString flag(int n)
+    {
+        QVariant v;
+        if (!get(n, v))
+            return kPlaceholder;
+        return hostText(v.toBool() ? "KVGFW_REPORT_YES" : "KVGFW_REPORT_NO");
+    }
+    // The drive-group list of an output row: the module keeps the group number, the list shows
+    // position 0 for no assignment, 1 for the module with a function, n + 1 for group n.
+    QString outputGroup(int t, int k)
+    {
+        const int nBase = 99 + 24 * t + 4 * k;
+        QVariant vList;
+        if (!get(nBase + 1, vList))
+            return kPlaceholder;
+        const QStringList entries = vList.toStringList();
+        QVariant vNo;
+        if (!get(nBase, vNo))
+            return kPlaceholder;
+        int nPos = 0;
+        const short nNo = static_cast<short>(vNo.toInt());
+        if (nNo != 0) {
+            nPos = nNo + 1;
+        } else {
+            QVariant vFkt;
+            if (!get(nBase + 2, vFkt))
+                return kPlaceholder;
+            nPos = vFkt.toInt() != 0 ? 1 : 0;
+        }
+        return entries.isEmpty() ? kPlaceholder : entryAt(entries, nPos);
+    }
+    static QString checksumText(const QString &qs)
+    {
+        bool bOk = false;
+        const uint ul = qs.toUInt(&bOk, 10);
+        return QString::asprintf("%XH", bOk ? ul : 0u);
+    }
+
+private:
+    KvSuDbSIRk27xLogic &m_logic;
+};
+
+QString fdiName(int i)
+{
+    return QStringLiteral("F-DI %1 (%2)").arg(i).arg(QLatin1String(kInPins[i]));
+}
+
+QString fdoName(int t)
+{
+    return QStringLiteral("F-DO %1 (%2)").arg(t).arg(QLatin1String(kOutTerminals[t]));
+}
+
+QString join(const QString &a, const QString &b)
+{
+    return a + QStringLiteral(": ") + b;
+}
+
+void readConfiguration(Reader &r, ModuleRecord &rec)
+{
+    const QString s = pageText("RK27X_CONFIG_TITLE");
+    auto add = [&](const QString &name, const QString &value) { rec.settings.append({s, name, value}); };
+    const QString obj = pageText("RK27X_ASSIGN_DRV_OBJ");
+    const QString grp = pageText("RK27X_DRIVE_GROUPS");
+    for (int n = 0; n < 6; ++n) {
+        add(QStringLiteral("%1 %2").arg(obj).arg(n + 1), r.list(21 + 2 * n, 20 + 2 * n));
+        add(QStringLiteral("%1 %2").arg(grp).arg(n + 1), r.list(33 + 2 * n, 32 + 2 * n));
+    }
+    add(pageText("RK27X_DIS_TIME"), r.time(10, 11));
+    add(pageText("RK27X_SAMPLE_TIME"), r.time(8, 9));
+    add(pageText("RK27X_INPUT_FILTER"), r.time(44, 45));
+    const QString sel = pageText("RK27X_SELECT_FDI");
+    add(join(sel, pageText("RK27X_QUIT_ALARM")), r.list(15, 14));
+    add(join(sel, pageText("RK27X_RETRACT_LOGIC")), r.list(19, 18));
+    add(pageText("RK27X_SOURCE_DYNAMIC"), r.text(17));
+    add(pageText("RK27X_TEST_CYCLE"), r.time(12, 13));
+    add(pageText("RK27X_TEST_STOP_TXT"), r.flag(46));
+}
+
+void readInputs(Reader &r, ModuleRecord &rec)
+{
+    const QString s = pageText("RK27X_INPUTS_TITLE");
+    const QString test = pageText("RK27X_FDI_EXAMINATION");
+    for (int t = 0; t < 4; ++t) {
+        for (int k = 0; k < kInChannels[t]; ++k) {
+            const int i = kInFirstFdi[t] + k;
+            // The mode index is read even when its list is not, as the inputs page does.
+            rec.settings.append({s, fdiName(i), r.list(48 + 3 * i, 47 + 3 * i, true)});
+            rec.settings.append({s, join(fdiName(i), test), r.flag(77 + i)});
+        }
+    }
+}
+
+void readOutputs(Reader &r, ModuleRecord &rec)
+{
+    const QString s = pageText("RK27X_OUTPUTS_TITLE");
+    const QString grp = pageText("RK27X_DRIVE_GROUP");
+    const QString fkt = pageText("RK27X_DRIVE_FUNCTION");
+    const QString test = pageText("RK27X_EXAMINATION_MODE");
+    rec.fdoUse = QVector<QStringList>(4);
+    for (int t = 0; t < 4; ++t) {
+        for (int k = 0; k < kOutRows; ++k) {
+            const int nBase = 99 + 24 * t + 4 * k;
+            const QString row = QStringLiteral("%1 %2").arg(fdoName(t)).arg(k + 1);
+            const QString qsGroup = r.outputGroup(t, k);
+            const QString qsFkt = r.list(nBase + 3, nBase + 2);
+            rec.settings.append({s, join(row, grp), qsGroup});
+            rec.settings.append({s, join(row, fkt), qsFkt});
+            QVariant vNo;
+            QVariant vFkt;
+            if (r.get(nBase, vNo) && r.get(nBase + 2, vFkt) && (vNo.toInt() != 0 || vFkt.toInt() != 0))
+                rec.fdoUse[t].append(join(qsGroup, qsFkt));
+        }
+        rec.settings.append({s, join(fdoName(t), test), r.flag(195 + t)});
+        rec.settings.append({s, join(fdoName(t), hostText("KVGFW_REPORT_TEST_SELECTION")), r.list(200 + 2 * t, 199 + 2 * t)});
+    }
+    rec.settings.append({s, pageText("RK27X_LATENCY_TIME") + QStringLiteral(" DI"), r.time(97, 98)});
+}
+
+void readDriveGroups(KvSuDbSIRk27xLogic &logic, Reader &r, ModuleRecord &rec)
+{
+    static const QRegularExpression reFdi(QStringLiteral("F-DI\\s*(\\d+)"));
+    rec.fdiUse = QVector<QStringList>(10);
+    QVariant v;
+    if (!r.get(6, v))
+        return;
+    const int nStart = v.toInt();
+    const QString fdiSel = pageText("RK27X_FDI_SELECTION");
+    const QString sigSel = pageText("RK27X_SIG_SELECTION");
+    // Drive groups in their own order, whichever one the page shows now.
+    QMap<int, QList<Setting>> groups;
+    QMap<int, QMap<int, QStringList>> uses;
+    int nGroup = nStart;
+    for (int nVisited = 0; nVisited < kMaxDriveGroups && !groups.contains(nGroup); ++nVisited) {
+        const QString s = pageText("RK27X_DRVGRP_TITLE").arg(nGroup);
+        QList<Setting> &settings = groups[nGroup];
+        for (int f = 0; f < 11; ++f) {
+            const QString qsFdi = r.list(216 + 2 * f, 215 + 2 * f);
+            settings.append({s, join(fdiSel, pageText(kFunctionIds[f])), qsFdi});
+            const QRegularExpressionMatch m = reFdi.match(qsFdi);
+            const int nFdi = m.hasMatch() ? m.captured(1).toInt() : -1;
+            if (nFdi >= 0 && nFdi < 10)
+                uses[nFdi][nGroup].append(pageText(kFunctionIds[f]));
+        }
+        for (int sig = 0; sig < 8; ++sig)
+            settings.append({s, join(sigSel, pageText(kSignalIds[sig])), r.flag(237 + sig)});
+        // The drive-group page steps with the same command; a full round ends where it began.
+        if (!logic.SetCommand(eNextDrvGrp) || !r.get(6, v))
+            break;
+        nGroup = v.toInt();
+    }
+    for (const QList<Setting> &settings : qAsConst(groups))
+        rec.settings += settings;
+    const QString group = pageText("RK27X_DRIVE_GROUP");
+    for (auto it = uses.cbegin(); it != uses.cend(); ++it)
+        for (auto g = it.value().cbegin(); g != it.value().cend(); ++g)
+            rec.fdiUse[it.key()].append(join(group + QLatin1Char(' ') + QString::number(g.key()),
+                                             g.value().join(QStringLiteral(", "))));
+}
+
+void readChecksums(Reader &r, ModuleRecord &rec)
+{
+    const QString master = pageText("RK27X_CHECKSUM_MASTER_TXT");
+    const QString slave = pageText("RK27X_CHECKSUM_SLAVE_TXT");
+    const QString fkt = pageText("RK27X_CHECKSUM_FKT_TXT");
+    const QString hw = pageText("RK27X_CHECKSUM_HARDWARE_TXT");
+    struct Row {
+        QString name;
+        int target, actual, status;
+    };
+    const Row rows[4] = {{master + QStringLiteral(", ") + fkt, 247, 245, 253},
+                         {master + QStringLiteral(", ") + hw, 248, 246, 254},
+                         {slave + QStringLiteral(", ") + fkt, 251, 249, 255},
+                         {slave + QStringLiteral(", ") + hw, 252, 250, 256}};
+    for (const Row &row : rows) {
+        Checksum c;
+        c.name = row.name;
+        QVariant v;
+        c.target = Reader::checksumText(r.get(row.target, v) ? v.toString() : QString());
+        c.actual = Reader::checksumText(r.get(row.actual, v) ? v.toString() : QString());
+        c.agree = r.get(row.status, v) && v.toString().toInt() == 1;
+        rec.checksums.append(c);
+    }
+}
+
+// The version text without its what-string line, on one line.
+QString versionLine(const QString &version)
+{
+    QStringList parts;
+    for (const QString &line : version.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        if (!line.startsWith(QLatin1String("@(#)")))
+            parts << line.trimmed();
+    return parts.join(QStringLiteral(", "));
+}
+
+QString esc(const QString &text)
+{
+    return text.toHtmlEscaped();
+}
+
+// ---- the terminal overview ----------------------------------------------------
+
+QRectF elementRect(QSvgRenderer &svg, const QString &id, const QRectF &target)
+{
+    if (!svg.elementExists(id))
+        return QRectF();
+    const QRectF r = svg.transformForElement(id).mapRect(svg.boundsOnElement(id));
+    const QRectF box = svg.viewBoxF();
+    const qreal sx = target.width() / box.width();
+    const qreal sy = target.height() / box.height();
+    return QRectF(target.left() + (r.left() - box.left()) * sx, target.top() + (r.top() - box.top()) * sy,
+                  r.width() * sx, r.height() * sy);
+}
+
+// A block of lines in a cell: the first line bold, the others plain; returns its height.
+qreal drawBlock(QPainter *p, const QFont &font, const QRectF &cell, const QStringList &lines, bool bUsed)
+{
+    QFont bold = font;
+    bold.setBold(true);
+    qreal y = cell.top();
+    for (int i = 0; i < lines.size(); ++i) {
+        const QFont &f = i == 0 ? bold : font;
+        const QFontMetricsF fm(f);
+        const QRectF r = fm.boundingRect(QRectF(cell.left() + (i ? 16 : 0), y, cell.width() - (i ? 16 : 0), 10000),
+                                         Qt::TextWordWrap, lines.at(i));
+        if (p) {
+            p->setFont(f);
+            p->setPen(bUsed || i == 0 ? Qt::black : QColor(0x707070));
+            p->drawText(r, Qt::TextWordWrap, lines.at(i));
+        }
+        y = r.bottom() + 2;
+    }
+    return y - cell.top();
+}
+
+void drawMark(QPainter &p, const QPointF &at, const QString &text, bool bUsed)
+{
+    const QRectF r = QFontMetricsF(p.font()).boundingRect(text).translated(at);
+    p.fillRect(r.adjusted(-4, -2, 4, 2), bUsed ? QColor(0xffd54a) : QColor(0xe0e0e0));
+    p.setPen(Qt::black);
+    p.drawText(r, Qt::AlignLeft, text);
+}
+
+// The terminals of the inputs and outputs pages, drawn with the pages' pictures: each F-DI and
+// F-DO is marked on its terminal (yellow when used) and listed below with the drive groups and
+// functions it serves.
+QImage overview(const ModuleRecord &rec)
+{
+    const int nWidth = 2000;
+    const int nGap = 24;
+    const int nCell = (nWidth - 5 * nGap) / 4;
+    const int nTitle = 56;
+    QFont font;
+    font.setPixelSize(22);
+    QFont title = font;
+    title.setBold(true);
+    title.setPixelSize(28);
+    const QString unused = hostText("KVGFW_REPORT_UNUSED");
+
+    QVector<QStringList> inBlocks(10);
+    for (int i = 0; i < 10; ++i) {
+        const QStringList &uses = rec.fdiUse.value(i);
+        inBlocks[i] = QStringList{fdiName(i)} + (uses.isEmpty() ? QStringList{unused} : uses);
+    }
+    QVector<QStringList> outBlocks(4);
+    for (int t = 0; t < 4; ++t) {
+        const QStringList &uses = rec.fdoUse.value(t);
+        outBlocks[t] = QStringList{fdoName(t)} + (uses.isEmpty() ? QStringList{unused} : uses);
+    }
+    // Heights first, so that the picture fits its content.
+    const int nInPic = nCell * 420 / 560;
+    const int nOutPic = nCell * 200 / 550;
+    qreal inText = 0;
+    for (int t = 0; t < 4; ++t) {
+        qreal h = 0;
+        for (int k = 0; k < kInChannels[t]; ++k)
+            h += drawBlock(nullptr, font, QRectF(0, 0, nCell, 0), inBlocks[kInFirstFdi[t] + k], true) + 10;
+        inText = qMax(inText, h);
+    }
+    qreal outText = 0;
+    for (int t = 0; t < 4; ++t)
+        outText = qMax(outText, drawBlock(nullptr, font, QRectF(0, 0, nCell, 0), outBlocks[t], true));
+    const int nOutTop = nTitle + 40 + nInPic + int(inText) + nGap;
+    QImage image(nWidth, nOutTop + nTitle + 40 + nOutPic + int(outText) + nGap, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+
+    p.setFont(title);
+    p.setPen(Qt::black);
+    p.drawText(QRectF(nGap, 8, nWidth, nTitle), pageText("RK27X_INPUTS_TITLE"));
+    for (int t = 0; t < 4; ++t) {
+        const bool bWide = kInChannels[t] == 3;
+        QSvgRenderer svg(QStringLiteral(":/svg/images/%1").arg(bWide ? QStringLiteral("rk27xinputs_wide.svg")
+                                                                     : QStringLiteral("rk27xinputs.svg")));
+        const qreal x = nGap + t * (nCell + nGap);
+        p.setFont(font);
+        p.setPen(Qt::black);
+        p.drawText(QRectF(x, nTitle, nCell, 36), pageText("RK27X_TERMINAL") + QLatin1Char(' ') + QLatin1String(kInTerminals[t]));
+        const QRectF target(x, nTitle + 40, nCell, nCell * (bWide ? 420 : 300) / 560);
+        svg.render(&p, target);
+        for (int k = 0; k < kInChannels[t]; ++k) {
+            const int i = kInFirstFdi[t] + k;
+            const QRectF lbl = elementRect(svg, QStringLiteral("lbl%1").arg(k + 1), target);
+            if (!lbl.isNull())
+                drawMark(p, lbl.topLeft() + QPointF(8, -28), QStringLiteral("F-DI %1").arg(i), !rec.fdiUse.value(i).isEmpty());
+        }
+        qreal y = nTitle + 40 + nInPic;
+        for (int k = 0; k < kInChannels[t]; ++k) {
+            const int i = kInFirstFdi[t] + k;
+            y += drawBlock(&p, font, QRectF(x, y, nCell, 0), inBlocks[i], !rec.fdiUse.value(i).isEmpty()) + 10;
+        }
+    }
+
+    p.setFont(title);
+    p.setPen(Qt::black);
+    p.drawText(QRectF(nGap, nOutTop, nWidth, nTitle), pageText("RK27X_OUTPUTS_TITLE"));
+    for (int t = 0; t < 4; ++t) {
+        QSvgRenderer svg(QStringLiteral(":/svg/images/rk27xoutputs.svg"));
+        const qreal x = nGap + t * (nCell + nGap);
+        p.setFont(font);
+        p.setPen(Qt::black);
+        p.drawText(QRectF(x, nOutTop + nTitle, nCell, 36),
+                   pageText("RK27X_TERMINAL") + QLatin1Char(' ') + QLatin1String(kOutTerminals[t]));
+        const QRectF target(x, nOutTop + nTitle + 40, nCell, nOutPic);
+        svg.render(&p, target);
+        drawMark(p, target.topLeft() + QPointF(8, 34), QStringLiteral("F-DO %1").arg(t), !rec.fdoUse.value(t).isEmpty());
+        drawBlock(&p, font, QRectF(x, target.bottom() + 8, nCell, 0), outBlocks[t], !rec.fdoUse.value(t).isEmpty());
+    }
+    p.end();
+    return image;
+}
+
+// ---- the document -------------------------------------------------------------------
+
+QString table(const QStringList &headings, const QList<QStringList> &rows)
+{
+    QString html = QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\"><tr>");
+    for (const QString &h : headings)
+        html += QStringLiteral("<th align=\"left\" bgcolor=\"#e4e7ea\">%1</th>").arg(esc(h));
+    html += QStringLiteral("</tr>");
+    for (const QStringList &row : rows) {
+        html += QStringLiteral("<tr>");
+        for (const QString &cell : row)
+            html += QStringLiteral("<td>%1</td>").arg(esc(cell));
+        html += QStringLiteral("</tr>");
+    }
+    return html + QStringLiteral("</table>");
+}
+
+QString documentHtml(const ModuleRecord &rec, const QList<Difference> &unsaved, const QString &version,
+                     const QStringList &open)
+{
+    QString h = QStringLiteral("<html><body>");
+    h += QStringLiteral("<h1>%1</h1>").arg(esc(hostText("KVGFW_REPORT_TITLE")));
+    const QLocale locale(KvGfwTextCatalog::instance().language() == QLatin1String("deu") ? QLocale::German
+                                                                                         : QLocale::English);
+    h += table({hostText("KVGFW_REPORT_ITEM"), hostText("KVGFW_REPORT_VALUE")},
+               {{hostText("KVGFW_REPORT_MODULE"), rec.header},
+                {hostText("KVGFW_REPORT_MASTER_HANDLE"), rec.masterHandle},
+                {hostText("KVGFW_REPORT_SLAVE_HANDLE"), rec.slaveHandle},
+                {hostText("KVGFW_REPORT_DATE"), locale.toString(QDateTime::currentDateTime(), QLocale::LongFormat)},
+                {hostText("KVGFW_REPORT_VERSION"), versionLine(version)}});
+
+    h += QStringLiteral("<h2>%1</h2>").arg(esc(hostText("KVGFW_REPORT_OPEN_POINTS")));
+    if (open.isEmpty()) {
+        h += QStringLiteral("<p>%1</p>").arg(esc(hostText("KVGFW_REPORT_OPEN_NONE")));
+    } else {
+        h += QStringLiteral("<ul>");
+        for (const QString &point : open)
+            h += QStringLiteral("<li><b>%1</b></li>").arg(esc(point));
+        h += QStringLiteral("</ul>");
+    }
+
+    h += QStringLiteral("<h2>%1</h2>").arg(esc(hostText("KVGFW_REPORT_OVERVIEW")));
+    h += QStringLiteral("<p><img src=\"kvgfwreport:overview.png\" width=\"640\"></p>");
+
+    h += QStringLiteral("<h2>%1</h2>").arg(esc(pageText("RK27X_CHECKSUM_TITLE")));
+    QList<QStringList> sums;
+    for (const Checksum &c : rec.checksums)
+        sums.append({c.name, c.target, c.actual,
+                     hostText(c.agree ? "KVGFW_REPORT_AGREE" : "KVGFW_REPORT_DIFFER")});
+    h += table({QString(), pageText("RK27X_CHECKSUM_SOLL_TXT"), pageText("RK27X_CHECKSUM_IST_TXT"),
+                pageText("RK27X_CHECKSUM_SOLL_IST_TXT")},
+               sums);
+
+    h += QStringLiteral("<h2>%1</h2>").arg(esc(hostText("KVGFW_REPORT_UNSAVED")));
+    if (unsaved.isEmpty()) {
+        h += QStringLiteral("<p>%1</p>").arg(esc(hostText("KVGFW_REPORT_UNSAVED_NONE")));
+    } else {
+        QList<QStringList> rows;
+        for (const Difference &d : unsaved)
+            rows.append({d.section, d.name, d.a, d.b});
+        h += table({hostText("KVGFW_REPORT_PAGE"), hostText("KVGFW_REPORT_SETTING"), hostText("KVGFW_REPORT_SAVED"),
+                    hostText("KVGFW_REPORT_NOW")},
+                   rows);
+    }
+
+    QString section;
+    QList<QStringList> rows;
+    auto flush = [&] {
+        if (!section.isEmpty())
+            h += QStringLiteral("<h2>%1</h2>").arg(esc(section))
+                 + table({hostText("KVGFW_REPORT_SETTING"), hostText("KVGFW_REPORT_VALUE")}, rows);
+        rows.clear();
+    };
+    for (const Setting &s : rec.settings) {
+        if (s.section != section) {
+            flush();
+            section = s.section;
+        }
+        rows.append({s.name, s.value});
+    }
+    flush();
+
+    h += QStringLiteral("<h2>%1</h2>").arg(esc(hostText("KVGFW_REPORT_SIGNATURES")));
+    const QString blank = QStringLiteral("<br><br><br>");
+    h += QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"6\" width=\"100%\"><tr>"
+                        "<th bgcolor=\"#e4e7ea\"></th><th align=\"left\" bgcolor=\"#e4e7ea\">%1</th>"
+                        "<th align=\"left\" bgcolor=\"#e4e7ea\">%2</th><th align=\"left\" bgcolor=\"#e4e7ea\">%3</th></tr>")
+             .arg(esc(hostText("KVGFW_REPORT_NAME")), esc(hostText("KVGFW_REPORT_SIGN_DATE")),
+                  esc(hostText("KVGFW_REPORT_SIGNATURE")));
+    for (const char *role : {"KVGFW_REPORT_ENGINEER", "KVGFW_REPORT_WITNESS"})
+        h += QStringLiteral("<tr><td width=\"28%\">%1%2</td><td width=\"28%\"></td><td width=\"16%\"></td>"
+                            "<td width=\"28%\"></td></tr>")
+                 .arg(esc(hostText(role)), blank);
+    h += QStringLiteral("</table></body></html>");
+    return h;
+}
+
+bool saveBytes(const QString &file, const QByteArray &bytes, QString &rError)
+{
+    // Through a temporary file renamed into place; a short write fails and leaves nothing.
+    QString why;
+    if (!KvGfwFiles::writeWhole(file, bytes, why)) {
+        rError = QStringLiteral("report %1: cannot be written: %2").arg(file, why);
+        return false;
+    }
+    return true;
+}
+
+// A facade of its own on the module file in use, in @p language.
+std::unique_ptr<KvSuDbSIRk27xLogic> fileLogic(const QString &language)
+{
+    auto logic = std::make_unique<KvSuDbSIRk27xLogic>();
+    logic->Init(language);
+    return logic;
+}
+
+ModuleRecord recordOf(KvSuDbSIRk27xLogic &logic)
+{
+    return read(logic);
+}
+
+} // namespace
+
+ModuleRecord read(KvSuDbSIRk27xLogic &logic)
+{
+    Reader r(logic);
+    ModuleRecord rec;
+    QVariant v;
+    rec.header = r.get(1, v) ? v.toString() : kPlaceholder;
+    rec.masterHandle = r.text(3);
+    rec.slaveHandle = r.text(4);
+    rec.setupMode = r.get(2, v) && v.toBool();
+    readConfiguration(r, rec);
+    readInputs(r, rec);
+    readOutputs(r, rec);
+    readDriveGroups(logic, r, rec);
+    readChecksums(r, rec);
+    rec.valid = true;
+    return rec;
+}
+
+QList<Difference> differences(const ModuleRecord &a, const ModuleRecord &b)
+{
+    QList<Difference> diffs;
+    const QString missing = QStringLiteral("-");
+    // Settings are matched by page and name, so a drive group that only one side has shows too.
+    QHash<QString, QString> inB;
+    for (const Setting &s : b.settings)
+        inB.insert(s.section + QChar(0) + s.name, s.value);
+    QSet<QString> seen;
+    for (const Setting &s : a.settings) {
+        const QString key = s.section + QChar(0) + s.name;
+        seen.insert(key);
+        const QString other = inB.value(key, missing);
+        if (other != s.value)
+            diffs.append({s.section, s.name, s.value, other});
+    }
+    for (const Setting &s : b.settings)
+        if (!seen.contains(s.section + QChar(0) + s.name))
+            diffs.append({s.section, s.name, missing, s.value});
+    const QString section = pageText("RK27X_CHECKSUM_TITLE");
+    const QString target = pageText("RK27X_CHECKSUM_SOLL_TXT");
+    const QString actual = pageText("RK27X_CHECKSUM_IST_TXT");
+    for (int i = 0; i < qMax(a.checksums.size(), b.checksums.size()); ++i) {
+        const Checksum ca = a.checksums.value(i);
+        const Checksum cb = b.checksums.value(i);
+        const QString name = ca.name.isEmpty() ? cb.name : ca.name;
+        if (ca.target != cb.target)
+            diffs.append({section, join(name, target), ca.target.isEmpty() ? missing : ca.target,
+                          cb.target.isEmpty() ? missing : cb.target});
+        if (ca.actual != cb.actual)
+            diffs.append({section, join(name, actual), ca.actual.isEmpty() ? missing : ca.actual,
+                          cb.actual.isEmpty() ? missing : cb.actual});
+    }
+    return diffs;
+}
+
+QStringList openPoints(const ModuleRecord &rec, const QList<Difference> &unsaved)
+{
+    QStringList open;
+    QStringList differ;
+    for (const Checksum &c : rec.checksums)
+        if (!c.agree || c.target != c.actual)
+            differ << c.name;
+    if (!differ.isEmpty())
+        open << hostText("KVGFW_REPORT_OPEN_TARGET").arg(differ.join(QStringLiteral("; ")));
+    if (rec.checksums.size() == 4
+        && (rec.checksums[0].actual != rec.checksums[2].actual || rec.checksums[1].actual != rec.checksums[3].actual
+            || rec.checksums[0].target != rec.checksums[2].target || rec.checksums[1].target != rec.checksums[3].target))
+        open << hostText("KVGFW_REPORT_OPEN_MASTER_SLAVE");
+    if (!unsaved.isEmpty())
+        open << hostText("KVGFW_REPORT_OPEN_UNSAVED").arg(unsaved.size());
+    if (rec.setupMode)
+        open << hostText("KVGFW_REPORT_OPEN_SETUP");
+    return open;
+}
+
+bool checkTarget(const QString &file, QString &rError)
+{
+    const QFileInfo info(file);
+    if (info.isDir()) {
+        rError = QStringLiteral("report %1: is a folder, not a file").arg(file);
+        return false;
+    }
+    if (!info.absoluteDir().exists()) {
+        rError = QStringLiteral("report %1: the folder %2 does not exist").arg(file, info.absolutePath());
+        return false;
+    }
+    return true;
+}
+
+bool writePdf(const ModuleRecord &rec, const QList<Difference> &unsaved, const QString &version,
+              const QString &file, QString &rError)
+{
+    if (!checkTarget(file, rError))
+        return false;
+    QTextDocument doc;
+    QFont font = doc.defaultFont();
+    font.setPointSize(9);
+    doc.setDefaultFont(font);
+    doc.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("kvgfwreport:overview.png")), overview(rec));
+    doc.setHtml(documentHtml(rec, unsaved, version, openPoints(rec, unsaved)));
+
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&buffer);
+        pdf.setTitle(hostText("KVGFW_REPORT_TITLE") + QStringLiteral(" - ") + rec.header);
+        pdf.setCreator(QStringLiteral("kvgfwhost"));
+        pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
+                                      QPageLayout::Millimeter));
+        doc.print(&pdf);
+    }
+    buffer.close();
+    if (buffer.data().isEmpty()) {
+        rError = QStringLiteral("report %1: the PDF could not be made").arg(file);
+        return false;
+    }
+    return saveBytes(file, buffer.data(), rError);
+}
+
+bool reportFromFile(int module, const QString &language, const QString &version, const QString &file,
+                    QString &rError)
+{
+    TextUse texts;
+    if (!checkTarget(file, rError))
+        return false;
+    std::unique_ptr<KvSuDbSIRk27xLogic> logic = fileLogic(language);
+    QVariant v;
+    const int nCount = logic->GetValue(eValNumTmModule, v, false) ? v.toInt() : 0;
+    if (module < 1 || module > nCount) {
+        rError = QStringLiteral("--module must be 1 to %1, not %2").arg(nCount).arg(module);
+        return false;
+    }
+    for (int m = 1; m < module; ++m)
+        logic->SetCommand(eNextTm);
+    const ModuleRecord rec = recordOf(*logic);
+    // Read from the module file itself: nothing is unsaved and setup mode is off.
+    return writePdf(rec, {}, version, file, rError);
+}
+
+bool reportLive(const QString &folder, const QString &version, QString &rFile, QString &rError)
+{
+    TextUse texts;
+    // The logic instance the pages use is the one the plug-in created last.
+    const QList<KvSuDbSIRk27xLogic *> live = KvSuDbSIRk27xLogic::liveInstances();
+    if (live.isEmpty()) {
+        rError = QStringLiteral("no module is shown");
+        return false;
+    }
+    KvSuDbSIRk27xLogic *shown = live.last();
+    const ModuleRecord rec = read(*shown);
+
+    // Its last saved state: the same module as a fresh instance reads it from the module file.
+    QVariant lang;
+    shown->GetValue(eValLanguage, lang, false);
+    std::unique_ptr<KvSuDbSIRk27xLogic> saved = fileLogic(lang.toString());
+    ModuleRecord before;
+    if (saved->SetValue(eValMasterHdl, rec.masterHandle))
+        before = read(*saved);
+    const QList<Difference> unsaved = differences(before, rec);
+
+    if (!QDir().mkpath(folder)) {
+        rError = QStringLiteral("report folder %1: cannot be made").arg(folder);
+        return false;
+    }
+    QString handle = rec.masterHandle;
+    handle.remove(QRegularExpression(QStringLiteral("[^0-9A-Za-z]")));
+    rFile = QDir(folder).absoluteFilePath(QStringLiteral("rk27x-record-%1-%2.pdf")
+                                              .arg(handle, QDateTime::currentDateTime().toString(
+                                                               QStringLiteral("yyyyMMdd-HHmmss"))));
+    return writePdf(rec, unsaved, version, rFile, rError);
+}
+
+int compare(const QString &fileA, const QString &fileB, const QString &language, QTextStream &out)
+{
+    TextUse texts;
+    auto readAll = [&](const QString &file) {
+        KvSuDbSIRk27xSimModule::setModuleFile(file);
+        std::unique_ptr<KvSuDbSIRk27xLogic> logic = fileLogic(language);
+        QVariant v;
+        const int nCount = logic->GetValue(eValNumTmModule, v, false) ? v.toInt() : 0;
+        QList<ModuleRecord> records;
+        for (int m = 0; m < nCount; ++m) {
+            if (m > 0)
+                logic->SetCommand(eNextTm);
+            records.append(read(*logic));
+        }
+        return records;
+    };
+    const QList<ModuleRecord> a = readAll(fileA);
+    const QList<ModuleRecord> b = readAll(fileB);
+    const QString nameA = QFileInfo(fileA).fileName();
+    const QString nameB = QFileInfo(fileB).fileName();
+
+    bool bDiffer = false;
+    for (int m = 0; m < qMax(a.size(), b.size()); ++m) {
+        if (m >= a.size() || m >= b.size()) {
+            const bool bInA = m < a.size();
+            const ModuleRecord &rec = bInA ? a.at(m) : b.at(m);
+            out << hostText("KVGFW_COMPARE_ONLY_IN").arg(QString::number(m + 1), rec.header.simplified(),
+                                                         bInA ? nameA : nameB)
+                << '\n';
+            bDiffer = true;
+            continue;
+        }
+        const QList<Difference> diffs = differences(a.at(m), b.at(m));
+        if (diffs.isEmpty())
+            continue;
+        bDiffer = true;
+        out << hostText("KVGFW_COMPARE_MODULE").arg(QString::number(m + 1), a.at(m).header.simplified()) << '\n';
+        for (const Difference &d : diffs)
+            out << "  " << hostText("KVGFW_COMPARE_LINE").arg(d.section, d.name, d.a, d.b) << '\n';
+        for (const auto &side : {std::make_pair(nameA, &a.at(m)), std::make_pair(nameB, &b.at(m))}) {
+            out << "  " << hostText("KVGFW_COMPARE_CHECKSUMS").arg(side.first) << '\n';
+            for (const Checksum &c : side.second->checksums)
+                out << "    " << c.name << ": " << pageText("RK27X_CHECKSUM_SOLL_TXT") << ' ' << c.target << ", "
+                    << pageText("RK27X_CHECKSUM_IST_TXT") << ' ' << c.actual << '\n';
+        }
+    }
+    if (!bDiffer)
+        out << hostText("KVGFW_COMPARE_EQUAL").arg(nameA, nameB) << '\n';
+    out.flush();
+    return bDiffer ? 3 : 0;
+}
+
+} // namespace KvGfwHostReport
