@@ -536,13 +536,13 @@ QString documentHtml(const ModuleRecord &rec, const QList<Difference> &unsaved, 
     h += QStringLiteral("<h2>%1</h2>").arg(esc(hostText("KVGFW_REPORT_SIGNATURES")));
     const QString blank = QStringLiteral("<br><br><br>");
     h += QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"6\" width=\"100%\"><tr>"
-                        "<th bgcolor=\"#e4e7ea\"></th><th align=\"left\" bgcolor=\"#e4e7ea\">%1</th>"
-                        "<th align=\"left\" bgcolor=\"#e4e7ea\">%2</th><th align=\"left\" bgcolor=\"#e4e7ea\">%3</th></tr>")
+                        "<th width=\"30%\" bgcolor=\"#e4e7ea\"></th><th width=\"28%\" align=\"left\" bgcolor=\"#e4e7ea\">%1</th>"
+                        "<th width=\"14%\" align=\"left\" bgcolor=\"#e4e7ea\">%2</th>"
+                        "<th width=\"28%\" align=\"left\" bgcolor=\"#e4e7ea\">%3</th></tr>")
              .arg(esc(hostText("KVGFW_REPORT_NAME")), esc(hostText("KVGFW_REPORT_SIGN_DATE")),
                   esc(hostText("KVGFW_REPORT_SIGNATURE")));
     for (const char *role : {"KVGFW_REPORT_ENGINEER", "KVGFW_REPORT_WITNESS"})
-        h += QStringLiteral("<tr><td width=\"28%\">%1%2</td><td width=\"28%\"></td><td width=\"16%\"></td>"
-                            "<td width=\"28%\"></td></tr>")
+        h += QStringLiteral("<tr><td style=\"white-space:nowrap\">%1%2</td><td></td><td></td><td></td></tr>")
                  .arg(esc(hostText(role)), blank);
     h += QStringLiteral("</table></body></html>");
     return h;

@@ -1,0 +1,525 @@
+// The commissioning record (--report and the checksum screen's Report softkey) and the
+// comparison of module files (--compare), driven through the panel program as an operator or a
+// service script would, the record read back with pdftotext.
+#include "kvsudbsirk27xsimdata.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace KvSuDbSIRk27xSim;
+
+namespace {
+
+struct Run {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+// What a module file holds besides the shipped settings.
+enum class Sums {
+    Confirmed,        // slave = master, targets = actuals
+    MasterEdited,     // master changed after the confirm
+    CopiedUnconfirmed,// master changed and copied to the slave, not confirmed
+    ConfirmedApart    // each side's targets are its own actuals, but the sides differ
+};
+
+// An edit on every page of module 1 (the master side, which the pages show) and a module text
+// that looks like markup.
+void editEveryPage(ModuleData &m)
+{
+    SafetyData &d = m.master;
+    d.nDisTime = 12345;                 // 123.45 ms
+    d.nSafetyAlarm = 1;
+    d.nRetractLogic = 2;
+    d.drvObj[3] = 40;
+    d.drvGrp[5] = 3;
+    d.fdiMode[4] = 3;
+    d.fdiTest[4] = true;
+    d.outRows[2][3] = {2, 5};
+    d.testMode[1] = 2;
+    d.testState[2] = true;
+    d.drvGroups[2].fdi[9] = 8;          // F-DI 7 for SLP select of drive group 3
+    d.drvGroups[3].sig[6] = true;
+    m.qsHeader = QStringLiteral("<b>Rk27x & Co</b> %1");
+}
+
+QByteArray moduleFile(Sums sums, int count = 2)
+{
+    QVector<ModuleData> modules = freshModules();
+    modules.resize(count);
+    ModuleData &m = modules[0];
+    switch (sums) {
+    case Sums::Confirmed:
+        editEveryPage(m);
+        m.slave = m.master;
+        m.confirm();
+        break;
+    case Sums::MasterEdited:
+        editEveryPage(m);
+        break;
+    case Sums::CopiedUnconfirmed:
+        editEveryPage(m);
+        m.slave = m.master;
+        break;
+    case Sums::ConfirmedApart:
+        editEveryPage(m);
+        m.targets.ulMasterFkt = crc32Of(m.master.functionBytes());
+        m.targets.ulMasterHw = crc32Of(m.master.hardwareBytes());
+        m.targets.ulSlaveFkt = crc32Of(m.slave.functionBytes());
+        m.targets.ulSlaveHw = crc32Of(m.slave.hardwareBytes());
+        break;
+    }
+    return toFileBytes(modules);
+}
+
+void walk(const QJsonObject &node, QList<QJsonObject> &rOut)
+{
+    rOut.append(node);
+    for (const QJsonValue &child : node.value(QStringLiteral("children")).toArray())
+        walk(child.toObject(), rOut);
+}
+
+// pdftotext writes the ligatures of the PDF's font as single characters.
+QString plain(QString text)
+{
+    text.replace(QChar(0xfb00), QLatin1String("ff")).replace(QChar(0xfb01), QLatin1String("fi"));
+    text.replace(QChar(0xfb02), QLatin1String("fl"));
+    // A page break starts a line.
+    text.replace(QLatin1Char('\f'), QLatin1Char('\n'));
+    return text;
+}
+
+const QStringList kOpenPoints = {QStringLiteral("Target and actual checksum differ"),
+                                 QStringLiteral("The checksums of master and slave differ."),
+                                 QStringLiteral("Unsaved changes: "), QStringLiteral("Setup mode is still on.")};
+
+} // namespace
+
+class TstReport : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_tmp;
+    const QString m_config = QStringLiteral(KV_SOURCE_DIR "/config/kvsudbsirk27xscreens.json");
+
+    QString path(const QString &name) const { return m_tmp.filePath(name); }
+
+    QString writeFile(const QString &name, const QByteArray &content) const
+    {
+        QFile f(path(name));
+        if (!f.open(QIODevice::WriteOnly) || f.write(content) != content.size())
+            qFatal("cannot write %s", qPrintable(f.fileName()));
+        return f.fileName();
+    }
+
+    Run run(const QString &program, const QStringList &args, const QString &reportDir = QString()) const
+    {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_tmp.path());
+        env.insert(QStringLiteral("KVSUDBSIRK27X_MODULE_FILE"), path(QStringLiteral("default-modules.json")));
+        if (!reportDir.isEmpty())
+            env.insert(QStringLiteral("KVGFWHOST_REPORT_DIR"), reportDir);
+        p.setProcessEnvironment(env);
+        p.start(program, args);
+        Run r;
+        if (!p.waitForFinished(120000)) {
+            p.kill();
+            p.waitForFinished();
+            r.err = QStringLiteral("timed out");
+            return r;
+        }
+        r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+        r.out = QString::fromUtf8(p.readAllStandardOutput());
+        r.err = QString::fromUtf8(p.readAllStandardError());
+        return r;
+    }
+
+    Run host(const QStringList &args, const QString &reportDir = QString()) const
+    {
+        return run(QStringLiteral(KVGFWHOST_EXE), args, reportDir);
+    }
+
+    QString pdfText(const QString &file) const
+    {
+        const Run r = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
+        if (r.exitCode != 0)
+            qWarning("pdftotext %s: %s", qPrintable(file), qPrintable(r.err));
+        return plain(r.out);
+    }
+
+    // Runs a scenario on a module file; the dumps it writes are read back by name.
+    QJsonObject dump(const QString &name) const
+    {
+        QFile f(path(name));
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        return QJsonDocument::fromJson(f.readAll()).object();
+    }
+
+    // A page title in English, as the plug-in's text file has it.
+    static QString pageTitle(const char *id)
+    {
+        QFile f(QStringLiteral(KV_SOURCE_DIR "/config/kvsudbsirk27xforms_eng.ts"));
+        if (!f.open(QIODevice::ReadOnly))
+            return QString();
+        const QRegularExpression re(QStringLiteral("<source>RK27X_%1</source>\\s*<translation>([^<]*)</translation>")
+                                        .arg(QLatin1String(id)));
+        return re.match(QString::fromUtf8(f.readAll())).captured(1);
+    }
+
+    static QStringList openPointsIn(const QString &text)
+    {
+        // The open points stand between their heading and the overview.
+        const int from = text.indexOf(QLatin1String("Open points"));
+        const int to = text.indexOf(QLatin1String("Terminal overview"));
+        const QString part = from >= 0 && to > from ? text.mid(from, to - from) : QString();
+        QStringList found;
+        for (const QString &point : kOpenPoints)
+            if (part.simplified().contains(point))
+                found << point;
+        return found;
+    }
+
+    // The value column of the settings table under the heading @p caption: the last cell of each
+    // line (cells are separated by two or more blanks).
+    static QStringList valuesUnder(const QString &text, const QString &caption, const QStringList &headings)
+    {
+        QStringList values;
+        const QStringList lines = text.split(QLatin1Char('\n'));
+        bool inside = false;
+        for (const QString &line : lines) {
+            const QString t = line.trimmed();
+            if (headings.contains(t)) {
+                inside = t == caption;
+                continue;
+            }
+            if (!inside || t.isEmpty())
+                continue;
+            const QStringList cells = t.split(QRegularExpression(QStringLiteral("\\s{2,}")));
+            if (cells.size() >= 2)
+                values << cells.last();
+        }
+        return values;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_tmp.isValid());
+        QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty(),
+                 "pdftotext (poppler-utils) is missing: run scripts/install-deps");
+    }
+
+    // Every value each page shows, on all its widgets and for every drive group, is in the record
+    // under that page's caption; every checksum of the checksum page is in the record.
+    void report_holdsWhatThePagesShow()
+    {
+        const QString modules = writeFile(QStringLiteral("pages.json"), moduleFile(Sums::Confirmed));
+        const QString pdf = path(QStringLiteral("pages.pdf"));
+        Run r = host({QStringLiteral("--config"), m_config, QStringLiteral("--module-file"), modules,
+                      QStringLiteral("--report"), pdf});
+        QCOMPARE(r.exitCode, 0);
+        QVERIFY2(r.out.isEmpty(), qPrintable(r.out));
+        const QString text = pdfText(pdf);
+
+        const QStringList dumps = {QStringLiteral("conf"), QStringLiteral("inputs"), QStringLiteral("outputs"),
+                                   QStringLiteral("dg1"),  QStringLiteral("dg2"),    QStringLiteral("dg3"),
+                                   QStringLiteral("dg4"),  QStringLiteral("checksum")};
+        const QString script = QStringLiteral("dump %1/conf.json\nkey F2\ndump %1/inputs.json\nkey F3\n"
+                                              "dump %1/outputs.json\nkey F4\ndump %1/dg1.json\npress DrvGrpNext\n"
+                                              "dump %1/dg2.json\npress DrvGrpNext\ndump %1/dg3.json\n"
+                                              "press DrvGrpNext\ndump %1/dg4.json\npress Checksum\n"
+                                              "dump %1/checksum.json\n")
+                                   .arg(m_tmp.path());
+        r = host({QStringLiteral("--config"), m_config, QStringLiteral("--module-file"), modules,
+                  QStringLiteral("--script"), writeFile(QStringLiteral("pages.txt"), script.toUtf8())});
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+
+        QStringList captions;
+        for (const QString &d : dumps)
+            captions << dump(d + QStringLiteral(".json")).value(QStringLiteral("caption")).toArray().at(0).toString();
+        QStringList headings = captions;
+        headings << QStringLiteral("Unsaved changes") << QStringLiteral("Acceptance test")
+                 << QStringLiteral("Terminal overview: which F-DI and F-DO are used,");
+
+        // The module text is data: shown as it stands, never taken as markup or a format.
+        QVERIFY2(text.contains(QLatin1String("<b>Rk27x & Co</b> %1")), qPrintable(text.left(600)));
+
+        for (int i = 0; i < dumps.size(); ++i) {
+            QList<QJsonObject> widgets;
+            walk(dump(dumps.at(i) + QStringLiteral(".json")).value(QStringLiteral("form")).toObject(), widgets);
+            QStringList shown;
+            for (const QJsonObject &w : widgets) {
+                const QString cls = w.value(QStringLiteral("class")).toString();
+                const QString name = w.value(QStringLiteral("name")).toString();
+                if (cls == QLatin1String("KvGfwComboBox"))
+                    shown << w.value(QStringLiteral("currentText")).toString();
+                else if (cls == QLatin1String("KvGfwLineEdit"))
+                    shown << w.value(QStringLiteral("text")).toString();
+                else if (cls == QLatin1String("KvGfwCheckBox"))
+                    shown << (w.value(QStringLiteral("checked")).toBool() ? QStringLiteral("yes") : QStringLiteral("no"));
+                else if (cls == QLatin1String("KvGfwLabel") && (name.endsWith(QLatin1String("_S")) || name.endsWith(QLatin1String("_I"))))
+                    shown << w.value(QStringLiteral("text")).toString();
+            }
+            QVERIFY2(shown.size() >= 8, qPrintable(dumps.at(i)));
+            if (dumps.at(i) == QLatin1String("checksum")) {
+                // Target and actual of each row, in the page's order, on the record's checksum table.
+                const int at = text.indexOf(QLatin1String("\nChecksums\n"));
+                QVERIFY(at >= 0);
+                const QString table = text.mid(at, 800).simplified();
+                QString expected;
+                for (int k = 0; k < shown.size(); ++k)
+                    QVERIFY2(table.contains(shown.at(k)), qPrintable(shown.at(k) + QStringLiteral(" in ") + table));
+                continue;
+            }
+            QStringList values = valuesUnder(text, captions.at(i), headings);
+            for (const QString &v : shown) {
+                // A time is shown with its unit in the record: "123.45" on the page is "123.45 ms".
+                int found = -1;
+                for (int k = 0; k < values.size() && found < 0; ++k)
+                    if (values.at(k) == v || values.at(k).startsWith(v + QLatin1Char(' ')))
+                        found = k;
+                QVERIFY2(found >= 0, qPrintable(QStringLiteral("%1: \"%2\" is not in the record (left: %3)")
+                                                    .arg(captions.at(i), v, values.join(QStringLiteral(" | ")))));
+                values.removeAt(found);
+            }
+        }
+        // Signature lines for both parties of the acceptance test.
+        for (const char *word : {"Commissioning engineer", "Acceptance witness", "Name", "Date", "Signature"})
+            QVERIFY2(text.contains(QLatin1String(word)), word);
+    }
+
+    // The open points of a record read from its module file: exactly those that hold.
+    void report_openPoints_data()
+    {
+        QTest::addColumn<int>("sums");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("confirmed") << int(Sums::Confirmed) << QStringList();
+        QTest::newRow("master edited") << int(Sums::MasterEdited) << QStringList{kOpenPoints[0], kOpenPoints[1]};
+        QTest::newRow("copied, not confirmed") << int(Sums::CopiedUnconfirmed) << QStringList{kOpenPoints[0]};
+        QTest::newRow("sides confirmed apart") << int(Sums::ConfirmedApart) << QStringList{kOpenPoints[1]};
+    }
+
+    void report_openPoints()
+    {
+        QFETCH(int, sums);
+        QFETCH(QStringList, expected);
+        const QString modules = writeFile(QStringLiteral("open.json"), moduleFile(Sums(sums)));
+        const QString pdf = path(QStringLiteral("open.pdf"));
+        QFile::remove(pdf);
+        const Run r = host({QStringLiteral("--config"), m_config, QStringLiteral("--module-file"), modules,
+                            QStringLiteral("--report"), pdf});
+        QCOMPARE(r.exitCode, 0);
+        const QString text = pdfText(pdf);
+        QCOMPARE(openPointsIn(text), expected);
+        QCOMPARE(text.contains(QLatin1String("None: target and actual checksums agree")), expected.isEmpty());
+    }
+
+    // The Report softkey of the checksum screen records the shown module with its unsaved changes
+    // and setup mode, and says in the dialog bar where the record went.
+    void softkey_recordsTheShownModule_data()
+    {
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<QString>("change");
+        const QString setup = QStringLiteral("answer yes\npress ChangeMode\n");
+        const QString edit = QStringLiteral("select m_pcbDrvGroup2 \"Drive group 4\"\n");
+        QTest::newRow("as saved") << QString() << QStringList() << QString();
+        QTest::newRow("setup mode on") << setup << QStringList{kOpenPoints[3]} << QString();
+        QTest::newRow("edited in setup mode")
+            << setup + edit << QStringList{kOpenPoints[0], kOpenPoints[1], kOpenPoints[2], kOpenPoints[3]}
+            << QStringLiteral("Drive groups 3 Drive group 2 Drive group 4");
+        QTest::newRow("edited, setup left unsaved")
+            << setup + edit + QStringLiteral("press OK\n")
+            << QStringList{kOpenPoints[0], kOpenPoints[1], kOpenPoints[2]} << QStringLiteral("Drive groups 3 Drive group 2 Drive group 4");
+        QTest::newRow("second module, drive group 3 shown")
+            << QStringLiteral("press NextRk27x\nkey F4\npress DrvGrpNext\npress DrvGrpNext\n") << QStringList() << QString();
+    }
+
+    void softkey_recordsTheShownModule()
+    {
+        QFETCH(QString, steps);
+        QFETCH(QStringList, expected);
+        QFETCH(QString, change);
+        const QString modules = writeFile(QStringLiteral("live.json"), moduleFile(Sums::Confirmed));
+        QDir dir(path(QStringLiteral("records-") + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_')));
+        dir.removeRecursively();
+        const QString script = steps + QStringLiteral("press Checksum\npress HostReport\ndump %1\n")
+                                           .arg(path(QStringLiteral("live-dump.json")));
+        const Run r = host({QStringLiteral("--config"), m_config, QStringLiteral("--module-file"), modules,
+                            QStringLiteral("--script"), writeFile(QStringLiteral("live.txt"), script.toUtf8())},
+                           dir.path());
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+        const QStringList files = dir.entryList({QStringLiteral("*.pdf")}, QDir::Files);
+        QCOMPARE(files.size(), 1);
+        const QString file = dir.absoluteFilePath(files.first());
+        const QString message = dump(QStringLiteral("live-dump.json"))
+                                    .value(QStringLiteral("dialogBar")).toObject()
+                                    .value(QStringLiteral("message")).toString();
+        QCOMPARE(message, QStringLiteral("Commissioning record written to ") + file);
+
+        const QString text = pdfText(file);
+        QCOMPARE(openPointsIn(text), expected);
+        const bool second = steps.contains(QLatin1String("NextRk27x"));
+        QVERIFY(text.contains(second ? QLatin1String("Rk27x.2") : QLatin1String("<b>Rk27x & Co</b>")));
+        // Every drive group is in the record, whichever one the page showed.
+        for (int g = 1; g <= 4; ++g)
+            QVERIFY(text.contains(pageTitle("DRVGRP_TITLE").arg(g) + QLatin1Char('\n')));
+        const int unsaved = text.indexOf(QLatin1String("\nUnsaved changes\n"));
+        QVERIFY(unsaved >= 0);
+        // Up to the first settings table.
+        const int end = text.indexOf(QRegularExpression(QStringLiteral("\n\\s*Setting\\s+Value")), unsaved);
+        const QString section = text.mid(unsaved, end - unsaved).simplified();
+        if (change.isEmpty())
+            QVERIFY2(section.contains(QLatin1String("None: the module holds what its module file holds.")),
+                     qPrintable(section));
+        else
+            QVERIFY2(section.contains(change), qPrintable(section));
+    }
+
+    // Bad input: one message, exit 1, nothing written.
+    void report_badInput_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("modules");
+        QTest::addColumn<QString>("module");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("missing folder") << QStringLiteral("@/missing/r.pdf") << QStringLiteral("good") << QString()
+                                        << QStringLiteral("the folder");
+        QTest::newRow("a folder") << QStringLiteral("@") << QStringLiteral("good") << QString()
+                                  << QStringLiteral("is a folder");
+        QTest::newRow("no rights") << QStringLiteral("/proc/kvgfwhost-record.pdf") << QStringLiteral("good") << QString()
+                                   << QStringLiteral("cannot be written");
+        QTest::newRow("damaged module file") << QStringLiteral("@/r.pdf") << QStringLiteral("damaged") << QString()
+                                             << QStringLiteral("damaged");
+        QTest::newRow("missing module file") << QStringLiteral("@/r.pdf") << QStringLiteral("missing") << QString()
+                                             << QStringLiteral("does not exist");
+        QTest::newRow("module beyond the last") << QStringLiteral("@/r.pdf") << QStringLiteral("good")
+                                                << QStringLiteral("3") << QStringLiteral("--module must be 1 to 2");
+        QTest::newRow("module not a number") << QStringLiteral("@/r.pdf") << QStringLiteral("good")
+                                             << QStringLiteral("x") << QStringLiteral("--module must be");
+    }
+
+    void report_badInput()
+    {
+        QFETCH(QString, target);
+        QFETCH(QString, modules);
+        QFETCH(QString, module);
+        QFETCH(QString, message);
+        QTemporaryDir out;
+        target.replace(QLatin1Char('@'), out.path());
+        QString file = path(QStringLiteral("bad-good.json"));
+        if (modules == QLatin1String("good"))
+            writeFile(QStringLiteral("bad-good.json"), moduleFile(Sums::Confirmed));
+        else if (modules == QLatin1String("damaged"))
+            file = writeFile(QStringLiteral("bad-damaged.json"), moduleFile(Sums::Confirmed).left(200));
+        else
+            file = path(QStringLiteral("bad-missing.json"));
+        QStringList args{QStringLiteral("--config"), m_config, QStringLiteral("--module-file"), file,
+                         QStringLiteral("--report"), target};
+        if (!module.isEmpty())
+            args << QStringLiteral("--module") << module;
+        const QByteArray before = QFile::exists(file) ? [&] { QFile f(file); f.open(QIODevice::ReadOnly); return f.readAll(); }()
+                                                      : QByteArray();
+        const Run r = host(args);
+        QCOMPARE(r.exitCode, 1);
+        const QStringList lines = r.err.trimmed().split(QLatin1Char('\n'));
+        QVERIFY2(lines.size() == 1 && lines.first().startsWith(QLatin1String("kvgfwhost: "))
+                     && lines.first().contains(message),
+                 qPrintable(r.err));
+        QVERIFY(r.out.isEmpty());
+        QCOMPARE(QDir(out.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+        QVERIFY(!QFile::exists(target) || QFileInfo(target).isDir());
+        if (!before.isEmpty()) {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), before);
+        }
+    }
+
+    void compare_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("edit");
+        QTest::addColumn<int>("countB");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("equal") << "eng" << 0 << 2 << 0
+                               << QStringList{QStringLiteral("a.json and b.json hold the same settings and checksums.")};
+        QTest::newRow("configuration") << "eng" << 1 << 2 << 3
+                                       << QStringList{QStringLiteral("Module 1 (Rk27x.1 Master DO 3):"),
+                                                      QStringLiteral("  @CONFIG_TITLE@ | Discrepancy time: 500.00 ms | 123.45 ms"),
+                                                      QStringLiteral("  Checksums in a.json:"), QStringLiteral("  Checksums in b.json:")};
+        QTest::newRow("inputs") << "eng" << 2 << 2 << 3
+                                << QStringList{QStringLiteral("  @INPUTS_TITLE@ | F-DI 4 (X522.9): NC/NC two-channel | NO single-channel")};
+        QTest::newRow("outputs") << "eng" << 3 << 2 << 3
+                                 << QStringList{QStringLiteral("  @OUTPUTS_TITLE@ | F-DO 2 (X533) 4: Drive group: --- | Drive group 2"),
+                                                QStringLiteral("  @OUTPUTS_TITLE@ | F-DO 2 (X533) 4: Function: --- | SLS active")};
+        QTest::newRow("drive group") << "eng" << 4 << 2 << 3
+                                     << QStringList{QStringLiteral("  @DRVGRP_TITLE@ | State signals: SDI negative active: no | yes")};
+        QTest::newRow("module count") << "eng" << 0 << 3 << 3
+                                      << QStringList{QStringLiteral("Module 3 (Rk27x.3 Master DO 5) is only in b.json.")};
+        QTest::newRow("German") << "deu" << 2 << 2 << 3
+                                << QStringList{QStringLiteral("Modul 1 (Rk27x.1 Master DO 3):")};
+    }
+
+    void compare()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, edit);
+        QFETCH(int, countB);
+        QFETCH(int, exitCode);
+        QFETCH(QStringList, lines);
+        QVector<ModuleData> a = freshModules();
+        QVector<ModuleData> b = a;
+        if (countB > b.size()) {
+            ModuleData third = a.first();
+            third.ulMasterHdl = 0x00030005;
+            third.ulSlaveHdl = 0x00030006;
+            third.qsHeader = QStringLiteral("Rk27x.3  Master DO 5");
+            b.append(third);
+        }
+        SafetyData &d = b[0].master;
+        switch (edit) {
+        case 1: d.nDisTime = 12345; break;
+        case 2: d.fdiMode[4] = 3; break;
+        case 3: d.outRows[2][3] = {2, 5}; break;
+        case 4: d.drvGroups[3].sig[6] = true; break;
+        default: break;
+        }
+        const QString fileA = writeFile(QStringLiteral("a.json"), toFileBytes(a));
+        const QString fileB = writeFile(QStringLiteral("b.json"), toFileBytes(b));
+        const Run r = host({QStringLiteral("--compare"), fileA, fileB, QStringLiteral("--language"), language});
+        QVERIFY2(r.exitCode == exitCode, qPrintable(r.out + r.err));
+        const QStringList out = r.out.split(QLatin1Char('\n'));
+        for (QString line : lines) {
+            for (const char *id : {"CONFIG_TITLE", "INPUTS_TITLE", "OUTPUTS_TITLE"})
+                line.replace(QStringLiteral("@%1@").arg(QLatin1String(id)), pageTitle(id));
+            line.replace(QStringLiteral("@DRVGRP_TITLE@"), pageTitle("DRVGRP_TITLE").arg(4));
+            QVERIFY2(out.contains(line), qPrintable(line + QStringLiteral("\n--- not in ---\n") + r.out));
+        }
+        if (exitCode == 3 && edit != 0 && language == QLatin1String("eng")) {
+            // Only the changed setting differs, and the checksums of both files are listed.
+            int settingLines = 0;
+            for (const QString &line : out)
+                if (line.contains(QLatin1String(" | ")) && !line.startsWith(QLatin1String("  Checksums | ")))
+                    ++settingLines;
+            QCOMPARE(settingLines, edit == 3 ? 2 : 1);
+            QVERIFY(r.out.contains(QRegularExpression(QStringLiteral("[0-9A-F]+H, \\S+ [0-9A-F]+H"))));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TstReport)
+#include "tst_report.moc"
