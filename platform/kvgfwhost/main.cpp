@@ -166,7 +166,8 @@ int main(int argc, char **argv)
             return fail(error);
         static const QRegularExpression number(QStringLiteral("^[1-9][0-9]{0,3}$"));
         if (!number.match(parser.value(reportModule)).hasMatch())
-            return fail(QStringLiteral("--module must be a module number from 1, not \"%1\"").arg(parser.value(reportModule)));
+            return fail(QStringLiteral("--module must be a module number from 1, not %1")
+                            .arg(KvGfwFiles::quoted(parser.value(reportModule))));
         recordModule = parser.value(reportModule).toInt();
     } else if (parser.isSet(reportModule)) {
         return fail(QStringLiteral("--module belongs to --report"));
