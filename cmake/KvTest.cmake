@@ -1,7 +1,7 @@
 # kv_add_test(<name> SOURCES <files...> LIBRARIES <libs...>)
 # One QtTest executable, registered with CTest and run headless. A test that creates the
 # simulated module without its own module file keeps it in its build folder, never in the
-# user's data folder.
+# user's data folder; so do records the panel writes.
 # Sanitizer settings of every test and benchmark run. Leaks fail the run; the objects meant
 # to live until the process ends are named in cmake/lsan.supp. Full stack unwinding on
 # allocation is needed to match those names (Qt is built without frame pointers).
@@ -19,6 +19,6 @@ function(kv_add_test name)
     KV_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KVGFW_TEXT_PATH=${KV_LANG_DIR};KVSUDBSIRK27X_MODULE_FILE=${CMAKE_CURRENT_BINARY_DIR}/${name}-modules.json;${KV_TEST_SANITIZER_ENV}"
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KVGFW_TEXT_PATH=${KV_LANG_DIR};KVSUDBSIRK27X_MODULE_FILE=${CMAKE_CURRENT_BINARY_DIR}/${name}-modules.json;KVGFWHOST_REPORT_DIR=${CMAKE_CURRENT_BINARY_DIR}/${name}-records;${KV_TEST_SANITIZER_ENV}"
     TIMEOUT 300)
 endfunction()

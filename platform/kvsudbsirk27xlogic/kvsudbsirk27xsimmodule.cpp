@@ -5,6 +5,7 @@
 #include <kvmddata.h>
 
 #include <QDir>
+#include <QList>
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
@@ -24,7 +25,9 @@ constexpr qint64 kMaxFileBytes = 16 * 1024 * 1024;
 QMutex g_fileMutex;
 QString g_qsModuleFile;
 
-KvSuDbSIRk27xSimModule *g_pCurrent = nullptr;
+// Live modules, oldest first; the newest is the one the pages use. A module made for a while
+// (the panel reads the saved state of a module for its record) hands that role back when it goes.
+QList<KvSuDbSIRk27xSimModule *> g_live;
 
 // The read-back delay of the outputs is fixed by the module (hundredths of ms).
 constexpr int kReadBackDelay = 6000;
@@ -188,13 +191,15 @@ KvSuDbSIRk27xSimModule::KvSuDbSIRk27xSimModule(KvSuDbSIRk27xLogic *pFacade)
     load();
     // The newest module is the one the pages use: its parameters are what the lists show.
     KvMdData::setSource(m_pMdSource.get());
-    g_pCurrent = this;
+    g_live.append(this);
 }
 
 KvSuDbSIRk27xSimModule::~KvSuDbSIRk27xSimModule()
 {
-    if (g_pCurrent == this)
-        g_pCurrent = nullptr;
+    const bool bWasCurrent = !g_live.isEmpty() && g_live.last() == this;
+    g_live.removeOne(this);
+    if (bWasCurrent && !g_live.isEmpty())
+        KvMdData::setSource(g_live.last()->m_pMdSource.get());
 }
 
 void KvSuDbSIRk27xSimModule::setModuleFile(const QString &rqsPath)
@@ -943,7 +948,7 @@ bool isTwoChannel(int nMode)
 
 KvSuDbSIRk27xSimModule *KvSuDbSIRk27xSimModule::current()
 {
-    return g_pCurrent;
+    return g_live.isEmpty() ? nullptr : g_live.last();
 }
 
 bool KvSuDbSIRk27xSimModule::parseInputClip(const QString &rqsClip, int &rnTerminal, int &rnClip)

@@ -120,6 +120,7 @@ private slots:
     void parameterListIsThePagesData_data();
     void parameterListIsThePagesData();
     void slaveListIsTheSlaveUntilCopy();
+    void moduleMadeForAWhileHandsBackTheList();
     void listWritesObeyTheModule_data();
     void listWritesObeyTheModule();
     void listWriteIsSavedLikeAPageEdit();
@@ -1080,6 +1081,24 @@ void TstSimModule::slaveListIsTheSlaveUntilCopy()
     QCOMPARE(llSlave, qint64(8000));
     QVERIFY(KvMdData::readValue(kArea, kSlave1, 10002, -1, llSlave));
     QCOMPARE(llSlave, qint64(50000));
+}
+
+// A second module made for a while (the panel reads the saved state of a module for its
+// record) leaves the pages' module in charge of the parameter list when it goes.
+void TstSimModule::moduleMadeForAWhileHandsBackTheList()
+{
+    enterSetup();
+    QVERIFY(m_pLogic->SetValue(eConfValSampleTime, "8.00"));
+    KvSuDbSIRk27xSimModule *pShown = KvSuDbSIRk27xSimModule::current();
+    QVERIFY(pShown);
+    {
+        KvSuDbSIRk27xLogic other;
+        QVERIFY(KvSuDbSIRk27xSimModule::current() != pShown);
+    }
+    QCOMPARE(KvSuDbSIRk27xSimModule::current(), pShown);
+    qint64 llValue = 0;
+    QVERIFY(KvMdData::readValue(kArea, kMaster1, 10000, -1, llValue));
+    QCOMPARE(llValue, qint64(8000));
 }
 
 void TstSimModule::listWritesObeyTheModule_data()
