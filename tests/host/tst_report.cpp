@@ -1,6 +1,7 @@
 // The commissioning record (--report and the checksum screen's Report softkey) and the
 // comparison of module files (--compare), driven through the panel program as an operator or a
 // service script would, the record read back with pdftotext.
+#include "kvsudbsirk27xlogic.h"
 #include "kvsudbsirk27xsimdata.h"
 
 #include <QDir>
@@ -178,6 +179,28 @@ private:
         return re.match(QString::fromUtf8(f.readAll())).captured(1);
     }
 
+    // Entry @p index of the list value @p n of the simulated module, in English.
+    static QString listText(int n, int index)
+    {
+        KvSuDbSIRk27xLogic logic;
+        logic.Init(QStringLiteral("eng"));
+        QVariant v;
+        logic.GetValue(static_cast<enValTypeEnum>(n), v, false);
+        return v.toStringList().value(index, QStringLiteral("(no entry %1 in value %2)").arg(index).arg(n));
+    }
+
+    // @Ln:i@: entry i of the module's list value n; @T:ID@: the page text RK27X_ID.
+    static QString expand(QString text)
+    {
+        static const QRegularExpression reList(QStringLiteral("@L(\\d+):(\\d+)@"));
+        for (QRegularExpressionMatch m = reList.match(text); m.hasMatch(); m = reList.match(text))
+            text.replace(m.capturedStart(), m.capturedLength(), listText(m.captured(1).toInt(), m.captured(2).toInt()));
+        static const QRegularExpression reText(QStringLiteral("@T:([A-Z0-9_]+)@"));
+        for (QRegularExpressionMatch m = reText.match(text); m.hasMatch(); m = reText.match(text))
+            text.replace(m.capturedStart(), m.capturedLength(), pageTitle(qPrintable(m.captured(1))));
+        return text;
+    }
+
     static QStringList openPointsIn(const QString &text)
     {
         // The open points stand between their heading and the overview.
@@ -334,15 +357,15 @@ private slots:
         QTest::addColumn<QStringList>("expected");
         QTest::addColumn<QString>("change");
         const QString setup = QStringLiteral("answer yes\npress ChangeMode\n");
-        const QString edit = QStringLiteral("select m_pcbDrvGroup2 \"Drive group 4\"\n");
+        const QString edit = QStringLiteral("select m_pcbDrvGroup2 3\n");
         QTest::newRow("as saved") << QString() << QStringList() << QString();
         QTest::newRow("setup mode on") << setup << QStringList{kOpenPoints[3]} << QString();
         QTest::newRow("edited in setup mode")
             << setup + edit << QStringList{kOpenPoints[0], kOpenPoints[1], kOpenPoints[2], kOpenPoints[3]}
-            << QStringLiteral("Drive groups 3 Drive group 2 Drive group 4");
+            << QStringLiteral("@T:DRIVE_GROUPS@ 3 @L37:1@ @L37:3@");
         QTest::newRow("edited, setup left unsaved")
             << setup + edit + QStringLiteral("press OK\n")
-            << QStringList{kOpenPoints[0], kOpenPoints[1], kOpenPoints[2]} << QStringLiteral("Drive groups 3 Drive group 2 Drive group 4");
+            << QStringList{kOpenPoints[0], kOpenPoints[1], kOpenPoints[2]} << QStringLiteral("@T:DRIVE_GROUPS@ 3 @L37:1@ @L37:3@");
         QTest::newRow("second module, drive group 3 shown")
             << QStringLiteral("press NextRk27x\nkey F4\npress DrvGrpNext\npress DrvGrpNext\n") << QStringList() << QString();
     }
@@ -352,6 +375,7 @@ private slots:
         QFETCH(QString, steps);
         QFETCH(QStringList, expected);
         QFETCH(QString, change);
+        change = expand(change);
         const QString modules = writeFile(QStringLiteral("live.json"), moduleFile(Sums::Confirmed));
         QDir dir(path(QStringLiteral("records-") + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_')));
         dir.removeRecursively();
@@ -462,10 +486,10 @@ private slots:
                                                       QStringLiteral("  @CONFIG_TITLE@ | Discrepancy time: 500.00 ms | 123.45 ms"),
                                                       QStringLiteral("  Checksums in a.json:"), QStringLiteral("  Checksums in b.json:")};
         QTest::newRow("inputs") << "eng" << 2 << 2 << 3
-                                << QStringList{QStringLiteral("  @INPUTS_TITLE@ | F-DI 4 (X522.9): NC/NC two-channel | NO single-channel")};
+                                << QStringList{QStringLiteral("  @INPUTS_TITLE@ | F-DI 4 (X522.9): @L60:0@ | @L60:3@")};
         QTest::newRow("outputs") << "eng" << 3 << 2 << 3
-                                 << QStringList{QStringLiteral("  @OUTPUTS_TITLE@ | F-DO 2 (X533) 4: Drive group: --- | Drive group 2"),
-                                                QStringLiteral("  @OUTPUTS_TITLE@ | F-DO 2 (X533) 4: Function: --- | SLS active")};
+                                 << QStringList{QStringLiteral("  @OUTPUTS_TITLE@ | F-DO 2 (X533) 4: Drive group: @L160:0@ | @L160:3@"),
+                                                QStringLiteral("  @OUTPUTS_TITLE@ | F-DO 2 (X533) 4: Function: @L162:0@ | @L162:5@")};
         QTest::newRow("drive group") << "eng" << 4 << 2 << 3
                                      << QStringList{QStringLiteral("  @DRVGRP_TITLE@ | State signals: SDI negative active: no | yes")};
         QTest::newRow("module count") << "eng" << 0 << 3 << 3
@@ -507,6 +531,7 @@ private slots:
             for (const char *id : {"CONFIG_TITLE", "INPUTS_TITLE", "OUTPUTS_TITLE"})
                 line.replace(QStringLiteral("@%1@").arg(QLatin1String(id)), pageTitle(id));
             line.replace(QStringLiteral("@DRVGRP_TITLE@"), pageTitle("DRVGRP_TITLE").arg(4));
+            line = expand(line);
             QVERIFY2(out.contains(line), qPrintable(line + QStringLiteral("\n--- not in ---\n") + r.out));
         }
         if (exitCode == 3 && edit != 0 && language == QLatin1String("eng")) {
