@@ -453,7 +453,8 @@ QImage overview(const ModuleRecord &rec)
 
 // ---- the document -------------------------------------------------------------------
 
-QString table(const QStringList &headings, const QList<QStringList> &rows)
+// @p bKeepSpaces: cells keep their blanks as they stand (the module's name, as its caption shows it).
+QString table(const QStringList &headings, const QList<QStringList> &rows, bool bKeepSpaces = false)
 {
     QString html = QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\"><tr>");
     for (const QString &h : headings)
@@ -462,7 +463,9 @@ QString table(const QStringList &headings, const QList<QStringList> &rows)
     for (const QStringList &row : rows) {
         html += QStringLiteral("<tr>");
         for (const QString &cell : row)
-            html += QStringLiteral("<td>%1</td>").arg(esc(cell));
+            html += (bKeepSpaces ? QStringLiteral("<td style=\"white-space:pre-wrap\">%1</td>")
+                                 : QStringLiteral("<td>%1</td>"))
+                        .arg(esc(cell));
         html += QStringLiteral("</tr>");
     }
     return html + QStringLiteral("</table>");
@@ -480,7 +483,8 @@ QString documentHtml(const ModuleRecord &rec, const QList<Difference> &unsaved, 
                 {hostText("KVGFW_REPORT_MASTER_HANDLE"), rec.masterHandle},
                 {hostText("KVGFW_REPORT_SLAVE_HANDLE"), rec.slaveHandle},
                 {hostText("KVGFW_REPORT_DATE"), locale.toString(QDateTime::currentDateTime(), QLocale::LongFormat)},
-                {hostText("KVGFW_REPORT_VERSION"), versionLine(version)}});
+                {hostText("KVGFW_REPORT_VERSION"), versionLine(version)}},
+               true);
 
     h += QStringLiteral("<h2>%1</h2>").arg(esc(hostText("KVGFW_REPORT_OPEN_POINTS")));
     if (open.isEmpty()) {

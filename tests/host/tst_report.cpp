@@ -412,6 +412,28 @@ private slots:
             QVERIFY2(section.contains(change), qPrintable(section));
     }
 
+    // A record the panel cannot write is said in the dialog bar; nothing is left behind.
+    void softkey_saysWhenTheRecordCannotBeWritten()
+    {
+        const QString modules = writeFile(QStringLiteral("fail.json"), moduleFile(Sums::Confirmed));
+        // The records' folder cannot be made: a file stands in its way.
+        const QString blocker = writeFile(QStringLiteral("not-a-folder"), "x");
+        const QString script = QStringLiteral("press Checksum\npress HostReport\ndump %1\n").arg(path(QStringLiteral("fail-dump.json")));
+        const Run r = host({QStringLiteral("--config"), m_config, QStringLiteral("--module-file"), modules,
+                            QStringLiteral("--script"), writeFile(QStringLiteral("fail.txt"), script.toUtf8())},
+                           blocker + QStringLiteral("/records"));
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+        const QString message = dump(QStringLiteral("fail-dump.json"))
+                                    .value(QStringLiteral("dialogBar")).toObject()
+                                    .value(QStringLiteral("message")).toString();
+        QVERIFY2(message.startsWith(QLatin1String("The commissioning record could not be written: "))
+                     && message.contains(blocker),
+                 qPrintable(message));
+        QFile f(blocker);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("x"));
+    }
+
     // Bad input: one message, exit 1, nothing written.
     void report_badInput_data()
     {
