@@ -229,7 +229,8 @@ void readOutputs(Reader &r, ModuleRecord &rec)
             QVariant vNo;
             QVariant vFkt;
             if (r.get(nBase, vNo) && r.get(nBase + 2, vFkt) && (vNo.toInt() != 0 || vFkt.toInt() != 0))
-                rec.fdoUse[t].append(join(qsGroup, qsFkt));
+                // The page shows the group under its heading "Drive group"; the overview says both.
+                rec.fdoUse[t].append(join(grp + QLatin1Char(' ') + qsGroup, qsFkt));
         }
         rec.settings.append({s, join(fdoName(t), test), r.flag(195 + t)});
         rec.settings.append({s, join(fdoName(t), hostText("KVGFW_REPORT_TEST_SELECTION")), r.list(200 + 2 * t, 199 + 2 * t)});
