@@ -26,6 +26,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTimer>
+#include <QToolTip>
 
 namespace {
 
@@ -901,8 +902,16 @@ bool KvGfwHostScript::sendKey(const QString &name, QString &rError)
     Qt::KeyboardModifiers mods;
     QString text;
     parseKey(name, key, mods, text);
-    // An open list (a combo box's popup) has the keys, as for the operator.
+    // An open list (a combo box's popup) has the keys, as for the operator; Escape closes it
+    // and goes no further (the list would hand it on to its combo box, and so to recall).
     QWidget *target = QApplication::activePopupWidget();
+    if (target && key == Qt::Key_Escape) {
+        if (auto *combo = qobject_cast<QComboBox *>(target->parentWidget()))
+            combo->hidePopup();
+        else
+            target->close();
+        return true;
+    }
     if (target && target->focusWidget())
         target = target->focusWidget();
     if (!target && isSoftkeyKey(key)) {
@@ -938,6 +947,12 @@ bool KvGfwHostScript::pointer(const Step &step, QWidget *w, QString &rError)
     if (w->visibleRegion().isEmpty()) {
         rError = QStringLiteral("%1 is out of view (scroll it into view first)").arg(shownAs(step));
         return false;
+    }
+    // A press closes a tooltip first, as the pointer moving there would; closed later, its
+    // window would take a list that the press opens along with it.
+    if (step.kind != Step::Hover && QToolTip::isVisible()) {
+        QToolTip::hideText();
+        KvGfwHostPanel::settle(m_panel.dialog());
     }
     const QPoint centre = w->visibleRegion().boundingRect().center();
     QWidget *target = w->childAt(centre);

@@ -397,6 +397,12 @@ private slots:
     {
         const QString state = path(QStringLiteral("reach.json"));
         const QString script = QStringLiteral(
+                                   "click cboMode\n"
+                                   "key Down\n"
+                                   "key Return\n"
+                                   "click cboMode\n"
+                                   "key Escape\n"
+                                   "expect cboMode current \"on\"\n"
                                    "type \"Limit\" \"7\"\n"
                                    "expect KvGfwLineEdit[2] text \"7\"\n"
                                    "click \"Limit\"\n"
@@ -435,7 +441,7 @@ private slots:
                                    "press BitsRO\n"
                                    "expect lblLog text \"%2\"\n")
                                    .arg(state,
-                                        QStringLiteral("formInitialized=1 dialog=FixtureDialog\\nlimit=7\\nlimit=42\\n"
+                                        QStringLiteral("formInitialized=1 dialog=FixtureDialog\\ncboMode=1\\nlimit=7\\nlimit=42\\n"
                                                        "limit double-click\\nlimit Clear\\nbico=0,1,722\\n"
                                                        "bico=0,0,0\\nbits=8,26\\nbits=8,16\\nfunction=MORE\\n"
                                                        "bitsro=7,32768"));
