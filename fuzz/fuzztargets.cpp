@@ -32,7 +32,7 @@ QByteArray bytesOf(const uint8_t *pData, size_t nSize)
 // A message is one line that quotes outside text escaped and cut.
 bool isOneShortLine(const QString &rqsText)
 {
-    if (rqsText.isEmpty() || rqsText.size() > 1000)
+    if (rqsText.isEmpty() || rqsText.size() > 2000)
         return false;
     for (const QChar c : rqsText) {
         if (c.unicode() < 0x20 || c.unicode() == 0x7f)

@@ -192,4 +192,20 @@ QString quoted(const QString &rqsText, int nMax)
     return out;
 }
 
+QString oneLine(const QString &rqsText, int nMax)
+{
+    QString out;
+    const int nShown = qMin(rqsText.size(), qMax(nMax, 1));
+    for (int i = 0; i < nShown; ++i) {
+        const ushort u = rqsText.at(i).unicode();
+        if (u < 0x20 || u == 0x7f || (u >= 0x80 && u < 0xa0) || u == 0x2028 || u == 0x2029)
+            out += QStringLiteral("\\x%1").arg(u, 2, 16, QLatin1Char('0'));
+        else
+            out += rqsText.at(i);
+    }
+    if (nShown < rqsText.size())
+        out += QStringLiteral("... (%1 characters in all)").arg(rqsText.size());
+    return out;
+}
+
 } // namespace KvGfwFiles

@@ -45,4 +45,11 @@ KVGFW_EXPORT bool decodeText(const QByteArray &rBytes, QString &rqsText, QString
  */
 KVGFW_EXPORT QString quoted(const QString &rqsText, int nMax = 80);
 
+/**
+ * A message as one line: control characters escaped as \x.. (quotes stay as they are) and
+ * cut after @p nMax characters with the full length named. The net under every message that
+ * may carry outside text, quoted or not.
+ */
+KVGFW_EXPORT QString oneLine(const QString &rqsText, int nMax = 1000);
+
 } // namespace KvGfwFiles

@@ -154,12 +154,10 @@ QString describeModal(const KvGfwHostModal &modal)
     return what;
 }
 
-QString quoted(QString text)
+QString quoted(const QString &text)
 {
-    text.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
-    text.replace(QLatin1Char('"'), QLatin1String("\\\""));
-    text.replace(QLatin1Char('\n'), QLatin1String("\\n"));
-    return QLatin1Char('"') + text + QLatin1Char('"');
+    // Every control character escaped and long texts cut, as in all the panel's messages.
+    return KvGfwFiles::quoted(text);
 }
 
 /// Up to a dozen paths, for a message that names the candidates.
@@ -528,7 +526,7 @@ bool KvGfwHostScript::parse(const QString &text, QList<Step> &rSteps, QString &r
         QList<Token> tokens;
         QString why;
         auto fail = [&](const QString &problem) {
-            rError = QStringLiteral("line %1: %2").arg(i + 1).arg(problem);
+            rError = QStringLiteral("line %1: %2").arg(i + 1).arg(KvGfwFiles::oneLine(problem));
             return false;
         };
         if (!tokenize(line, tokens, why))

@@ -30,18 +30,9 @@ namespace {
 
 int fail(const QString &message)
 {
-    // One line whatever a message quotes: no control character reaches the terminal.
-    QString line;
-    for (const QChar c : message) {
-        if (c.unicode() < 0x20 || c.unicode() == 0x7f || (c.unicode() >= 0x80 && c.unicode() < 0xa0))
-            line += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
-        else
-            line += c;
-    }
-    // Nor can a message that quotes a huge input flood it.
-    constexpr int kMaxLine = 2000;
-    if (line.size() > kMaxLine)
-        line = line.left(kMaxLine) + QStringLiteral("... (%1 characters in all)").arg(line.size());
+    // One line whatever a message quotes: no control character reaches the terminal, and a
+    // message that quotes a huge input cannot flood it.
+    const QString line = KvGfwFiles::oneLine(message, 2000);
     std::fprintf(stderr, "kvgfwhost: %s\n", qUtf8Printable(line));
     return 1;
 }

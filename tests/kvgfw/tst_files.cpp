@@ -22,6 +22,8 @@ private slots:
     void textReadWholeOrRefusedWithItsLine();
     void outsideTextQuotedSafely_data();
     void outsideTextQuotedSafely();
+    void messageKeptToOneLine_data();
+    void messageKeptToOneLine();
 
 private:
     QTemporaryDir m_tmp;
@@ -183,6 +185,22 @@ void TstFiles::outsideTextQuotedSafely()
     QCOMPARE(qsGot, qsQuoted);
     for (const QChar c : qsGot)
         QVERIFY2(c.unicode() >= 0x20 && c.unicode() != 0x7f, "no control character passes");
+}
+
+void TstFiles::messageKeptToOneLine_data()
+{
+    QTest::addColumn<QString>("qsText");
+    QTest::addColumn<QString>("qsLine");
+    QTest::newRow("plain, quotes kept") << "not \"a\" name" << "not \"a\" name";
+    QTest::newRow("controls escaped") << QString("a\nb\x1b[2J") + QChar(0x85) + QChar(0x2028) << "a\\x0ab\\x1b[2J\\x85\\x2028";
+    QTest::newRow("cut") << QString(1500, 'x') << QString(1000, 'x') + "... (1500 characters in all)";
+}
+
+void TstFiles::messageKeptToOneLine()
+{
+    QFETCH(QString, qsText);
+    QFETCH(QString, qsLine);
+    QCOMPARE(KvGfwFiles::oneLine(qsText), qsLine);
 }
 
 QTEST_GUILESS_MAIN(TstFiles)
