@@ -306,6 +306,31 @@ private slots:
         QVERIFY2(error.isEmpty(), qPrintable(error));
     }
 
+    void moduleSelectionNamesEachModule_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << "eng";
+        QTest::newRow("German") << "deu";
+    }
+    void moduleSelectionNamesEachModule()
+    {
+        QFETCH(QString, language);
+        const QString dump = path(QStringLiteral("selection-%1.json").arg(language));
+        const QString error = runScript(QStringLiteral("selection-") + language,
+                                        {QStringLiteral("--new-module-file"), path(QStringLiteral("sel-%1.json").arg(language)),
+                                         QStringLiteral("--language"), language},
+                                        QStringLiteral("answer entry 1\npress SelRk27x\ndump \"%1\"\n").arg(dump));
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        const QJsonObject panel = state(dump);
+        QJsonArray entries;
+        for (const QJsonValue &m : panel.value(QStringLiteral("modalLog")).toArray())
+            if (m.toObject().contains(QStringLiteral("entries")))
+                entries = m.toObject().value(QStringLiteral("entries")).toArray();
+        // The module's own name, as the caption bar shows it, and nothing else.
+        QCOMPARE(entries, (QJsonArray{QStringLiteral("Rk27x.1  Master DO 3"), QStringLiteral("Rk27x.2  Master DO 5")}));
+        QCOMPARE(panel.value(QStringLiteral("caption")).toArray().at(1).toString(), QStringLiteral("Rk27x.2  Master DO 5"));
+    }
+
     void recallSoftkeyAsksOnceAndLeaves()
     {
         // The recall softkey stands for the recall key: the logic is asked once per press, an
