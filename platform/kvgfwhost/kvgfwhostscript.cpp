@@ -919,6 +919,12 @@ bool KvGfwHostScript::sendKey(const QString &name, QString &rError)
         }
         return true;
     }
+    if (!target && m_panel.isLeft()) {
+        rError = QStringLiteral("the panel shows that the commissioning screens were left; only a softkey key or "
+                                "Escape brings them back, not %1")
+                     .arg(name);
+        return false;
+    }
     if (!target)
         target = QApplication::focusWidget();
     if (!target)

@@ -330,6 +330,9 @@ private slots:
         QTest::newRow("a position beyond the widgets of that class")
             << QStringLiteral("type boxA/KvGfwLineEdit[2] \"1\"\n")
             << QStringLiteral("line 1: the form FixturePage1 shows no widget \"boxA/KvGfwLineEdit[2]\"");
+        QTest::newRow("a key other than a softkey key on the page of a left area")
+            << QStringLiteral("key Escape\nkey Down\n")
+            << QStringLiteral("line 2: the panel shows that the commissioning screens were left; only a softkey key");
         QTest::newRow("a click on a locked widget")
             << QStringLiteral("click cboLocked\n") << QStringLiteral("line 1: \"cboLocked\" takes no input now (locked)");
         QTest::newRow("a double click on a locked widget")
