@@ -331,6 +331,50 @@ private slots:
         QCOMPARE(panel.value(QStringLiteral("caption")).toArray().at(1).toString(), QStringLiteral("Rk27x.2  Master DO 5"));
     }
 
+    void controlFileSetsLevelsAndRefusesABadLine_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("page");    // key of the page that shows the LED
+        QTest::addColumn<QString>("ledName");
+        QTest::addColumn<QString>("led");     // empty: the panel refuses to start
+        QTest::addColumn<QString>("message"); // part of the refusal
+        QTest::newRow("both contacts of F-DI 0") << "# closed\ninput X521.2 high\ninput X521.6 high\n"
+                                                 << "F2" << "m_pSvgLed0[0].svg" << "blue_1" << "";
+        QTest::newRow("a read-back fault") << "readback-fault F-DO 0 on\n" << "F3" << "m_pSvgLedBlue[0].svg"
+                                           << "red" << "";
+        QTest::newRow("a clip that carries no input") << "input X521.2 high\ninput X521.9 high\n" << "F2" << "" << ""
+                                                      << "line 2: input takes an input clip";
+        QTest::newRow("the clock is the panel's") << "clock 600\n" << "F2" << "" << "" << "line 1: clock is for scripts only";
+    }
+    void controlFileSetsLevelsAndRefusesABadLine()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, page);
+        QFETCH(QString, ledName);
+        QFETCH(QString, led);
+        QFETCH(QString, message);
+        const QString tag = QString::number(qHash(control));
+        QFile file(path(QStringLiteral("terminals-%1.txt").arg(tag)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(control.toUtf8());
+        file.close();
+        const QString dump = path(QStringLiteral("control-%1.json").arg(tag));
+        const QString error = runScript(QStringLiteral("control-") + tag,
+                                        {QStringLiteral("--new-module-file"), path(QStringLiteral("control-%1-modules.json").arg(tag)),
+                                         QStringLiteral("--terminals"), file.fileName()},
+                                        QStringLiteral("key %1\ndump \"%2\"\n").arg(page, dump));
+        if (led.isEmpty()) {
+            QVERIFY2(error.contains(message), qPrintable(error));
+            QVERIFY(!QFile::exists(dump));
+        } else {
+            QVERIFY2(error.isEmpty(), qPrintable(error));
+            QCOMPARE(widget(state(dump).value(QStringLiteral("form")).toObject(), ledName)
+                         .value(QStringLiteral("picture"))
+                         .toString(),
+                     QStringLiteral(":/svg/images/%1.svg").arg(led));
+        }
+    }
+
     void recallSoftkeyAsksOnceAndLeaves()
     {
         // The recall softkey stands for the recall key: the logic is asked once per press, an
