@@ -1,38 +1,22 @@
-// What a redraw of the configuration page costs, against the floor of the same widget writes
-// done directly on plain Qt widgets.
+// What the configuration page costs, against a plain-Qt copy of the shown page (benchpage.h),
+// with 63 drive-object entries and 4 drive groups per row:
 //
-//   (a) redraw: updateForm(0, 0, 0) through the controller and the logic facade, with 63
-//       drive-object entries and 4 drive groups per row;
-//   (b) edit:   the road of one edit: a combo choice, its write, the logic's sigUpdateValue
-//       and the redraw it causes;
-//   (c) floor:  the same widget writes (lists, selections, texts, lock state, LED image) on
-//       plain Qt widgets with the values at hand.
+//   redraw: updateForm(0, 0, 0) with nothing changed, through the controller and the logic
+//           facade, and the event processing that follows;
+//   edit:   the road of one edit: a drive-group choice, its write, the logic's sigUpdateValue,
+//           the whole-page redraw it causes, layout and paint.
 //
-// Run: bench_confform (QtTest options apply, e.g. -iterations 100 or -tickcounter).
+// Run: KV_BENCH_ROUNDS=400 bench_confform
 #include <QtTest>
 
-#include <scriptedlogicbackend.h>
+#include "benchpage.h"
 
 #include <kvgfwcombobox.h>
-#include <kvgfwhmidialog.h>
 
 #include "pages/conf/kvsudbsirk27xconfctrl.h"
 #include "pages/conf/kvsudbsirk27xconfform.h"
 
-#include <QCheckBox>
-#include <QComboBox>
-#include <QElapsedTimer>
-#include <QGridLayout>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPixmap>
-#include <QSvgRenderer>
-#include <QPainter>
-
-#include <map>
-
 namespace {
-
 const int kDrvObjEntries = 63;
 const int kDrvGroups = 4;
 
@@ -88,79 +72,6 @@ void scriptModule(ScriptedLogicBackend &b)
     b.setValueOf(46, 1);
 }
 
-/// The page's widgets as plain Qt widgets, for the floor.
-struct PlainPage {
-    QWidget window;
-    QList<QComboBox *> combos;
-    QList<QLineEdit *> edits;
-    QList<QLabel *> labels;
-    QLabel *caption = nullptr;
-    QLabel *led = nullptr;
-    QCheckBox *check = nullptr;
-    QPixmap ledPixmaps[2];
-
-    PlainPage()
-    {
-        auto *grid = new QGridLayout(&window);
-        for (int i = 0; i < 14; ++i) {
-            combos << new QComboBox(&window);
-            grid->addWidget(combos.last(), i % 7, i / 7);
-        }
-        for (int i = 0; i < 5; ++i) {
-            edits << new QLineEdit(&window);
-            grid->addWidget(edits.last(), i, 2);
-        }
-        for (int i = 0; i < 4; ++i) {
-            labels << new QLabel(&window);
-            grid->addWidget(labels.last(), i, 3);
-        }
-        caption = new QLabel(&window);
-        led = new QLabel(&window);
-        check = new QCheckBox(&window);
-        grid->addWidget(caption, 5, 3);
-        grid->addWidget(led, 6, 3);
-        grid->addWidget(check, 6, 2);
-        for (int i = 0; i < 2; ++i) {
-            QSvgRenderer r(QStringLiteral(":/svg/images/%1.svg").arg(i ? "blue_1" : "grey_0"));
-            ledPixmaps[i] = QPixmap(20, 20);
-            ledPixmaps[i].fill(Qt::transparent);
-            QPainter p(&ledPixmaps[i]);
-            r.render(&p);
-        }
-    }
-
-    /// The writes of one whole-page redraw, with the values already at hand.
-    void redraw(int nRound)
-    {
-        caption->setText(QStringLiteral("Rk27x 1 (master)"));
-        for (int i = 0; i < 14; ++i) {
-            QComboBox *c = combos.at(i);
-            const QStringList &list = i < 6 ? drvObjList() : i < 12 ? drvGroupList() : i == 12 ? kAlarms : kRetract;
-            c->blockSignals(true);
-            c->clear();
-            c->insertItems(0, list);
-            c->setCurrentIndex((i + nRound) % list.size());
-            c->blockSignals(false);
-        }
-        const char *const values[] = {"12.5", "12", "2.25", "8"};
-        for (int i = 0; i < 4; ++i) {
-            edits.at(i)->setText(QString::asprintf("%.2f", QString::fromLatin1(values[i]).toDouble()));
-            edits.at(i)->setEnabled(true);
-            labels.at(i)->setText(QStringLiteral("ms"));
-        }
-        edits.at(4)->setText(QStringLiteral("722"));
-        check->setEnabled(true);
-        check->setChecked(true);
-        led->setPixmap(ledPixmaps[nRound & 1]);
-    }
-};
-
-std::map<QString, double> &results()
-{
-    static std::map<QString, double> r;
-    return r;
-}
-
 } // namespace
 
 class BenchConfForm : public QObject
@@ -168,91 +79,26 @@ class BenchConfForm : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
+    void init()
     {
-        m_installer.reset(new ScriptedLogicInstaller([](ScriptedLogicBackend &b) { scriptModule(b); }));
-        m_dialog.reset(new KvGfwHmiDialog);
-        m_dialog->formArea()->setFixedSize(640, 480);
-        m_dialog->setResolution(QSize(640, 480));
-        m_form = new KvSuDbSIRk27xConfForm(m_dialog->formArea(), QStringLiteral("KvSuDbSIRk27xConfForm"),
-                                           Qt::WindowFlags());
-        m_dialog->addForm(m_form);
-        m_dialog->setVisibleForm(m_form);
-        m_form->initializeForm();
-        m_dialog->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_dialog.data()));
-        m_logic = m_installer->latest();
-        m_logic->setStoreWrites(true);
-        m_logic->setEchoWrites(true);
-        m_form->updateForm(0, 0, 0);
-        QCOMPARE(m_form->m_pcbDrvObj0->count(), kDrvObjEntries);
-        m_plain.window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&m_plain.window));
+        m_page.open(scriptModule, QStringLiteral("KvSuDbSIRk27xConfForm"));
+        QCOMPARE(m_page.form->m_pcbDrvObj0->count(), kDrvObjEntries);
     }
+    void cleanup() { m_page.close(); }
 
-    void cleanupTestCase()
-    {
-        const double dFloor = results()["c floor"];
-        if (dFloor > 0) {
-            qInfo("(a) redraw %.1f us, (b) edit %.1f us, (c) floor %.1f us", results()["a redraw"] / 1000.0,
-                  results()["b edit"] / 1000.0, dFloor / 1000.0);
-            qInfo("(a)/(c) = %.2f   (b)/(c) = %.2f", results()["a redraw"] / dFloor, results()["b edit"] / dFloor);
-        }
-        m_dialog.reset();
-        m_installer.reset();
-    }
+    void redraw() { Bench::redrawPair("configuration: full redraw, nothing changed", m_page, Bench::rounds(200)); }
 
-    void aFullRedraw()
+    void edit()
     {
-        measure(QStringLiteral("a redraw"), [this](int) { m_form->updateForm(0, 0, 0); });
-    }
-
-    void bOneEdit()
-    {
-        const int nWrites = m_logic->writes().size();
-        measure(QStringLiteral("b edit"), [this](int) {
-            KvGfwComboBox *pCbo = m_form->m_pcbDrvGroup2;
-            pCbo->setCurrentIndex(pCbo->currentIndex() == 1 ? 3 : 1);
-        });
-        // every round wrote its choice, and only that
-        QVERIFY(m_logic->writes().size() > nWrites);
-        for (int i = nWrites; i < m_logic->writes().size(); ++i)
-            QCOMPARE(m_logic->writes().at(i).nValType, 36);
-    }
-
-    void cFloor()
-    {
-        measure(QStringLiteral("c floor"), [this](int nRound) { m_plain.redraw(nRound); });
+        Bench::editPair("configuration: one drive-group edit, whole road", m_page, m_page.form->m_pcbDrvGroup2, 1, 3,
+                        Bench::rounds(200));
+        for (const ScriptedLogicBackend::Write &w : m_page.logic->writes())
+            QCOMPARE(w.nValType, 36);
     }
 
 private:
-    template <typename F>
-    void measure(const QString &qsName, F op)
-    {
-        qint64 nsTotal = 0;
-        int nRounds = 0;
-        QElapsedTimer timer;
-        QBENCHMARK {
-            timer.start();
-            op(nRounds);
-            nsTotal += timer.nsecsElapsed();
-            ++nRounds;
-        }
-        results()[qsName] = nRounds ? double(nsTotal) / nRounds : 0.0;
-    }
-
-    QScopedPointer<ScriptedLogicInstaller> m_installer;
-    QScopedPointer<KvGfwHmiDialog> m_dialog;
-    KvSuDbSIRk27xConfForm *m_form = nullptr;
-    ScriptedLogicBackend *m_logic = nullptr;
-    PlainPage m_plain;
+    BenchPage<KvSuDbSIRk27xConfForm, KvSuDbSIRk27xConfCtrl> m_page{&KvSuDbSIRk27xConfForm::m_pConfCtrl, true};
 };
 
-int main(int argc, char **argv)
-{
-    QApplication app(argc, argv);
-    BenchConfForm bench;
-    return QTest::qExec(&bench, argc, argv);
-}
-
+QTEST_MAIN(BenchConfForm)
 #include "bench_confform.moc"

@@ -1,12 +1,9 @@
-// What the drive-group page costs to redraw. Every value update redraws the whole page, so the
-// full redraw is the figure that counts:
+// What the drive-group page costs, against a plain-Qt copy of the shown page (benchpage.h): the
+// whole redraw with nothing changed (eleven F-DI choices of eleven entries, eight state signals)
+// and one F-DI edit, each with the event processing that follows; and one drive-group step
+// ("DrvGrpNext", the logic's answer and the redraw of the new group) on its own.
 //
-//   (a) redraw: updateForm(0, 0, 0) through the controller and the logic facade: eleven F-DI
-//       choices of eleven entries, eight state signals, title and header;
-//   (b) edit:   an F-DI choice, its write, the logic's announcement and the full redraw it causes;
-//   (c) step:   "DrvGrpNext", the logic's answer (value 6 announced) and the redraw of the new group.
-//
-// Run: bench_drvgrpform (QtTest options apply, e.g. -iterations 100 or -tickcounter).
+// Run: KV_BENCH_ROUNDS=400 bench_drvgrpform
 #include <QtTest>
 
 #include "benchpage.h"
@@ -59,21 +56,12 @@ private slots:
         m_page.close();
     }
 
-    void redraw()
-    {
-        QBENCHMARK {
-            m_form->updateForm(0, 0, 0);
-        }
-    }
+    void redraw() { Bench::redrawPair("drive groups: full redraw, nothing changed", m_page, Bench::rounds(200)); }
 
     void edit()
     {
-        m_logic->setStoreWrites(true);
-        m_logic->setEchoWrites(true);
-        int n = 0;
-        QBENCHMARK {
-            m_form->m_pCboSelFdi[4]->setCurrentIndex(++n % 11);
-        }
+        Bench::editPair("drive groups: one F-DI edit, whole road", m_page, m_form->m_pCboSelFdi[4], 2, 5,
+                        Bench::rounds(200));
     }
 
     void step()

@@ -1,12 +1,8 @@
-// What the inputs page costs to redraw:
+// What the inputs page costs, against a plain-Qt copy of the shown page (benchpage.h): the whole
+// redraw with nothing changed (ten mode lists of four entries, ten test flags, LEDs, negation
+// signs), one LED change and one mode edit, each with the event processing that follows.
 //
-//   (a) redraw: updateForm(0, 0, 0) through the controller and the logic facade: ten mode
-//       lists of four entries, ten test flags, LEDs and negation signs;
-//   (b) led:    the road of one LED change: the logic's sigUpdateValue for one LED state and
-//       the redraw of that LED alone (its state alternates so the picture really changes);
-//   (c) edit:   a mode choice, its write, the logic's announcement and the full redraw it causes.
-//
-// Run: bench_inputsform (QtTest options apply, e.g. -iterations 100 or -tickcounter).
+// Run: KV_BENCH_ROUNDS=400 bench_inputsform
 #include <QtTest>
 
 #include "benchpage.h"
@@ -52,30 +48,13 @@ private slots:
         m_page.close();
     }
 
-    void redraw()
-    {
-        QBENCHMARK {
-            m_form->updateForm(0, 0, 0);
-        }
-    }
+    void redraw() { Bench::redrawPair("inputs: full redraw, nothing changed", m_page, Bench::rounds(200)); }
 
-    void led()
-    {
-        int n = 0;
-        QBENCHMARK {
-            m_logic->setValueOf(91, (++n % 2) ? 4 : 7);
-            m_logic->sendUpdateValue(91);
-        }
-    }
+    void led() { Bench::ledPair("inputs: one LED change", m_page, 91, 2, 7, Bench::rounds(400)); }
 
     void edit()
     {
-        m_logic->setStoreWrites(true);
-        m_logic->setEchoWrites(true);
-        int n = 0;
-        QBENCHMARK {
-            m_form->m_pCboFDi1[3]->setCurrentIndex(++n % 4);
-        }
+        Bench::editPair("inputs: one mode edit, whole road", m_page, m_form->m_pCboFDi1[3], 1, 2, Bench::rounds(200));
     }
 
 private:

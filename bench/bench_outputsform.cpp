@@ -1,13 +1,8 @@
-// What the outputs page costs to redraw:
+// What the outputs page costs, against a plain-Qt copy of the shown page (benchpage.h): the whole
+// redraw with nothing changed (48 assignment rows, four test modes, eight LEDs, latency), one LED
+// change and one function edit, each with the event processing that follows.
 //
-//   (a) redraw: updateForm(0, 0, 0) through the controller and the logic facade: 48 assignment
-//       rows (drive-group and function lists), four test modes and states, eight LEDs, latency;
-//   (b) led:    the road of one LED change: the logic's sigUpdateValue for one F-DO LED and the
-//       redraw of that LED alone (its state alternates so the picture really changes);
-//   (c) edit:   a function choice, its write, the logic's announcement and the redraw of that
-//       one combo box it causes.
-//
-// Run: bench_outputsform (QtTest options apply, e.g. -iterations 100 or -tickcounter).
+// Run: KV_BENCH_ROUNDS=400 bench_outputsform
 #include <QtTest>
 
 #include "benchpage.h"
@@ -65,30 +60,14 @@ private slots:
         m_page.close();
     }
 
-    void redraw()
-    {
-        QBENCHMARK {
-            m_form->updateForm(0, 0, 0);
-        }
-    }
+    void redraw() { Bench::redrawPair("outputs: full redraw, nothing changed", m_page, Bench::rounds(200)); }
 
-    void led()
-    {
-        int n = 0;
-        QBENCHMARK {
-            m_logic->setValueOf(208, (++n % 2) ? 4 : 7);
-            m_logic->sendUpdateValue(208);
-        }
-    }
+    void led() { Bench::ledPair("outputs: one LED change", m_page, 208, 4, 7, Bench::rounds(400)); }
 
     void edit()
     {
-        m_logic->setStoreWrites(true);
-        m_logic->setEchoWrites(true);
-        int n = 0;
-        QBENCHMARK {
-            m_form->m_pCboFkt3[2]->setCurrentIndex(++n % 5);
-        }
+        Bench::editPair("outputs: one function edit, whole road", m_page, m_form->m_pCboFkt3[2], 1, 3,
+                        Bench::rounds(200));
     }
 
 private:

@@ -1,13 +1,29 @@
 #pragma once
 // What the page benchmarks share: a scripted logic, a 640 x 480 host dialog showing the page
-// alone, the page initialised with its controller active and drawn once; afterwards the dialog
-// goes first and then the controller, which the form leaves alive.
+// alone on screen, the page initialised with its controller active and drawn once, and a plain-Qt
+// copy of the shown page for the floors (benchfloor.h); afterwards the dialog goes first and then
+// the controller, which the form leaves alive.
+//
+// Each page benchmark times, against its floor in the same run:
+//   redraw  the whole-page redraw with nothing changed, with the event processing that follows;
+//           floor: the plain-Qt writes of the same values on the copy (Qt drops unchanged ones);
+//   edit    an operator's choice in one combo box: its write, the logic's announcement, the
+//           redraw it causes, layout and paint; floor: the same choice on the copy's combo box;
+//   and where the page has one, the road of one LED change; floor: the copy loads the new picture.
+#include "benchfloor.h"
+
 #include <scriptedlogicbackend.h>
+
+#include <kvsvgwidget.h>
 
 #include <kvgfwhmidialog.h>
 
+#include <QHash>
+#include <QPainter>
+#include <QSvgRenderer>
 #include <QScopedPointer>
 #include <QString>
+#include <QTest>
 
 #include <functional>
 #include <utility>
@@ -16,8 +32,9 @@ template <class Form, class Ctrl>
 class BenchPage
 {
 public:
-    /// @p pCtrl names the form's member that holds its controller.
-    explicit BenchPage(Ctrl *Form::*pCtrl) : m_pCtrl(pCtrl) {}
+    /// @p pCtrl names the form's member that holds its controller; @p bFormDeletesCtrl for a form that owns it.
+    explicit BenchPage(Ctrl *Form::*pCtrl, bool bFormDeletesCtrl = false)
+        : m_pCtrl(pCtrl), m_bFormDeletesCtrl(bFormDeletesCtrl) {}
 
     void open(std::function<void(ScriptedLogicBackend &)> script, const QString &rqsName)
     {
@@ -32,13 +49,39 @@ public:
         logic = m_installer->latest();
         (form->*m_pCtrl)->SetFormIsActive(true);
         form->updateForm(0, 0, 0);
+        m_dialog->show();
+        if (!QTest::qWaitForWindowExposed(m_dialog.data()))
+            qWarning("the page's window was not exposed: nothing is painted");
+        Bench::settle();
+        mirror.reset(new Bench::PlainMirror);
+        m_copy.reset(mirror->copyShown(form));
+        if (!QTest::qWaitForWindowExposed(m_copy.data()))
+            qWarning("the floor's window was not exposed: nothing is painted");
+        mirror->snapshot();
+    }
+
+    /// The picture on the page whose image @p op changes, null when none changes.
+    KvSvgWidget *changedPicture(const std::function<void()> &op) const
+    {
+        QHash<KvSvgWidget *, QString> before;
+        for (KvSvgWidget *w : form->template findChildren<KvSvgWidget *>())
+            before.insert(w, w->path());
+        op();
+        for (auto it = before.cbegin(); it != before.cend(); ++it) {
+            if (it.key()->path() != it.value())
+                return it.key();
+        }
+        return nullptr;
     }
 
     void close()
     {
         Ctrl *pCtrl = form->*m_pCtrl;
+        m_copy.reset();
+        mirror.reset();
         m_dialog.reset();
-        delete pCtrl;
+        if (!m_bFormDeletesCtrl)
+            delete pCtrl;
         m_installer.reset();
         form = nullptr;
         logic = nullptr;
@@ -46,9 +89,99 @@ public:
 
     Form *form = nullptr;
     ScriptedLogicBackend *logic = nullptr;
+    QScopedPointer<Bench::PlainMirror> mirror;
 
 private:
+    QScopedPointer<QWidget> m_copy;
     Ctrl *Form::*m_pCtrl;
+    bool m_bFormDeletesCtrl;
     QScopedPointer<ScriptedLogicInstaller> m_installer;
     QScopedPointer<KvGfwHmiDialog> m_dialog;
 };
+
+namespace Bench {
+
+/// The whole-page redraw with nothing changed, against the copy's plain writes of the same values.
+template <class Page>
+void redrawPair(const char *pszName, Page &rPage, int nRounds)
+{
+    pairs(pszName, nRounds,
+          [&](int) {
+              rPage.form->updateForm(0, 0, 0);
+              settle();
+          },
+          [&](int) {
+              rPage.mirror->apply();
+              settle();
+          });
+}
+
+/// An operator's choice in @p pCbo alternating between @p nA and @p nB, against the same choice on the copy.
+template <class Page>
+void editPair(const char *pszName, Page &rPage, QComboBox *pCbo, int nA, int nB, int nRounds)
+{
+    QComboBox *pCopy = rPage.mirror->template copyOf<QComboBox>(pCbo);
+    QVERIFY(pCopy);
+    rPage.logic->setStoreWrites(true);
+    rPage.logic->setEchoWrites(true);
+    const int nWrites = rPage.logic->writes().size();
+    pairs(pszName, nRounds,
+          [&](int i) {
+              pCbo->setCurrentIndex(i % 2 ? nA : nB);
+              settle();
+          },
+          [&](int i) {
+              pCopy->setCurrentIndex(i % 2 ? nA : nB);
+              settle();
+          });
+    // every round wrote the choice, so the whole road was taken
+    QCOMPARE(rPage.logic->writes().size(), nWrites + nRounds + 1);
+}
+
+/**
+ * One LED change: the logic announces value @p nValue alternating between the states @p nA and
+ * @p nB. The floor is what a plain program would do: a label in the LED's place on the copy shows
+ * one of the two pictures, rendered beforehand at the LED's size.
+ */
+template <class Page>
+void ledPair(const char *pszName, Page &rPage, int nValue, int nA, int nB, int nRounds)
+{
+    KvSvgWidget *pLed = rPage.changedPicture([&] {
+        rPage.logic->setValueOf(nValue, nA);
+        rPage.logic->sendUpdateValue(nValue);
+    });
+    QVERIFY(pLed);
+    const QString qsA = pLed->path();
+    rPage.logic->setValueOf(nValue, nB);
+    rPage.logic->sendUpdateValue(nValue);
+    const QString qsB = pLed->path();
+    QVERIFY(qsA != qsB);
+    QSvgWidget *pCopy = rPage.mirror->template copyOf<QSvgWidget>(pLed);
+    QVERIFY(pCopy);
+    auto rendered = [&](const QString &rqsPath) {
+        QPixmap pix(pCopy->size());
+        pix.fill(Qt::transparent);
+        QPainter painter(&pix);
+        QSvgRenderer(rqsPath).render(&painter);
+        return pix;
+    };
+    const QPixmap pixA = rendered(qsA);
+    const QPixmap pixB = rendered(qsB);
+    auto *pLabel = new QLabel(pCopy->parentWidget());
+    pLabel->setGeometry(pCopy->geometry());
+    pCopy->hide();
+    pLabel->show();
+    settle();
+    pairs(pszName, nRounds,
+          [&](int i) {
+              rPage.logic->setValueOf(nValue, i % 2 ? nA : nB);
+              rPage.logic->sendUpdateValue(nValue);
+              settle();
+          },
+          [&](int i) {
+              pLabel->setPixmap(i % 2 ? pixA : pixB);
+              settle();
+          });
+}
+
+} // namespace Bench
