@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QPainter>
 #include <QResource>
 #include <QSvgRenderer>
 #include <QTransform>
@@ -201,6 +202,35 @@ void KvSvgDocument::clearCache()
 }
 
 KvSvgDocument::~KvSvgDocument() = default;
+
+QPixmap KvSvgDocument::pixmap(const QSize &size, const QRectF &target, qreal dpr) const
+{
+    for (int i = 0; i < m_rendered.size(); ++i) {
+        const Rendered &r = m_rendered.at(i);
+        if (r.size == size && r.target == target && qFuzzyCompare(r.dpr, dpr)) {
+            if (i > 0)
+                m_rendered.move(i, 0);
+            return m_rendered.first().pixmap;
+        }
+    }
+    Rendered r;
+    r.size = size;
+    r.target = target;
+    r.dpr = dpr;
+    r.pixmap = QPixmap(size * dpr);
+    r.pixmap.setDevicePixelRatio(dpr);
+    r.pixmap.fill(Qt::transparent);
+    if (m_renderer && !size.isEmpty()) {
+        QPainter painter(&r.pixmap);
+        m_renderer->render(&painter, target);
+    }
+    // a page shows a picture at one or two sizes at a time; a resize adds one
+    const int kKept = 4;
+    m_rendered.prepend(r);
+    if (m_rendered.size() > kKept)
+        m_rendered.resize(kKept);
+    return r.pixmap;
+}
 
 QSize KvSvgDocument::defaultSize() const
 {

@@ -3,11 +3,13 @@
 #include "kvgfwexport.h"
 
 #include <QHash>
+#include <QPixmap>
 #include <QPointF>
 #include <QRectF>
 #include <QSharedPointer>
 #include <QSize>
 #include <QString>
+#include <QVector>
 
 QT_BEGIN_NAMESPACE
 class QSvgRenderer;
@@ -58,6 +60,13 @@ public:
      * untouched, when the picture has no circle, ellipse or line with that id.
      */
     bool markerPos(const QString &id, QPointF &point, bool start = true) const;
+    /**
+     * The picture drawn into @p target of a transparent pixmap of @p size device-independent
+     * pixels at @p dpr device pixels per pixel. Drawn once per size and target and then kept, so
+     * every widget showing this document at that size paints a pixmap instead of the SVG; the
+     * last few sizes are kept.
+     */
+    QPixmap pixmap(const QSize &size, const QRectF &target, qreal dpr) const;
     /** All markers by id (first element wins when an id repeats). */
     const QHash<QString, Marker> &markers() const { return m_markers; }
 
@@ -71,4 +80,13 @@ private:
     QScopedPointer<QSvgRenderer> m_renderer;
     QRectF m_viewBox;
     QHash<QString, Marker> m_markers;
+
+    struct Rendered
+    {
+        QSize size;
+        QRectF target;
+        qreal dpr = 1;
+        QPixmap pixmap;
+    };
+    mutable QVector<Rendered> m_rendered; ///< most recently used first
 };

@@ -28,6 +28,9 @@ KvSvgWidget::~KvSvgWidget() = default;
 bool KvSvgWidget::load(const QString &path)
 {
     QSharedPointer<KvSvgDocument> doc = KvSvgDocument::load(path);
+    // the same picture again (an LED whose state did not change) changes nothing on screen
+    if (doc && doc == m_document)
+        return true;
     const bool sizeChanged = !doc || !m_document || doc->viewBox() != m_document->viewBox()
                              || doc->defaultSize() != m_document->defaultSize();
     m_document = doc;
@@ -191,6 +194,7 @@ void KvSvgWidget::fit(const Placement &p) const
     const double sy = vb.isEmpty() ? 1.0 : target.height() / vb.height();
 
     QSize hint = w->sizeHint();
+    p.hint = hint;
     if (!hint.isValid())
         hint = w->size();
     double width = p.width > 0 ? p.width * sx : hint.width();
@@ -240,6 +244,17 @@ void KvSvgWidget::fitAll()
         fit(p);
 }
 
+// Only the children whose size hint changed since their last fit asked for the layout request;
+// the others keep their place.
+void KvSvgWidget::fitChanged()
+{
+    for (const Placement &p : qAsConst(m_placements)) {
+        QWidget *w = p.widget;
+        if (w && w->parentWidget() == this && w->sizeHint() != p.hint)
+            fit(p);
+    }
+}
+
 void KvSvgWidget::setWidgetPosToSvg(const QSize &)
 {
     fitAll();
@@ -287,8 +302,9 @@ void KvSvgWidget::paintEvent(QPaintEvent *)
 {
     if (!m_document)
         return;
+    // drawn once per size into a pixmap the document keeps; every later paint copies it
     QPainter painter(this);
-    m_document->renderer()->render(&painter, pictureRect());
+    painter.drawPixmap(0, 0, m_document->pixmap(size(), pictureRect(), devicePixelRatioF()));
 }
 
 void KvSvgWidget::resizeEvent(QResizeEvent *event)
@@ -307,7 +323,7 @@ bool KvSvgWidget::event(QEvent *event)
 {
     // a placed child's size hint changed (posted by QWidget::updateGeometry)
     if (event->type() == QEvent::LayoutRequest)
-        fitAll();
+        fitChanged();
     return QSvgWidget::event(event);
 }
 

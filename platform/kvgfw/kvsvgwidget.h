@@ -135,11 +135,13 @@ private:
         double right = 0;
         bool hasBottom = false;
         double bottom = 0;
+        mutable QSize hint; ///< the widget's size hint at its last fit
     };
 
     Placement *placementOf(QWidget *widget);
     void fit(const Placement &p) const;
     void fitAll();
+    void fitChanged();
     QWidget *boxContainer(const QList<QWidget *> &widgets, int spacing, bool horizontal);
 
     QSharedPointer<KvSvgDocument> m_document;

@@ -4,6 +4,7 @@
 #include <QtTest>
 #include <QComboBox>
 #include <QLabel>
+#include <QPainter>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 
@@ -56,6 +57,8 @@ private slots:
     void placedWidgetThatSizesItselfIsPutBack_data();
     void placedWidgetThatSizesItselfIsPutBack();
     void sharesOneDocumentPerPath();
+    void paintsThePictureOncePerSize_data();
+    void paintsThePictureOncePerSize();
     void changedFileIsParsedAgain();
     void terminalShowsLinesInOrder();
     void terminalHeaderAtBottom();
@@ -326,6 +329,61 @@ void TstSvgWidget::sharesOneDocumentPerPath()
     QCOMPARE(a.document().data(), b.document().data());
     QVERIFY(a.document()->renderer()->isValid());
     QCOMPARE(a.sizeHint(), QSize(200, 100));
+}
+
+// A paint copies the picture drawn once for the widget's size; it looks as the SVG drawn
+// straight into the widget, stretched or kept to its aspect.
+void TstSvgWidget::paintsThePictureOncePerSize_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("proportional");
+    QTest::newRow("natural size") << QSize(200, 100) << false;
+    QTest::newRow("stretched") << QSize(150, 120) << false;
+    QTest::newRow("kept to its aspect, centred") << QSize(151, 120) << true;
+}
+
+void TstSvgWidget::paintsThePictureOncePerSize()
+{
+    QFETCH(QSize, size);
+    QFETCH(bool, proportional);
+    KvSvgWidget a(nullptr, m_fixture);
+    KvSvgWidget b(nullptr, m_fixture);
+    for (KvSvgWidget *w : {&a, &b}) {
+        w->setScaleProportional(w, proportional);
+        w->resize(size);
+    }
+    auto painted = [](QWidget &w) {
+        QImage image(w.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        w.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        return image;
+    };
+    const QImage first = painted(a);
+    const QPixmap kept = a.document()->pixmap(size, a.pictureRect(), 1.0);
+    QCOMPARE(painted(b), first);
+    QCOMPARE(a.document()->pixmap(size, a.pictureRect(), 1.0).cacheKey(), kept.cacheKey());
+
+    QImage direct(size, QImage::Format_ARGB32_Premultiplied);
+    direct.fill(Qt::transparent);
+    {
+        QPainter painter(&direct);
+        a.document()->renderer()->render(&painter, a.pictureRect());
+    }
+    int worst = 0;
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+            const QRgb p = first.pixel(x, y);
+            const QRgb q = direct.pixel(x, y);
+            worst = std::max({worst, qAbs(qRed(p) - qRed(q)), qAbs(qGreen(p) - qGreen(q)), qAbs(qBlue(p) - qBlue(q)),
+                              qAbs(qAlpha(p) - qAlpha(q))});
+        }
+    }
+    QVERIFY2(worst <= 1, qPrintable(QStringLiteral("a channel differs by %1").arg(worst)));
+    bool drawn = false;
+    for (int y = 0; !drawn && y < size.height(); ++y)
+        for (int x = 0; !drawn && x < size.width(); ++x)
+            drawn = qAlpha(first.pixel(x, y)) > 0;
+    QVERIFY(drawn);
 }
 
 void TstSvgWidget::changedFileIsParsedAgain()
