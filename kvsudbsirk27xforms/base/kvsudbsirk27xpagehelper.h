@@ -37,7 +37,8 @@ public:
 
     /**
      * Replaces the entries of @p pCbo by @p rqslList and selects @p nIndex, or the first entry when
-     * the index lies outside the list. An empty list leaves the combo box as it is.
+     * the index lies outside the list. An empty list leaves the combo box as it is, and so do
+     * entries equal to those shown (only the selection is set then).
      */
     static void fillCombo(QComboBox *pCbo, const QStringList &rqslList, int nIndex);
 
