@@ -14,9 +14,9 @@ KvGfwComboBox::KvGfwComboBox(QWidget *parent, const QString &name)
     connect(this, QOverload<int>::of(&QComboBox::highlighted), this,
             [this](int index) { emit highlighted(index, this); });
     // New entries take the list's alignment. The view's own default needs no data per entry:
-    // pages refill their lists on every redraw, and an entry's data costs a model change each.
+    // an entry's data costs a model change each.
     connect(model(), &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex &, int first, int last) {
-        if (m_listAlignment == (Qt::AlignLeft | Qt::AlignVCenter))
+        if (isDefaultAlignment())
             return;
         for (int i = first; i <= last; ++i)
             setItemData(i, int(m_listAlignment), Qt::TextAlignmentRole);
@@ -31,10 +31,24 @@ void KvGfwComboBox::setListAlignment(Qt::Alignment alignment)
     alignItems();
 }
 
+// Left-aligned entries are what the list shows without data; only the horizontal part
+// counts, as "left" alone and "left, vertically centred" draw the same one-line entry.
+bool KvGfwComboBox::isDefaultAlignment() const
+{
+    const Qt::Alignment vertical = m_listAlignment & Qt::AlignVertical_Mask;
+    return (m_listAlignment & Qt::AlignHorizontal_Mask) == Qt::AlignLeft
+           && (vertical == Qt::Alignment() || vertical == Qt::AlignVCenter);
+}
+
 void KvGfwComboBox::alignItems()
 {
-    for (int i = 0; i < count(); ++i)
-        setItemData(i, int(m_listAlignment), Qt::TextAlignmentRole);
+    const bool bDefault = isDefaultAlignment();
+    for (int i = 0; i < count(); ++i) {
+        if (!bDefault)
+            setItemData(i, int(m_listAlignment), Qt::TextAlignmentRole);
+        else if (itemData(i, Qt::TextAlignmentRole).isValid())
+            setItemData(i, QVariant(), Qt::TextAlignmentRole);
+    }
 }
 
 void KvGfwComboBox::setNoInput(bool noInput)

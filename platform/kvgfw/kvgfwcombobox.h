@@ -35,6 +35,7 @@ protected:
 
 private:
     void alignItems();
+    bool isDefaultAlignment() const;
 
     Q_DISABLE_COPY(KvGfwComboBox)
     Qt::Alignment m_listAlignment = Qt::AlignLeft | Qt::AlignVCenter;

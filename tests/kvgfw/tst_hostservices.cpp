@@ -80,6 +80,8 @@ private slots:
     void noInputKeepsWidgetReadable();
     void decimalInputMeansTheSameInEveryLocale_data();
     void decimalInputMeansTheSameInEveryLocale();
+    void listAlignmentOnEntriesOnlyWhenNotLeft_data();
+    void listAlignmentOnEntriesOnlyWhenNotLeft();
     void pluginTracksCreatedObjects();
     void softkeysAndEtcLevels();
     void menuBeingShownIsFoundFirst();
@@ -230,6 +232,35 @@ void tst_HostServices::modalScreenAnswers()
     }
     QVERIFY(!dialog.execModalScreen(QStringLiteral("KvPmYesNoMessageBoxScreen"), QString()).isValid());
     QCOMPARE(dialog.modalCalls().size(), 4);
+}
+
+// Left-aligned lists need no data per entry (each costs a model change on every refill);
+// other alignments are carried by every entry, also by those added later.
+void tst_HostServices::listAlignmentOnEntriesOnlyWhenNotLeft_data()
+{
+    QTest::addColumn<int>("alignment");
+    QTest::addColumn<bool>("perEntry");
+    QTest::newRow("left") << int(Qt::AlignLeft) << false;
+    QTest::newRow("left, vertically centred") << int(Qt::AlignLeft | Qt::AlignVCenter) << false;
+    QTest::newRow("right") << int(Qt::AlignRight) << true;
+    QTest::newRow("centred") << int(Qt::AlignHCenter | Qt::AlignVCenter) << true;
+    QTest::newRow("left at the top") << int(Qt::AlignLeft | Qt::AlignTop) << true;
+}
+
+void tst_HostServices::listAlignmentOnEntriesOnlyWhenNotLeft()
+{
+    QFETCH(int, alignment);
+    QFETCH(bool, perEntry);
+    KvGfwComboBox combo(nullptr, QStringLiteral("combo"));
+    combo.addItem(QStringLiteral("before"));
+    combo.setListAlignment(Qt::Alignment(alignment));
+    combo.addItems({QStringLiteral("after"), QStringLiteral("later")});
+    for (int i = 0; i < combo.count(); ++i) {
+        const QVariant data = combo.itemData(i, Qt::TextAlignmentRole);
+        QCOMPARE(data.isValid(), perEntry);
+        if (perEntry)
+            QCOMPARE(data.toInt(), alignment);
+    }
 }
 
 void tst_HostServices::noInputKeepsWidgetReadable()
