@@ -104,11 +104,32 @@ void KvMdWidget::changeEvent(QEvent *pEvent)
         QWidget::changeEvent(pEvent);
 }
 
+// The headers size their sections to the contents. Each changed cell would have them measure
+// every line again, so while many cells change they keep their sizes and measure once at the end.
+void KvMdWidget::holdSizes(bool bHold)
+{
+    if (m_bSizesHeld == bHold)
+        return;
+    m_bSizesHeld = bHold;
+    QHeaderView *pRows = m_pTable->verticalHeader();
+    QHeaderView *pColumns = m_pTable->horizontalHeader();
+    if (bHold) {
+        pRows->setSectionResizeMode(QHeaderView::Interactive);
+        pColumns->setSectionResizeMode(QHeaderView::Interactive);
+        return;
+    }
+    pRows->setSectionResizeMode(QHeaderView::ResizeToContents);
+    pColumns->setSectionResizeMode(QHeaderView::ResizeToContents);
+    pColumns->setSectionResizeMode(ColName, QHeaderView::Stretch);
+}
+
 long KvMdWidget::SetUserView(const QVector<KvMdWidgetUserViewInputList> &rqvView)
 {
     m_qvView = rqvView;
     m_qvLines = QVector<Line>(rqvView.size());
     changeEvent(nullptr);
+    holdSizes(true);
+    m_bManyLines = true;
     m_bFilling = true;
     m_pTable->setRowCount(0);
     m_pTable->setRowCount(rqvView.size());
@@ -125,6 +146,8 @@ long KvMdWidget::SetUserView(const QVector<KvMdWidgetUserViewInputList> &rqvView
     if (!m_qvView.isEmpty())
         m_pTable->setCurrentCell(0, ColValue);
     m_bFilling = false;
+    m_bManyLines = false;
+    holdSizes(false);
     return m_qvView.size();
 }
 
@@ -138,8 +161,10 @@ void KvMdWidget::fillLine(int nLine)
                      && KvMdData::readValue(e.m_lDataArea, e.m_lUnit, e.m_lSymbolId, e.m_lArrayIdx, line.llValue,
                                             &line.eAccess);
     const QString qsName = !e.m_qsText.isEmpty() ? e.m_qsText : (line.bKnown ? line.descr.name(language()) : QString());
+    const QString qsNumber = QString::number(e.m_lSymbolId);
+    const QString qsIndex = e.m_lArrayIdx < 0 ? QString() : QString::number(e.m_lArrayIdx);
     const QString cells[ColCount] = {
-        QString::number(e.m_lSymbolId), e.m_lArrayIdx < 0 ? QString() : QString::number(e.m_lArrayIdx), qsName,
+        qsNumber, qsIndex, qsName,
         valueText(line), line.bKnown ? line.descr.qsUnit : QString()};
     const bool bWasFilling = m_bFilling;
     m_bFilling = true;
@@ -155,8 +180,15 @@ void KvMdWidget::fillLine(int nLine)
         Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
         if (c == ColValue && line.bKnown && !isReadOnly(nLine) && line.descr.eType == KvMdType::Decimal)
             f |= Qt::ItemIsEditable;
-        pItem->setFlags(f);
-        pItem->setText(cells[c]);
+        // only what changed: every change has the table redraw the cell and re-measure it
+        const bool bNewFlags = pItem->flags() != f;
+        const bool bNewText = pItem->text() != cells[c];
+        if ((bNewFlags || bNewText) && m_bManyLines)
+            holdSizes(true);
+        if (bNewFlags)
+            pItem->setFlags(f);
+        if (bNewText)
+            pItem->setText(cells[c]);
     }
     m_bFilling = bWasFilling;
 }
@@ -249,8 +281,12 @@ QString KvMdWidget::text(int nLine, Column eColumn) const
 
 void KvMdWidget::refresh()
 {
+    // sizes are held from the first cell that changes; a refresh that finds nothing new costs no measuring
+    m_bManyLines = true;
     for (int n = 0; n < m_qvView.size(); ++n)
         fillLine(n);
+    m_bManyLines = false;
+    holdSizes(false);
 }
 
 long KvMdWidget::GetActLineInfo(KvMdWidgetActLineInfo &rInfo) const

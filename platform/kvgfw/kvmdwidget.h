@@ -125,6 +125,7 @@ private:
     };
 
     void fillLine(int nLine);
+    void holdSizes(bool bHold);
     QString valueText(const Line &rLine) const;
     QString shownValue(const Line &rLine, qint64 llValue) const;
     bool isReadOnly(int nLine) const;
@@ -137,4 +138,6 @@ private:
     QVector<KvMdWidgetUserViewInputList> m_qvView;
     QVector<Line> m_qvLines;
     bool m_bFilling = false;
+    bool m_bManyLines = false; ///< a fill or refresh of every line is running
+    bool m_bSizesHeld = false; ///< the headers keep their section sizes until the lines are done
 };

@@ -5,6 +5,8 @@
 #include <kvmddata.h>
 #include <kvmdwidget.h>
 
+#include <QHeaderView>
+#include <QSignalSpy>
 #include <QTableWidget>
 
 namespace {
@@ -216,6 +218,38 @@ private slots:
         QVERIFY(bHandled);
         QCOMPARE(qsDoc, QStringLiteral("hmi_md/machinedata.html"));
         QCOMPARE(qsAnchor, QStringLiteral("p10004[2]"));
+    }
+
+    // A refresh touches only the cells whose text changed, and the columns still fit their texts.
+    void refreshChangesOnlyWhatChanged_data()
+    {
+        QTest::addColumn<bool>("newValue");
+        QTest::addColumn<int>("changedCells");
+        QTest::newRow("nothing new") << false << 0;
+        QTest::newRow("one value written meanwhile") << true << 1;
+    }
+    void refreshChangesOnlyWhatChanged()
+    {
+        QFETCH(bool, newValue);
+        QFETCH(int, changedCells);
+        m_list->resize(600, 300);
+        m_list->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_list.data()));
+        m_list->SetUserView({entry(10002, -1), entry(10007, -1), entry(10010, 4), entry(10004, 0)});
+        if (newValue)
+            QCOMPARE(KvMdData::writeValue(5, 3, 10007, -1, 4000000000LL), KvMdData::ErrNone);
+        QSignalSpy changed(table()->model(), &QAbstractItemModel::dataChanged);
+        m_list->refresh();
+        QCOMPARE(changed.size(), changedCells);
+        if (newValue)
+            QCOMPARE(m_list->text(1, KvMdWidget::ColValue), QStringLiteral("4000000000"));
+        QHeaderView *pHeader = table()->horizontalHeader();
+        for (int c : {int(KvMdWidget::ColNumber), int(KvMdWidget::ColIndex), int(KvMdWidget::ColValue)}) {
+            const int nFit = qBound(pHeader->minimumSectionSize(),
+                                    qMax(static_cast<QAbstractItemView *>(table())->sizeHintForColumn(c), pHeader->sectionSizeHint(c)),
+                                    pHeader->maximumSectionSize());
+            QCOMPARE(table()->columnWidth(c), nFit);
+        }
     }
 
     void columnsFollowTheUserView()
