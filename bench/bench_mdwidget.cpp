@@ -146,7 +146,7 @@ private slots:
                      });
         // the typed values were taken, so the whole road was measured
         const QString qsShown = list.text(nLine, KvMdWidget::ColValue);
-        QVERIFY2(qsShown == QLatin1String("300") || qsShown == QLatin1String("400"), qPrintable(qsShown));
+        QVERIFY2(qsShown.toDouble() == 300 || qsShown.toDouble() == 400, qPrintable(qsShown));
     }
 
 private:
