@@ -1,7 +1,6 @@
 #include "kvsudbsirk27xbaseform.h"
 
 #include "kvsudbsirk27xbasectrl.h"
-#include "../screen/kvsudbsirk27xmainscreen.h"
 
 #define KVRK27X_TRC_FILE "kvsudbsirk27xbaseform"
 #include "kvsudbsirk27xformsuitrace.h"
@@ -185,8 +184,11 @@ void KvSuDbSIRk27xBaseForm::updateVskEtc1()
 {
     KVRK27X_TRC_E(">KvSuDbSIRk27xBaseForm::updateVskEtc1");
     KvGfwHmiDialog *pDialog = dialog();
-    auto *pScreen = pDialog ? qobject_cast<KvSuDbSIRk27xMainScreen *>(pDialog->screen(pDialog->activeScreen()))
-                            : nullptr;
+    // The file softkeys belong to the Rk27x screen only; the base asks the screen's class by name so
+    // that it does not depend on the screen's header.
+    KvGfwScreen *pScreen = pDialog ? pDialog->screen(pDialog->activeScreen()) : nullptr;
+    if (pScreen && !pScreen->inherits("KvSuDbSIRk27xMainScreen"))
+        pScreen = nullptr;
     KvSuDbSIRk27xBaseCtrl *pCtrl = GetCtrl();
     if (!pScreen || !pCtrl) {
         KVRK27X_TRC_E("<KvSuDbSIRk27xBaseForm::updateVskEtc1 not on the main screen");
