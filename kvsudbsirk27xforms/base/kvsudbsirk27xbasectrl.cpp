@@ -1,4 +1,5 @@
 #include "kvsudbsirk27xbasectrl.h"
+#include "kvsudbsirk27xformkinds.h"
 
 #include "kvsudbsirk27xbaseform.h"
 
@@ -18,7 +19,7 @@
 #define KVRK27X_TRC_S(...) KVRK27X_TRACE(KVRK27X_TRC_BASECTRL, KVRK27X_TRC_SLOTS, __VA_ARGS__)
 
 KvSuDbSIRk27xLogic *KvSuDbSIRk27xBaseCtrl::m_pLogic = nullptr;
-long KvSuDbSIRk27xBaseCtrl::m_eParamListType = 0;
+long KvSuDbSIRk27xBaseCtrl::m_eParamListType = eFormNone;
 
 namespace {
 
@@ -239,7 +240,7 @@ long KvSuDbSIRk27xBaseCtrl::SetNextTm()
     const long lRet = SendCommand(eNextTm);
     if (lRet == 1) {
         if (KvSuDbSIRk27xBaseForm *pForm = GetForm())
-            pForm->updateForm(0, 0, 0);
+            pForm->updateForm(KvSuDbSIRk27xFormKinds::kWholePage, 0, 0);
     }
     KVRK27X_TRC_M("<KvSuDbSIRk27xBaseCtrl::SetNextTm lRet=0x%08lx", lRet);
     return lRet;
@@ -251,7 +252,7 @@ long KvSuDbSIRk27xBaseCtrl::SetPrevTm()
     const long lRet = SendCommand(ePrevTm);
     if (lRet == 1) {
         if (KvSuDbSIRk27xBaseForm *pForm = GetForm())
-            pForm->updateForm(0, 0, 0);
+            pForm->updateForm(KvSuDbSIRk27xFormKinds::kWholePage, 0, 0);
     }
     KVRK27X_TRC_M("<KvSuDbSIRk27xBaseCtrl::SetPrevTm lRet=0x%08lx", lRet);
     return lRet;

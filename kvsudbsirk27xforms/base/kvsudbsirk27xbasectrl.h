@@ -50,7 +50,15 @@ public:
     /// Issues the page's load command.
     virtual long SetLoadFormData() = 0;
     virtual KvSuDbSIRk27xBaseForm *GetForm() = 0;
-    /// 1 configuration, 2 inputs, 3 outputs, 4 drive groups, 0 checksum and parameter list.
+    /// The page whose parameters the parameter-list page shows when called from this page.
+    enum ParamListType : long {
+        eFormNone = 0,           // checksum and parameter-list pages: no list of their own
+        eFormConfiguration = 1,
+        eFormInputs = 2,
+        eFormOutputs = 3,
+        eFormDrvGrp = 4,
+    };
+    /// One of ParamListType.
     virtual long GetParamListType() = 0;
 
     // Shared reads (out value converted even when the logic refuses).

@@ -1,4 +1,5 @@
 #include "kvsudbsirk27xbaseform.h"
+#include "kvsudbsirk27xformkinds.h"
 
 #include "kvsudbsirk27xbasectrl.h"
 
@@ -230,7 +231,7 @@ void KvSuDbSIRk27xBaseForm::onFunction(const QString &rszFunction, const QString
     } else if (rszFunction == QLatin1String("ChangeMode")) {
         rbHandled = true;
         if (pCtrl && pCtrl->SetChangeMode() == 1)
-            updateForm(0, 0, 0);
+            updateForm(KvSuDbSIRk27xFormKinds::kWholePage, 0, 0);
     } else if (rszFunction == QLatin1String("Checksum")) {
         rbHandled = true;
         if (pDialog)

@@ -282,6 +282,39 @@ enum enValTypeEnum : qint32 {
 constexpr qint32 kRk27xFirstValType = 1;
 constexpr qint32 kRk27xLastValType = 265;
 
+/// The block of the outputs' row values: four numbers per row (drive group, its choices,
+/// function, its choices), six rows per F-DO, F-DO 0 to 3, from eOutValFdo0Row0DrvGrp on.
+/// Value number of part j of row k of F-DO t: 99 + 24 t + 4 k + j.
+namespace KvSuDbSIRk27xOutRows {
+enum Part : int { kDrvGrp = 0, kDrvGrpList = 1, kFkt = 2, kFktList = 3 };
+constexpr int kParts = 4;
+constexpr int kRows = 6;
+constexpr int kTerminals = 4;
+constexpr int kFirst = eOutValFdo0Row0DrvGrp;
+constexpr int kLast = kFirst + kTerminals * kRows * kParts - 1;
+
+constexpr int number(int t, int k, int j)
+{
+    return kFirst + kRows * kParts * t + kParts * k + j;
+}
+constexpr bool contains(int n)
+{
+    return n >= kFirst && n <= kLast;
+}
+/// Where a number of the block lies; only for numbers the block contains.
+struct Place {
+    int t;  // F-DO
+    int k;  // row
+    int j;  // Part
+};
+constexpr Place placeOf(int n)
+{
+    return {(n - kFirst) / (kRows * kParts), ((n - kFirst) % (kRows * kParts)) / kParts, (n - kFirst) % kParts};
+}
+static_assert(number(kTerminals - 1, kRows - 1, kFktList) == eOutValFdo3Row5FktList,
+              "the block ends with the last row's function choices");
+}  // namespace KvSuDbSIRk27xOutRows
+
 /// Command number.
 enum enComTypeEnum : qint32 {
     eComNone = 0,          // no command (messages that answer a write)

@@ -1,4 +1,5 @@
 #include "kvsudbsirk27xchecksumctrl.h"
+#include "../../base/kvsudbsirk27xformkinds.h"
 
 #include "../../base/kvsudbsirk27xbaseform.h"
 
@@ -52,7 +53,7 @@ KvSuDbSIRk27xBaseForm *KvSuDbSIRk27xChecksumCtrl::GetForm()
 long KvSuDbSIRk27xChecksumCtrl::GetParamListType()
 {
     CHK_TRACE(KVRK27X_TRC_METHODS, ">KvSuDbSIRk27xChecksumCtrl::GetParamListType");
-    const long lRet = 0;
+    const long lRet = eFormNone;
     CHK_TRACE(KVRK27X_TRC_METHODS, "<KvSuDbSIRk27xChecksumCtrl::GetParamListType eFormNone lRet=0x%08lx", lRet);
     return lRet;
 }
@@ -118,6 +119,6 @@ void KvSuDbSIRk27xChecksumCtrl::onUpdateValue(enValTypeEnum eValType)
     CHK_TRACE(KVRK27X_TRC_SLOTS, ">KvSuDbSIRk27xChecksumCtrl::onUpdateValue eValType=%ld", long(eValType));
     // Every number, even one of another page, may change a checksum: the whole page is redrawn.
     if (KvSuDbSIRk27xBaseForm *pForm = GetForm())
-        pForm->updateForm(0, 0, 0);
+        pForm->updateForm(KvSuDbSIRk27xFormKinds::kWholePage, 0, 0);
     CHK_TRACE(KVRK27X_TRC_SLOTS, "<KvSuDbSIRk27xChecksumCtrl::onUpdateValue");
 }

@@ -1,4 +1,5 @@
 #include "kvsudbsirk27xchecksumform.h"
+#include "../../base/kvsudbsirk27xformkinds.h"
 
 #include "kvsudbsirk27xchecksumctrl.h"
 #include "../../base/kvsudbsirk27xpagehelper.h"
@@ -179,7 +180,7 @@ void KvSuDbSIRk27xChecksumForm::updateForm(int eValTyp, int iWindex, int index)
 void KvSuDbSIRk27xChecksumForm::showEvent(QShowEvent *pEvent)
 {
     CHK_TRACE(">KvSuDbSIRk27xChecksumForm::showEvent");
-    updateForm(0, 0, 0);
+    updateForm(KvSuDbSIRk27xFormKinds::kWholePage, 0, 0);
     if (m_pCtrl)
         m_pCtrl->SetFormIsActive(true);
     KvSuDbSIRk27xBaseForm::showEvent(pEvent);

@@ -1,4 +1,5 @@
 #include "kvsudbsirk27xconfctrl.h"
+#include "kvsudbsirk27xconfkinds.h"
 
 #include "../../base/kvsudbsirk27xbaseform.h"
 
@@ -78,7 +79,7 @@ KvSuDbSIRk27xBaseForm *KvSuDbSIRk27xConfCtrl::GetForm()
 long KvSuDbSIRk27xConfCtrl::GetParamListType()
 {
     CONF_TRACE(KVRK27X_TRC_METHODS, "KvSuDbSIRk27xConfCtrl::GetParamListType eFormConfiguration");
-    return 1;
+    return eFormConfiguration;
 }
 
 // ---- reads ------------------------------------------------------------------
@@ -376,11 +377,12 @@ void KvSuDbSIRk27xConfCtrl::onUpdateValue(enValTypeEnum eValType)
     CONF_TRACE(KVRK27X_TRC_SLOTS, ">KvSuDbSIRk27xConfCtrl::onUpdateValue eValType=%ld", long(eValType));
     // The LED and the dynamisation source change on their own (state, BICO editor) and are
     // redrawn alone; every other announcement re-reads the whole page.
-    int nKind = 0;
+    using namespace KvSuDbSIRk27xConfKinds;
+    int nKind = kWholePage;
     if (eValType == eConfValDynaLedState)
-        nKind = 16;
+        nKind = kDynaLed;
     else if (eValType == eConfValDynaBico)
-        nKind = 17;
+        nKind = kDynaBico;
     if (m_pForm)
         m_pForm->updateForm(nKind, 0, 0);
     KvSuDbSIRk27xBaseCtrl::onUpdateValue(eValType);

@@ -1,4 +1,5 @@
 #include "kvsudbsirk27xconfform.h"
+#include "kvsudbsirk27xconfkinds.h"
 
 #include "kvsudbsirk27xconfctrl.h"
 #include "../../base/kvsudbsirk27xpagehelper.h"
@@ -24,31 +25,10 @@
 #define CONF_TRACE(...) KVRK27X_TRACE(KVRK27X_TRC_CONF, KVRK27X_TRC_INIT, __VA_ARGS__)
 #define CONF_TRACE_EVENT(...) KVRK27X_TRACE(KVRK27X_TRC_CONF, KVRK27X_TRC_EVENTS, __VA_ARGS__)
 
+using namespace KvSuDbSIRk27xConfKinds;
+
 namespace {
 using Helper = KvSuDbSIRk27xPageHelper;
-
-// Form value kinds (see the class comment).
-enum ConfKind {
-    kWholePage = 0,
-    kInputLock = 1,
-    kCaption = 2,
-    kDrvGroup = 3,
-    kDrvObj = 4,
-    kQuitAlarm = 5,
-    kRetractLogic = 6,
-    kDisTime = 7,
-    kDisTimeUnit = 8,
-    kSamTime = 9,
-    kSamTimeUnit = 10,
-    kInFil = 11,
-    kInFilUnit = 12,
-    kTCyc = 13,
-    kTCycUnit = 14,
-    kTestStop = 15,
-    kDynaLed = 16,
-    kDynaBico = 17,
-    kLanguage = 59,
-};
 
 const char *const kTextFile = "kvsudbsirk27xforms";
 const char *const kTextContext = "KvSuDbSIRk27x";

@@ -27,11 +27,8 @@ class KvSuDbSIRk27xConfCtrl;
  * settings (alarm acknowledgement and retract logic); the dynamisation source with its LED and
  * the test-dynamisation time. The automatic test stop sits below the last band.
  *
- * Values are addressed by form value kinds (updateForm, getData, setData):
- *  0 whole page, 1 input lock, 2 caption, 3 drive group of row iWindex, 4 drive object of row
- *  iWindex, 5 alarm acknowledgement, 6 retract logic, 7/8 discrepancy time and unit, 9/10 sample
- *  time and unit, 11/12 input filter time and unit, 13/14 test-dynamisation time and unit,
- *  15 automatic test stop, 16 dynamisation LED, 17 dynamisation source, 59 language (write only).
+ * Values are addressed by form value kinds (updateForm, getData, setData), listed in
+ * kvsudbsirk27xconfkinds.h.
  *
  * The widgets are built in formInitialized; the inputs stay locked outside setup mode and in
  * diagnosis mode. The form's own widget writes are guarded by m_bUpdating so that only the

@@ -1,4 +1,5 @@
 #include "kvsudbsirk27xdrvgrpctrl.h"
+#include "../../base/kvsudbsirk27xformkinds.h"
 
 #include "../../base/kvsudbsirk27xbaseform.h"
 
@@ -76,8 +77,8 @@ KvSuDbSIRk27xBaseForm *KvSuDbSIRk27xDrvgrpCtrl::GetForm()
 
 long KvSuDbSIRk27xDrvgrpCtrl::GetParamListType()
 {
-    DRVGRP_TRACE(KVRK27X_TRC_METHODS, "<>KvSuDbSIRk27xDrvgrpCtrl::GetParamListType lRet=0x%08lx", 4L);
-    return 4;
+    DRVGRP_TRACE(KVRK27X_TRC_METHODS, "<>KvSuDbSIRk27xDrvgrpCtrl::GetParamListType lRet=0x%08lx", long(eFormDrvGrp));
+    return eFormDrvGrp;
 }
 
 // ---- reads ------------------------------------------------------------------
@@ -205,7 +206,7 @@ void KvSuDbSIRk27xDrvgrpCtrl::onUpdateValue(enValTypeEnum eValType)
 {
     DRVGRP_TRACE(KVRK27X_TRC_SLOTS, ">KvSuDbSIRk27xDrvgrpCtrl::onUpdateValue eValType=%ld", long(eValType));
     if (KvSuDbSIRk27xBaseForm *pForm = GetForm())
-        pForm->updateForm(0, 0, 0);
+        pForm->updateForm(KvSuDbSIRk27xFormKinds::kWholePage, 0, 0);
     KvSuDbSIRk27xBaseCtrl::onUpdateValue(eValType);
     DRVGRP_TRACE(KVRK27X_TRC_SLOTS, "<KvSuDbSIRk27xDrvgrpCtrl::onUpdateValue");
 }

@@ -1,4 +1,5 @@
 #include "kvsudbsirk27xdrvgrpform.h"
+#include "kvsudbsirk27xdrvgrpkinds.h"
 
 #include "kvsudbsirk27xdrvgrpctrl.h"
 #include "../../base/kvsudbsirk27xpagehelper.h"
@@ -22,21 +23,10 @@
 #define DRVGRP_TRACE(...) KVRK27X_TRACE(KVRK27X_TRC_DRVGRP, KVRK27X_TRC_INIT, __VA_ARGS__)
 #define DRVGRP_TRACE_EVENT(...) KVRK27X_TRACE(KVRK27X_TRC_DRVGRP, KVRK27X_TRC_EVENTS, __VA_ARGS__)
 
+using namespace KvSuDbSIRk27xDrvgrpKinds;
+
 namespace {
 using Helper = KvSuDbSIRk27xPageHelper;
-
-// Form value kinds (see the class comment).
-enum DrvgrpKind {
-    kWholePage = 0,
-    kInputLock = 1,
-    kCaption = 2,
-    kFdiChoice = 52,
-    kSelSignal = 54,
-    kNoKind56 = 56,
-    kChkToolTip = 57,
-    kDrvGrpNumber = 58,
-    kLanguage = 59,
-};
 
 // The two tables.
 constexpr int kFdiTable = 0;

@@ -21,10 +21,8 @@ class KvSuDbSIRk27xDrvgrpCtrl;
  * to the module (check box "m_pChkSelSignal" + row). The softkeys "DrvGrpNext" and "DrvGrpPrev"
  * step through the drive groups; the page redraws from the logic's updates.
  *
- * Values are addressed by form value kinds (updateForm, getData, setData) with a table (0 F-DI
- * table, 1 signal table) and a row: 0 whole page, 1 input lock, 2 caption (header text), 52 F-DI
- * choice of a function, 54 state signal, 57 check-box tooltip, 58 number of the current drive
- * group, 59 language (write only).
+ * Values are addressed by form value kinds (updateForm, getData, setData, listed in
+ * kvsudbsirk27xdrvgrpkinds.h) with a table (0 F-DI table, 1 signal table) and a row.
  *
  * The widgets are built in formInitialized; the inputs stay locked outside setup mode and in
  * diagnosis mode. The form's own widget writes are guarded by m_bUpdating so that only the

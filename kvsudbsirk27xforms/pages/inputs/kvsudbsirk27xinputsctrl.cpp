@@ -1,4 +1,5 @@
 #include "kvsudbsirk27xinputsctrl.h"
+#include "kvsudbsirk27xinputskinds.h"
 
 #include "../../base/kvsudbsirk27xbaseform.h"
 
@@ -17,10 +18,6 @@ namespace {
 const short s_anFirstFdi[KvSuDbSIRk27xInputsCtrl::kTerminalCount] = {0, 2, 5, 7};
 const short s_anChannels[KvSuDbSIRk27xInputsCtrl::kTerminalCount] = {2, 3, 2, 3};
 constexpr int kFdiCount = 10;
-
-// Kinds of the form for the redraw of one widget; channel k adds k.
-constexpr int kKindLed = 24;
-constexpr int kKindNegSign = 27;
 
 enValTypeEnum valueOf(int nNumber)
 {
@@ -118,7 +115,7 @@ KvSuDbSIRk27xBaseForm *KvSuDbSIRk27xInputsCtrl::GetForm()
 long KvSuDbSIRk27xInputsCtrl::GetParamListType()
 {
     INPUTS_TRACE(KVRK27X_TRC_METHODS, ">KvSuDbSIRk27xInputsCtrl::GetParamListType");
-    const long lRet = 2; // the inputs page
+    const long lRet = eFormInputs;
     INPUTS_TRACE(KVRK27X_TRC_METHODS, "<KvSuDbSIRk27xInputsCtrl::GetParamListType lRet=0x%08lx", lRet);
     return lRet;
 }
@@ -268,16 +265,17 @@ void KvSuDbSIRk27xInputsCtrl::onUpdateValue(enValTypeEnum eValType)
 {
     INPUTS_TRACE(KVRK27X_TRC_SLOTS, ">KvSuDbSIRk27xInputsCtrl::onUpdateValue eValType=%ld", long(eValType));
     const int nNumber = int(eValType);
-    int nKind = 0;
+    using namespace KvSuDbSIRk27xInputsKinds;
+    int nKind = kWholePage;
     int nTerminal = 0;
     int nChannel = 0;
     if (nNumber >= negSignNumber(0) && nNumber <= negSignNumber(kFdiCount - 1)
         && (nNumber - negSignNumber(0)) % 3 == 0) {
         terminalOf((nNumber - negSignNumber(0)) / 3, nTerminal, nChannel);
-        nKind = kKindNegSign + nChannel;
+        nKind = kNegSign + nChannel;
     } else if (nNumber >= ledNumber(0) && nNumber <= ledNumber(kFdiCount - 1)) {
         terminalOf(nNumber - ledNumber(0), nTerminal, nChannel);
-        nKind = kKindLed + nChannel;
+        nKind = kLed + nChannel;
     }
     if (m_pForm)
         m_pForm->updateForm(nKind, nTerminal, 0);

@@ -1,4 +1,5 @@
 #include "kvsudbsirk27xinputsform.h"
+#include "kvsudbsirk27xinputskinds.h"
 
 #include "kvsudbsirk27xinputsctrl.h"
 #include "../../base/kvsudbsirk27xpagehelper.h"
@@ -27,26 +28,10 @@
 #define INPUTS_TRACE_SLOT(...) KVRK27X_TRACE(KVRK27X_TRC_INPUTS, KVRK27X_TRC_SLOTS, __VA_ARGS__)
 #define INPUTS_TRACE_EVENT(...) KVRK27X_TRACE(KVRK27X_TRC_INPUTS, KVRK27X_TRC_EVENTS, __VA_ARGS__)
 
+using namespace KvSuDbSIRk27xInputsKinds;
+
 namespace {
 using Helper = KvSuDbSIRk27xPageHelper;
-
-// Form value kinds (see the class comment); the per-channel kinds add the channel.
-enum InputsKind {
-    kWholePage = 0,
-    kInputLock = 1,
-    kCaption = 2,
-    kTestFlag = 18,
-    kChkToolTip = 21,
-    kLed = 24,
-    kNegSign = 27,
-    kMode = 30,
-    kCboToolTip = 33,
-    kStripClip = 36,
-    kHaederClip = 37,
-    kStripDigitIO = 38,
-    kHaederDigitIO = 39,
-    kLanguage = 59,
-};
 
 const char *const kTextFile = "kvsudbsirk27xforms";
 const char *const kTextContext = "KvSuDbSIRk27x";

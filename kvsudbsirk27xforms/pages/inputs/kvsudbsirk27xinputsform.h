@@ -30,11 +30,9 @@ class KvSuDbSIRk27xInputsCtrl;
  * test check box, its status LED and its negation sign; the third-row pointers of X521 and X531
  * stay null.
  *
- * Values are addressed by form value kinds (updateForm, getData, setData), with the terminal
- * index and, for the per-channel kinds, the channel (kind = first kind of the group + channel):
- *  0 whole page, 1 input lock, 2 caption, 18-20 test flag, 21-23 check box tooltip probe,
- *  24-26 LED image, 27-29 negation sign, 30-32 input mode, 33-35 combo tooltip probe,
- *  36-39 terminal strip and header texts, 59 language (write only).
+ * Values are addressed by form value kinds (updateForm, getData, setData, listed in
+ * kvsudbsirk27xinputskinds.h), with the terminal index and, for the per-channel kinds, the
+ * channel (kind = first kind of the group + channel).
  *
  * The widgets are built in formInitialized; the inputs stay locked outside setup mode and in
  * diagnosis mode. The form's own widget writes are guarded by m_bUpdating so that only the

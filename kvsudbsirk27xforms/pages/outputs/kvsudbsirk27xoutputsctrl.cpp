@@ -1,4 +1,5 @@
 #include "kvsudbsirk27xoutputsctrl.h"
+#include "kvsudbsirk27xoutputskinds.h"
 
 #include "../../base/kvsudbsirk27xbaseform.h"
 
@@ -12,24 +13,7 @@
 
 namespace {
 
-// The logic's numbering of the page: a block of four numbers per row (drive group, its list,
-// function, its list), six rows per terminal; then one test state, a test mode and its list per
-// terminal and the two LEDs.
-constexpr int kRowBlockFirst = eOutValFdo0Row0DrvGrp;  // 99
-constexpr int kRowBlockLast = kRowBlockFirst + 4 * 6 * 4 - 1;  // 194
-constexpr int kRowStep = 4;
-constexpr int kTerminalStep = 24;
-constexpr int kDrvGrp = 0;
-constexpr int kDrvGrpList = 1;
-constexpr int kFkt = 2;
-constexpr int kFktList = 3;
-
-// Form value kinds the updates map to.
-constexpr int kKindWholePage = 0;
-constexpr int kKindDrvGrp = 3;
-constexpr int kKindLedFdo = 47;
-constexpr int kKindLedDi = 48;
-constexpr int kKindFkt = 53;
+using namespace KvSuDbSIRk27xOutRows;
 
 bool validTerminal(short nTerminalIdx)
 {
@@ -43,7 +27,7 @@ bool validRow(short nTerminalIdx, short nDrvGrpIdx)
 
 int rowValue(short nTerminalIdx, short nDrvGrpIdx, int nPart)
 {
-    return kRowBlockFirst + kTerminalStep * nTerminalIdx + kRowStep * nDrvGrpIdx + nPart;
+    return KvSuDbSIRk27xOutRows::number(nTerminalIdx, nDrvGrpIdx, nPart);
 }
 
 enValTypeEnum valueOf(int nNumber)
@@ -96,7 +80,7 @@ KvSuDbSIRk27xBaseForm *KvSuDbSIRk27xOutputsCtrl::GetForm()
 long KvSuDbSIRk27xOutputsCtrl::GetParamListType()
 {
     OUT_TRACE(KVRK27X_TRC_METHODS, "KvSuDbSIRk27xOutputsCtrl::GetParamListType eFormOutputs");
-    return 3;
+    return eFormOutputs;
 }
 
 // ---- reads ------------------------------------------------------------------
@@ -365,22 +349,22 @@ void KvSuDbSIRk27xOutputsCtrl::onUpdateValue(enValTypeEnum eValType)
 {
     OUT_TRACE_W(KVRK27X_TRC_SLOTS, ">KvSuDbSIRk27xOutputsCtrl::onUpdateValue eValType=%ld", long(eValType));
     const int nNumber = int(eValType);
-    int nKind = kKindWholePage;
+    namespace Kinds = KvSuDbSIRk27xOutputsKinds;
+    int nKind = Kinds::kWholePage;
     int nTerminal = 0;
     int nRow = 0;
-    if (nNumber >= kRowBlockFirst && nNumber <= kRowBlockLast) {
-        const int nOffset = nNumber - kRowBlockFirst;
-        const int nPart = nOffset % kRowStep;
-        if (nPart == kDrvGrp || nPart == kFkt) {
-            nKind = nPart == kDrvGrp ? kKindDrvGrp : kKindFkt;
-            nTerminal = nOffset / kTerminalStep;
-            nRow = (nOffset % kTerminalStep) / kRowStep;
+    if (KvSuDbSIRk27xOutRows::contains(nNumber)) {
+        const KvSuDbSIRk27xOutRows::Place place = KvSuDbSIRk27xOutRows::placeOf(nNumber);
+        if (place.j == kDrvGrp || place.j == kFkt) {
+            nKind = place.j == kDrvGrp ? Kinds::kDrvGrp : Kinds::kFkt;
+            nTerminal = place.t;
+            nRow = place.k;
         }
     } else if (nNumber >= eOutValFdo0Led && nNumber <= eOutValFdo3Led) {
-        nKind = kKindLedFdo;
+        nKind = Kinds::kLedFdo;
         nTerminal = nNumber - eOutValFdo0Led;
     } else if (nNumber >= eOutValDi20Led && nNumber <= eOutValDi23Led) {
-        nKind = kKindLedDi;
+        nKind = Kinds::kLedDi;
         nTerminal = nNumber - eOutValDi20Led;
     }
     if (KvSuDbSIRk27xBaseForm *pForm = GetForm())

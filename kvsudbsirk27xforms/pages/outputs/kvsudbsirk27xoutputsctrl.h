@@ -59,8 +59,8 @@ public:
     /// The logic has no value that takes the latency time (it is only read): refused, nothing written.
     long SetWaitTimeDi(const QString &rqsTime);
 
-    static constexpr short kTerminalCount = 4;
-    static constexpr short kRowCount = 6;
+    static constexpr short kTerminalCount = KvSuDbSIRk27xOutRows::kTerminals;
+    static constexpr short kRowCount = KvSuDbSIRk27xOutRows::kRows;
 
 public slots:
     void onMessage(const QString &rqsTitle, const QString &rqsText, bool lError, enComTypeEnum eComType,

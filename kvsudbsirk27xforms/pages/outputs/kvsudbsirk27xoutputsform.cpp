@@ -1,4 +1,5 @@
 #include "kvsudbsirk27xoutputsform.h"
+#include "kvsudbsirk27xoutputskinds.h"
 
 #include "kvsudbsirk27xoutputsctrl.h"
 #include "../../base/kvsudbsirk27xpagehelper.h"
@@ -35,33 +36,10 @@
 #define OUT_TRACE_S(...) KVRK27X_TRACE(KVRK27X_TRC_OUTPUTS, KVRK27X_TRC_SLOTS, __VA_ARGS__)
 #define OUT_TRACE_E(...) KVRK27X_TRACE(KVRK27X_TRC_OUTPUTS, KVRK27X_TRC_EVENTS, __VA_ARGS__)
 
+using namespace KvSuDbSIRk27xOutputsKinds;
+
 namespace {
 using Helper = KvSuDbSIRk27xPageHelper;
-
-// Form value kinds (see the class comment).
-enum OutputsKind {
-    kWholePage = 0,
-    kInputLock = 1,
-    kCaption = 2,
-    kDrvGrp = 3,
-    kStripClip = 36,
-    kHeaderClip = 37,
-    kStripDigitIO = 38,
-    kHeaderDigitIO = 39,
-    kTestMode = 40,
-    kTestState = 41,
-    kProbeDrvGrp = 42,
-    kProbeFkt = 43,
-    kProbeTestMode = 44,
-    kProbeCheck1 = 45,
-    kProbeCheck2 = 46,
-    kLedFdo = 47,
-    kLedDi = 48,
-    kLatencyUnit = 50,
-    kLatencyTime = 51,
-    kFkt = 53,
-    kLanguage = 59,
-};
 
 const char kTextFile[] = "kvsudbsirk27xforms";
 const char kTextContext[] = "KvSuDbSIRk27x";

@@ -32,11 +32,8 @@ class KvSuDbSIRk27xOutputsCtrl;
  * Widgets carry their terminal (and row) in their object name ("m_pCboDrvGrp3_2" is row 2 of
  * X533); the slots find what an edit is about from the name.
  *
- * Values are addressed by form value kinds (updateForm, getData, setData) with a terminal and
- * a row index: 0 whole page, 1 input lock, 2 caption, 3 drive group of a row, 36 to 39 strip
- * and header texts, 40 test mode, 41 test state, 42 to 46 tooltip probes, 47 F-DO LED,
- * 48 read-back DI LED, 50 latency unit, 51 latency time, 53 function of a row, 59 language
- * (write only).
+ * Values are addressed by form value kinds (updateForm, getData, setData, listed in
+ * kvsudbsirk27xoutputskinds.h) with a terminal and a row index.
  *
  * The inputs stay locked outside setup mode and in diagnosis mode; the form's own widget
  * writes are guarded by m_bUpdating so that only the operator's edits reach the logic. The

@@ -54,7 +54,7 @@ KvSuDbSIRk27xBaseForm *KvSuDbSIRk27xParamCtrl::GetForm()
 
 long KvSuDbSIRk27xParamCtrl::GetParamListType()
 {
-    return 0;
+    return eFormNone;
 }
 
 QStringList KvSuDbSIRk27xParamCtrl::defaultParamList()
@@ -70,10 +70,10 @@ long KvSuDbSIRk27xParamCtrl::GetParamList(QStringList &r_qslMasterParams, QStrin
     const long eListType = pForm ? pForm->ParamListType() : GetCurrParamListType();
     PARAM_TRACE(KVRK27X_TRC_METHODS, "eListType=%ld", eListType);
     switch (eListType) {
-    case 1: GetParamListConf(r_qslMasterParams, r_qslSlaveParams); break;
-    case 2: GetParamListInputs(r_qslMasterParams, r_qslSlaveParams); break;
-    case 3: GetParamListOutputs(r_qslMasterParams, r_qslSlaveParams); break;
-    case 4: GetParamListDrvgp(r_qslMasterParams, r_qslSlaveParams); break;
+    case eFormConfiguration: GetParamListConf(r_qslMasterParams, r_qslSlaveParams); break;
+    case eFormInputs: GetParamListInputs(r_qslMasterParams, r_qslSlaveParams); break;
+    case eFormOutputs: GetParamListOutputs(r_qslMasterParams, r_qslSlaveParams); break;
+    case eFormDrvGrp: GetParamListDrvgp(r_qslMasterParams, r_qslSlaveParams); break;
     default: break;
     }
     if (r_qslMasterParams.isEmpty())
