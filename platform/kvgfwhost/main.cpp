@@ -24,7 +24,6 @@
 #include <QTextStream>
 
 #include <cstdio>
-#include <cstring>
 
 namespace {
 
@@ -47,32 +46,18 @@ bool parseSize(const QString &text, QSize &rSize)
     return rSize.width() >= 320 && rSize.height() >= 240 && rSize.width() <= 4096 && rSize.height() <= 4096;
 }
 
-bool hasOption(int argc, char **argv, const char *name)
+QStringList rawArguments(int argc, char **argv)
 {
-    for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], name) == 0 || std::strncmp(argv[i], name, std::strlen(name)) == 0)
-            return true;
-    return false;
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    return arguments;
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    // Without a person the panel needs no display: render off screen unless told otherwise.
-    const bool unattended = hasOption(argc, argv, "--screenshot") || hasOption(argc, argv, "--script")
-                            || hasOption(argc, argv, "--report") || hasOption(argc, argv, "--compare");
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")
-        && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
-        if (unattended)
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        else if (!hasOption(argc, argv, "--help") && !hasOption(argc, argv, "-h"))
-            return fail(QStringLiteral("no display: start it on a desktop, or as \"xvfb-run scripts/run\", "
-                                       "or use --screenshot or --script"));
-    }
-    QApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("kvgfwhost"));
-
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("The operator panel: shows the screens of a GUI plug-in."));
     parser.addHelpOption();
@@ -111,6 +96,26 @@ int main(int argc, char **argv)
                                      QStringLiteral("file"));
     parser.addOptions({config, language, size, moduleFile, newModuleFile, screenshot, script, terminals, report,
                        reportModule, compare});
+    // Without a person the panel needs no display: render off screen unless told otherwise. The
+    // options are read once before the application exists to know that; errors are reported by
+    // the second reading, after QApplication has taken its own options (-platform, ...).
+    // The help text needs no display either.
+    const bool parsed = parser.parse(rawArguments(argc, argv));
+    const bool unattended = parser.isSet(screenshot) || parser.isSet(script) || parser.isSet(report)
+                            || parser.isSet(compare) || parser.isSet(QStringLiteral("help"));
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")
+        && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        if (!parsed)
+            return fail(parser.errorText());
+        if (unattended)
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        else
+            return fail(QStringLiteral("no display: start it on a desktop, or as \"xvfb-run scripts/run\", "
+                                       "or use --screenshot or --script"));
+    }
+    QApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("kvgfwhost"));
+
     if (!parser.parse(app.arguments()))
         return fail(parser.errorText());
     if (parser.isSet(QStringLiteral("help")))

@@ -110,11 +110,16 @@ private:
         return text;
     }
 
-    Run run(const QStringList &args) const
+    Run run(const QStringList &args, bool withDisplay = true) const
     {
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        if (withDisplay) {
+            env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        } else {
+            for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+                env.remove(QString::fromLatin1(name));
+        }
         // The simulated machine's default file stays inside the test's folder.
         env.insert(QStringLiteral("KVSUDBSIRK27X_MODULE_FILE"), path(QStringLiteral("default-modules.json")));
         p.setProcessEnvironment(env);
@@ -629,6 +634,34 @@ private slots:
         QVERIFY(image.width() > formArea.width() + 100);
         QVERIFY(image.height() > formArea.height() + 50);
         QVERIFY(image.width() < formArea.width() + 200);
+    }
+
+    // Without a display the options alone decide whether the panel may render off screen, so
+    // they must be read as the parser reads them: an option is its whole name, never a prefix.
+    void optionsAreReadWholeWithoutADisplay_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("output");
+        QTest::newRow("help") << QStringList{QStringLiteral("--help")} << 0 << QStringLiteral("--screenshot <dir>");
+        QTest::newRow("a short option glued to another")
+            << QStringList{QStringLiteral("-hx")} << 1 << QStringLiteral("kvgfwhost: Unknown option 'x'.");
+        QTest::newRow("a longer name that starts like an option")
+            << QStringList{QStringLiteral("--scriptx"), QStringLiteral("a")} << 1
+            << QStringLiteral("kvgfwhost: Unknown option 'scriptx'.");
+        QTest::newRow("a panel for a person")
+            << QStringList{QStringLiteral("--config"), QStringLiteral("c.json")} << 1
+            << QStringLiteral("kvgfwhost: no display");
+    }
+
+    void optionsAreReadWholeWithoutADisplay()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(int, exitCode);
+        QFETCH(QString, output);
+        const Run r = run(args, false);
+        QCOMPARE(r.exitCode, exitCode);
+        QVERIFY2((r.out + r.err).contains(output), qPrintable(r.out + r.err));
     }
 };
 
