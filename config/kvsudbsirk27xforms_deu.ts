@@ -112,6 +112,14 @@
         <translation>Sichern ist nur im Inbetriebnahmemodus möglich.</translation>
     </message>
     <message>
+        <source>RK27X_LOCKED_SETUP_MES</source>
+        <translation>Nur im Inbetriebnahmemodus änderbar</translation>
+    </message>
+    <message>
+        <source>RK27X_LOCKED_DIAGNOSIS_MES</source>
+        <translation>Im Diagnosemodus gesperrt</translation>
+    </message>
+    <message>
         <source>RK27X_TERMINAL</source>
         <translation>Klemme</translation>
     </message>

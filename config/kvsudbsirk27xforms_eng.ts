@@ -112,6 +112,14 @@
         <translation>Saving is possible only in setup mode.</translation>
     </message>
     <message>
+        <source>RK27X_LOCKED_SETUP_MES</source>
+        <translation>Editable only in setup mode</translation>
+    </message>
+    <message>
+        <source>RK27X_LOCKED_DIAGNOSIS_MES</source>
+        <translation>Locked in diagnosis mode</translation>
+    </message>
+    <message>
         <source>RK27X_TERMINAL</source>
         <translation>Terminal</translation>
     </message>

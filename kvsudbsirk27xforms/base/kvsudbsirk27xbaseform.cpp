@@ -313,6 +313,28 @@ void KvSuDbSIRk27xBaseForm::onDisabledFunction(const QString &szFunction, const 
     KVRK27X_TRC_E("<KvSuDbSIRk27xBaseForm::onDisabledFunction rbHandled=%d", rbHandled ? 1 : 0);
 }
 
+void KvSuDbSIRk27xBaseForm::onLockedInput(QWidget *pWidget)
+{
+    KVRK27X_TRC_E(">KvSuDbSIRk27xBaseForm::onLockedInput pWidget=%s",
+                  KVRK27X_CZ(pWidget ? pWidget->objectName() : QString()));
+    // Diagnosis mode locks the page whatever the setup mode; a field locked in setup mode for
+    // a reason of its own gets no hint.
+    const char *pszId = nullptr;
+    bool bIsSetup = false;
+    if (m_bDiagnosisMode)
+        pszId = "RK27X_LOCKED_DIAGNOSIS_MES";
+    else if (KvSuDbSIRk27xBaseCtrl *pCtrl = GetCtrl(); pCtrl && pCtrl->GetSetupMode(bIsSetup) == 1 && !bIsSetup)
+        pszId = "RK27X_LOCKED_SETUP_MES";
+    if (pszId) {
+        if (KvGfwHmiDialog *pDialog = dialog()) {
+            if (KvGfwDialogBar *pBar = pDialog->dialogBar())
+                pBar->setMessage(readText(QString::fromLatin1(pszId), "", -2, -2), m_lMsgId, 8, 10000);
+        }
+    }
+    KvGfwDialogForm::onLockedInput(pWidget);
+    KVRK27X_TRC_E("<KvSuDbSIRk27xBaseForm::onLockedInput pszId=%s", pszId ? pszId : "");
+}
+
 QString KvSuDbSIRk27xBaseForm::setTextToWidget(QWidget *pWidget, const QString &qsText, int nWidth)
 {
     KVRK27X_TRC_M(">KvSuDbSIRk27xBaseForm::setTextToWidget nWidth=%d", nWidth);

@@ -35,6 +35,8 @@ public:
 
     void onFunction(const QString &rszFunction, const QString &rszArgs, bool &rbHandled) override;
     void onDisabledFunction(const QString &szFunction, const QString &szArgs, bool &rbHandled) override;
+    /// Says in the dialog bar why a touched field is locked: diagnosis mode, or not in setup mode.
+    void onLockedInput(QWidget *pWidget) override;
 
     /// The page controller; null in the base.
     virtual KvSuDbSIRk27xBaseCtrl *GetCtrl();

@@ -249,6 +249,11 @@ void KvGfwBaseForm::onFunction(const QString &rszFunction, const QString &rszArg
         rbHandled = s->defaultFunction(rszFunction, rszArgs);
 }
 
+void KvGfwBaseForm::onLockedInput(QWidget *widget)
+{
+    Q_UNUSED(widget)
+}
+
 void KvGfwBaseForm::onDisabledFunction(const QString &szFunction, const QString &szArgs, bool &rbHandled)
 {
     Q_UNUSED(szFunction)

@@ -86,6 +86,12 @@ public:
     KvGfwToolTipRecord lastToolTip() const { return m_lastTip; }
     /// The text the form would show as tooltip of @p widget now (through getToolTipInfo).
     QString toolTipText(QWidget *widget);
+    /**
+     * The operator touched, or pressed an editing key on, a widget of this form that refuses
+     * input (no-input lock or disabled); once per touch or key press. The host does nothing
+     * else with it: a form may say in the dialog bar why the field is locked.
+     */
+    virtual void onLockedInput(QWidget *widget);
 
 public slots:
     virtual void formInitialized();

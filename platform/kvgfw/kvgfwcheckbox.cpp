@@ -2,6 +2,7 @@
 
 #include "kvgfwwidgetsupport.h"
 
+#include <QEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -9,6 +10,7 @@ KvGfwCheckBox::KvGfwCheckBox(QWidget *parent, const QString &name)
     : QCheckBox(parent)
 {
     setObjectName(name);
+    KvGfwWidgetSupport::reportLockedInput(this);
 }
 
 KvGfwCheckBox::~KvGfwCheckBox() = default;
@@ -53,15 +55,31 @@ QRect KvGfwCheckBox::indicatorRect() const
     return r;
 }
 
+void KvGfwCheckBox::changeEvent(QEvent *event)
+{
+    QCheckBox::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange)
+        KvGfwWidgetSupport::updateLockedLook(this);
+}
+
 void KvGfwCheckBox::paintEvent(QPaintEvent *event)
 {
-    if (m_iconAlignment & Qt::AlignLeft || m_iconAlignment == 0) {
+    const bool locked = KvGfwWidgetSupport::isLocked(this);
+    if ((m_iconAlignment & Qt::AlignLeft || m_iconAlignment == 0) && !locked) {
         QCheckBox::paintEvent(event);
         return;
     }
     QStylePainter p(this);
     QStyleOptionButton opt;
     initStyleOption(&opt);
+    if (locked) {
+        opt.palette = KvGfwWidgetSupport::lockedPalette(opt.palette);
+        opt.state &= ~(QStyle::State_MouseOver | QStyle::State_Sunken);
+    }
+    if (m_iconAlignment & Qt::AlignLeft || m_iconAlignment == 0) {
+        p.drawControl(QStyle::CE_CheckBox, opt);
+        return;
+    }
     const QRect ind = indicatorRect();
     QStyleOptionButton indOpt = opt;
     indOpt.rect = ind;

@@ -24,6 +24,8 @@ signals:
 
 protected:
     void focusInEvent(QFocusEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    /// A locked (disabled or no-input) box draws with the locked colours of the other fields.
     void paintEvent(QPaintEvent *event) override;
     bool hitButton(const QPoint &pos) const override;
 

@@ -2,13 +2,16 @@
 
 #include "kvgfwwidgetsupport.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QStylePainter>
 
 KvGfwComboBox::KvGfwComboBox(QWidget *parent, const QString &name)
     : QComboBox(parent)
 {
     setObjectName(name);
+    KvGfwWidgetSupport::reportLockedInput(this);
     connect(this, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             [this](int index) { emit currentIndexChanged(index, this); });
     connect(this, QOverload<int>::of(&QComboBox::highlighted), this,
@@ -92,4 +95,35 @@ void KvGfwComboBox::showPopup()
     if (isNoInput())
         return;
     QComboBox::showPopup();
+}
+
+void KvGfwComboBox::changeEvent(QEvent *event)
+{
+    QComboBox::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange)
+        KvGfwWidgetSupport::updateLockedLook(this);
+}
+
+void KvGfwComboBox::paintEvent(QPaintEvent *event)
+{
+    if (!KvGfwWidgetSupport::isLocked(this) || isEditable()) {
+        QComboBox::paintEvent(event);
+        return;
+    }
+    // Drawn as a locked line edit: the field and its frame, the entry, no drop-down arrow.
+    QStylePainter p(this);
+    QStyleOptionComboBox opt;
+    initStyleOption(&opt);
+    opt.palette = KvGfwWidgetSupport::lockedPalette(opt.palette);
+    QStyleOptionFrame frame;
+    frame.initFrom(this);
+    frame.palette = opt.palette;
+    frame.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, this);
+    frame.midLineWidth = 0;
+    frame.state &= ~QStyle::State_MouseOver;
+    frame.state |= QStyle::State_Sunken;
+    p.drawPrimitive(QStyle::PE_PanelLineEdit, frame);
+    opt.subControls &= ~QStyle::SC_ComboBoxArrow;
+    p.setPen(opt.palette.color(QPalette::Text));
+    p.drawControl(QStyle::CE_ComboBoxLabel, opt);
 }

@@ -32,6 +32,9 @@ signals:
 protected:
     void focusInEvent(QFocusEvent *event) override;
     void showPopup() override;
+    void changeEvent(QEvent *event) override;
+    /// A locked box shows its entry on the locked field colours and without the drop-down arrow.
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void alignItems();

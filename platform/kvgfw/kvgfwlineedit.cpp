@@ -35,6 +35,7 @@ KvGfwLineEdit::KvGfwLineEdit(QWidget *parent, const QString &name)
 {
     setObjectName(name);
     KvGfwTextCatalog::instance().acquire(kTextFile);
+    KvGfwWidgetSupport::reportLockedInput(this);
     connect(this, &QLineEdit::returnPressed, this, &KvGfwLineEdit::finishEdit);
 }
 
@@ -135,6 +136,13 @@ void KvGfwLineEdit::focusOutEvent(QFocusEvent *event)
 {
     finishEdit();
     QLineEdit::focusOutEvent(event);
+}
+
+void KvGfwLineEdit::changeEvent(QEvent *event)
+{
+    QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange)
+        KvGfwWidgetSupport::updateLockedLook(this);
 }
 
 void KvGfwLineEdit::finishEdit()

@@ -1,13 +1,77 @@
 #include "kvgfwwidgetsupport.h"
 
+#include "kvgfwbaseform.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPalette>
 #include <QWidget>
 
 namespace {
 const char *const kNoInputProperty = "kvGfwNoInput";
+const char *const kOwnPaletteProperty = "kvGfwOwnPalette";
+const QColor kLockedField(0xe3, 0xe7, 0xeb);
+const QColor kLockedText(0x4a, 0x4a, 0x4a);
+
+// A key that would change the value of an editable field; moving the focus, scrolling and
+// the softkey and recall keys are no attempt to edit.
+bool isEditingKey(const QKeyEvent *event)
+{
+    if (event->isAutoRepeat() || (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+        return false;
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+    case Qt::Key_Select:
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+        return true;
+    default:
+        break;
+    }
+    const QString text = event->text();
+    return !text.isEmpty() && text.at(0).isPrint();
+}
+
+void tellForm(QWidget *widget)
+{
+    for (QWidget *w = widget->parentWidget(); w; w = w->parentWidget()) {
+        if (auto *form = qobject_cast<KvGfwBaseForm *>(w)) {
+            form->onLockedInput(widget);
+            return;
+        }
+    }
+}
+
+bool isAttempt(QEvent *event)
+{
+    return event->type() == QEvent::MouseButtonPress
+           || (event->type() == QEvent::KeyPress && isEditingKey(static_cast<QKeyEvent *>(event)));
+}
+
+// Reports each touch and editing key on a disabled widget once to its form (the no-input
+// filter reports those on a widget under the lock, whose events it swallows).
+class LockedInputReporter : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *widget = static_cast<QWidget *>(watched);
+        if (!widget->isEnabled() && !KvGfwWidgetSupport::isNoInput(widget) && isAttempt(event))
+            tellForm(widget);
+        return false;
+    }
+};
+
+LockedInputReporter *reporter()
+{
+    static LockedInputReporter *r = new LockedInputReporter(qApp);
+    return r;
+}
 
 class NoInputFilter : public QObject
 {
@@ -17,6 +81,8 @@ public:
     {
         if (!watched->property(kNoInputProperty).toBool())
             return false;
+        if (isAttempt(event))
+            tellForm(static_cast<QWidget *>(watched));
         switch (event->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
@@ -44,14 +110,19 @@ NoInputFilter *filter()
     static NoInputFilter *f = new NoInputFilter(qApp);
     return f;
 }
-} // namespace
 
-namespace KvGfwWidgetSupport {
-
-void applyHmiColors(QWidget *widget, bool on)
+// Gives a line edit under the locked look its own palette back.
+void liftLockedLook(QWidget *widget)
 {
-    if (!widget)
+    const QVariant own = widget->property(kOwnPaletteProperty);
+    if (!own.isValid())
         return;
+    widget->setProperty(kOwnPaletteProperty, QVariant());
+    widget->setPalette(own.userType() == QMetaType::QPalette ? own.value<QPalette>() : QPalette());
+}
+
+void applyColors(QWidget *widget, bool on)
+{
     if (!on) {
         widget->setPalette(QPalette());
         widget->setAutoFillBackground(false);
@@ -68,6 +139,65 @@ void applyHmiColors(QWidget *widget, bool on)
     pal.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x50, 0x50, 0x50));
     pal.setColor(QPalette::Disabled, QPalette::Base, QColor(0xec, 0xec, 0xec));
     widget->setPalette(pal);
+}
+} // namespace
+
+namespace KvGfwWidgetSupport {
+
+void applyHmiColors(QWidget *widget, bool on)
+{
+    if (!widget)
+        return;
+    // A locked line edit's palette is the locked one: the colours change beneath it.
+    liftLockedLook(widget);
+    applyColors(widget, on);
+    updateLockedLook(widget);
+}
+
+bool isLocked(const QWidget *widget)
+{
+    return widget && (isNoInput(widget) || !widget->isEnabled());
+}
+
+QPalette lockedPalette(const QPalette &palette)
+{
+    QPalette pal = palette;
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        pal.setColor(group, QPalette::Base, kLockedField);
+        pal.setColor(group, QPalette::Button, kLockedField);
+        pal.setColor(group, QPalette::Text, kLockedText);
+        pal.setColor(group, QPalette::ButtonText, kLockedText);
+        pal.setColor(group, QPalette::WindowText, kLockedText);
+    }
+    return pal;
+}
+
+void reportLockedInput(QWidget *widget)
+{
+    if (widget)
+        widget->installEventFilter(reporter());
+}
+
+void updateLockedLook(QWidget *widget)
+{
+    if (!widget)
+        return;
+    if (!qobject_cast<QLineEdit *>(widget)) {
+        // Combo and check boxes paint their locked look themselves.
+        widget->update();
+        return;
+    }
+    // The line edit draws with its palette: it takes the locked one while locked and its own
+    // (or, without one, the inherited palette) back when the lock ends.
+    const bool shown = widget->property(kOwnPaletteProperty).isValid();
+    if (isLocked(widget) && !shown) {
+        widget->setProperty(kOwnPaletteProperty, widget->testAttribute(Qt::WA_SetPalette)
+                                                     ? QVariant::fromValue(widget->palette())
+                                                     : QVariant(false));
+        widget->setPalette(lockedPalette(widget->palette()));
+    } else if (!isLocked(widget) && shown) {
+        liftLockedLook(widget);
+    }
 }
 
 void setNoInput(QWidget *widget, bool noInput)
@@ -87,6 +217,7 @@ void setNoInput(QWidget *widget, bool noInput)
     } else if (!noInput && widget->property("kvGfwFocusPolicy").isValid()) {
         widget->setFocusPolicy(Qt::FocusPolicy(widget->property("kvGfwFocusPolicy").toInt()));
     }
+    updateLockedLook(widget);
 }
 
 bool isNoInput(const QWidget *widget)

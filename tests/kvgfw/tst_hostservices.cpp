@@ -1,6 +1,7 @@
 #include "hostdoubles.h"
 
 #include <kvdcadapter.h>
+#include <kvgfwcheckbox.h>
 #include <kvgfwcombobox.h>
 #include <kvgfwdialogbar.h>
 #include <kvgfwdialogform.h>
@@ -12,6 +13,7 @@
 #include <kvgfwsoftkey.h>
 #include <kvgfwtextcatalog.h>
 #include <kvrsadapter.h>
+#include <kvgfwwidgetsupport.h>
 #include <kvtrc.h>
 
 #include <QPixmap>
@@ -82,6 +84,8 @@ private slots:
     void decimalInputMeansTheSameInEveryLocale();
     void listAlignmentOnEntriesOnlyWhenNotLeft_data();
     void listAlignmentOnEntriesOnlyWhenNotLeft();
+    void lockedWidgetsShareOneReadOnlyLook_data();
+    void lockedWidgetsShareOneReadOnlyLook();
     void pluginTracksCreatedObjects();
     void softkeysAndEtcLevels();
     void menuBeingShownIsFoundFirst();
@@ -377,6 +381,92 @@ void tst_HostServices::decimalInputMeansTheSameInEveryLocale()
     // the text itself is no number either, should anyone ask
     edit->setText(typed);
     QVERIFY(!edit->currentValue(current));
+}
+
+namespace {
+double luminance(const QColor &c)
+{
+    auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+bool containsColor(const QImage &image, const QColor &color)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y).rgb() == color.rgb())
+                return true;
+    return false;
+}
+} // namespace
+
+void tst_HostServices::lockedWidgetsShareOneReadOnlyLook_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("byNoInput");
+    QTest::newRow("combo box under the no-input lock") << "combo" << true;
+    QTest::newRow("disabled combo box") << "combo" << false;
+    QTest::newRow("line edit under the no-input lock") << "edit" << true;
+    QTest::newRow("disabled line edit") << "edit" << false;
+    QTest::newRow("disabled check box") << "check" << false;
+    QTest::newRow("check box under the no-input lock") << "check" << true;
+}
+
+void tst_HostServices::lockedWidgetsShareOneReadOnlyLook()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, byNoInput);
+
+    QWidget window;
+    KvGfwWidgetSupport::applyHmiColors(&window, true);
+    QWidget *widget = nullptr;
+    if (kind == "combo") {
+        auto *combo = new KvGfwComboBox(&window, QStringLiteral("combo"));
+        combo->addItems({QStringLiteral("Drive group 1"), QStringLiteral("Drive group 2")});
+        combo->setHmiColors(true);
+        widget = combo;
+    } else if (kind == "edit") {
+        auto *edit = new KvGfwLineEdit(&window, QStringLiteral("edit"));
+        edit->setValue(QStringLiteral("500.00"));
+        edit->setHmiColors(true);
+        widget = edit;
+    } else {
+        auto *check = new KvGfwCheckBox(&window, QStringLiteral("check"));
+        check->setText(QStringLiteral("Test stop"));
+        check->setChecked(true);
+        widget = check;
+    }
+    widget->resize(160, 26);
+    window.resize(170, 30);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // A disabled widget loses the focus: compare without it.
+    widget->clearFocus();
+    const QImage unlocked = widget->grab().toImage();
+
+    auto lock = [&](bool on) {
+        if (!byNoInput)
+            widget->setEnabled(!on);
+        else if (auto *combo = qobject_cast<KvGfwComboBox *>(widget))
+            combo->setNoInput(on);
+        else if (auto *edit = qobject_cast<KvGfwLineEdit *>(widget))
+            edit->setNoInput(on);
+        else
+            static_cast<KvGfwCheckBox *>(widget)->setNoInput(on);
+    };
+    lock(true);
+    const QImage locked = widget->grab().toImage();
+    QVERIFY(locked != unlocked);
+    // One look for every kind of lock: the locked field colour, and text that stays readable on it.
+    const QPalette pal = KvGfwWidgetSupport::lockedPalette(widget->palette());
+    QVERIFY(containsColor(locked, pal.color(QPalette::Base)));
+    QVERIFY(!containsColor(unlocked, pal.color(QPalette::Base)));
+    const double lBase = luminance(pal.color(QPalette::Base));
+    const double lText = luminance(pal.color(QPalette::Text));
+    QVERIFY((lBase + 0.05) / (lText + 0.05) >= 4.5);
+
+    lock(false);
+    QCOMPARE(widget->grab().toImage(), unlocked);
 }
 
 void tst_HostServices::pluginTracksCreatedObjects()

@@ -3,9 +3,12 @@
 #include "rk27xfixture.h"
 
 #include <kvdcadapter.h>
+#include <kvgfwcheckbox.h>
+#include <kvgfwcombobox.h>
 #include <kvgfwdialogbar.h>
 #include <kvgfwhmidialog.h>
 #include <kvgfwlabel.h>
+#include <kvgfwlineedit.h>
 #include <kvgfwscreen.h>
 #include <kvgfwsoftkey.h>
 
@@ -39,6 +42,8 @@ private slots:
     void softkeyState();
     void etcLevelOnlyAfterMoreOrBack();
     void disabledSaveTellsWhyInDialogBar();
+    void lockedFieldTellsWhyInDialogBar_data();
+    void lockedFieldTellsWhyInDialogBar();
     void dataCacheStateSwitchesTheController();
     void configStateValidity_data();
     void configStateValidity();
@@ -157,6 +162,84 @@ void TstBaseForm::disabledSaveTellsWhyInDialogBar()
     QVERIFY(!handled);
     f->form->onDisabledFunction(QStringLiteral("Save"), QString(), handled);
     QVERIFY(handled);
+}
+
+void TstBaseForm::lockedFieldTellsWhyInDialogBar_data()
+{
+    QTest::addColumn<bool>("setup");
+    QTest::addColumn<bool>("diagnosis");
+    QTest::addColumn<QString>("widget");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("hint");  // text id, empty for none
+
+    const QString setupHint = "RK27X_LOCKED_SETUP_MES";
+    const QString diagHint = "RK27X_LOCKED_DIAGNOSIS_MES";
+    QTest::newRow("touch on a locked combo box") << false << false << "combo" << "click" << setupHint;
+    QTest::newRow("touch on a locked line edit") << false << false << "edit" << "click" << setupHint;
+    QTest::newRow("touch on a disabled check box") << false << false << "check" << "click" << setupHint;
+    QTest::newRow("Return on a locked combo box") << false << false << "combo" << "Return" << setupHint;
+    QTest::newRow("a digit typed into a locked line edit") << false << false << "edit" << "7" << setupHint;
+    QTest::newRow("Tab moves on without a hint") << false << false << "combo" << "Tab" << QString();
+    QTest::newRow("Down scrolls a locked page without a hint") << false << false << "combo" << "Down" << QString();
+    QTest::newRow("a repeated key gives no further hint") << false << false << "combo" << "repeat" << QString();
+    QTest::newRow("diagnosis mode says so") << false << true << "combo" << "click" << diagHint;
+    QTest::newRow("diagnosis mode says so also in setup mode") << true << true << "check" << "click" << diagHint;
+    QTest::newRow("a field locked in setup mode gets no setup hint") << true << false << "combo" << "click"
+                                                                     << QString();
+}
+
+void TstBaseForm::lockedFieldTellsWhyInDialogBar()
+{
+    QFETCH(bool, setup);
+    QFETCH(bool, diagnosis);
+    QFETCH(QString, widget);
+    QFETCH(QString, input);
+    QFETCH(QString, hint);
+
+    f.reset(new Rk27xFixture([setup](ScriptedLogicBackend &b) { b.setValueOf(eValSetupMode, setup); }));
+    QVERIFY(f->show());
+    f->form->setProperty("DiagnosisMode", diagnosis);
+    QWidget *pField = nullptr;
+    if (widget == "combo") {
+        auto *pCbo = new KvGfwComboBox(f->form, QStringLiteral("combo"));
+        pCbo->addItems({QStringLiteral("0"), QStringLiteral("1")});
+        pCbo->setNoInput(true);
+        pField = pCbo;
+    } else if (widget == "edit") {
+        auto *pEdit = new KvGfwLineEdit(f->form, QStringLiteral("edit"));
+        pEdit->setNoInput(true);
+        pField = pEdit;
+    } else {
+        auto *pChk = new KvGfwCheckBox(f->form, QStringLiteral("check"));
+        pChk->setText(QStringLiteral("Test stop"));
+        pChk->setDisabled(true);
+        pField = pChk;
+    }
+    pField->show();
+    KvGfwDialogBar *pBar = f->dialog->dialogBar();
+    const int nBefore = pBar->messageLog().size();
+
+    if (input == "click") {
+        QTest::mouseClick(pField, Qt::LeftButton);
+    } else if (input == "repeat") {
+        QKeyEvent repeated(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
+        QApplication::sendEvent(pField, &repeated);
+    } else if (input == "Return") {
+        QTest::keyClick(pField, Qt::Key_Return);
+    } else if (input == "Tab") {
+        QTest::keyClick(pField, Qt::Key_Tab);
+    } else if (input == "Down") {
+        QTest::keyClick(pField, Qt::Key_Down);
+    } else {
+        QTest::keyClicks(pField, input);
+    }
+    const QStringList shown = pBar->messageLog().mid(nBefore);
+    if (hint.isEmpty()) {
+        QVERIFY2(shown.isEmpty(), qPrintable(shown.join('|')));
+    } else {
+        QCOMPARE(shown, QStringList{f->form->readText(hint, "", -2, -2)});
+    }
+    QVERIFY(f->logic()->writes().isEmpty());
 }
 
 void TstBaseForm::dataCacheStateSwitchesTheController()
