@@ -6,6 +6,8 @@
 #define KVRK27X_TRC_FILE "kvsudbsirk27xbasectrl"
 #include "kvsudbsirk27xformsuitrace.h"
 
+constexpr int kTrcClass = KVRK27X_TRC_BASECTRL;
+
 #include <kvgfwguicomponent.h>
 #include <kvgfwhmidialog.h>
 #include <kvgfwtextcatalog.h>
@@ -14,9 +16,6 @@
 #include <QCoreApplication>
 #include <QMap>
 #include <QStringList>
-
-#define KVRK27X_TRC_M(...) KVRK27X_TRACE(KVRK27X_TRC_BASECTRL, KVRK27X_TRC_METHODS, __VA_ARGS__)
-#define KVRK27X_TRC_S(...) KVRK27X_TRACE(KVRK27X_TRC_BASECTRL, KVRK27X_TRC_SLOTS, __VA_ARGS__)
 
 KvSuDbSIRk27xLogic *KvSuDbSIRk27xBaseCtrl::m_pLogic = nullptr;
 long KvSuDbSIRk27xBaseCtrl::m_eParamListType = eFormNone;
@@ -35,23 +34,23 @@ KvGfwHmiDialog *dialogOf(KvSuDbSIRk27xBaseForm *pForm)
 KvSuDbSIRk27xBaseCtrl::KvSuDbSIRk27xBaseCtrl()
     : QObject(nullptr)
 {
-    KVRK27X_TRC_M(">KvSuDbSIRk27xBaseCtrl::KvSuDbSIRk27xBaseCtrl() >>>>>");
-    KVRK27X_TRC_M("<KvSuDbSIRk27xBaseCtrl::KvSuDbSIRk27xBaseCtrl() <<<<<");
+    KVRK27X_TRC(METHODS, ">KvSuDbSIRk27xBaseCtrl::KvSuDbSIRk27xBaseCtrl() >>>>>");
+    KVRK27X_TRC(METHODS, "<KvSuDbSIRk27xBaseCtrl::KvSuDbSIRk27xBaseCtrl() <<<<<");
 }
 
 KvSuDbSIRk27xBaseCtrl::~KvSuDbSIRk27xBaseCtrl()
 {
-    KVRK27X_TRC_M(">KvSuDbSIRk27xBaseCtrl::~KvSuDbSIRk27xBaseCtrl() >>>>>");
+    KVRK27X_TRC(METHODS, ">KvSuDbSIRk27xBaseCtrl::~KvSuDbSIRk27xBaseCtrl() >>>>>");
     if (m_pLogic) {
         delete m_pLogic;
         m_pLogic = nullptr;
     }
-    KVRK27X_TRC_M("<KvSuDbSIRk27xBaseCtrl::~KvSuDbSIRk27xBaseCtrl() <<<<<");
+    KVRK27X_TRC(METHODS, "<KvSuDbSIRk27xBaseCtrl::~KvSuDbSIRk27xBaseCtrl() <<<<<");
 }
 
 long KvSuDbSIRk27xBaseCtrl::Init(KvSuDbSIRk27xBaseForm *pForm)
 {
-    KVRK27X_TRC_M(">KvSuDbSIRk27xBaseCtrl::Init");
+    KVRK27X_TRC(METHODS, ">KvSuDbSIRk27xBaseCtrl::Init");
     long lRet = 0;
     if (!m_pLogic) {
         m_pLogic = new KvSuDbSIRk27xLogic();
@@ -60,16 +59,16 @@ long KvSuDbSIRk27xBaseCtrl::Init(KvSuDbSIRk27xBaseForm *pForm)
         const QString qsLang = pDialog ? pDialog->language() : KvGfwTextCatalog::instance().language();
         lRet = m_pLogic->Init(qsLang) ? 1 : 0;
     }
-    KVRK27X_TRC_M("<KvSuDbSIRk27xBaseCtrl::Init lRet=0x%08lx", lRet);
+    KVRK27X_TRC(METHODS, "<KvSuDbSIRk27xBaseCtrl::Init lRet=0x%08lx", lRet);
     return lRet;
 }
 
 void KvSuDbSIRk27xBaseCtrl::SetFormIsActive(bool bAktiv)
 {
-    KVRK27X_TRC_M(">KvSuDbSIRk27xBaseCtrl::SetFormIsActive bAktiv=%d", bAktiv ? 1 : 0);
+    KVRK27X_TRC(METHODS, ">KvSuDbSIRk27xBaseCtrl::SetFormIsActive bAktiv=%d", bAktiv ? 1 : 0);
     if (!m_pLogic) {
         KVRK27X_TRACE(KVRK27X_TRC_BASECTRL, KVRK27X_TRC_ERRORS, "KvSuDbSIRk27xBaseCtrl::SetFormIsActive no logic");
-        KVRK27X_TRC_M("<KvSuDbSIRk27xBaseCtrl::SetFormIsActive");
+        KVRK27X_TRC(METHODS, "<KvSuDbSIRk27xBaseCtrl::SetFormIsActive");
         return;
     }
     bool bRet = false;
@@ -79,43 +78,43 @@ void KvSuDbSIRk27xBaseCtrl::SetFormIsActive(bool bAktiv)
         bRet = connect(m_pLogic, SIGNAL(sigNckReset(const QString&)), this,
                        SLOT(slotNckReset(const QString&)),
                        Qt::UniqueConnection);
-        KVRK27X_TRC_M("connect slotNckReset bRet=%d", bRet ? 1 : 0);
+        KVRK27X_TRC(METHODS, "connect slotNckReset bRet=%d", bRet ? 1 : 0);
         bRet = connect(m_pLogic,
                        SIGNAL(sigMessage(const QString&,const QString&,bool,enComTypeEnum,enCommandStatus)),
                        this, SLOT(onMessage(const QString&,const QString&,bool,enComTypeEnum,enCommandStatus)),
                        Qt::UniqueConnection);
-        KVRK27X_TRC_M("connect onMessage bRet=%d", bRet ? 1 : 0);
+        KVRK27X_TRC(METHODS, "connect onMessage bRet=%d", bRet ? 1 : 0);
         bRet = connect(m_pLogic, SIGNAL(sigProgress(const QString&,int, const QString&, enProgressStatus)),
                        this, SLOT(onProgress(const QString&,int, const QString&, enProgressStatus)),
                        Qt::UniqueConnection);
-        KVRK27X_TRC_M("connect onProgress bRet=%d", bRet ? 1 : 0);
+        KVRK27X_TRC(METHODS, "connect onProgress bRet=%d", bRet ? 1 : 0);
         bRet = connect(m_pLogic, SIGNAL(sigDialog(const QString&,const QString&,const QString&,enDialogType)),
                        this, SLOT(onDialog(const QString&,const QString&,const QString&,enDialogType)),
                        Qt::UniqueConnection);
-        KVRK27X_TRC_M("connect onDialog bRet=%d", bRet ? 1 : 0);
+        KVRK27X_TRC(METHODS, "connect onDialog bRet=%d", bRet ? 1 : 0);
         bRet = connect(m_pLogic, SIGNAL(sigUpdateValue(enValTypeEnum)), this,
                        SLOT(onUpdateValue(enValTypeEnum)),
                        Qt::UniqueConnection);
-        KVRK27X_TRC_M("connect onUpdateValue bRet=%d", bRet ? 1 : 0);
+        KVRK27X_TRC(METHODS, "connect onUpdateValue bRet=%d", bRet ? 1 : 0);
         SetLoadFormData();
     } else {
         bRet = disconnect(m_pLogic, SIGNAL(sigNckReset(const QString&)), this, SLOT(slotNckReset(const QString&)));
-        KVRK27X_TRC_M("disconnect slotNckReset bRet=%d", bRet ? 1 : 0);
+        KVRK27X_TRC(METHODS, "disconnect slotNckReset bRet=%d", bRet ? 1 : 0);
         bRet = disconnect(m_pLogic,
                           SIGNAL(sigMessage(const QString&,const QString&,bool,enComTypeEnum,enCommandStatus)),
                           this, SLOT(onMessage(const QString&,const QString&,bool,enComTypeEnum,enCommandStatus)));
-        KVRK27X_TRC_M("disconnect onMessage bRet=%d", bRet ? 1 : 0);
+        KVRK27X_TRC(METHODS, "disconnect onMessage bRet=%d", bRet ? 1 : 0);
         bRet = disconnect(m_pLogic, SIGNAL(sigProgress(const QString&,int, const QString&, enProgressStatus)),
                           this, SLOT(onProgress(const QString&,int, const QString&, enProgressStatus)));
-        KVRK27X_TRC_M("disconnect onProgress bRet=%d", bRet ? 1 : 0);
+        KVRK27X_TRC(METHODS, "disconnect onProgress bRet=%d", bRet ? 1 : 0);
         bRet = disconnect(m_pLogic, SIGNAL(sigDialog(const QString&,const QString&,const QString&,enDialogType)),
                           this, SLOT(onDialog(const QString&,const QString&,const QString&,enDialogType)));
-        KVRK27X_TRC_M("disconnect onDialog bRet=%d", bRet ? 1 : 0);
+        KVRK27X_TRC(METHODS, "disconnect onDialog bRet=%d", bRet ? 1 : 0);
         bRet = disconnect(m_pLogic, SIGNAL(sigUpdateValue(enValTypeEnum)), this,
                           SLOT(onUpdateValue(enValTypeEnum)));
-        KVRK27X_TRC_M("disconnect onUpdateValue bRet=%d", bRet ? 1 : 0);
+        KVRK27X_TRC(METHODS, "disconnect onUpdateValue bRet=%d", bRet ? 1 : 0);
     }
-    KVRK27X_TRC_M("<KvSuDbSIRk27xBaseCtrl::SetFormIsActive");
+    KVRK27X_TRC(METHODS, "<KvSuDbSIRk27xBaseCtrl::SetFormIsActive");
 }
 
 long KvSuDbSIRk27xBaseCtrl::ReadValue(enValTypeEnum eValType, QVariant &rqvValue, bool bEx)
@@ -141,129 +140,132 @@ long KvSuDbSIRk27xBaseCtrl::SendCommand(enComTypeEnum eComType)
 
 long KvSuDbSIRk27xBaseCtrl::GetFormHeaderText(QString &r_qsText)
 {
-    KVRK27X_TRC_M(">KvSuDbSIRk27xBaseCtrl::GetFormHeaderText");
+    KVRK27X_TRC(METHODS, ">KvSuDbSIRk27xBaseCtrl::GetFormHeaderText");
     long lRet = 0;
     if (m_pLogic) {
         QVariant qvValue;
         lRet = ReadValue(eValHeaderText, qvValue, false);
         r_qsText = qvValue.toString();
     }
-    KVRK27X_TRC_M("<KvSuDbSIRk27xBaseCtrl::GetFormHeaderText r_qsText=%s lRet=0x%08lx", KVRK27X_CZ(r_qsText), lRet);
+    KVRK27X_TRC(METHODS, "<KvSuDbSIRk27xBaseCtrl::GetFormHeaderText r_qsText=%s lRet=0x%08lx", KVRK27X_CZ(r_qsText),
+                lRet);
     return lRet;
 }
 
 long KvSuDbSIRk27xBaseCtrl::GetFormHeaderTextEx(QString &r_qsText)
 {
-    KVRK27X_TRC_M(">KvSuDbSIRk27xBaseCtrl::GetFormHeaderTextEx");
+    KVRK27X_TRC(METHODS, ">KvSuDbSIRk27xBaseCtrl::GetFormHeaderTextEx");
     long lRet = 0;
     if (m_pLogic) {
         QVariant qvValue;
         lRet = ReadValue(eValHeaderText, qvValue, true);
         r_qsText = qvValue.toString();
     }
-    KVRK27X_TRC_M("<KvSuDbSIRk27xBaseCtrl::GetFormHeaderTextEx r_qsText=%s lRet=0x%08lx", KVRK27X_CZ(r_qsText),
+    KVRK27X_TRC(METHODS, "<KvSuDbSIRk27xBaseCtrl::GetFormHeaderTextEx r_qsText=%s lRet=0x%08lx", KVRK27X_CZ(r_qsText),
                   lRet);
     return lRet;
 }
 
 long KvSuDbSIRk27xBaseCtrl::GetSetupMode(bool &r_bIsSetup)
 {
-    KVRK27X_TRC_M(">KvSuDbSIRk27xBaseCtrl::GetSetupMode");
+    KVRK27X_TRC(METHODS, ">KvSuDbSIRk27xBaseCtrl::GetSetupMode");
     long lRet = 0;
     if (m_pLogic) {
         QVariant qvValue;
         lRet = ReadValue(eValSetupMode, qvValue, false);
         r_bIsSetup = qvValue.toBool();
     }
-    KVRK27X_TRC_M("<KvSuDbSIRk27xBaseCtrl::GetSetupMode r_bIsSetup=%d lRet=0x%08lx", r_bIsSetup ? 1 : 0, lRet);
+    KVRK27X_TRC(METHODS, "<KvSuDbSIRk27xBaseCtrl::GetSetupMode r_bIsSetup=%d lRet=0x%08lx", r_bIsSetup ? 1 : 0, lRet);
     return lRet;
 }
 
 long KvSuDbSIRk27xBaseCtrl::GetRk27MasterHdl(unsigned long &r_ulMasterHdl)
 {
-    KVRK27X_TRC_M(">KvSuDbSIRk27xBaseCtrl::GetRk27MasterHdl");
+    KVRK27X_TRC(METHODS, ">KvSuDbSIRk27xBaseCtrl::GetRk27MasterHdl");
     long lRet = 0;
     if (m_pLogic) {
         QVariant qvValue;
         lRet = ReadValue(eValMasterHdl, qvValue, false);
         r_ulMasterHdl = static_cast<quint32>(qvValue.toULongLong());
     }
-    KVRK27X_TRC_M("<KvSuDbSIRk27xBaseCtrl::GetRk27MasterHdl r_ulMasterHdl=0x%08lx lRet=0x%08lx", r_ulMasterHdl, lRet);
+    KVRK27X_TRC(METHODS, "<KvSuDbSIRk27xBaseCtrl::GetRk27MasterHdl r_ulMasterHdl=0x%08lx lRet=0x%08lx", r_ulMasterHdl,
+                lRet);
     return lRet;
 }
 
 long KvSuDbSIRk27xBaseCtrl::GetRk27SlaveHdl(unsigned long &r_ulSlaveHdl)
 {
-    KVRK27X_TRC_M(">KvSuDbSIRk27xBaseCtrl::GetRk27SlaveHdl");
+    KVRK27X_TRC(METHODS, ">KvSuDbSIRk27xBaseCtrl::GetRk27SlaveHdl");
     long lRet = 0;
     if (m_pLogic) {
         QVariant qvValue;
         lRet = ReadValue(eValSlaveHdl, qvValue, false);
         r_ulSlaveHdl = static_cast<quint32>(qvValue.toULongLong());
     }
-    KVRK27X_TRC_M("<KvSuDbSIRk27xBaseCtrl::GetRk27SlaveHdl r_ulSlaveHdl=0x%08lx lRet=0x%08lx", r_ulSlaveHdl, lRet);
+    KVRK27X_TRC(METHODS, "<KvSuDbSIRk27xBaseCtrl::GetRk27SlaveHdl r_ulSlaveHdl=0x%08lx lRet=0x%08lx", r_ulSlaveHdl,
+                lRet);
     return lRet;
 }
 
 long KvSuDbSIRk27xBaseCtrl::GetNumTmModule(short &r_nNumTMs)
 {
-    KVRK27X_TRC_M(">KvSuDbSIRk27xBaseCtrl::GetNumTmModule");
+    KVRK27X_TRC(METHODS, ">KvSuDbSIRk27xBaseCtrl::GetNumTmModule");
     long lRet = 0;
     if (m_pLogic) {
         QVariant qvValue;
         lRet = ReadValue(eValNumTmModule, qvValue, false);
         r_nNumTMs = static_cast<short>(qvValue.toInt());
     }
-    KVRK27X_TRC_M("<KvSuDbSIRk27xBaseCtrl::GetNumTmModule r_nNumTMs=%d lRet=0x%08lx", int(r_nNumTMs), lRet);
+    KVRK27X_TRC(METHODS, "<KvSuDbSIRk27xBaseCtrl::GetNumTmModule r_nNumTMs=%d lRet=0x%08lx", int(r_nNumTMs), lRet);
     return lRet;
 }
 
 long KvSuDbSIRk27xBaseCtrl::SetCurrTmHdl(unsigned long ulCurTmHdl)
 {
-    KVRK27X_TRC_M(">KvSuDbSIRk27xBaseCtrl::SetCurrTmHdl ulCurTmHdl=0x%08lx", ulCurTmHdl);
+    KVRK27X_TRC(METHODS, ">KvSuDbSIRk27xBaseCtrl::SetCurrTmHdl ulCurTmHdl=0x%08lx", ulCurTmHdl);
     const long lRet = WriteValue(eValMasterHdl, QString::number(ulCurTmHdl));
-    KVRK27X_TRC_M("<KvSuDbSIRk27xBaseCtrl::SetCurrTmHdl lRet=0x%08lx", lRet);
+    KVRK27X_TRC(METHODS, "<KvSuDbSIRk27xBaseCtrl::SetCurrTmHdl lRet=0x%08lx", lRet);
     return lRet;
 }
 
 long KvSuDbSIRk27xBaseCtrl::SetCurrLanguage(QString qsLang)
 {
-    KVRK27X_TRC_M(">KvSuDbSIRk27xBaseCtrl::SetCurrLanguage qsLang=%s", KVRK27X_CZ(qsLang));
+    KVRK27X_TRC(METHODS, ">KvSuDbSIRk27xBaseCtrl::SetCurrLanguage qsLang=%s", KVRK27X_CZ(qsLang));
     const long lRet = WriteValue(eValLanguage, qsLang);
-    KVRK27X_TRC_M("<KvSuDbSIRk27xBaseCtrl::SetCurrLanguage lRet=0x%08lx", lRet);
+    KVRK27X_TRC(METHODS, "<KvSuDbSIRk27xBaseCtrl::SetCurrLanguage lRet=0x%08lx", lRet);
     return lRet;
 }
 
 long KvSuDbSIRk27xBaseCtrl::SetNextTm()
 {
-    KVRK27X_TRC_M(">KvSuDbSIRk27xBaseCtrl::SetNextTm");
+    KVRK27X_TRC(METHODS, ">KvSuDbSIRk27xBaseCtrl::SetNextTm");
     const long lRet = SendCommand(eNextTm);
     if (lRet == 1) {
         if (KvSuDbSIRk27xBaseForm *pForm = GetForm())
             pForm->updateForm(KvSuDbSIRk27xFormKinds::kWholePage, 0, 0);
     }
-    KVRK27X_TRC_M("<KvSuDbSIRk27xBaseCtrl::SetNextTm lRet=0x%08lx", lRet);
+    KVRK27X_TRC(METHODS, "<KvSuDbSIRk27xBaseCtrl::SetNextTm lRet=0x%08lx", lRet);
     return lRet;
 }
 
 long KvSuDbSIRk27xBaseCtrl::SetPrevTm()
 {
-    KVRK27X_TRC_M(">KvSuDbSIRk27xBaseCtrl::SetPrevTm");
+    KVRK27X_TRC(METHODS, ">KvSuDbSIRk27xBaseCtrl::SetPrevTm");
     const long lRet = SendCommand(ePrevTm);
     if (lRet == 1) {
         if (KvSuDbSIRk27xBaseForm *pForm = GetForm())
             pForm->updateForm(KvSuDbSIRk27xFormKinds::kWholePage, 0, 0);
     }
-    KVRK27X_TRC_M("<KvSuDbSIRk27xBaseCtrl::SetPrevTm lRet=0x%08lx", lRet);
+    KVRK27X_TRC(METHODS, "<KvSuDbSIRk27xBaseCtrl::SetPrevTm lRet=0x%08lx", lRet);
     return lRet;
 }
 
 #define KVRK27X_COMMAND_WRAPPER(name, command)                                                                    \
     long KvSuDbSIRk27xBaseCtrl::name()                                                                            \
     {                                                                                                             \
-        KVRK27X_TRC_M(">KvSuDbSIRk27xBaseCtrl::" #name);                                                          \
+        KVRK27X_TRC(METHODS, ">KvSuDbSIRk27xBaseCtrl::" #name);                                                        \
         const long lRet = SendCommand(command);                                                                   \
-        KVRK27X_TRC_M("<KvSuDbSIRk27xBaseCtrl::" #name " lRet=0x%08lx", lRet);                                    \
+        KVRK27X_TRC(METHODS, "<KvSuDbSIRk27xBaseCtrl::" #name " lRet=0x%08lx", lRet);                                  \
         return lRet;                                                                                              \
     }
 
@@ -280,9 +282,9 @@ KVRK27X_COMMAND_WRAPPER(OnSwitchToArea, eSwitchToArea)
 
 void KvSuDbSIRk27xBaseCtrl::SetCurrParamListType()
 {
-    KVRK27X_TRC_M(">KvSuDbSIRk27xBaseCtrl::SetCurrParamListType");
+    KVRK27X_TRC(METHODS, ">KvSuDbSIRk27xBaseCtrl::SetCurrParamListType");
     m_eParamListType = GetParamListType();
-    KVRK27X_TRC_M("<KvSuDbSIRk27xBaseCtrl::SetCurrParamListType m_eParamListType=%ld", m_eParamListType);
+    KVRK27X_TRC(METHODS, "<KvSuDbSIRk27xBaseCtrl::SetCurrParamListType m_eParamListType=%ld", m_eParamListType);
 }
 
 long KvSuDbSIRk27xBaseCtrl::GetCurrParamListType()
@@ -294,7 +296,7 @@ void KvSuDbSIRk27xBaseCtrl::ShowMessage(const QString &rqsTitle, const QString &
                                         enComTypeEnum eComType, enCommandStatus eComStatus)
 {
     Q_UNUSED(lError)
-    KVRK27X_TRC_S(">KvSuDbSIRk27xBaseCtrl::ShowMessage rqsTitle=%s rqsText=%s eComType=%d eComStatus=%d",
+    KVRK27X_TRC(SLOTS, ">KvSuDbSIRk27xBaseCtrl::ShowMessage rqsTitle=%s rqsText=%s eComType=%d eComStatus=%d",
                   KVRK27X_CZ(rqsTitle), KVRK27X_CZ(rqsText), int(eComType), int(eComStatus));
     if (eComStatus == eComStatusLeave && eComType == eRecall) {
         emit exitRk27x(QString());
@@ -302,7 +304,7 @@ void KvSuDbSIRk27xBaseCtrl::ShowMessage(const QString &rqsTitle, const QString &
         KvSuDbSIRk27xBaseForm *pForm = GetForm();
         const QStringList qslArea =
             pForm ? pForm->property("AreaToSwitch").toStringList() : QStringList();
-        KVRK27X_TRC_S("KvSuDbSIRk27xBaseCtrl::ShowMessage eSwitchToArea Area=%s Dialog=%s Args=%s",
+        KVRK27X_TRC(SLOTS, "KvSuDbSIRk27xBaseCtrl::ShowMessage eSwitchToArea Area=%s Dialog=%s Args=%s",
                       KVRK27X_CZ(qslArea.value(0)), KVRK27X_CZ(qslArea.value(1)), KVRK27X_CZ(qslArea.value(2)));
         emit exitRk27x(QString::fromLatin1(" -CalledByCtrl"));
     } else if (KvGfwHmiDialog *pDialog = dialogOf(GetForm())) {
@@ -317,24 +319,24 @@ void KvSuDbSIRk27xBaseCtrl::ShowMessage(const QString &rqsTitle, const QString &
     } else {
         KVRK27X_TRACE(KVRK27X_TRC_BASECTRL, KVRK27X_TRC_ERRORS, "KvSuDbSIRk27xBaseCtrl::ShowMessage no dialog");
     }
-    KVRK27X_TRC_S("<KvSuDbSIRk27xBaseCtrl::ShowMessage");
+    KVRK27X_TRC(SLOTS, "<KvSuDbSIRk27xBaseCtrl::ShowMessage");
 }
 
 void KvSuDbSIRk27xBaseCtrl::ShowProgress(const QString &rqsTitle, int nPercent, const QString &strText,
                                          enProgressStatus enStatus)
 {
-    KVRK27X_TRC_S(">KvSuDbSIRk27xBaseCtrl::ShowProgress qsTitle=%s, nPercent=%d, strText=%s,enStatus=%ld",
+    KVRK27X_TRC(SLOTS, ">KvSuDbSIRk27xBaseCtrl::ShowProgress qsTitle=%s, nPercent=%d, strText=%s,enStatus=%ld",
                   KVRK27X_CZ(rqsTitle), nPercent, KVRK27X_CZ(strText), long(enStatus));
     QString qsCaption = rqsTitle;
     qsCaption.replace(QLatin1Char('|'), QString(4, QLatin1Char(' ')));
     if (enStatus < eCreateProgress || enStatus > eDeleteProgress) {
-        KVRK27X_TRC_S("KvSuDbSIRk27xBaseCtrl::ShowProgress falscher status !!!");
+        KVRK27X_TRC(SLOTS, "KvSuDbSIRk27xBaseCtrl::ShowProgress falscher status !!!");
         return;
     }
     KvGfwHmiDialog *pDialog = dialogOf(GetForm());
     if (!pDialog) {
         KVRK27X_TRACE(KVRK27X_TRC_BASECTRL, KVRK27X_TRC_ERRORS, "KvSuDbSIRk27xBaseCtrl::ShowProgress no dialog");
-        KVRK27X_TRC_S("<KvSuDbSIRk27xBaseCtrl::ShowProgress");
+        KVRK27X_TRC(SLOTS, "<KvSuDbSIRk27xBaseCtrl::ShowProgress");
         return;
     }
     QWidget *pProgress = pDialog->form(QString::fromLatin1("KvGfwProgressForm"));
@@ -367,35 +369,35 @@ void KvSuDbSIRk27xBaseCtrl::ShowProgress(const QString &rqsTitle, int nPercent, 
         pDialog->operationFinished();
         break;
     }
-    KVRK27X_TRC_S("<KvSuDbSIRk27xBaseCtrl::ShowProgress");
+    KVRK27X_TRC(SLOTS, "<KvSuDbSIRk27xBaseCtrl::ShowProgress");
 }
 
 void KvSuDbSIRk27xBaseCtrl::slotNckReset(const QString &rqsText)
 {
     Q_UNUSED(rqsText)
-    KVRK27X_TRC_S(">KvSuDbSIRk27xBaseCtrl::slotNckReset");
+    KVRK27X_TRC(SLOTS, ">KvSuDbSIRk27xBaseCtrl::slotNckReset");
     if (KvGfwHmiDialog *pDialog = dialogOf(GetForm()))
         QCoreApplication::postEvent(pDialog, new KvSuDbSIEvent(KvSuDbSIEvent::TypeNckReset), Qt::NormalEventPriority);
-    KVRK27X_TRC_S("<KvSuDbSIRk27xBaseCtrl::slotNckReset");
+    KVRK27X_TRC(SLOTS, "<KvSuDbSIRk27xBaseCtrl::slotNckReset");
 }
 
 void KvSuDbSIRk27xBaseCtrl::onProgress(const QString &rqsTitle, int nPercent, const QString &strText,
                                        enProgressStatus enStatus)
 {
-    KVRK27X_TRC_S(">KvSuDbSIRk27xBaseCtrl::onProgress rqsTitle=%s nPercent=%d strText=%s enStatus=%ld",
+    KVRK27X_TRC(SLOTS, ">KvSuDbSIRk27xBaseCtrl::onProgress rqsTitle=%s nPercent=%d strText=%s enStatus=%ld",
                   KVRK27X_CZ(rqsTitle), nPercent, KVRK27X_CZ(strText), long(enStatus));
-    KVRK27X_TRC_S("<KvSuDbSIRk27xBaseCtrl::onProgress");
+    KVRK27X_TRC(SLOTS, "<KvSuDbSIRk27xBaseCtrl::onProgress");
 }
 
 void KvSuDbSIRk27xBaseCtrl::onDialog(const QString &rqsTitle, const QString &rqsText, const QString &rqsSkText,
                                      enDialogType eDiaType)
 {
-    KVRK27X_TRC_S(">KvSuDbSIRk27xBaseCtrl::onDialog rqsTitle=%s rqsText=%s rqsSkText=%s", KVRK27X_CZ(rqsTitle),
+    KVRK27X_TRC(SLOTS, ">KvSuDbSIRk27xBaseCtrl::onDialog rqsTitle=%s rqsText=%s rqsSkText=%s", KVRK27X_CZ(rqsTitle),
                   KVRK27X_CZ(rqsText), KVRK27X_CZ(rqsSkText));
     KvGfwHmiDialog *pDialog = dialogOf(GetForm());
     if (!pDialog) {
         KVRK27X_TRACE(KVRK27X_TRC_BASECTRL, KVRK27X_TRC_ERRORS, "KvSuDbSIRk27xBaseCtrl::onDialog no dialog");
-        KVRK27X_TRC_S("<KvSuDbSIRk27xBaseCtrl::onDialog");
+        KVRK27X_TRC(SLOTS, "<KvSuDbSIRk27xBaseCtrl::onDialog");
         return;
     }
     QVariant qvResult;
@@ -418,21 +420,21 @@ void KvSuDbSIRk27xBaseCtrl::onDialog(const QString &rqsTitle, const QString &rqs
     }
     if (qvResult.isValid()) {
         const short nRes = static_cast<short>(qvResult.toInt());
-        KVRK27X_TRC_S("SetDialogResult  nRes=%d", int(nRes));
+        KVRK27X_TRC(SLOTS, "SetDialogResult  nRes=%d", int(nRes));
         if (m_pLogic)
             m_pLogic->SetDialogResult(nRes);
     }
-    KVRK27X_TRC_S("<KvSuDbSIRk27xBaseCtrl::onDialog");
+    KVRK27X_TRC(SLOTS, "<KvSuDbSIRk27xBaseCtrl::onDialog");
 }
 
 void KvSuDbSIRk27xBaseCtrl::onUpdateValue(enValTypeEnum eValType)
 {
-    KVRK27X_TRC_S(">KvSuDbSIRk27xBaseCtrl::onUpdateValue eValType=%ld", long(eValType));
+    KVRK27X_TRC(SLOTS, ">KvSuDbSIRk27xBaseCtrl::onUpdateValue eValType=%ld", long(eValType));
     if (eValType == eValSetupMode || eValType == eValModuleState) {
         if (KvSuDbSIRk27xBaseForm *pForm = GetForm()) {
             pForm->updateVskEtc0();
             pForm->updateVskEtc1();
         }
     }
-    KVRK27X_TRC_S("<KvSuDbSIRk27xBaseCtrl::onUpdateValue");
+    KVRK27X_TRC(SLOTS, "<KvSuDbSIRk27xBaseCtrl::onUpdateValue");
 }

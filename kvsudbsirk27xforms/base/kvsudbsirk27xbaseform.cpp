@@ -6,6 +6,8 @@
 #define KVRK27X_TRC_FILE "kvsudbsirk27xbaseform"
 #include "kvsudbsirk27xformsuitrace.h"
 
+constexpr int kTrcClass = KVRK27X_TRC_BASEFORM;
+
 #include <kvdcadapter.h>
 #include <kvgfwdialogbar.h>
 #include <kvgfwguicomponent.h>
@@ -15,10 +17,6 @@
 
 #include <QFontMetrics>
 #include <QMap>
-
-#define KVRK27X_TRC_I(...) KVRK27X_TRACE(KVRK27X_TRC_BASEFORM, KVRK27X_TRC_INIT, __VA_ARGS__)
-#define KVRK27X_TRC_M(...) KVRK27X_TRACE(KVRK27X_TRC_BASEFORM, KVRK27X_TRC_METHODS, __VA_ARGS__)
-#define KVRK27X_TRC_E(...) KVRK27X_TRACE(KVRK27X_TRC_BASEFORM, KVRK27X_TRC_EVENTS, __VA_ARGS__)
 
 namespace {
 
@@ -33,22 +31,22 @@ void enableSoftkey(KvGfwScreen *pScreen, const char *szFunction, bool bEnable)
 KvSuDbSIRk27xBaseForm::KvSuDbSIRk27xBaseForm(QWidget *pParent, const QString &rqsName, Qt::WindowFlags flags)
     : KvGfwDialogForm(pParent, rqsName, flags)
 {
-    KVRK27X_TRC_I(">KvSuDbSIRk27xBaseForm::KvSuDbSIRk27xBaseForm() >>>>>");
+    KVRK27X_TRC(INIT, ">KvSuDbSIRk27xBaseForm::KvSuDbSIRk27xBaseForm() >>>>>");
     m_pDcAdapter = KvDcAdapter::getObject();
     setCaptionBarVisible(true);
     setSafetyForm(true);
-    KVRK27X_TRC_I("<KvSuDbSIRk27xBaseForm::KvSuDbSIRk27xBaseForm() <<<<<");
+    KVRK27X_TRC(INIT, "<KvSuDbSIRk27xBaseForm::KvSuDbSIRk27xBaseForm() <<<<<");
 }
 
 KvSuDbSIRk27xBaseForm::~KvSuDbSIRk27xBaseForm()
 {
-    KVRK27X_TRC_I(">KvSuDbSIRk27xBaseForm::~KvSuDbSIRk27xBaseForm() >>>>>");
+    KVRK27X_TRC(INIT, ">KvSuDbSIRk27xBaseForm::~KvSuDbSIRk27xBaseForm() >>>>>");
     if (m_pDcAdapter) {
         disconnect(m_pDcAdapter, nullptr, this, nullptr);
         KvDcAdapter::releaseObject(m_pDcAdapter);
         m_pDcAdapter = nullptr;
     }
-    KVRK27X_TRC_I("<KvSuDbSIRk27xBaseForm::~KvSuDbSIRk27xBaseForm() <<<<<");
+    KVRK27X_TRC(INIT, "<KvSuDbSIRk27xBaseForm::~KvSuDbSIRk27xBaseForm() <<<<<");
 }
 
 KvSuDbSIRk27xBaseCtrl *KvSuDbSIRk27xBaseForm::GetCtrl()
@@ -63,19 +61,19 @@ qlonglong KvSuDbSIRk27xBaseForm::GetCtrlPtrLong()
 
 void KvSuDbSIRk27xBaseForm::SetAreaToSwitch(const QStringList &rqslArea)
 {
-    KVRK27X_TRC_M("KvSuDbSIRk27xBaseForm::SetAreaToSwitch Area=%s", KVRK27X_CZ(rqslArea.value(0)));
+    KVRK27X_TRC(METHODS, "KvSuDbSIRk27xBaseForm::SetAreaToSwitch Area=%s", KVRK27X_CZ(rqslArea.value(0)));
     m_qslAreaToSwitch = rqslArea;
 }
 
 void KvSuDbSIRk27xBaseForm::SetDiagnosisMode(bool bDiagnosisMode)
 {
-    KVRK27X_TRC_M("KvSuDbSIRk27xBaseForm::SetDiagnosisMode");
+    KVRK27X_TRC(METHODS, "KvSuDbSIRk27xBaseForm::SetDiagnosisMode");
     m_bDiagnosisMode = bDiagnosisMode;
 }
 
 void KvSuDbSIRk27xBaseForm::showEvent(QShowEvent *pEvent)
 {
-    KVRK27X_TRC_I(">KvSuDbSIRk27xBaseForm::showEvent");
+    KVRK27X_TRC(INIT, ">KvSuDbSIRk27xBaseForm::showEvent");
     long lCfgState = 0;
     if (m_pDcAdapter) {
         connect(m_pDcAdapter, SIGNAL(kvDcQSigCfgStateChanged(long)), this, SLOT(dcCfgStateChanged(long)));
@@ -85,19 +83,19 @@ void KvSuDbSIRk27xBaseForm::showEvent(QShowEvent *pEvent)
     }
     m_bFormActive = (lCfgState == KvDcAdapter::CfgStateValid);
     KvGfwDialogForm::showEvent(pEvent);
-    KVRK27X_TRC_I("<KvSuDbSIRk27xBaseForm::showEvent m_bFormActive=%d", m_bFormActive ? 1 : 0);
+    KVRK27X_TRC(INIT, "<KvSuDbSIRk27xBaseForm::showEvent m_bFormActive=%d", m_bFormActive ? 1 : 0);
 }
 
 void KvSuDbSIRk27xBaseForm::hideEvent(QHideEvent *pEvent)
 {
-    KVRK27X_TRC_I(">KvSuDbSIRk27xBaseForm::hideEvent");
+    KVRK27X_TRC(INIT, ">KvSuDbSIRk27xBaseForm::hideEvent");
     if (m_pDcAdapter) {
         disconnect(m_pDcAdapter, SIGNAL(kvDcQSigCfgStateChanged(long)), this, SLOT(dcCfgStateChanged(long)));
         disconnect(m_pDcAdapter, SIGNAL(kvDcQSigGlobalChgCntChanged(long)), this,
                    SLOT(dcGlobalChgCntChanged(long)));
     }
     KvGfwDialogForm::hideEvent(pEvent);
-    KVRK27X_TRC_I("<KvSuDbSIRk27xBaseForm::hideEvent");
+    KVRK27X_TRC(INIT, "<KvSuDbSIRk27xBaseForm::hideEvent");
 }
 
 bool KvSuDbSIRk27xBaseForm::isConfigStateValid()
@@ -118,19 +116,19 @@ bool KvSuDbSIRk27xBaseForm::isConfigStateValid()
 
 void KvSuDbSIRk27xBaseForm::dcCfgStateChanged(long lCfgState)
 {
-    KVRK27X_TRC_I(">KvSuDbSIRk27xBaseForm::dcCfgStateChanged lCfgState=%ld m_bFormActive=%d", lCfgState,
+    KVRK27X_TRC(INIT, ">KvSuDbSIRk27xBaseForm::dcCfgStateChanged lCfgState=%ld m_bFormActive=%d", lCfgState,
                   m_bFormActive ? 1 : 0);
     if (lCfgState != KvDcAdapter::CfgStateValid && m_bFormActive) {
         m_bFormActive = false;
         if (KvSuDbSIRk27xBaseCtrl *pCtrl = GetCtrl())
             pCtrl->SetFormIsActive(false);
     }
-    KVRK27X_TRC_I("<KvSuDbSIRk27xBaseForm::dcCfgStateChanged");
+    KVRK27X_TRC(INIT, "<KvSuDbSIRk27xBaseForm::dcCfgStateChanged");
 }
 
 void KvSuDbSIRk27xBaseForm::dcGlobalChgCntChanged(long lCfgChgCnt)
 {
-    KVRK27X_TRC_I(">KvSuDbSIRk27xBaseForm::dcGlobalChgCntChanged lCfgChgCnt=%ld", lCfgChgCnt);
+    KVRK27X_TRC(INIT, ">KvSuDbSIRk27xBaseForm::dcGlobalChgCntChanged lCfgChgCnt=%ld", lCfgChgCnt);
     const bool bValid = isConfigStateValid();
     if (bValid && !m_bFormActive) {
         m_bFormActive = true;
@@ -141,27 +139,27 @@ void KvSuDbSIRk27xBaseForm::dcGlobalChgCntChanged(long lCfgChgCnt)
         if (KvSuDbSIRk27xBaseCtrl *pCtrl = GetCtrl())
             pCtrl->SetFormIsActive(false);
     }
-    KVRK27X_TRC_I("<KvSuDbSIRk27xBaseForm::dcGlobalChgCntChanged bValid=%d", bValid ? 1 : 0);
+    KVRK27X_TRC(INIT, "<KvSuDbSIRk27xBaseForm::dcGlobalChgCntChanged bValid=%d", bValid ? 1 : 0);
 }
 
 void KvSuDbSIRk27xBaseForm::updateForm(int eValTyp, int iWindex, int index)
 {
-    KVRK27X_TRC_M(">KvSuDbSIRk27xBaseForm::updateForm eValTyp=%d iWindex=%d index=%d", eValTyp, iWindex, index);
+    KVRK27X_TRC(METHODS, ">KvSuDbSIRk27xBaseForm::updateForm eValTyp=%d iWindex=%d index=%d", eValTyp, iWindex, index);
     if (eValTyp == 0 || eValTyp == 1) {
         updateVskEtc0();
         updateVskEtc1();
     }
-    KVRK27X_TRC_M("<KvSuDbSIRk27xBaseForm::updateForm");
+    KVRK27X_TRC(METHODS, "<KvSuDbSIRk27xBaseForm::updateForm");
 }
 
 void KvSuDbSIRk27xBaseForm::updateVskEtc0()
 {
-    KVRK27X_TRC_E(">KvSuDbSIRk27xBaseForm::updateVskEtc0");
+    KVRK27X_TRC(EVENTS, ">KvSuDbSIRk27xBaseForm::updateVskEtc0");
     KvGfwHmiDialog *pDialog = dialog();
     KvGfwScreen *pScreen = pDialog ? pDialog->screen(pDialog->activeScreen()) : nullptr;
     KvSuDbSIRk27xBaseCtrl *pCtrl = GetCtrl();
     if (!pScreen || !pCtrl) {
-        KVRK27X_TRC_E("<KvSuDbSIRk27xBaseForm::updateVskEtc0 no screen or controller");
+        KVRK27X_TRC(EVENTS, "<KvSuDbSIRk27xBaseForm::updateVskEtc0 no screen or controller");
         return;
     }
     short nNumTMs = 0;
@@ -178,12 +176,12 @@ void KvSuDbSIRk27xBaseForm::updateVskEtc0()
         enableSoftkey(pScreen, "OK", bIsSetup);
         enableSoftkey(pScreen, "ChangeMode", !bIsSetup);
     }
-    KVRK27X_TRC_E("<KvSuDbSIRk27xBaseForm::updateVskEtc0 nNumTMs=%d", int(nNumTMs));
+    KVRK27X_TRC(EVENTS, "<KvSuDbSIRk27xBaseForm::updateVskEtc0 nNumTMs=%d", int(nNumTMs));
 }
 
 void KvSuDbSIRk27xBaseForm::updateVskEtc1()
 {
-    KVRK27X_TRC_E(">KvSuDbSIRk27xBaseForm::updateVskEtc1");
+    KVRK27X_TRC(EVENTS, ">KvSuDbSIRk27xBaseForm::updateVskEtc1");
     KvGfwHmiDialog *pDialog = dialog();
     // The file softkeys belong to the Rk27x screen only; the base asks the screen's class by name so
     // that it does not depend on the screen's header.
@@ -192,7 +190,7 @@ void KvSuDbSIRk27xBaseForm::updateVskEtc1()
         pScreen = nullptr;
     KvSuDbSIRk27xBaseCtrl *pCtrl = GetCtrl();
     if (!pScreen || !pCtrl) {
-        KVRK27X_TRC_E("<KvSuDbSIRk27xBaseForm::updateVskEtc1 not on the main screen");
+        KVRK27X_TRC(EVENTS, "<KvSuDbSIRk27xBaseForm::updateVskEtc1 not on the main screen");
         return;
     }
     bool bIsSetup = false;
@@ -200,12 +198,12 @@ void KvSuDbSIRk27xBaseForm::updateVskEtc1()
     enableSoftkey(pScreen, "Save", bIsSetup);
     enableSoftkey(pScreen, "Copy", bIsSetup);
     enableSoftkey(pScreen, "Confirm", bIsSetup);
-    KVRK27X_TRC_E("<KvSuDbSIRk27xBaseForm::updateVskEtc1 bIsSetup=%d", bIsSetup ? 1 : 0);
+    KVRK27X_TRC(EVENTS, "<KvSuDbSIRk27xBaseForm::updateVskEtc1 bIsSetup=%d", bIsSetup ? 1 : 0);
 }
 
 void KvSuDbSIRk27xBaseForm::onFunction(const QString &rszFunction, const QString &rszArgs, bool &rbHandled)
 {
-    KVRK27X_TRC_M(">KvSuDbSIRk27xBaseForm::onFunction rszFunction=%s rszArgs=%s", KVRK27X_CZ(rszFunction),
+    KVRK27X_TRC(METHODS, ">KvSuDbSIRk27xBaseForm::onFunction rszFunction=%s rszArgs=%s", KVRK27X_CZ(rszFunction),
                   KVRK27X_CZ(rszArgs));
     KvSuDbSIRk27xBaseCtrl *pCtrl = GetCtrl();
     KvGfwHmiDialog *pDialog = dialog();
@@ -285,19 +283,19 @@ void KvSuDbSIRk27xBaseForm::onFunction(const QString &rszFunction, const QString
     if (rszFunction == QLatin1String("switchEtcLevel")) {
         if (!m_bEtcSwitchPending) {
             rbHandled = true;
-            KVRK27X_TRC_M("<KvSuDbSIRk27xBaseForm::onFunction switchEtcLevel held back");
+            KVRK27X_TRC(METHODS, "<KvSuDbSIRk27xBaseForm::onFunction switchEtcLevel held back");
             return;
         }
         m_bEtcSwitchPending = false;
     }
     if (!rbHandled)
         KvGfwDialogForm::onFunction(rszFunction, rszArgs, rbHandled);
-    KVRK27X_TRC_M("<KvSuDbSIRk27xBaseForm::onFunction rbHandled=%d", rbHandled ? 1 : 0);
+    KVRK27X_TRC(METHODS, "<KvSuDbSIRk27xBaseForm::onFunction rbHandled=%d", rbHandled ? 1 : 0);
 }
 
 void KvSuDbSIRk27xBaseForm::onDisabledFunction(const QString &szFunction, const QString &szArgs, bool &rbHandled)
 {
-    KVRK27X_TRC_E(">KvSuDbSIRk27xBaseForm::onDisabledFunction");
+    KVRK27X_TRC(EVENTS, ">KvSuDbSIRk27xBaseForm::onDisabledFunction");
     KVRK27X_TRACE_LM(0x20000000UL, (1UL << KVRK27X_TRC_BASEFORM) | (1UL << KVRK27X_TRC_PARAMS),
                      "KvSuDbSIRk27xBaseForm::onDisabledFunction szFunction=%s szArgs=%s", KVRK27X_CZ(szFunction),
                      KVRK27X_CZ(szArgs));
@@ -310,7 +308,7 @@ void KvSuDbSIRk27xBaseForm::onDisabledFunction(const QString &szFunction, const 
         }
     }
     KvGfwDialogForm::onDisabledFunction(szFunction, szArgs, rbHandled);
-    KVRK27X_TRC_E("<KvSuDbSIRk27xBaseForm::onDisabledFunction rbHandled=%d", rbHandled ? 1 : 0);
+    KVRK27X_TRC(EVENTS, "<KvSuDbSIRk27xBaseForm::onDisabledFunction rbHandled=%d", rbHandled ? 1 : 0);
 }
 
 void KvSuDbSIRk27xBaseForm::onLockedInput(QWidget *pWidget)
@@ -337,9 +335,9 @@ void KvSuDbSIRk27xBaseForm::onLockedInput(QWidget *pWidget)
 
 QString KvSuDbSIRk27xBaseForm::setTextToWidget(QWidget *pWidget, const QString &qsText, int nWidth)
 {
-    KVRK27X_TRC_M(">KvSuDbSIRk27xBaseForm::setTextToWidget nWidth=%d", nWidth);
+    KVRK27X_TRC(METHODS, ">KvSuDbSIRk27xBaseForm::setTextToWidget nWidth=%d", nWidth);
     if (!pWidget) {
-        KVRK27X_TRC_M("<KvSuDbSIRk27xBaseForm::setTextToWidget no widget");
+        KVRK27X_TRC(METHODS, "<KvSuDbSIRk27xBaseForm::setTextToWidget no widget");
         return QString();
     }
     const int nUseWidth = nWidth == 0 ? pWidget->width() : nWidth;
@@ -354,6 +352,6 @@ QString KvSuDbSIRk27xBaseForm::setTextToWidget(QWidget *pWidget, const QString &
         qslFitted.append(fm.elidedText(qsPart, Qt::ElideRight, nUseWidth, 0));
     }
     const QString qsRet = qslFitted.join(QLatin1Char('\n'));
-    KVRK27X_TRC_M("<KvSuDbSIRk27xBaseForm::setTextToWidget");
+    KVRK27X_TRC(METHODS, "<KvSuDbSIRk27xBaseForm::setTextToWidget");
     return qsRet;
 }

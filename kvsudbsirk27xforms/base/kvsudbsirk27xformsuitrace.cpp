@@ -2,7 +2,11 @@
 
 namespace {
 
-const char *const s_aszTrcNames[28] = {
+// The names of the 28 trace bits as the host's trace settings show them. The host takes two
+// tables; they differ only in the bits no line uses, shown as "?" in the first and left empty in
+// the second, so both are made from this one list.
+constexpr int kTrcBits = 28;
+const char *const s_aszTrcBitNames[kTrcBits] = {
     "KvSuDbSIRk27xMainScreen",
     "KvSuDbSIRk27xBaseForm",
     "Config-Form/Controler",
@@ -12,42 +16,18 @@ const char *const s_aszTrcNames[28] = {
     "KvSuDbSIRk27xBaseCtrl",
     "Param-Form/Controler",
     "Checksum-Form/Controler",
-    "?",
+    nullptr,
     "Trace parameters of calls",
     "Trace Events",
     "return value",
     "errors of all modules",
-    "?",
-    "?",
+    nullptr,
+    nullptr,
     "Initialization",
     "Methods",
     "Properties",
     "Slots",
-    "?", "?", "?", "?", "?", "?", "?", "?",
-};
-
-const char *const s_aszTrcNames2[28] = {
-    "KvSuDbSIRk27xMainScreen",
-    "KvSuDbSIRk27xBaseForm",
-    "Config-Form/Controler",
-    "Inputs-Form/Controler",
-    "Outputs-Form/Controler",
-    "DrvGrp-Form/Controler",
-    "KvSuDbSIRk27xBaseCtrl",
-    "Param-Form/Controler",
-    "Checksum-Form/Controler",
-    "",
-    "Trace parameters of calls",
-    "Trace Events",
-    "return value",
-    "errors of all modules",
-    "",
-    "",
-    "Initialization",
-    "Methods",
-    "Properties",
-    "Slots",
-    "", "", "", "", "", "", "", "",
+    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
 };
 
 long s_lTrcHdl = 0;
@@ -60,8 +40,14 @@ KvTrc *kvSuDbSIRk27xFormsUiTrc()
 {
     if (!s_bTrcInit) {
         s_bTrcInit = true;
-        s_pTrc = KvTrc::init("KvSuDbSIRk27xFormsUi", s_aszTrcNames, s_aszTrcNames2, s_lTrcHdl, 0x3fffffffUL,
-                             0x3fffffffUL);
+        const char *aszNames[kTrcBits];
+        const char *aszNames2[kTrcBits];
+        for (int i = 0; i < kTrcBits; ++i) {
+            aszNames[i] = s_aszTrcBitNames[i] ? s_aszTrcBitNames[i] : "?";
+            aszNames2[i] = s_aszTrcBitNames[i] ? s_aszTrcBitNames[i] : "";
+        }
+        s_pTrc = KvTrc::init("KvSuDbSIRk27xFormsUi", aszNames, aszNames2, s_lTrcHdl, 0x3fffffffUL, 0x3fffffffUL,
+                             kTrcBits);
     }
     if (s_lTrcHdl == 1)
         return nullptr;

@@ -5,8 +5,10 @@
 // Usage in a source file:
 //   #define KVRK27X_TRC_FILE "kvsudbsirk27xbasectrl"   // file name without extension
 //   #include "kvsudbsirk27xformsuitrace.h"
-//   KVRK27X_TRACE(KVRK27X_TRC_BASECTRL, KVRK27X_TRC_METHODS, ">KvSuDbSIRk27xBaseCtrl::Init");
-//   KVRK27X_TRACE(KVRK27X_TRC_BASECTRL, KVRK27X_TRC_METHODS, "qsLang=%s", KvTrc::QString2cz(qsLang));
+//   constexpr int kTrcClass = KVRK27X_TRC_BASECTRL;    // the class bit of the file's lines
+//   KVRK27X_TRC(METHODS, ">KvSuDbSIRk27xBaseCtrl::Init");
+//   KVRK27X_TRC(METHODS, "qsLang=%s", KVRK27X_CZ(qsLang));
+// A line that belongs to another class bit than its file's names both bits with KVRK27X_TRACE.
 //
 // The format is always a literal; texts from the logic or from files go in as "%s" arguments.
 // A line is written only when the module's trace word holds the class bit and the category bit,
@@ -55,6 +57,9 @@ bool kvSuDbSIRk27xFormsUiTrcOn(unsigned long ulLevel, unsigned long ulMask);
 
 /// A line of the class bit @p cls and the category bit @p cat at level 0x40000000.
 #define KVRK27X_TRACE(cls, cat, ...) KVRK27X_TRACE_LM(0x40000000UL, (1UL << (cls)) | (1UL << (cat)), __VA_ARGS__)
+
+/// A line of the file's class bit kTrcClass and the category @p cat (INIT, METHODS, SLOTS, EVENTS, ...).
+#define KVRK27X_TRC(cat, ...) KVRK27X_TRACE(kTrcClass, KVRK27X_TRC_##cat, __VA_ARGS__)
 
 /// Short form for text arguments.
 #define KVRK27X_CZ(text) KvTrc::QString2cz(text)

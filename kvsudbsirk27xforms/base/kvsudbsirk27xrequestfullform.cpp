@@ -3,6 +3,8 @@
 #define KVRK27X_TRC_FILE "kvsudbsirk27xrequestfullform"
 #include "kvsudbsirk27xformsuitrace.h"
 
+constexpr int kTrcClass = KVRK27X_TRC_CONF;
+
 #include <kvgfwhmidialog.h>
 #include <kvgfwlabel.h>
 #include <kvgfwscreen.h>
@@ -10,9 +12,6 @@
 #include <QGridLayout>
 #include <QStringList>
 #include <QVariant>
-
-#define KVRK27X_TRC_I(...) KVRK27X_TRACE(KVRK27X_TRC_CONF, KVRK27X_TRC_INIT, __VA_ARGS__)
-#define KVRK27X_TRC_E(...) KVRK27X_TRACE(KVRK27X_TRC_CONF, KVRK27X_TRC_EVENTS, __VA_ARGS__)
 
 namespace {
 const char *const s_szRequestMenu = "KvSuDbSIRk27xRequestFullMenuVr";
@@ -22,7 +21,7 @@ KvSuDbSIRk27xRequestFullForm::KvSuDbSIRk27xRequestFullForm(QWidget *pParent, con
                                                            Qt::WindowFlags flags)
     : KvGfwDialogForm(pParent, rqsName, flags)
 {
-    KVRK27X_TRC_I(">KvSuDbSIRk27xRequestFullForm::KvSuDbSIRk27xRequestFullForm() >>>>>");
+    KVRK27X_TRC(INIT, ">KvSuDbSIRk27xRequestFullForm::KvSuDbSIRk27xRequestFullForm() >>>>>");
     setProperty("safetyForm", QVariant(true));
 
     m_pLayout = new QGridLayout(this);
@@ -42,49 +41,49 @@ KvSuDbSIRk27xRequestFullForm::KvSuDbSIRk27xRequestFullForm(QWidget *pParent, con
     setCaptionBarElementText(0, readText(QString::fromLatin1("RK27X_CONFIG_TITLE"), "", -2, -2));
     setCaptionBarElementText(1, QString());
     setCaptionBarVisible(true);
-    KVRK27X_TRC_I("<KvSuDbSIRk27xRequestFullForm::KvSuDbSIRk27xRequestFullForm() <<<<<");
+    KVRK27X_TRC(INIT, "<KvSuDbSIRk27xRequestFullForm::KvSuDbSIRk27xRequestFullForm() <<<<<");
 }
 
 KvSuDbSIRk27xRequestFullForm::~KvSuDbSIRk27xRequestFullForm()
 {
-    KVRK27X_TRC_I(">KvSuDbSIRk27xRequestFullForm::~KvSuDbSIRk27xRequestFullForm() >>>>>");
+    KVRK27X_TRC(INIT, ">KvSuDbSIRk27xRequestFullForm::~KvSuDbSIRk27xRequestFullForm() >>>>>");
     removeTextResource(QString::fromLatin1("kvsudbsirk27xforms"));
-    KVRK27X_TRC_I("<KvSuDbSIRk27xRequestFullForm::~KvSuDbSIRk27xRequestFullForm() <<<<<");
+    KVRK27X_TRC(INIT, "<KvSuDbSIRk27xRequestFullForm::~KvSuDbSIRk27xRequestFullForm() <<<<<");
 }
 
 void KvSuDbSIRk27xRequestFullForm::SetMsgText(const QString &text)
 {
-    KVRK27X_TRC_E(">KvSuDbSIRk27xRequestFullForm::SetMsgText() text=%s", KVRK27X_CZ(text));
+    KVRK27X_TRC(EVENTS, ">KvSuDbSIRk27xRequestFullForm::SetMsgText() text=%s", KVRK27X_CZ(text));
     m_qsMsgText = text;
     m_pLabel->setText(text);
-    KVRK27X_TRC_E("<KvSuDbSIRk27xRequestFullForm::SetMsgText()");
+    KVRK27X_TRC(EVENTS, "<KvSuDbSIRk27xRequestFullForm::SetMsgText()");
 }
 
 void KvSuDbSIRk27xRequestFullForm::SetTitelText(const QString &text)
 {
-    KVRK27X_TRC_E(">KvSuDbSIRk27xRequestFullForm::SetTitelText() text=%s", KVRK27X_CZ(text));
+    KVRK27X_TRC(EVENTS, ">KvSuDbSIRk27xRequestFullForm::SetTitelText() text=%s", KVRK27X_CZ(text));
     m_qsTitelText = text;
     const QStringList qslParts = text.split(QLatin1Char('|'), Qt::KeepEmptyParts, Qt::CaseSensitive);
     const QString qsBlank(QLatin1Char(' '));
     setCaptionBarElementText(0, readText(qslParts.size() > 0 ? qslParts.at(0) : qsBlank, "KvSuDbSIRk27x", -2, -2));
     setCaptionBarElementText(1, readText(qslParts.size() > 1 ? qslParts.at(1) : qsBlank, "KvSuDbSIRk27x", -2, -2));
-    KVRK27X_TRC_E("<KvSuDbSIRk27xRequestFullForm::SetTitelText()");
+    KVRK27X_TRC(EVENTS, "<KvSuDbSIRk27xRequestFullForm::SetTitelText()");
 }
 
 void KvSuDbSIRk27xRequestFullForm::SetSkText(const QString &qsText)
 {
-    KVRK27X_TRC_E(">KvSuDbSIRk27xRequestFullForm::SetSkText qsText=%s", KVRK27X_CZ(qsText));
+    KVRK27X_TRC(EVENTS, ">KvSuDbSIRk27xRequestFullForm::SetSkText qsText=%s", KVRK27X_CZ(qsText));
     m_qsSkText = qsText;
     const QStringList qslParts = qsText.split(QLatin1Char('|'), Qt::KeepEmptyParts, Qt::CaseSensitive);
     KvGfwHmiDialog *pDialog = dialog();
     KvGfwScreen *pScreen = pDialog ? pDialog->screen(QString::fromLatin1("KvSuDbSIRk27xRequestFullScreen")) : nullptr;
     if (!pScreen) {
-        KVRK27X_TRC_E("<KvSuDbSIRk27xRequestFullForm::SetSkText no request screen");
+        KVRK27X_TRC(EVENTS, "<KvSuDbSIRk27xRequestFullForm::SetSkText no request screen");
         return;
     }
     const QString qsMenu = QString::fromLatin1(s_szRequestMenu);
     const bool bVisible = pScreen->isVisibleMenu(qsMenu);
-    KVRK27X_TRC_E("nach isVisibleMenu isVisibleMenu=%d", bVisible ? 1 : 0);
+    KVRK27X_TRC(EVENTS, "nach isVisibleMenu isVisibleMenu=%d", bVisible ? 1 : 0);
     for (int i = 0; i < 6; ++i) {
         const QString qsPart = qslParts.value(i);
         const bool bUsed = !qsPart.isEmpty() && qsPart != QLatin1String("0");
@@ -92,24 +91,24 @@ void KvSuDbSIRk27xRequestFullForm::SetSkText(const QString &qsText)
         pScreen->setSoftkeyProperty(qsMenu, QString(), i + 1, QString::fromLatin1("disabledSK"),
                                     QVariant(bUsed ? QString::fromLatin1("false") : QString::fromLatin1("true")));
         pScreen->setSoftkeyProperty(qsMenu, QString(), i + 1, QString::fromLatin1("textID"), QVariant(qsTextId));
-        KVRK27X_TRC_E("SkNr=%d qsTextId=%s", i, KVRK27X_CZ(qsTextId));
+        KVRK27X_TRC(EVENTS, "SkNr=%d qsTextId=%s", i, KVRK27X_CZ(qsTextId));
     }
-    KVRK27X_TRC_E("<KvSuDbSIRk27xRequestFullForm::SetSkText");
+    KVRK27X_TRC(EVENTS, "<KvSuDbSIRk27xRequestFullForm::SetSkText");
 }
 
 void KvSuDbSIRk27xRequestFullForm::onFunction(const QString &rszFunction, const QString &rszArgs, bool &rbHandled)
 {
-    KVRK27X_TRC_E(">KvSuDbSIRk27xRequestFullForm::onFunction rszFunction=%s", KVRK27X_CZ(rszFunction));
+    KVRK27X_TRC(EVENTS, ">KvSuDbSIRk27xRequestFullForm::onFunction rszFunction=%s", KVRK27X_CZ(rszFunction));
     rbHandled = true;
     KvGfwDialogForm::onFunction(rszFunction, rszArgs, rbHandled);
-    KVRK27X_TRC_E("<KvSuDbSIRk27xRequestFullForm::onFunction");
+    KVRK27X_TRC(EVENTS, "<KvSuDbSIRk27xRequestFullForm::onFunction");
 }
 
 void KvSuDbSIRk27xRequestFullForm::onLanguageChanged(const QString &szLanguage)
 {
-    KVRK27X_TRC_E(">KvSuDbSIRk27xRequestFullForm::onLanguageChanged szLanguage=%s", KVRK27X_CZ(szLanguage));
+    KVRK27X_TRC(EVENTS, ">KvSuDbSIRk27xRequestFullForm::onLanguageChanged szLanguage=%s", KVRK27X_CZ(szLanguage));
     KvGfwDialogForm::onLanguageChanged(szLanguage);
-    KVRK27X_TRC_E("<KvSuDbSIRk27xRequestFullForm::onLanguageChanged");
+    KVRK27X_TRC(EVENTS, "<KvSuDbSIRk27xRequestFullForm::onLanguageChanged");
 }
 
 void KvSuDbSIRk27xRequestFullForm::onAccessLevelChanged(int nLevel)
@@ -120,21 +119,21 @@ void KvSuDbSIRk27xRequestFullForm::onAccessLevelChanged(int nLevel)
 
 void KvSuDbSIRk27xRequestFullForm::resizeEvent(QResizeEvent *pEvent)
 {
-    KVRK27X_TRC_E(">KvSuDbSIRk27xRequestFullForm::resizeEvent");
+    KVRK27X_TRC(EVENTS, ">KvSuDbSIRk27xRequestFullForm::resizeEvent");
     KvGfwDialogForm::resizeEvent(pEvent);
     KVRK27X_TRACE(KVRK27X_TRC_CONF, KVRK27X_TRC_METHODS, "<KvSuDbSIRk27xRequestFullForm::resizeEvent");
 }
 
 void KvSuDbSIRk27xRequestFullForm::showEvent(QShowEvent *pEvent)
 {
-    KVRK27X_TRC_E(">KvSuDbSIRk27xRequestFullForm::showEvent");
+    KVRK27X_TRC(EVENTS, ">KvSuDbSIRk27xRequestFullForm::showEvent");
     KvGfwDialogForm::showEvent(pEvent);
-    KVRK27X_TRC_E("<KvSuDbSIRk27xRequestFullForm::showEvent");
+    KVRK27X_TRC(EVENTS, "<KvSuDbSIRk27xRequestFullForm::showEvent");
 }
 
 void KvSuDbSIRk27xRequestFullForm::hideEvent(QHideEvent *pEvent)
 {
-    KVRK27X_TRC_E(">KvSuDbSIRk27xRequestFullForm::hideEvent");
+    KVRK27X_TRC(EVENTS, ">KvSuDbSIRk27xRequestFullForm::hideEvent");
     KvGfwDialogForm::hideEvent(pEvent);
-    KVRK27X_TRC_E("<KvSuDbSIRk27xRequestFullForm::hideEvent");
+    KVRK27X_TRC(EVENTS, "<KvSuDbSIRk27xRequestFullForm::hideEvent");
 }

@@ -6,6 +6,8 @@
 #define KVRK27X_TRC_FILE "kvsudbsirk27xmainscreen"
 #include "../base/kvsudbsirk27xformsuitrace.h"
 
+constexpr int kTrcClass = KVRK27X_TRC_MAINSCREEN;
+
 #include <kvgfwdialogform.h>
 #include <kvgfwguicomponent.h>
 #include <kvgfwhmidialog.h>
@@ -13,29 +15,25 @@
 #include <QMap>
 #include <QStringList>
 
-#define KVRK27X_TRC_I(...) KVRK27X_TRACE(KVRK27X_TRC_MAINSCREEN, KVRK27X_TRC_INIT, __VA_ARGS__)
-#define KVRK27X_TRC_M(...) KVRK27X_TRACE(KVRK27X_TRC_MAINSCREEN, KVRK27X_TRC_METHODS, __VA_ARGS__)
-#define KVRK27X_TRC_E(...) KVRK27X_TRACE(KVRK27X_TRC_MAINSCREEN, KVRK27X_TRC_EVENTS, __VA_ARGS__)
-
 KvSuDbSIRk27xMainScreen::KvSuDbSIRk27xMainScreen(KvGfwHmiDialog *pDialog, const QString &rqsName)
     : KvGfwScreen(pDialog, rqsName)
 {
-    KVRK27X_TRC_I(">KvSuDbSIRk27xMainScreen::KvSuDbSIRk27xMainScreen() >>>>>");
-    KVRK27X_TRC_I("<KvSuDbSIRk27xMainScreen::KvSuDbSIRk27xMainScreen() <<<<<");
+    KVRK27X_TRC(INIT, ">KvSuDbSIRk27xMainScreen::KvSuDbSIRk27xMainScreen() >>>>>");
+    KVRK27X_TRC(INIT, "<KvSuDbSIRk27xMainScreen::KvSuDbSIRk27xMainScreen() <<<<<");
 }
 
 KvSuDbSIRk27xMainScreen::~KvSuDbSIRk27xMainScreen()
 {
-    KVRK27X_TRC_I(">KvSuDbSIRk27xMainScreen::~KvSuDbSIRk27xMainScreen() >>>>>");
-    KVRK27X_TRC_I("<KvSuDbSIRk27xMainScreen::~KvSuDbSIRk27xMainScreen() <<<<<");
+    KVRK27X_TRC(INIT, ">KvSuDbSIRk27xMainScreen::~KvSuDbSIRk27xMainScreen() >>>>>");
+    KVRK27X_TRC(INIT, "<KvSuDbSIRk27xMainScreen::~KvSuDbSIRk27xMainScreen() <<<<<");
 }
 
 long KvSuDbSIRk27xMainScreen::open(QString &args)
 {
-    KVRK27X_TRC_M(">KvSuDbSIRk27xMainScreen::open args=%s", KVRK27X_CZ(args));
+    KVRK27X_TRC(METHODS, ">KvSuDbSIRk27xMainScreen::open args=%s", KVRK27X_CZ(args));
     m_qsOpenArgs = args;
     const long lRet = KvGfwScreen::open(args);
-    KVRK27X_TRC_M("<KvSuDbSIRk27xMainScreen::open lRet=0x%08lx", lRet);
+    KVRK27X_TRC(METHODS, "<KvSuDbSIRk27xMainScreen::open lRet=0x%08lx", lRet);
     return lRet;
 }
 
@@ -50,21 +48,21 @@ KvSuDbSIRk27xBaseCtrl *KvSuDbSIRk27xMainScreen::getRk27BaseCtrlPtr()
 
 void KvSuDbSIRk27xMainScreen::onShowForm(const QString &rszForm, bool &rbHandled)
 {
-    KVRK27X_TRC_E(">KvSuDbSIRk27xMainScreen::onShowForm rszForm=%s", KVRK27X_CZ(rszForm));
+    KVRK27X_TRC(EVENTS, ">KvSuDbSIRk27xMainScreen::onShowForm rszForm=%s", KVRK27X_CZ(rszForm));
     if (rszForm == QLatin1String("KvSuDbSIRk27xConfForm")) {
         const int nRet = setSelectedGroupSoftkey(QString::fromLatin1("KvSuDbSIRk27xMainScreenMenuHu"),
                                                  QString::fromLatin1("KvSuDbSIRk27xMainScreenMenuHuGroup"), QString(), 1,
                                                  false);
-        KVRK27X_TRC_E("setSelectedGroupSoftkey nRet=%d", nRet);
+        KVRK27X_TRC(EVENTS, "setSelectedGroupSoftkey nRet=%d", nRet);
     }
     m_szActForm = rszForm;
     rbHandled = true;
-    KVRK27X_TRC_E("<KvSuDbSIRk27xMainScreen::onShowForm");
+    KVRK27X_TRC(EVENTS, "<KvSuDbSIRk27xMainScreen::onShowForm");
 }
 
 void KvSuDbSIRk27xMainScreen::onShowMenu(const QString &rszMenu, const QString &rszEtcLevel)
 {
-    KVRK27X_TRC_E(">KvSuDbSIRk27xMainScreen::onShowMenu() rszMenu=%s rszEtcLevel=%s", KVRK27X_CZ(rszMenu),
+    KVRK27X_TRC(EVENTS, ">KvSuDbSIRk27xMainScreen::onShowMenu() rszMenu=%s rszEtcLevel=%s", KVRK27X_CZ(rszMenu),
                   KVRK27X_CZ(rszEtcLevel));
     static const QStringList s_qslPageMenus = {
         QString::fromLatin1("KvSuDbSIRk27xConfMenuVr"), QString::fromLatin1("KvSuDbSIRk27xInputsMenuVr"),
@@ -78,37 +76,37 @@ void KvSuDbSIRk27xMainScreen::onShowMenu(const QString &rszMenu, const QString &
             pForm->updateVskEtc1();
     }
     KvGfwScreen::onShowMenu(rszMenu, rszEtcLevel);
-    KVRK27X_TRC_E("<KvSuDbSIRk27xMainScreen::onShowMenu()");
+    KVRK27X_TRC(EVENTS, "<KvSuDbSIRk27xMainScreen::onShowMenu()");
 }
 
 void KvSuDbSIRk27xMainScreen::onSwitchToArea(QString &rszArea, QString &rszDialog, QString &rszArgs,
                                              bool &bSwitchNow)
 {
-    KVRK27X_TRC_E(">KvSuDbSIRk27xMainScreen::onSwitchToArea() rszArea=%s rszDialog=%s rszArgs=%s",
+    KVRK27X_TRC(EVENTS, ">KvSuDbSIRk27xMainScreen::onSwitchToArea() rszArea=%s rszDialog=%s rszArgs=%s",
                   KVRK27X_CZ(rszArea), KVRK27X_CZ(rszDialog), KVRK27X_CZ(rszArgs));
     QString qsScreen;
     interceptSwitch(SwitchKind::Area, rszArea, rszDialog, qsScreen, rszArgs, bSwitchNow);
-    KVRK27X_TRC_E("<KvSuDbSIRk27xMainScreen::onSwitchToArea() bSwitchNow=%d", bSwitchNow ? 1 : 0);
+    KVRK27X_TRC(EVENTS, "<KvSuDbSIRk27xMainScreen::onSwitchToArea() bSwitchNow=%d", bSwitchNow ? 1 : 0);
 }
 
 void KvSuDbSIRk27xMainScreen::onSwitchToDialog(QString &rstrDialog, QString &args, bool &bSwitchNow)
 {
-    KVRK27X_TRC_E(">KvSuDbSIRk27xMainScreen::onSwitchToDialog() rstrDialog=%s args=%s", KVRK27X_CZ(rstrDialog),
+    KVRK27X_TRC(EVENTS, ">KvSuDbSIRk27xMainScreen::onSwitchToDialog() rstrDialog=%s args=%s", KVRK27X_CZ(rstrDialog),
                   KVRK27X_CZ(args));
     QString qsArea;
     QString qsScreen;
     interceptSwitch(SwitchKind::Dialog, qsArea, rstrDialog, qsScreen, args, bSwitchNow);
-    KVRK27X_TRC_E("<KvSuDbSIRk27xMainScreen::onSwitchToDialog() bSwitchNow=%d", bSwitchNow ? 1 : 0);
+    KVRK27X_TRC(EVENTS, "<KvSuDbSIRk27xMainScreen::onSwitchToDialog() bSwitchNow=%d", bSwitchNow ? 1 : 0);
 }
 
 void KvSuDbSIRk27xMainScreen::onSwitchToScreen(QString &rszScreen, QString &args, bool &bSwitchNow)
 {
-    KVRK27X_TRC_E(">KvSuDbSIRk27xMainScreen::onSwitchToScreen() rszScreen=%s args=%s", KVRK27X_CZ(rszScreen),
+    KVRK27X_TRC(EVENTS, ">KvSuDbSIRk27xMainScreen::onSwitchToScreen() rszScreen=%s args=%s", KVRK27X_CZ(rszScreen),
                   KVRK27X_CZ(args));
     QString qsArea;
     QString qsDialog;
     interceptSwitch(SwitchKind::Screen, qsArea, qsDialog, rszScreen, args, bSwitchNow);
-    KVRK27X_TRC_E("<KvSuDbSIRk27xMainScreen::onSwitchToScreen() bSwitchNow=%d", bSwitchNow ? 1 : 0);
+    KVRK27X_TRC(EVENTS, "<KvSuDbSIRk27xMainScreen::onSwitchToScreen() bSwitchNow=%d", bSwitchNow ? 1 : 0);
 }
 
 void KvSuDbSIRk27xMainScreen::passToHost(SwitchKind eKind, QString &rszArea, QString &rszDialog, QString &rszScreen,
@@ -150,7 +148,7 @@ KvSuDbSIRk27xMainScreen::AskResult KvSuDbSIRk27xMainScreen::askLogic(KvSuDbSIRk2
     m_bSwitchPending = true;
     const bool bRet = connect(pCtrl, SIGNAL(exitRk27x(const QString&)), this, SLOT(execRecallRk27x(const QString&)),
                               Qt::UniqueConnection);
-    KVRK27X_TRC_E("connect exitRk27x bRet=%d", bRet ? 1 : 0);
+    KVRK27X_TRC(EVENTS, "connect exitRk27x bRet=%d", bRet ? 1 : 0);
 
     const long lRet = bRecall ? pCtrl->OnRecall() : pCtrl->OnSwitchToArea();
     if (!m_bSwitchPending)
@@ -166,7 +164,7 @@ void KvSuDbSIRk27xMainScreen::forgetPending()
     // The host carries out another request now: a leave message that arrives later for an
     // earlier request must not switch a second time.
     if (m_bSwitchPending)
-        KVRK27X_TRC_E("KvSuDbSIRk27xMainScreen::forgetPending screen=%s dialog=%s area=%s",
+        KVRK27X_TRC(EVENTS, "KvSuDbSIRk27xMainScreen::forgetPending screen=%s dialog=%s area=%s",
                       KVRK27X_CZ(m_qsPendingScreen), KVRK27X_CZ(m_qsPendingDialog), KVRK27X_CZ(m_qsPendingArea));
     m_qsPendingArgs.clear();
     m_qsPendingArea.clear();
@@ -241,9 +239,9 @@ void KvSuDbSIRk27xMainScreen::interceptSwitch(SwitchKind eKind, QString &rszArea
 
 void KvSuDbSIRk27xMainScreen::execRecallRk27x(const QString &rqsSuffix)
 {
-    KVRK27X_TRC_E(">KvSuDbSIRk27xMainScreen::execRecallRk27x rqsSuffix=%s", KVRK27X_CZ(rqsSuffix));
+    KVRK27X_TRC(EVENTS, ">KvSuDbSIRk27xMainScreen::execRecallRk27x rqsSuffix=%s", KVRK27X_CZ(rqsSuffix));
     if (!m_bSwitchPending) {
-        KVRK27X_TRC_E("<KvSuDbSIRk27xMainScreen::execRecallRk27x nothing remembered");
+        KVRK27X_TRC(EVENTS, "<KvSuDbSIRk27xMainScreen::execRecallRk27x nothing remembered");
         return;
     }
     // Taken out before the switch: the switch itself passes through this screen again.
@@ -265,5 +263,5 @@ void KvSuDbSIRk27xMainScreen::execRecallRk27x(const QString &rqsSuffix)
         else if (bAreaSwitch)
             pDialog->switchToArea(QString(), QString(), qsArgs, false);
     }
-    KVRK27X_TRC_E("<KvSuDbSIRk27xMainScreen::execRecallRk27x");
+    KVRK27X_TRC(EVENTS, "<KvSuDbSIRk27xMainScreen::execRecallRk27x");
 }

@@ -6,42 +6,42 @@
 #define KVRK27X_TRC_FILE "kvsudbsirk27xchecksumctrl"
 #include "../../base/kvsudbsirk27xformsuitrace.h"
 
-#define CHK_TRACE(cat, ...) KVRK27X_TRACE(KVRK27X_TRC_CHECKSUM, cat, __VA_ARGS__)
+constexpr int kTrcClass = KVRK27X_TRC_CHECKSUM;
 
 KvSuDbSIRk27xChecksumCtrl::KvSuDbSIRk27xChecksumCtrl()
 {
-    CHK_TRACE(KVRK27X_TRC_INIT, ">KvSuDbSIRk27xChecksumCtrl::KvSuDbSIRk27xChecksumCtrl() >>>>>");
-    CHK_TRACE(KVRK27X_TRC_INIT, "<KvSuDbSIRk27xChecksumCtrl::KvSuDbSIRk27xChecksumCtrl() <<<<<");
+    KVRK27X_TRC(INIT, ">KvSuDbSIRk27xChecksumCtrl::KvSuDbSIRk27xChecksumCtrl() >>>>>");
+    KVRK27X_TRC(INIT, "<KvSuDbSIRk27xChecksumCtrl::KvSuDbSIRk27xChecksumCtrl() <<<<<");
 }
 
 KvSuDbSIRk27xChecksumCtrl::~KvSuDbSIRk27xChecksumCtrl()
 {
     // the base destructor then ends the shared logic instance
-    CHK_TRACE(KVRK27X_TRC_INIT, ">KvSuDbSIRk27xChecksumCtrl::~KvSuDbSIRk27xChecksumCtrl() >>>>>");
-    CHK_TRACE(KVRK27X_TRC_INIT, "<KvSuDbSIRk27xChecksumCtrl::~KvSuDbSIRk27xChecksumCtrl() <<<<<");
+    KVRK27X_TRC(INIT, ">KvSuDbSIRk27xChecksumCtrl::~KvSuDbSIRk27xChecksumCtrl() >>>>>");
+    KVRK27X_TRC(INIT, "<KvSuDbSIRk27xChecksumCtrl::~KvSuDbSIRk27xChecksumCtrl() <<<<<");
 }
 
 long KvSuDbSIRk27xChecksumCtrl::Init(KvSuDbSIRk27xBaseForm *pForm)
 {
-    CHK_TRACE(KVRK27X_TRC_INIT, ">KvSuDbSIRk27xChecksumCtrl::Init");
+    KVRK27X_TRC(INIT, ">KvSuDbSIRk27xChecksumCtrl::Init");
     m_pForm = pForm;
     const long lRet = KvSuDbSIRk27xBaseCtrl::Init(pForm);
-    CHK_TRACE(KVRK27X_TRC_INIT, "<KvSuDbSIRk27xChecksumCtrl::Init lRet=0x%08lx", lRet);
+    KVRK27X_TRC(INIT, "<KvSuDbSIRk27xChecksumCtrl::Init lRet=0x%08lx", lRet);
     return lRet;
 }
 
 void KvSuDbSIRk27xChecksumCtrl::SetFormIsActive(bool bAktiv)
 {
-    CHK_TRACE(KVRK27X_TRC_METHODS, ">KvSuDbSIRk27xChecksumCtrl::SetFormIsActive bAktiv=%d", bAktiv ? 1 : 0);
+    KVRK27X_TRC(METHODS, ">KvSuDbSIRk27xChecksumCtrl::SetFormIsActive bAktiv=%d", bAktiv ? 1 : 0);
     KvSuDbSIRk27xBaseCtrl::SetFormIsActive(bAktiv);
-    CHK_TRACE(KVRK27X_TRC_METHODS, "<KvSuDbSIRk27xChecksumCtrl::SetFormIsActive");
+    KVRK27X_TRC(METHODS, "<KvSuDbSIRk27xChecksumCtrl::SetFormIsActive");
 }
 
 long KvSuDbSIRk27xChecksumCtrl::SetLoadFormData()
 {
-    CHK_TRACE(KVRK27X_TRC_INIT, ">KvSuDbSIRk27xChecksumCtrl::SetLoadFormData");
+    KVRK27X_TRC(INIT, ">KvSuDbSIRk27xChecksumCtrl::SetLoadFormData");
     const long lRet = SendCommand(eLoadChecksum);
-    CHK_TRACE(KVRK27X_TRC_INIT, "<KvSuDbSIRk27xChecksumCtrl::SetLoadFormData lRet=0x%08lx", lRet);
+    KVRK27X_TRC(INIT, "<KvSuDbSIRk27xChecksumCtrl::SetLoadFormData lRet=0x%08lx", lRet);
     return lRet;
 }
 
@@ -52,9 +52,9 @@ KvSuDbSIRk27xBaseForm *KvSuDbSIRk27xChecksumCtrl::GetForm()
 
 long KvSuDbSIRk27xChecksumCtrl::GetParamListType()
 {
-    CHK_TRACE(KVRK27X_TRC_METHODS, ">KvSuDbSIRk27xChecksumCtrl::GetParamListType");
+    KVRK27X_TRC(METHODS, ">KvSuDbSIRk27xChecksumCtrl::GetParamListType");
     const long lRet = eFormNone;
-    CHK_TRACE(KVRK27X_TRC_METHODS, "<KvSuDbSIRk27xChecksumCtrl::GetParamListType eFormNone lRet=0x%08lx", lRet);
+    KVRK27X_TRC(METHODS, "<KvSuDbSIRk27xChecksumCtrl::GetParamListType eFormNone lRet=0x%08lx", lRet);
     return lRet;
 }
 
@@ -70,9 +70,9 @@ long KvSuDbSIRk27xChecksumCtrl::readText(enValTypeEnum eValType, QString &r_qsVa
 #define KVRK27X_CHECKSUM_READER(name, value)                                                                      \
     long KvSuDbSIRk27xChecksumCtrl::name(QString &r_qsValue)                                                      \
     {                                                                                                             \
-        CHK_TRACE(KVRK27X_TRC_METHODS, ">KvSuDbSIRk27xChecksumCtrl::" #name);                                     \
+        KVRK27X_TRC(METHODS, ">KvSuDbSIRk27xChecksumCtrl::" #name);                                     \
         const long lRet = readText(value, r_qsValue);                                                             \
-        CHK_TRACE(KVRK27X_TRC_METHODS, "<KvSuDbSIRk27xChecksumCtrl::" #name " r_qsValue=%s lRet=0x%08lx",         \
+        KVRK27X_TRC(METHODS, "<KvSuDbSIRk27xChecksumCtrl::" #name " r_qsValue=%s lRet=0x%08lx",         \
                   KVRK27X_CZ(r_qsValue), lRet);                                                                   \
         return lRet;                                                                                              \
     }
@@ -93,32 +93,32 @@ KVRK27X_CHECKSUM_READER(GetHardwareStatusSlave, eChkValSlaveHwStatus)
 void KvSuDbSIRk27xChecksumCtrl::onMessage(const QString &rqsTitle, const QString &rqsText, bool lError,
                                           enComTypeEnum eComType, enCommandStatus eComStatus)
 {
-    CHK_TRACE(KVRK27X_TRC_SLOTS, ">KvSuDbSIRk27xChecksumCtrl::onMessage");
+    KVRK27X_TRC(SLOTS, ">KvSuDbSIRk27xChecksumCtrl::onMessage");
     ShowMessage(rqsTitle, rqsText, lError, eComType, eComStatus);
-    CHK_TRACE(KVRK27X_TRC_SLOTS, "<KvSuDbSIRk27xChecksumCtrl::onMessage");
+    KVRK27X_TRC(SLOTS, "<KvSuDbSIRk27xChecksumCtrl::onMessage");
 }
 
 void KvSuDbSIRk27xChecksumCtrl::onProgress(const QString &rqsTitle, int nPercent, const QString &strText,
                                            enProgressStatus enStatus)
 {
-    CHK_TRACE(KVRK27X_TRC_SLOTS, ">KvSuDbSIRk27xChecksumCtrl::onProgress");
+    KVRK27X_TRC(SLOTS, ">KvSuDbSIRk27xChecksumCtrl::onProgress");
     ShowProgress(rqsTitle, nPercent, strText, enStatus);
-    CHK_TRACE(KVRK27X_TRC_SLOTS, "<KvSuDbSIRk27xChecksumCtrl::onProgress");
+    KVRK27X_TRC(SLOTS, "<KvSuDbSIRk27xChecksumCtrl::onProgress");
 }
 
 void KvSuDbSIRk27xChecksumCtrl::onDialog(const QString &rqsTitle, const QString &rqsText, const QString &rqsSkText,
                                          enDialogType eDiaType)
 {
-    CHK_TRACE(KVRK27X_TRC_SLOTS, ">KvSuDbSIRk27xChecksumCtrl::onDialog");
+    KVRK27X_TRC(SLOTS, ">KvSuDbSIRk27xChecksumCtrl::onDialog");
     KvSuDbSIRk27xBaseCtrl::onDialog(rqsTitle, rqsText, rqsSkText, eDiaType);
-    CHK_TRACE(KVRK27X_TRC_SLOTS, "<KvSuDbSIRk27xChecksumCtrl::onDialog");
+    KVRK27X_TRC(SLOTS, "<KvSuDbSIRk27xChecksumCtrl::onDialog");
 }
 
 void KvSuDbSIRk27xChecksumCtrl::onUpdateValue(enValTypeEnum eValType)
 {
-    CHK_TRACE(KVRK27X_TRC_SLOTS, ">KvSuDbSIRk27xChecksumCtrl::onUpdateValue eValType=%ld", long(eValType));
+    KVRK27X_TRC(SLOTS, ">KvSuDbSIRk27xChecksumCtrl::onUpdateValue eValType=%ld", long(eValType));
     // Every number, even one of another page, may change a checksum: the whole page is redrawn.
     if (KvSuDbSIRk27xBaseForm *pForm = GetForm())
         pForm->updateForm(KvSuDbSIRk27xFormKinds::kWholePage, 0, 0);
-    CHK_TRACE(KVRK27X_TRC_SLOTS, "<KvSuDbSIRk27xChecksumCtrl::onUpdateValue");
+    KVRK27X_TRC(SLOTS, "<KvSuDbSIRk27xChecksumCtrl::onUpdateValue");
 }

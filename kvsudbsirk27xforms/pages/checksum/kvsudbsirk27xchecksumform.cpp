@@ -11,9 +11,7 @@
 #define KVRK27X_TRC_FILE "kvsudbsirk27xchecksumform"
 #include "../../base/kvsudbsirk27xformsuitrace.h"
 
-#define CHK_TRACE(...) KVRK27X_TRACE(KVRK27X_TRC_CHECKSUM, KVRK27X_TRC_INIT, __VA_ARGS__)
-#define CHK_TRACE_M(...) KVRK27X_TRACE(KVRK27X_TRC_CHECKSUM, KVRK27X_TRC_METHODS, __VA_ARGS__)
-#define CHK_TRACE_EVENT(...) KVRK27X_TRACE(KVRK27X_TRC_CHECKSUM, KVRK27X_TRC_EVENTS, __VA_ARGS__)
+constexpr int kTrcClass = KVRK27X_TRC_CHECKSUM;
 
 namespace {
 const char *const kTextFile = "kvsudbsirk27xforms";
@@ -48,7 +46,7 @@ QPixmap loadPicture(KvRsAdapter *pAdapter, const char *pszName)
 KvSuDbSIRk27xChecksumForm::KvSuDbSIRk27xChecksumForm(QWidget *pParent, const QString &rqsName, Qt::WindowFlags flags)
     : KvSuDbSIRk27xBaseForm(pParent, rqsName, flags)
 {
-    CHK_TRACE(">KvSuDbSIRk27xChecksumForm::KvSuDbSIRk27xChecksumForm() >>>>>");
+    KVRK27X_TRC(INIT, ">KvSuDbSIRk27xChecksumForm::KvSuDbSIRk27xChecksumForm() >>>>>");
     m_pCtrl = new KvSuDbSIRk27xChecksumCtrl();
     m_pCtrl->Init(this);
 
@@ -68,17 +66,17 @@ KvSuDbSIRk27xChecksumForm::KvSuDbSIRk27xChecksumForm(QWidget *pParent, const QSt
     setCaptionBarVisible(true);
 
     loadStatePictures();
-    CHK_TRACE("<KvSuDbSIRk27xChecksumForm::KvSuDbSIRk27xChecksumForm() <<<<<");
+    KVRK27X_TRC(INIT, "<KvSuDbSIRk27xChecksumForm::KvSuDbSIRk27xChecksumForm() <<<<<");
 }
 
 KvSuDbSIRk27xChecksumForm::~KvSuDbSIRk27xChecksumForm()
 {
-    CHK_TRACE(">KvSuDbSIRk27xChecksumForm::~KvSuDbSIRk27xChecksumForm() >>>>>");
+    KVRK27X_TRC(INIT, ">KvSuDbSIRk27xChecksumForm::~KvSuDbSIRk27xChecksumForm() >>>>>");
     removeTextResource(QString::fromLatin1(kTextFile));
     // The controller's destruction also ends the shared logic instance.
     delete m_pCtrl;
     m_pCtrl = nullptr;
-    CHK_TRACE("<KvSuDbSIRk27xChecksumForm::~KvSuDbSIRk27xChecksumForm() <<<<<");
+    KVRK27X_TRC(INIT, "<KvSuDbSIRk27xChecksumForm::~KvSuDbSIRk27xChecksumForm() <<<<<");
 }
 
 KvSuDbSIRk27xBaseCtrl *KvSuDbSIRk27xChecksumForm::GetCtrl()
@@ -88,7 +86,7 @@ KvSuDbSIRk27xBaseCtrl *KvSuDbSIRk27xChecksumForm::GetCtrl()
 
 void KvSuDbSIRk27xChecksumForm::loadStatePictures()
 {
-    CHK_TRACE(">KvSuDbSIRk27xChecksumForm::loadStatePictures");
+    KVRK27X_TRC(INIT, ">KvSuDbSIRk27xChecksumForm::loadStatePictures");
     KvRsAdapter *pAdapter = KvRsAdapter::getObject();
     if (pAdapter) {
         m_pixOk = loadPicture(pAdapter, kImageOk);
@@ -98,7 +96,7 @@ void KvSuDbSIRk27xChecksumForm::loadStatePictures()
         KVRK27X_TRACE(KVRK27X_TRC_CHECKSUM, KVRK27X_TRC_ERRORS,
                       "KvSuDbSIRk27xChecksumForm::loadStatePictures no resource service");
     }
-    CHK_TRACE("<KvSuDbSIRk27xChecksumForm::loadStatePictures ok=%d error=%d", m_pixOk.isNull() ? 0 : 1,
+    KVRK27X_TRC(INIT, "<KvSuDbSIRk27xChecksumForm::loadStatePictures ok=%d error=%d", m_pixOk.isNull() ? 0 : 1,
               m_pixError.isNull() ? 0 : 1);
 }
 
@@ -136,7 +134,8 @@ void KvSuDbSIRk27xChecksumForm::updateTexts()
 
 void KvSuDbSIRk27xChecksumForm::updateForm(int eValTyp, int iWindex, int index)
 {
-    CHK_TRACE_M(">KvSuDbSIRk27xChecksumForm::updateForm eValTyp=%d iWindex=%d index=%d", eValTyp, iWindex, index);
+    KVRK27X_TRC(METHODS, ">KvSuDbSIRk27xChecksumForm::updateForm eValTyp=%d iWindex=%d index=%d", eValTyp, iWindex,
+                index);
     updateTexts();
     if (!m_pCtrl) {
         KVRK27X_TRACE(KVRK27X_TRC_CHECKSUM, KVRK27X_TRC_ERRORS, "<KvSuDbSIRk27xChecksumForm::updateForm no controller");
@@ -174,33 +173,33 @@ void KvSuDbSIRk27xChecksumForm::updateForm(int eValTyp, int iWindex, int index)
         if (row.pLabelActual)
             row.pLabelActual->setText(bActual ? checksumText(qsActual) : KvSuDbSIRk27xPageHelper::placeholder());
     }
-    CHK_TRACE_M("<KvSuDbSIRk27xChecksumForm::updateForm");
+    KVRK27X_TRC(METHODS, "<KvSuDbSIRk27xChecksumForm::updateForm");
 }
 
 void KvSuDbSIRk27xChecksumForm::showEvent(QShowEvent *pEvent)
 {
-    CHK_TRACE(">KvSuDbSIRk27xChecksumForm::showEvent");
+    KVRK27X_TRC(INIT, ">KvSuDbSIRk27xChecksumForm::showEvent");
     updateForm(KvSuDbSIRk27xFormKinds::kWholePage, 0, 0);
     if (m_pCtrl)
         m_pCtrl->SetFormIsActive(true);
     KvSuDbSIRk27xBaseForm::showEvent(pEvent);
-    CHK_TRACE("<KvSuDbSIRk27xChecksumForm::showEvent");
+    KVRK27X_TRC(INIT, "<KvSuDbSIRk27xChecksumForm::showEvent");
 }
 
 void KvSuDbSIRk27xChecksumForm::hideEvent(QHideEvent *pEvent)
 {
-    CHK_TRACE(">KvSuDbSIRk27xChecksumForm::hideEvent");
+    KVRK27X_TRC(INIT, ">KvSuDbSIRk27xChecksumForm::hideEvent");
     if (m_pCtrl)
         m_pCtrl->SetFormIsActive(false);
     KvSuDbSIRk27xBaseForm::hideEvent(pEvent);
-    CHK_TRACE("<KvSuDbSIRk27xChecksumForm::hideEvent");
+    KVRK27X_TRC(INIT, "<KvSuDbSIRk27xChecksumForm::hideEvent");
 }
 
 void KvSuDbSIRk27xChecksumForm::onHelp(QString &rszDocument, QString &rszAnchor, bool &rbHandled)
 {
     Q_UNUSED(rszAnchor)
-    CHK_TRACE_EVENT(">KvSuDbSIRk27xChecksumForm::onHelp");
+    KVRK27X_TRC(EVENTS, ">KvSuDbSIRk27xChecksumForm::onHelp");
     rszDocument = QString::fromLatin1(kHelpDocument);
     rbHandled = true;
-    CHK_TRACE_EVENT("<KvSuDbSIRk27xChecksumForm::onHelp rszDocument=%s", KVRK27X_CZ(rszDocument));
+    KVRK27X_TRC(EVENTS, "<KvSuDbSIRk27xChecksumForm::onHelp rszDocument=%s", KVRK27X_CZ(rszDocument));
 }

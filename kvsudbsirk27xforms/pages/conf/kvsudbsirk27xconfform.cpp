@@ -22,8 +22,7 @@
 #define KVRK27X_TRC_FILE "kvsudbsirk27xconfform"
 #include "../../base/kvsudbsirk27xformsuitrace.h"
 
-#define CONF_TRACE(...) KVRK27X_TRACE(KVRK27X_TRC_CONF, KVRK27X_TRC_INIT, __VA_ARGS__)
-#define CONF_TRACE_EVENT(...) KVRK27X_TRACE(KVRK27X_TRC_CONF, KVRK27X_TRC_EVENTS, __VA_ARGS__)
+constexpr int kTrcClass = KVRK27X_TRC_CONF;
 
 using namespace KvSuDbSIRk27xConfKinds;
 
@@ -64,7 +63,7 @@ QString limitsText(const char *pszFormat, const QString &rqsDescr, const QString
 KvSuDbSIRk27xConfForm::KvSuDbSIRk27xConfForm(QWidget *pParent, const QString &rqsName, Qt::WindowFlags flags)
     : KvSuDbSIRk27xBaseForm(pParent, rqsName, flags)
 {
-    CONF_TRACE("KvSuDbSIRk27xConfForm::KvSuDbSIRk27xConfForm() >>>>>");
+    KVRK27X_TRC(INIT, "KvSuDbSIRk27xConfForm::KvSuDbSIRk27xConfForm() >>>>>");
     if (objectName().isEmpty())
         setObjectName(QString::fromLatin1("KvSuDbSIRk27xConfForm"));
     QMetaObject::connectSlotsByName(this);
@@ -98,18 +97,18 @@ KvSuDbSIRk27xConfForm::KvSuDbSIRk27xConfForm(QWidget *pParent, const QString &rq
     setCaptionBarElementText(1, Helper::placeholder());
     setCaptionBarVisible(true);
     setHmiColors(true);
-    CONF_TRACE("KvSuDbSIRk27xConfForm::KvSuDbSIRk27xConfForm() <<<<<");
+    KVRK27X_TRC(INIT, "KvSuDbSIRk27xConfForm::KvSuDbSIRk27xConfForm() <<<<<");
 }
 
 KvSuDbSIRk27xConfForm::~KvSuDbSIRk27xConfForm()
 {
-    CONF_TRACE(">KvSuDbSIRk27xConfForm::~KvSuDbSIRk27xConfForm() >>>>>");
+    KVRK27X_TRC(INIT, ">KvSuDbSIRk27xConfForm::~KvSuDbSIRk27xConfForm() >>>>>");
     disconnectData();
     disconnectToolTip();
     removeTextResource(QString::fromLatin1(kTextFile));
     delete m_pConfCtrl;
     m_pConfCtrl = nullptr;
-    CONF_TRACE("<KvSuDbSIRk27xConfForm::~KvSuDbSIRk27xConfForm() <<<<<");
+    KVRK27X_TRC(INIT, "<KvSuDbSIRk27xConfForm::~KvSuDbSIRk27xConfForm() <<<<<");
 }
 
 KvSuDbSIRk27xBaseCtrl *KvSuDbSIRk27xConfForm::GetCtrl()
@@ -177,7 +176,7 @@ bool KvSuDbSIRk27xConfForm::isOwnCombo(const QWidget *pWidget, KvGfwComboBox *&r
 
 void KvSuDbSIRk27xConfForm::formInitialized()
 {
-    CONF_TRACE(">KvSuDbSIRk27xConfForm::formInitialized");
+    KVRK27X_TRC(INIT, ">KvSuDbSIRk27xConfForm::formInitialized");
     m_bUpdating = true;
     initWidgetsPos();
     initWidgetsText();
@@ -185,14 +184,14 @@ void KvSuDbSIRk27xConfForm::formInitialized()
     if (KvGfwHmiDialog *pDialog = dialog())
         resolutionChanged(pDialog->resolution());
     m_bUpdating = false;
-    CONF_TRACE("<KvSuDbSIRk27xConfForm::formInitialized");
+    KVRK27X_TRC(INIT, "<KvSuDbSIRk27xConfForm::formInitialized");
 }
 
 void KvSuDbSIRk27xConfForm::initWidgetsPos()
 {
-    CONF_TRACE(">KvSuDbSIRk27xConfForm::initWidgetsPos");
+    KVRK27X_TRC(INIT, ">KvSuDbSIRk27xConfForm::initWidgetsPos");
     if (!m_pSvgConf) {
-        CONF_TRACE("<KvSuDbSIRk27xConfForm::initWidgetsPos no picture");
+        KVRK27X_TRC(INIT, "<KvSuDbSIRk27xConfForm::initWidgetsPos no picture");
         return;
     }
     // (1) the page picture with its separator lines
@@ -458,12 +457,12 @@ void KvSuDbSIRk27xConfForm::initWidgetsPos()
 
     // (20) locked until the first redraw tells the mode
     formObjectsState(true);
-    CONF_TRACE("<KvSuDbSIRk27xConfForm::initWidgetsPos");
+    KVRK27X_TRC(INIT, "<KvSuDbSIRk27xConfForm::initWidgetsPos");
 }
 
 void KvSuDbSIRk27xConfForm::initWidgetsText()
 {
-    CONF_TRACE(">KvSuDbSIRk27xConfForm::initWidgetsText");
+    KVRK27X_TRC(INIT, ">KvSuDbSIRk27xConfForm::initWidgetsText");
     auto text = [this](const char *pszId) { return readText(QString::fromLatin1(pszId), nullptr, -2, -2); };
     setCaptionBarElementText(0, text("RK27X_CONFIG_TITLE"));
     const struct {
@@ -481,7 +480,7 @@ void KvSuDbSIRk27xConfForm::initWidgetsText()
             l.pLabel->setText(text(l.pszId));
     if (m_pCheckTStop)
         m_pCheckTStop->setText(text("RK27X_TEST_STOP_TXT"));
-    CONF_TRACE("<KvSuDbSIRk27xConfForm::initWidgetsText");
+    KVRK27X_TRC(INIT, "<KvSuDbSIRk27xConfForm::initWidgetsText");
 }
 
 namespace {
@@ -508,16 +507,16 @@ void KvSuDbSIRk27xConfForm::wireData(bool bConnect)
     for (int i = 0; i < cbos.size(); ++i) {
         const bool bRet = wire(bConnect, cbos.at(i), qOverload<int, const QWidget *>(&KvGfwComboBox::currentIndexChanged),
                                this, &KvSuDbSIRk27xConfForm::slotCboIdxChanged);
-        CONF_TRACE("%s %s slotCboIdxChanged bRet=%s", pszWord, s_apszCboNames[i], boolText(bRet));
+        KVRK27X_TRC(INIT, "%s %s slotCboIdxChanged bRet=%s", pszWord, s_apszCboNames[i], boolText(bRet));
     }
     for (int i = 0; i < cbos.size(); ++i) {
         const bool bRet = wire(bConnect, cbos.at(i), &KvGfwComboBox::gotFocus, this, &KvSuDbSIRk27xConfForm::slotGotFocus);
-        CONF_TRACE("%s %s slotGotFocus bRet=%s", pszWord, s_apszCboNames[i], boolText(bRet));
+        KVRK27X_TRC(INIT, "%s %s slotGotFocus bRet=%s", pszWord, s_apszCboNames[i], boolText(bRet));
     }
     for (int i = 0; i < cbos.size(); ++i) {
         const bool bRet = wire(bConnect, cbos.at(i), qOverload<int, const QWidget *>(&KvGfwComboBox::highlighted), this,
                                &KvSuDbSIRk27xConfForm::slotCboIdxHighlighted);
-        CONF_TRACE("%s %s slotCboIdxHighlighted bRet=%s", pszWord, s_apszCboNames[i], boolText(bRet));
+        KVRK27X_TRC(INIT, "%s %s slotCboIdxHighlighted bRet=%s", pszWord, s_apszCboNames[i], boolText(bRet));
     }
     const struct {
         KvGfwLineEdit *pEdit;
@@ -529,103 +528,103 @@ void KvSuDbSIRk27xConfForm::wireData(bool bConnect)
     for (const auto &e : aEdits) {
         const bool bRet = wire(bConnect, e.pEdit, &KvGfwLineEdit::valueChanged, this,
                                &KvSuDbSIRk27xConfForm::slotEdiValueChanged);
-        CONF_TRACE("%s %s slotEdiValueChanged bRet=%s", pszWord, e.pszName, boolText(bRet));
+        KVRK27X_TRC(INIT, "%s %s slotEdiValueChanged bRet=%s", pszWord, e.pszName, boolText(bRet));
     }
     const bool bRet = wire(bConnect, m_pCheckTStop, &QCheckBox::stateChanged, this,
                            &KvSuDbSIRk27xConfForm::slotChkStateChanged);
-    CONF_TRACE("%s m_pCheckTStop slotChkStateChanged bRet=%s", pszWord, boolText(bRet));
+    KVRK27X_TRC(INIT, "%s m_pCheckTStop slotChkStateChanged bRet=%s", pszWord, boolText(bRet));
 }
 
 void KvSuDbSIRk27xConfForm::connectData()
 {
-    CONF_TRACE(">KvSuDbSIRk27xConfForm::connectData");
+    KVRK27X_TRC(INIT, ">KvSuDbSIRk27xConfForm::connectData");
     wireData(true);
     if (m_pLEdDyna) {
         m_pLEdDyna->installEventFilter(this);
         const bool bRet = connect(m_pLEdDyna, &KvGfwLineEdit::mouseButtonDoubleClicked, this,
                                   &KvSuDbSIRk27xConfForm::slotMouseDoubleClick);
-        CONF_TRACE("connect m_pLEdDyna slotMouseDoubleClick bRet=%s", boolText(bRet));
+        KVRK27X_TRC(INIT, "connect m_pLEdDyna slotMouseDoubleClick bRet=%s", boolText(bRet));
     }
     connectToolTip();
-    CONF_TRACE("<KvSuDbSIRk27xConfForm::connectData");
+    KVRK27X_TRC(INIT, "<KvSuDbSIRk27xConfForm::connectData");
 }
 
 void KvSuDbSIRk27xConfForm::disconnectData()
 {
-    CONF_TRACE(">KvSuDbSIRk27xConfForm::disconnectData");
+    KVRK27X_TRC(INIT, ">KvSuDbSIRk27xConfForm::disconnectData");
     wireData(false);
     if (m_pLEdDyna) {
         m_pLEdDyna->removeEventFilter(this);
         bool bRet = disconnect(m_pLEdDyna, &KvGfwLineEdit::keyUp, this, &KvSuDbSIRk27xConfForm::slotKeyUp);
-        CONF_TRACE("disconnect m_pLEdDyna slotKeyUp bRet=%s", boolText(bRet));
+        KVRK27X_TRC(INIT, "disconnect m_pLEdDyna slotKeyUp bRet=%s", boolText(bRet));
         bRet = disconnect(m_pLEdDyna, &KvGfwLineEdit::mouseButtonDoubleClicked, this,
                           &KvSuDbSIRk27xConfForm::slotMouseDoubleClick);
-        CONF_TRACE("disconnect m_pLEdDyna slotMouseDoubleClick bRet=%s", boolText(bRet));
+        KVRK27X_TRC(INIT, "disconnect m_pLEdDyna slotMouseDoubleClick bRet=%s", boolText(bRet));
     }
     disconnectToolTip();
-    CONF_TRACE("<KvSuDbSIRk27xConfForm::disconnectData");
+    KVRK27X_TRC(INIT, "<KvSuDbSIRk27xConfForm::disconnectData");
 }
 
 void KvSuDbSIRk27xConfForm::connectToolTip()
 {
-    CONF_TRACE(">KvSuDbSIRk27xConfForm::connectToolTip");
+    KVRK27X_TRC(INIT, ">KvSuDbSIRk27xConfForm::connectToolTip");
     for (QWidget *pWidget : toolTipWidgets())
         if (pWidget)
             addToToolTips(pWidget, QString(), QString(), QPixmap());
-    CONF_TRACE("<KvSuDbSIRk27xConfForm::connectToolTip");
+    KVRK27X_TRC(INIT, "<KvSuDbSIRk27xConfForm::connectToolTip");
 }
 
 void KvSuDbSIRk27xConfForm::disconnectToolTip()
 {
-    CONF_TRACE(">KvSuDbSIRk27xConfForm::disconnectToolTip");
+    KVRK27X_TRC(INIT, ">KvSuDbSIRk27xConfForm::disconnectToolTip");
     for (QWidget *pWidget : toolTipWidgets())
         if (pWidget)
             removeFromToolTips(pWidget);
-    CONF_TRACE("<KvSuDbSIRk27xConfForm::disconnectToolTip");
+    KVRK27X_TRC(INIT, "<KvSuDbSIRk27xConfForm::disconnectToolTip");
 }
 
 void KvSuDbSIRk27xConfForm::resolutionChanged(const QSize &size)
 {
-    CONF_TRACE(">KvSuDbSIRk27xConfForm::resolutionChanged");
+    KVRK27X_TRC(INIT, ">KvSuDbSIRk27xConfForm::resolutionChanged");
     for (KvSvgWidget *pSvg : {m_pSvgConf, m_pSvgMs, m_pSvgBico, m_pLabelLED})
         if (pSvg)
             pSvg->resolutionChanged(size);
     if (!m_qsDynaBicoFull.isEmpty() && m_pLEdDyna)
         m_pLEdDyna->setValue(m_qsDynaBicoFull);
     KvSuDbSIRk27xBaseForm::resolutionChanged(size);
-    CONF_TRACE("<KvSuDbSIRk27xConfForm::resolutionChanged");
+    KVRK27X_TRC(INIT, "<KvSuDbSIRk27xConfForm::resolutionChanged");
 }
 
 void KvSuDbSIRk27xConfForm::resizeEvent(QResizeEvent *pEvent)
 {
-    CONF_TRACE(">KvSuDbSIRk27xConfForm::resizeEvent");
+    KVRK27X_TRC(INIT, ">KvSuDbSIRk27xConfForm::resizeEvent");
     KvSuDbSIRk27xBaseForm::resizeEvent(pEvent);
-    CONF_TRACE("<KvSuDbSIRk27xConfForm::resizeEvent");
+    KVRK27X_TRC(INIT, "<KvSuDbSIRk27xConfForm::resizeEvent");
 }
 
 void KvSuDbSIRk27xConfForm::showEvent(QShowEvent *pEvent)
 {
-    CONF_TRACE(">KvSuDbSIRk27xConfForm::showEvent");
+    KVRK27X_TRC(INIT, ">KvSuDbSIRk27xConfForm::showEvent");
     if (m_pConfCtrl)
         m_pConfCtrl->SetFormIsActive(true);
     KvSuDbSIRk27xBaseForm::showEvent(pEvent);
-    CONF_TRACE("<KvSuDbSIRk27xConfForm::showEvent");
+    KVRK27X_TRC(INIT, "<KvSuDbSIRk27xConfForm::showEvent");
 }
 
 void KvSuDbSIRk27xConfForm::hideEvent(QHideEvent *pEvent)
 {
-    CONF_TRACE(">KvSuDbSIRk27xConfForm::hideEvent");
+    KVRK27X_TRC(INIT, ">KvSuDbSIRk27xConfForm::hideEvent");
     if (m_pConfCtrl)
         m_pConfCtrl->SetFormIsActive(false);
     KvSuDbSIRk27xBaseForm::hideEvent(pEvent);
-    CONF_TRACE("<KvSuDbSIRk27xConfForm::hideEvent");
+    KVRK27X_TRC(INIT, "<KvSuDbSIRk27xConfForm::hideEvent");
 }
 
 QWidget *KvSuDbSIRk27xConfForm::getFocusWidgetOnFormActivate(QWidget *pParent)
 {
-    CONF_TRACE(">KvSuDbSIRk27xConfForm::getFocusWidgetOnFormActivate");
+    KVRK27X_TRC(INIT, ">KvSuDbSIRk27xConfForm::getFocusWidgetOnFormActivate");
     QWidget *pFocus = m_pcbDrvObj0 ? m_pcbDrvObj0 : KvSuDbSIRk27xBaseForm::getFocusWidgetOnFormActivate(pParent);
-    CONF_TRACE("<KvSuDbSIRk27xConfForm::getFocusWidgetOnFormActivate");
+    KVRK27X_TRC(INIT, "<KvSuDbSIRk27xConfForm::getFocusWidgetOnFormActivate");
     return pFocus;
 }
 
@@ -638,7 +637,7 @@ QWidget *KvSuDbSIRk27xConfForm::getFocusWidgetOnFormActivate()
 
 void KvSuDbSIRk27xConfForm::updateForm(int eValTyp, int iWindex, int index)
 {
-    CONF_TRACE(">KvSuDbSIRk27xConfForm::updateForm eValTyp=%d iWindex=%d index=%d", eValTyp, iWindex, index);
+    KVRK27X_TRC(INIT, ">KvSuDbSIRk27xConfForm::updateForm eValTyp=%d iWindex=%d index=%d", eValTyp, iWindex, index);
     // nested redraws (a write announced at once) must not end the outer guard early
     const bool bWasUpdating = m_bUpdating;
     m_bUpdating = true;
@@ -717,12 +716,12 @@ void KvSuDbSIRk27xConfForm::updateForm(int eValTyp, int iWindex, int index)
         break;
     }
     m_bUpdating = bWasUpdating;
-    CONF_TRACE("<KvSuDbSIRk27xConfForm::updateForm");
+    KVRK27X_TRC(INIT, "<KvSuDbSIRk27xConfForm::updateForm");
 }
 
 void KvSuDbSIRk27xConfForm::initWidgetsValue()
 {
-    CONF_TRACE(">KvSuDbSIRk27xConfForm::initWidgetsValue");
+    KVRK27X_TRC(INIT, ">KvSuDbSIRk27xConfForm::initWidgetsValue");
     QString qsText;
     getData(kCaption, qsText);
     setCaptionBarElementText(1, qsText);
@@ -770,14 +769,14 @@ void KvSuDbSIRk27xConfForm::initWidgetsValue()
     getData(kDynaBico, qsText);
     if (m_pLEdDyna)
         m_pLEdDyna->setValue(qsText);
-    CONF_TRACE("<KvSuDbSIRk27xConfForm::initWidgetsValue");
+    KVRK27X_TRC(INIT, "<KvSuDbSIRk27xConfForm::initWidgetsValue");
 }
 
 void KvSuDbSIRk27xConfForm::getData(int eValTyp, QString &rqsValue)
 {
-    CONF_TRACE(">KvSuDbSIRk27xConfForm::getData eValTyp=%d iWindex=%d index=%d", eValTyp, 0, 0);
+    KVRK27X_TRC(INIT, ">KvSuDbSIRk27xConfForm::getData eValTyp=%d iWindex=%d index=%d", eValTyp, 0, 0);
     if (!m_pConfCtrl) {
-        CONF_TRACE("<KvSuDbSIRk27xConfForm::getData no controller");
+        KVRK27X_TRC(INIT, "<KvSuDbSIRk27xConfForm::getData no controller");
         return;
     }
     KvSuDbSIRk27xConfCtrl &ctrl = *m_pConfCtrl;
@@ -787,7 +786,7 @@ void KvSuDbSIRk27xConfForm::getData(int eValTyp, QString &rqsValue)
     case kInputLock: {
         bool bSetup = false;
         rqsValue = ctrl.GetSetupMode(bSetup) && bSetup ? QString::fromLatin1("0") : QString::fromLatin1("1");
-        CONF_TRACE("<KvSuDbSIRk27xConfForm::getData");
+        KVRK27X_TRC(INIT, "<KvSuDbSIRk27xConfForm::getData");
         return;
     }
     case kCaption: lRet = ctrl.GetFormHeaderText(qsRead); break;
@@ -814,7 +813,7 @@ void KvSuDbSIRk27xConfForm::getData(int eValTyp, QString &rqsValue)
         if (m_pLEdDyna && KvSuDbSIRk27xBaseForm::setTextToWidget(m_pLEdDyna, qsRead, 0) != qsRead)
             m_qsDynaBicoFull = qsRead;
         rqsValue = qsRead;
-        CONF_TRACE("<KvSuDbSIRk27xConfForm::getData");
+        KVRK27X_TRC(INIT, "<KvSuDbSIRk27xConfForm::getData");
         return;
     default:
         break;
@@ -825,14 +824,14 @@ void KvSuDbSIRk27xConfForm::getData(int eValTyp, QString &rqsValue)
         rqsValue = Helper::twoDecimals(qsRead);
     else
         rqsValue = qsRead;
-    CONF_TRACE("<KvSuDbSIRk27xConfForm::getData");
+    KVRK27X_TRC(INIT, "<KvSuDbSIRk27xConfForm::getData");
 }
 
 void KvSuDbSIRk27xConfForm::getData(int eValTyp, QStringList &rqslList, short &rnIndex, int iWindex, int index)
 {
-    CONF_TRACE(">KvSuDbSIRk27xConfForm::getData, eValTyp=%d iWindex=%d index=%d", eValTyp, iWindex, index);
+    KVRK27X_TRC(INIT, ">KvSuDbSIRk27xConfForm::getData, eValTyp=%d iWindex=%d index=%d", eValTyp, iWindex, index);
     if (!m_pConfCtrl) {
-        CONF_TRACE("<KvSuDbSIRk27xConfForm::getData, no controller");
+        KVRK27X_TRC(INIT, "<KvSuDbSIRk27xConfForm::getData, no controller");
         return;
     }
     short nIndex = rnIndex;
@@ -850,28 +849,28 @@ void KvSuDbSIRk27xConfForm::getData(int eValTyp, QStringList &rqslList, short &r
         rqslList = QStringList(Helper::placeholder());
         rnIndex = 0;
     }
-    CONF_TRACE("<KvSuDbSIRk27xConfForm::getData,");
+    KVRK27X_TRC(INIT, "<KvSuDbSIRk27xConfForm::getData,");
 }
 
 void KvSuDbSIRk27xConfForm::setCboText(int eValTyp, KvGfwComboBox *pCbo, int iWindex, int iPos)
 {
-    CONF_TRACE(">KvSuDbSIRk27xConfForm::setCboText eValTyp=%d iWindex=%d iPos=%d", eValTyp, iWindex, iPos);
+    KVRK27X_TRC(INIT, ">KvSuDbSIRk27xConfForm::setCboText eValTyp=%d iWindex=%d iPos=%d", eValTyp, iWindex, iPos);
     if (!pCbo) {
-        CONF_TRACE("<KvSuDbSIRk27xConfForm::setCboText no combo box");
+        KVRK27X_TRC(INIT, "<KvSuDbSIRk27xConfForm::setCboText no combo box");
         return;
     }
     QStringList qslList;
     short nIndex = 0;
     getData(eValTyp, qslList, nIndex, iWindex, iPos);
     Helper::fillCombo(pCbo, qslList, nIndex);
-    CONF_TRACE("<KvSuDbSIRk27xConfForm::setCboText");
+    KVRK27X_TRC(INIT, "<KvSuDbSIRk27xConfForm::setCboText");
 }
 
 void KvSuDbSIRk27xConfForm::setData(int eValTyp, QString &rqsValue, int iWindex, int index)
 {
-    CONF_TRACE(">KvSuDbSIRk27xConfForm::setData eValTyp=%d iWindex=%d index=%d", eValTyp, iWindex, index);
+    KVRK27X_TRC(INIT, ">KvSuDbSIRk27xConfForm::setData eValTyp=%d iWindex=%d index=%d", eValTyp, iWindex, index);
     if (!m_pConfCtrl) {
-        CONF_TRACE("<KvSuDbSIRk27xConfForm::setData no controller");
+        KVRK27X_TRC(INIT, "<KvSuDbSIRk27xConfForm::setData no controller");
         return;
     }
     KvSuDbSIRk27xConfCtrl &ctrl = *m_pConfCtrl;
@@ -894,12 +893,12 @@ void KvSuDbSIRk27xConfForm::setData(int eValTyp, QString &rqsValue, int iWindex,
     }
     if (!lRet)
         rqsValue = Helper::placeholder();
-    CONF_TRACE("<KvSuDbSIRk27xConfForm::setData");
+    KVRK27X_TRC(INIT, "<KvSuDbSIRk27xConfForm::setData");
 }
 
 void KvSuDbSIRk27xConfForm::formObjectsState(bool bLock)
 {
-    CONF_TRACE(">KvSuDbSIRk27xConfForm::formObjectsState bLock=%d", int(bLock));
+    KVRK27X_TRC(INIT, ">KvSuDbSIRk27xConfForm::formObjectsState bLock=%d", int(bLock));
     for (KvGfwComboBox *pCbo : comboBoxes())
         if (pCbo)
             pCbo->setNoInput(bLock);
@@ -916,7 +915,7 @@ void KvSuDbSIRk27xConfForm::formObjectsState(bool bLock)
     if (m_bInputLocked && !bLock && m_pcbDrvObj0)
         m_pcbDrvObj0->setFocus(Qt::OtherFocusReason);
     m_bInputLocked = bLock;
-    CONF_TRACE("<KvSuDbSIRk27xConfForm::formObjectsState");
+    KVRK27X_TRC(INIT, "<KvSuDbSIRk27xConfForm::formObjectsState");
 }
 
 // ---- the operator's edits ----------------------------------------------------------
@@ -925,7 +924,7 @@ void KvSuDbSIRk27xConfForm::slotCboIdxChanged(int index, const QWidget *pWidget)
 {
     if (m_bUpdating)
         return;
-    CONF_TRACE(">KvSuDbSIRk27xConfForm::slotCboIdxChanged index=%d", index);
+    KVRK27X_TRC(INIT, ">KvSuDbSIRk27xConfForm::slotCboIdxChanged index=%d", index);
     QString qsValue = QString::number(index);
     for (int n = 0; n < KvSuDbSIRk27xConfCtrl::kRowCount; ++n) {
         if (pWidget && pWidget == drvObjCbo(n))
@@ -941,7 +940,7 @@ void KvSuDbSIRk27xConfForm::slotCboIdxChanged(int index, const QWidget *pWidget)
     // The tooltip rule holds for whichever combo box sent the change, not only the page's own.
     if (auto *pCbo = const_cast<QComboBox *>(qobject_cast<const QComboBox *>(pWidget)))
         Helper::comboToolTip(this, pCbo, pCbo->currentText());
-    CONF_TRACE("<KvSuDbSIRk27xConfForm::slotCboIdxChanged");
+    KVRK27X_TRC(INIT, "<KvSuDbSIRk27xConfForm::slotCboIdxChanged");
 }
 
 void KvSuDbSIRk27xConfForm::slotCboIdxHighlighted(int nIndex, const QWidget *pWidget)
@@ -952,7 +951,7 @@ void KvSuDbSIRk27xConfForm::slotCboIdxHighlighted(int nIndex, const QWidget *pWi
     if (!isOwnCombo(pWidget, pCbo))
         return;
     const QString qsText = pCbo->itemText(nIndex);
-    CONF_TRACE("<--> KvSuDbSIRk27xConfForm::slotCboIdxHighlighted %d %s", nIndex, KVRK27X_CZ(qsText));
+    KVRK27X_TRC(INIT, "<--> KvSuDbSIRk27xConfForm::slotCboIdxHighlighted %d %s", nIndex, KVRK27X_CZ(qsText));
     Helper::comboToolTip(this, pCbo, qsText);
 }
 
@@ -960,18 +959,18 @@ void KvSuDbSIRk27xConfForm::slotGotFocus(QWidget *pWidget)
 {
     if (m_bUpdating)
         return;
-    CONF_TRACE(">KvSuDbSIRk27xConfForm::slotGotFocus");
+    KVRK27X_TRC(INIT, ">KvSuDbSIRk27xConfForm::slotGotFocus");
     KvGfwComboBox *pCbo = nullptr;
     if (isOwnCombo(pWidget, pCbo))
         Helper::comboToolTip(this, pCbo, pCbo->currentText());
-    CONF_TRACE("<KvSuDbSIRk27xConfForm::slotGotFocus");
+    KVRK27X_TRC(INIT, "<KvSuDbSIRk27xConfForm::slotGotFocus");
 }
 
 void KvSuDbSIRk27xConfForm::slotEdiValueChanged(QWidget *pWidget)
 {
     if (m_bUpdating || !pWidget)
         return;
-    CONF_TRACE(">KvSuDbSIRk27xConfForm::slotEdiValueChanged");
+    KVRK27X_TRC(INIT, ">KvSuDbSIRk27xConfForm::slotEdiValueChanged");
     int nKind = -1;
     if (pWidget == m_pLEdDisTime)
         nKind = kDisTime;
@@ -986,17 +985,17 @@ void KvSuDbSIRk27xConfForm::slotEdiValueChanged(QWidget *pWidget)
         QString qsValue = qvValue.toString();
         setData(nKind, qsValue, 0, 0);
     }
-    CONF_TRACE("<KvSuDbSIRk27xConfForm::slotEdiValueChanged");
+    KVRK27X_TRC(INIT, "<KvSuDbSIRk27xConfForm::slotEdiValueChanged");
 }
 
 void KvSuDbSIRk27xConfForm::slotChkStateChanged(int state)
 {
     if (m_bUpdating)
         return;
-    CONF_TRACE(">KvSuDbSIRk27xConfForm::slotChkStateChanged state=%d", state);
+    KVRK27X_TRC(INIT, ">KvSuDbSIRk27xConfForm::slotChkStateChanged state=%d", state);
     QString qsValue = state == Qt::Checked ? QString::fromLatin1("1") : QString::fromLatin1("0");
     setData(kTestStop, qsValue, 0, 0);
-    CONF_TRACE("<KvSuDbSIRk27xConfForm::slotChkStateChanged");
+    KVRK27X_TRC(INIT, "<KvSuDbSIRk27xConfForm::slotChkStateChanged");
 }
 
 // ---- dynamisation source -----------------------------------------------------------
@@ -1026,28 +1025,28 @@ void KvSuDbSIRk27xConfForm::slotMouseDoubleClick(int nButton, const QPoint &rPoi
 {
     Q_UNUSED(nButton)
     Q_UNUSED(rPoint)
-    CONF_TRACE(">KvSuDbSIRk27xConfForm::slotMouseDoubleClick");
+    KVRK27X_TRC(INIT, ">KvSuDbSIRk27xConfForm::slotMouseDoubleClick");
     startBicoFrom(pSource);
     rbIgnoreEvent = true;
-    CONF_TRACE("<KvSuDbSIRk27xConfForm::slotMouseDoubleClick");
+    KVRK27X_TRC(INIT, "<KvSuDbSIRk27xConfForm::slotMouseDoubleClick");
 }
 
 void KvSuDbSIRk27xConfForm::slotKeyUp(int nKey, int nButtonState, bool &rbIgnoreEvent, QWidget *pSource)
 {
-    CONF_TRACE(">KvSuDbSIRk27xConfForm::slotKeyUp nKey=%d", nKey);
+    KVRK27X_TRC(INIT, ">KvSuDbSIRk27xConfForm::slotKeyUp nKey=%d", nKey);
     const int nAllThree = Qt::ShiftModifier | Qt::ControlModifier | Qt::KeypadModifier;
     if (nKey == Qt::Key_Clear && (nButtonState & nAllThree) != nAllThree && startBicoFrom(pSource))
         rbIgnoreEvent = true;
-    CONF_TRACE("<KvSuDbSIRk27xConfForm::slotKeyUp");
+    KVRK27X_TRC(INIT, "<KvSuDbSIRk27xConfForm::slotKeyUp");
 }
 
 int KvSuDbSIRk27xConfForm::startConfDynaBicoEdit()
 {
-    CONF_TRACE(">KvSuDbSIRk27xConfForm::startConfDynaBicoEdit");
+    KVRK27X_TRC(INIT, ">KvSuDbSIRk27xConfForm::startConfDynaBicoEdit");
     unsigned long ulMasterHdl = 0;
     QString qsSource;
     if (!m_pConfCtrl || !m_pConfCtrl->GetRk27MasterHdl(ulMasterHdl) || !m_pConfCtrl->GetDynaBico(qsSource)) {
-        CONF_TRACE("<KvSuDbSIRk27xConfForm::startConfDynaBicoEdit nRet=0");
+        KVRK27X_TRC(INIT, "<KvSuDbSIRk27xConfForm::startConfDynaBicoEdit nRet=0");
         return 0;
     }
     const unsigned long ulCurrSource = qsSource.trimmed().toULong();
@@ -1062,7 +1061,7 @@ int KvSuDbSIRk27xConfForm::startConfDynaBicoEdit()
         if (m_pLEdDyna)
             m_pLEdDyna->setValue(qsShown);
     }
-    CONF_TRACE("<KvSuDbSIRk27xConfForm::startConfDynaBicoEdit nRet=%d", nRet);
+    KVRK27X_TRC(INIT, "<KvSuDbSIRk27xConfForm::startConfDynaBicoEdit nRet=%d", nRet);
     return nRet;
 }
 
@@ -1070,7 +1069,7 @@ int KvSuDbSIRk27xConfForm::startBicoEditor(unsigned long ulTmHdl, long lParamNr,
                                            unsigned long ulCurrSource, QString &rqsText, unsigned long &rulSource,
                                            bool bFlag)
 {
-    CONF_TRACE(">KvSuDbSIRk27xConfForm::startBicoEditor lParamNr=%ld ulCurrSource=%lu", lParamNr, ulCurrSource);
+    KVRK27X_TRC(INIT, ">KvSuDbSIRk27xConfForm::startBicoEditor lParamNr=%ld ulCurrSource=%lu", lParamNr, ulCurrSource);
     KvSuMdCommon common(dialog(), nullptr);
     KvSuMdCommonBicoInputParam in;
     KvSuMdCommonBicoOutputParam out;
@@ -1093,7 +1092,7 @@ int KvSuDbSIRk27xConfForm::startBicoEditor(unsigned long ulTmHdl, long lParamNr,
             nRet = kBicoChosen;
         }
     }
-    CONF_TRACE("<KvSuDbSIRk27xConfForm::startBicoEditor nRet=%d", nRet);
+    KVRK27X_TRC(INIT, "<KvSuDbSIRk27xConfForm::startBicoEditor nRet=%d", nRet);
     return nRet;
 }
 
@@ -1106,7 +1105,7 @@ void KvSuDbSIRk27xConfForm::getToolTipInfo(QWidget *pWidget, QRect &rRect, QStri
         KvSuDbSIRk27xBaseForm::getToolTipInfo(pWidget, rRect, rqsText, rpPixmap, nReason, rbFlag, rPoint);
         return;
     }
-    CONF_TRACE(">KvSuDbSIRk27xConfForm::getToolTipInfo");
+    KVRK27X_TRC(INIT, ">KvSuDbSIRk27xConfForm::getToolTipInfo");
     const QString qsMin = readText(QString::fromLatin1("RK27X_TT_MINIMUM"), nullptr, -2, -2);
     const QString qsMax = readText(QString::fromLatin1("RK27X_TT_MAXIMUM"), nullptr, -2, -2);
     auto descr = [this](const QString &rqsParam, const char *pszId) {
@@ -1151,12 +1150,12 @@ void KvSuDbSIRk27xConfForm::getToolTipInfo(QWidget *pWidget, QRect &rRect, QStri
         rqsText = qsTip;
     if (bPixmap && !pWidget->testAttribute(static_cast<Qt::WidgetAttribute>(kNoToolTipPixmapAttribute)))
         rpPixmap = &m_pixToolTip;
-    CONF_TRACE("<KvSuDbSIRk27xConfForm::getToolTipInfo");
+    KVRK27X_TRC(INIT, "<KvSuDbSIRk27xConfForm::getToolTipInfo");
 }
 
 void KvSuDbSIRk27xConfForm::onFunction(const QString &rszFunction, const QString &rszArgs, bool &rbHandled)
 {
-    CONF_TRACE(">KvSuDbSIRk27xConfForm::onFunction rszFunction=%s", KVRK27X_CZ(rszFunction));
+    KVRK27X_TRC(INIT, ">KvSuDbSIRk27xConfForm::onFunction rszFunction=%s", KVRK27X_CZ(rszFunction));
     if (rszFunction == QLatin1String("RECALL")) {
         if (m_pConfCtrl)
             m_pConfCtrl->OnRecall();
@@ -1164,7 +1163,7 @@ void KvSuDbSIRk27xConfForm::onFunction(const QString &rszFunction, const QString
     } else if (!rbHandled) {
         KvSuDbSIRk27xBaseForm::onFunction(rszFunction, rszArgs, rbHandled);
     }
-    CONF_TRACE("<KvSuDbSIRk27xConfForm::onFunction");
+    KVRK27X_TRC(INIT, "<KvSuDbSIRk27xConfForm::onFunction");
 }
 
 void KvSuDbSIRk27xConfForm::onHelp(QString &rszDocument, QString &rszAnchor, bool &rbHandled)
@@ -1172,16 +1171,16 @@ void KvSuDbSIRk27xConfForm::onHelp(QString &rszDocument, QString &rszAnchor, boo
     Q_UNUSED(rszAnchor)
     rbHandled = true;
     rszDocument = QString::fromLatin1(kHelpDocument);
-    CONF_TRACE_EVENT(">KvSuDbSIRk27xConfForm::onHelp rszDocument=%s", KVRK27X_CZ(rszDocument));
-    CONF_TRACE_EVENT("<KvSuDbSIRk27xConfForm::onHelp");
+    KVRK27X_TRC(EVENTS, ">KvSuDbSIRk27xConfForm::onHelp rszDocument=%s", KVRK27X_CZ(rszDocument));
+    KVRK27X_TRC(EVENTS, "<KvSuDbSIRk27xConfForm::onHelp");
 }
 
 void KvSuDbSIRk27xConfForm::onLanguageChanged(const QString &rszLanguage)
 {
-    CONF_TRACE(">KvSuDbSIRk27xConfForm::onLanguageChanged");
+    KVRK27X_TRC(INIT, ">KvSuDbSIRk27xConfForm::onLanguageChanged");
     initWidgetsText();
     QString qsLanguage = rszLanguage;
     setData(kLanguage, qsLanguage, 0, 0);
     KvSuDbSIRk27xBaseForm::onLanguageChanged(rszLanguage);
-    CONF_TRACE("<KvSuDbSIRk27xConfForm::onLanguageChanged");
+    KVRK27X_TRC(INIT, "<KvSuDbSIRk27xConfForm::onLanguageChanged");
 }

@@ -6,7 +6,7 @@
 #define KVRK27X_TRC_FILE "kvsudbsirk27xdrvgrpctrl"
 #include "../../base/kvsudbsirk27xformsuitrace.h"
 
-#define DRVGRP_TRACE(cat, ...) KVRK27X_TRACE(KVRK27X_TRC_DRVGRP, cat, __VA_ARGS__)
+constexpr int kTrcClass = KVRK27X_TRC_DRVGRP;
 
 namespace {
 bool validFunction(short nFktIdx)
@@ -38,35 +38,35 @@ enValTypeEnum signalValue(short nSigIdx)
 
 KvSuDbSIRk27xDrvgrpCtrl::KvSuDbSIRk27xDrvgrpCtrl()
 {
-    DRVGRP_TRACE(KVRK27X_TRC_INIT, "KvSuDbSIRk27xDrvgrpCtrl::KvSuDbSIRk27xDrvgrpCtrl() >>>>>");
+    KVRK27X_TRC(INIT, "KvSuDbSIRk27xDrvgrpCtrl::KvSuDbSIRk27xDrvgrpCtrl() >>>>>");
 }
 
 KvSuDbSIRk27xDrvgrpCtrl::~KvSuDbSIRk27xDrvgrpCtrl()
 {
-    DRVGRP_TRACE(KVRK27X_TRC_INIT, "KvSuDbSIRk27xDrvgrpCtrl::~KvSuDbSIRk27xDrvgrpCtrl() <<<<<");
+    KVRK27X_TRC(INIT, "KvSuDbSIRk27xDrvgrpCtrl::~KvSuDbSIRk27xDrvgrpCtrl() <<<<<");
 }
 
 long KvSuDbSIRk27xDrvgrpCtrl::Init(KvSuDbSIRk27xBaseForm *pForm)
 {
-    DRVGRP_TRACE(KVRK27X_TRC_INIT, ">KvSuDbSIRk27xDrvgrpCtrl::Init");
+    KVRK27X_TRC(INIT, ">KvSuDbSIRk27xDrvgrpCtrl::Init");
     m_pForm = pForm;
     const long lRet = KvSuDbSIRk27xBaseCtrl::Init(pForm);
-    DRVGRP_TRACE(KVRK27X_TRC_INIT, "<KvSuDbSIRk27xDrvgrpCtrl::Init lRet=0x%08lx", lRet);
+    KVRK27X_TRC(INIT, "<KvSuDbSIRk27xDrvgrpCtrl::Init lRet=0x%08lx", lRet);
     return lRet;
 }
 
 void KvSuDbSIRk27xDrvgrpCtrl::SetFormIsActive(bool bAktiv)
 {
-    DRVGRP_TRACE(KVRK27X_TRC_METHODS, ">KvSuDbSIRk27xDrvgrpCtrl::SetFormIsActive bAktiv=%d", int(bAktiv));
+    KVRK27X_TRC(METHODS, ">KvSuDbSIRk27xDrvgrpCtrl::SetFormIsActive bAktiv=%d", int(bAktiv));
     KvSuDbSIRk27xBaseCtrl::SetFormIsActive(bAktiv);
-    DRVGRP_TRACE(KVRK27X_TRC_METHODS, "<KvSuDbSIRk27xDrvgrpCtrl::SetFormIsActive");
+    KVRK27X_TRC(METHODS, "<KvSuDbSIRk27xDrvgrpCtrl::SetFormIsActive");
 }
 
 long KvSuDbSIRk27xDrvgrpCtrl::SetLoadFormData()
 {
-    DRVGRP_TRACE(KVRK27X_TRC_INIT, ">KvSuDbSIRk27xDrvgrpCtrl::SetLoadFormData");
+    KVRK27X_TRC(INIT, ">KvSuDbSIRk27xDrvgrpCtrl::SetLoadFormData");
     const long lRet = SendCommand(eLoadDrvGrp);
-    DRVGRP_TRACE(KVRK27X_TRC_INIT, "<KvSuDbSIRk27xDrvgrpCtrl::SetLoadFormData lRet=0x%08lx", lRet);
+    KVRK27X_TRC(INIT, "<KvSuDbSIRk27xDrvgrpCtrl::SetLoadFormData lRet=0x%08lx", lRet);
     return lRet;
 }
 
@@ -77,7 +77,7 @@ KvSuDbSIRk27xBaseForm *KvSuDbSIRk27xDrvgrpCtrl::GetForm()
 
 long KvSuDbSIRk27xDrvgrpCtrl::GetParamListType()
 {
-    DRVGRP_TRACE(KVRK27X_TRC_METHODS, "<>KvSuDbSIRk27xDrvgrpCtrl::GetParamListType lRet=0x%08lx", long(eFormDrvGrp));
+    KVRK27X_TRC(METHODS, "<>KvSuDbSIRk27xDrvgrpCtrl::GetParamListType lRet=0x%08lx", long(eFormDrvGrp));
     return eFormDrvGrp;
 }
 
@@ -85,43 +85,43 @@ long KvSuDbSIRk27xDrvgrpCtrl::GetParamListType()
 
 long KvSuDbSIRk27xDrvgrpCtrl::GetCurrDrvGrpIdx(short &r_nDrvGrpIdx)
 {
-    DRVGRP_TRACE(KVRK27X_TRC_METHODS, ">KvSuDbSIRk27xDrvgrpCtrl::GetCurrDrvGrpIdx");
+    KVRK27X_TRC(METHODS, ">KvSuDbSIRk27xDrvgrpCtrl::GetCurrDrvGrpIdx");
     QVariant qvValue;
     const long lRet = ReadValue(eValCurrDrvGrp, qvValue);
     if (logic())
         r_nDrvGrpIdx = static_cast<short>(qvValue.toInt());
-    DRVGRP_TRACE(KVRK27X_TRC_METHODS, "<KvSuDbSIRk27xDrvgrpCtrl::GetCurrDrvGrpIdx r_nDrvGrpIdx=%d lRet=0x%08lx",
+    KVRK27X_TRC(METHODS, "<KvSuDbSIRk27xDrvgrpCtrl::GetCurrDrvGrpIdx r_nDrvGrpIdx=%d lRet=0x%08lx",
                  int(r_nDrvGrpIdx), lRet);
     return lRet;
 }
 
 long KvSuDbSIRk27xDrvgrpCtrl::GetDrvgrpFdiList(QStringList &r_qslCboList, short &r_nListIdx, short nFktIdx)
 {
-    DRVGRP_TRACE(KVRK27X_TRC_METHODS, ">KvSuDbSIRk27xDrvgrpCtrl::GetDrvgrpFdiList nFktIdx=%d", int(nFktIdx));
+    KVRK27X_TRC(METHODS, ">KvSuDbSIRk27xDrvgrpCtrl::GetDrvgrpFdiList nFktIdx=%d", int(nFktIdx));
     r_qslCboList.clear();
     long lRet = 0;
     if (validFunction(nFktIdx)) {
         QVariant qvList;
         lRet = ReadValue(fdiListValue(nFktIdx), qvList);
         r_qslCboList = qvList.toStringList();
-        DRVGRP_TRACE(KVRK27X_TRC_METHODS, "r_qslCboList.count=%d lRet=0x%08lx", int(r_qslCboList.count()), lRet);
+        KVRK27X_TRC(METHODS, "r_qslCboList.count=%d lRet=0x%08lx", int(r_qslCboList.count()), lRet);
         if (lRet) {
             QVariant qvIndex;
             lRet = ReadValue(fdiIndexValue(nFktIdx), qvIndex);
             if (logic())
                 r_nListIdx = static_cast<short>(qvIndex.toInt());
-            DRVGRP_TRACE(KVRK27X_TRC_METHODS, "GetValue(%d)=%s", int(fdiIndexValue(nFktIdx)),
+            KVRK27X_TRC(METHODS, "GetValue(%d)=%s", int(fdiIndexValue(nFktIdx)),
                          KVRK27X_CZ(qvIndex.toString()));
         }
     }
-    DRVGRP_TRACE(KVRK27X_TRC_METHODS, "<KvSuDbSIRk27xDrvgrpCtrl::GetDrvgrpFdiList r_nListIdx=%d lRet=0x%08lx",
+    KVRK27X_TRC(METHODS, "<KvSuDbSIRk27xDrvgrpCtrl::GetDrvgrpFdiList r_nListIdx=%d lRet=0x%08lx",
                  int(r_nListIdx), lRet);
     return lRet;
 }
 
 long KvSuDbSIRk27xDrvgrpCtrl::GetSelSignal(bool &r_bSelSignal, short nSigIdx)
 {
-    DRVGRP_TRACE(KVRK27X_TRC_METHODS, ">KvSuDbSIRk27xDrvgrpCtrl::GetSelSignal nSigIdx=%d", int(nSigIdx));
+    KVRK27X_TRC(METHODS, ">KvSuDbSIRk27xDrvgrpCtrl::GetSelSignal nSigIdx=%d", int(nSigIdx));
     long lRet = 0;
     if (validSignal(nSigIdx)) {
         QVariant qvValue;
@@ -129,7 +129,7 @@ long KvSuDbSIRk27xDrvgrpCtrl::GetSelSignal(bool &r_bSelSignal, short nSigIdx)
         if (logic())
             r_bSelSignal = qvValue.toBool();
     }
-    DRVGRP_TRACE(KVRK27X_TRC_METHODS, "<KvSuDbSIRk27xDrvgrpCtrl::GetSelSignal r_bSelSignal=%d lRet=0x%08lx",
+    KVRK27X_TRC(METHODS, "<KvSuDbSIRk27xDrvgrpCtrl::GetSelSignal r_bSelSignal=%d lRet=0x%08lx",
                  int(r_bSelSignal), lRet);
     return lRet;
 }
@@ -138,23 +138,23 @@ long KvSuDbSIRk27xDrvgrpCtrl::GetSelSignal(bool &r_bSelSignal, short nSigIdx)
 
 long KvSuDbSIRk27xDrvgrpCtrl::SetDrvgrpFdiListIdx(short nListIdx, short nFktIdx)
 {
-    DRVGRP_TRACE(KVRK27X_TRC_METHODS, ">KvSuDbSIRk27xDrvgrpCtrl::SetDrvgrpFdiListIdx nListIdx=%d nFktIdx=%d",
+    KVRK27X_TRC(METHODS, ">KvSuDbSIRk27xDrvgrpCtrl::SetDrvgrpFdiListIdx nListIdx=%d nFktIdx=%d",
                  int(nListIdx), int(nFktIdx));
     long lRet = 0;
     if (validFunction(nFktIdx))
         lRet = WriteValue(fdiIndexValue(nFktIdx), QString::number(nListIdx));
-    DRVGRP_TRACE(KVRK27X_TRC_METHODS, "<KvSuDbSIRk27xDrvgrpCtrl::SetDrvgrpFdiListIdx lRet=0x%08lx", lRet);
+    KVRK27X_TRC(METHODS, "<KvSuDbSIRk27xDrvgrpCtrl::SetDrvgrpFdiListIdx lRet=0x%08lx", lRet);
     return lRet;
 }
 
 long KvSuDbSIRk27xDrvgrpCtrl::SetSelSignal(bool bSelSignal, short nFktIdx)
 {
-    DRVGRP_TRACE(KVRK27X_TRC_METHODS, ">KvSuDbSIRk27xDrvgrpCtrl::SetSelSignal bSelSignal=%d nFktIdx=%d",
+    KVRK27X_TRC(METHODS, ">KvSuDbSIRk27xDrvgrpCtrl::SetSelSignal bSelSignal=%d nFktIdx=%d",
                  int(bSelSignal), int(nFktIdx));
     long lRet = 0;
     if (validSignal(nFktIdx))
         lRet = WriteValue(signalValue(nFktIdx), bSelSignal ? QString::fromLatin1("1") : QString::fromLatin1("0"));
-    DRVGRP_TRACE(KVRK27X_TRC_METHODS, "<KvSuDbSIRk27xDrvgrpCtrl::SetSelSignal lRet=0x%08lx", lRet);
+    KVRK27X_TRC(METHODS, "<KvSuDbSIRk27xDrvgrpCtrl::SetSelSignal lRet=0x%08lx", lRet);
     return lRet;
 }
 
@@ -162,17 +162,17 @@ long KvSuDbSIRk27xDrvgrpCtrl::SetSelSignal(bool bSelSignal, short nFktIdx)
 
 long KvSuDbSIRk27xDrvgrpCtrl::SetNextDrvGrp()
 {
-    DRVGRP_TRACE(KVRK27X_TRC_METHODS, ">KvSuDbSIRk27xDrvgrpCtrl::SetNextDrvGrp");
+    KVRK27X_TRC(METHODS, ">KvSuDbSIRk27xDrvgrpCtrl::SetNextDrvGrp");
     const long lRet = SendCommand(eNextDrvGrp);
-    DRVGRP_TRACE(KVRK27X_TRC_METHODS, "<KvSuDbSIRk27xDrvgrpCtrl::SetNextDrvGrp lRet=0x%08lx", lRet);
+    KVRK27X_TRC(METHODS, "<KvSuDbSIRk27xDrvgrpCtrl::SetNextDrvGrp lRet=0x%08lx", lRet);
     return lRet;
 }
 
 long KvSuDbSIRk27xDrvgrpCtrl::SetPrevDrvGrp()
 {
-    DRVGRP_TRACE(KVRK27X_TRC_METHODS, ">KvSuDbSIRk27xDrvgrpCtrl::SetPrevDrvGrp");
+    KVRK27X_TRC(METHODS, ">KvSuDbSIRk27xDrvgrpCtrl::SetPrevDrvGrp");
     const long lRet = SendCommand(ePrevDrvGrp);
-    DRVGRP_TRACE(KVRK27X_TRC_METHODS, "<KvSuDbSIRk27xDrvgrpCtrl::SetPrevDrvGrp lRet=0x%08lx", lRet);
+    KVRK27X_TRC(METHODS, "<KvSuDbSIRk27xDrvgrpCtrl::SetPrevDrvGrp lRet=0x%08lx", lRet);
     return lRet;
 }
 
@@ -181,32 +181,32 @@ long KvSuDbSIRk27xDrvgrpCtrl::SetPrevDrvGrp()
 void KvSuDbSIRk27xDrvgrpCtrl::onMessage(const QString &rqsTitle, const QString &rqsText, bool lError,
                                         enComTypeEnum eComType, enCommandStatus eComStatus)
 {
-    DRVGRP_TRACE(KVRK27X_TRC_SLOTS, ">KvSuDbSIRk27xDrvgrpCtrl::onMessage");
+    KVRK27X_TRC(SLOTS, ">KvSuDbSIRk27xDrvgrpCtrl::onMessage");
     ShowMessage(rqsTitle, rqsText, lError, eComType, eComStatus);
-    DRVGRP_TRACE(KVRK27X_TRC_SLOTS, "<KvSuDbSIRk27xDrvgrpCtrl::onMessage");
+    KVRK27X_TRC(SLOTS, "<KvSuDbSIRk27xDrvgrpCtrl::onMessage");
 }
 
 void KvSuDbSIRk27xDrvgrpCtrl::onProgress(const QString &rqsTitle, int nPercent, const QString &strText,
                                          enProgressStatus enStatus)
 {
-    DRVGRP_TRACE(KVRK27X_TRC_SLOTS, ">KvSuDbSIRk27xDrvgrpCtrl::onProgress");
+    KVRK27X_TRC(SLOTS, ">KvSuDbSIRk27xDrvgrpCtrl::onProgress");
     ShowProgress(rqsTitle, nPercent, strText, enStatus);
-    DRVGRP_TRACE(KVRK27X_TRC_SLOTS, "<KvSuDbSIRk27xDrvgrpCtrl::onProgress");
+    KVRK27X_TRC(SLOTS, "<KvSuDbSIRk27xDrvgrpCtrl::onProgress");
 }
 
 void KvSuDbSIRk27xDrvgrpCtrl::onDialog(const QString &rqsTitle, const QString &rqsText, const QString &rqsSkText,
                                        enDialogType eDiaType)
 {
-    DRVGRP_TRACE(KVRK27X_TRC_SLOTS, ">KvSuDbSIRk27xDrvgrpCtrl::onDialog");
+    KVRK27X_TRC(SLOTS, ">KvSuDbSIRk27xDrvgrpCtrl::onDialog");
     KvSuDbSIRk27xBaseCtrl::onDialog(rqsTitle, rqsText, rqsSkText, eDiaType);
-    DRVGRP_TRACE(KVRK27X_TRC_SLOTS, "<KvSuDbSIRk27xDrvgrpCtrl::onDialog");
+    KVRK27X_TRC(SLOTS, "<KvSuDbSIRk27xDrvgrpCtrl::onDialog");
 }
 
 void KvSuDbSIRk27xDrvgrpCtrl::onUpdateValue(enValTypeEnum eValType)
 {
-    DRVGRP_TRACE(KVRK27X_TRC_SLOTS, ">KvSuDbSIRk27xDrvgrpCtrl::onUpdateValue eValType=%ld", long(eValType));
+    KVRK27X_TRC(SLOTS, ">KvSuDbSIRk27xDrvgrpCtrl::onUpdateValue eValType=%ld", long(eValType));
     if (KvSuDbSIRk27xBaseForm *pForm = GetForm())
         pForm->updateForm(KvSuDbSIRk27xFormKinds::kWholePage, 0, 0);
     KvSuDbSIRk27xBaseCtrl::onUpdateValue(eValType);
-    DRVGRP_TRACE(KVRK27X_TRC_SLOTS, "<KvSuDbSIRk27xDrvgrpCtrl::onUpdateValue");
+    KVRK27X_TRC(SLOTS, "<KvSuDbSIRk27xDrvgrpCtrl::onUpdateValue");
 }

@@ -20,8 +20,7 @@
 #define KVRK27X_TRC_FILE "kvsudbsirk27xdrvgrpform"
 #include "../../base/kvsudbsirk27xformsuitrace.h"
 
-#define DRVGRP_TRACE(...) KVRK27X_TRACE(KVRK27X_TRC_DRVGRP, KVRK27X_TRC_INIT, __VA_ARGS__)
-#define DRVGRP_TRACE_EVENT(...) KVRK27X_TRACE(KVRK27X_TRC_DRVGRP, KVRK27X_TRC_EVENTS, __VA_ARGS__)
+constexpr int kTrcClass = KVRK27X_TRC_DRVGRP;
 
 using namespace KvSuDbSIRk27xDrvgrpKinds;
 
@@ -83,7 +82,7 @@ KvGfwLabel *tableLabel(QWidget *pParent, const char *pszName, const char *pszTex
 KvSuDbSIRk27xDrvgrpForm::KvSuDbSIRk27xDrvgrpForm(QWidget *pParent, const QString &rqsName, Qt::WindowFlags flags)
     : KvSuDbSIRk27xBaseForm(pParent, rqsName, flags)
 {
-    DRVGRP_TRACE("KvSuDbSIRk27xDrvgrpForm::KvSuDbSIRk27xDrvgrpForm() >>>>>");
+    KVRK27X_TRC(INIT, "KvSuDbSIRk27xDrvgrpForm::KvSuDbSIRk27xDrvgrpForm() >>>>>");
     if (objectName().isEmpty())
         setObjectName(QString::fromLatin1("KvSuDbSIRk27xDrvgrpForm"));
     QMetaObject::connectSlotsByName(this);
@@ -116,12 +115,12 @@ KvSuDbSIRk27xDrvgrpForm::KvSuDbSIRk27xDrvgrpForm(QWidget *pParent, const QString
     setCaptionBarElementText(1, Helper::placeholder());
     setCaptionBarVisible(true);
     setHmiColors(true);
-    DRVGRP_TRACE("KvSuDbSIRk27xDrvgrpForm::KvSuDbSIRk27xDrvgrpForm() <<<<<");
+    KVRK27X_TRC(INIT, "KvSuDbSIRk27xDrvgrpForm::KvSuDbSIRk27xDrvgrpForm() <<<<<");
 }
 
 KvSuDbSIRk27xDrvgrpForm::~KvSuDbSIRk27xDrvgrpForm()
 {
-    DRVGRP_TRACE(">KvSuDbSIRk27xDrvgrpForm::~KvSuDbSIRk27xDrvgrpForm() >>>>>");
+    KVRK27X_TRC(INIT, ">KvSuDbSIRk27xDrvgrpForm::~KvSuDbSIRk27xDrvgrpForm() >>>>>");
     disconnectData();
     // the host's tooltip registry must not outlive the form's base while the boxes are deleted
     for (KvGfwComboBox *pCbo : m_pCboSelFdi)
@@ -132,7 +131,7 @@ KvSuDbSIRk27xDrvgrpForm::~KvSuDbSIRk27xDrvgrpForm()
     if (m_pDrvgrpCtrl)
         m_pDrvgrpCtrl->SetFormIsActive(false);
     removeTextResource(QString::fromLatin1(kTextFile));
-    DRVGRP_TRACE("<KvSuDbSIRk27xDrvgrpForm::~KvSuDbSIRk27xDrvgrpForm() <<<<<");
+    KVRK27X_TRC(INIT, "<KvSuDbSIRk27xDrvgrpForm::~KvSuDbSIRk27xDrvgrpForm() <<<<<");
 }
 
 KvSuDbSIRk27xBaseCtrl *KvSuDbSIRk27xDrvgrpForm::GetCtrl()
@@ -161,7 +160,7 @@ int KvSuDbSIRk27xDrvgrpForm::signalRowOf(const QObject *pObject) const
 
 void KvSuDbSIRk27xDrvgrpForm::formInitialized()
 {
-    DRVGRP_TRACE(">KvSuDbSIRk27xDrvgrpForm::formInitialized");
+    KVRK27X_TRC(INIT, ">KvSuDbSIRk27xDrvgrpForm::formInitialized");
     m_bUpdating = true;
     initWidgetsPos();
     initWidgetsText();
@@ -169,14 +168,14 @@ void KvSuDbSIRk27xDrvgrpForm::formInitialized()
     if (KvGfwHmiDialog *pDialog = dialog())
         resolutionChanged(pDialog->resolution());
     m_bUpdating = false;
-    DRVGRP_TRACE("<KvSuDbSIRk27xDrvgrpForm::formInitialized");
+    KVRK27X_TRC(INIT, "<KvSuDbSIRk27xDrvgrpForm::formInitialized");
 }
 
 void KvSuDbSIRk27xDrvgrpForm::initWidgetsPos()
 {
-    DRVGRP_TRACE(">KvSuDbSIRk27xDrvgrpForm::initWidgetsPos");
+    KVRK27X_TRC(INIT, ">KvSuDbSIRk27xDrvgrpForm::initWidgetsPos");
     if (!m_pSvgDrvGrp) {
-        DRVGRP_TRACE("<KvSuDbSIRk27xDrvgrpForm::initWidgetsPos no picture");
+        KVRK27X_TRC(INIT, "<KvSuDbSIRk27xDrvgrpForm::initWidgetsPos no picture");
         return;
     }
     // (1)
@@ -210,19 +209,19 @@ void KvSuDbSIRk27xDrvgrpForm::initWidgetsPos()
 
     // (4) locked until the first redraw tells the mode
     formObjectsState(true);
-    DRVGRP_TRACE("<KvSuDbSIRk27xDrvgrpForm::initWidgetsPos");
+    KVRK27X_TRC(INIT, "<KvSuDbSIRk27xDrvgrpForm::initWidgetsPos");
 }
 
 void KvSuDbSIRk27xDrvgrpForm::DrawTable(int nTable)
 {
-    DRVGRP_TRACE(">KvSuDbSIRk27xDrvgrpForm::DrawTable nTable=%d", nTable);
+    KVRK27X_TRC(INIT, ">KvSuDbSIRk27xDrvgrpForm::DrawTable nTable=%d", nTable);
     if (!m_pSvgDrvGrp || (nTable != kFdiTable && nTable != kSignalTable)) {
-        DRVGRP_TRACE("<KvSuDbSIRk27xDrvgrpForm::DrawTable nothing to draw");
+        KVRK27X_TRC(INIT, "<KvSuDbSIRk27xDrvgrpForm::DrawTable nothing to draw");
         return;
     }
     KvSvgTable *pTable = m_pSvgDrvGrp->getSvgTable(12, 3);
     if (!pTable) {
-        DRVGRP_TRACE("<KvSuDbSIRk27xDrvgrpForm::DrawTable no table");
+        KVRK27X_TRC(INIT, "<KvSuDbSIRk27xDrvgrpForm::DrawTable no table");
         return;
     }
     auto x = [this](const char *pszId) {
@@ -283,7 +282,7 @@ void KvSuDbSIRk27xDrvgrpForm::DrawTable(int nTable)
         const QPointF p2 = x("p2"), p4 = x("p4"), lab3 = x("lab3");
         m_pSvgDrvGrp->addWidgetToPos(pTable, x("tab2"), 77, 0, lab3.x() - p4.x(), p2.y() - p4.y());
     }
-    DRVGRP_TRACE("<KvSuDbSIRk27xDrvgrpForm::DrawTable");
+    KVRK27X_TRC(INIT, "<KvSuDbSIRk27xDrvgrpForm::DrawTable");
 }
 
 QString KvSuDbSIRk27xDrvgrpForm::titleText()
@@ -295,7 +294,7 @@ QString KvSuDbSIRk27xDrvgrpForm::titleText()
 
 void KvSuDbSIRk27xDrvgrpForm::initWidgetsText()
 {
-    DRVGRP_TRACE(">KvSuDbSIRk27xDrvgrpForm::initWidgetsText");
+    KVRK27X_TRC(INIT, ">KvSuDbSIRk27xDrvgrpForm::initWidgetsText");
     auto text = [this](const char *pszId) {
         const QString qsText = readText(QString::fromLatin1(pszId), nullptr, -2, -2);
         return qsText.isEmpty() ? QString::fromLatin1(" ") : qsText;
@@ -326,57 +325,57 @@ void KvSuDbSIRk27xDrvgrpForm::initWidgetsText()
     fitStateLabel();
     if (m_pLblInterface)
         m_pLblInterface->setText(text("RK27X_INTERFACE_TABLE"));
-    DRVGRP_TRACE("<KvSuDbSIRk27xDrvgrpForm::initWidgetsText");
+    KVRK27X_TRC(INIT, "<KvSuDbSIRk27xDrvgrpForm::initWidgetsText");
 }
 
 void KvSuDbSIRk27xDrvgrpForm::connectData()
 {
-    DRVGRP_TRACE(">KvSuDbSIRk27xDrvgrpForm::connectData");
+    KVRK27X_TRC(INIT, ">KvSuDbSIRk27xDrvgrpForm::connectData");
     for (int f = 0; f < kFdiRows; ++f) {
         KvGfwComboBox *pCbo = m_pCboSelFdi[f];
         bool bRet = pCbo
                     && connect(pCbo, qOverload<int, const QWidget *>(&KvGfwComboBox::currentIndexChanged), this,
                                &KvSuDbSIRk27xDrvgrpForm::slotCboIdxChanged);
-        DRVGRP_TRACE("connect m_pCboSelFdi%d slotCboIdxChanged bRet=%s", f, boolText(bRet));
+        KVRK27X_TRC(INIT, "connect m_pCboSelFdi%d slotCboIdxChanged bRet=%s", f, boolText(bRet));
         bRet = pCbo && connect(pCbo, &KvGfwComboBox::gotFocus, this, &KvSuDbSIRk27xDrvgrpForm::slotGotFocus);
-        DRVGRP_TRACE("connect m_pCboSelFdi%d slotGotFocus bRet=%s", f, boolText(bRet));
+        KVRK27X_TRC(INIT, "connect m_pCboSelFdi%d slotGotFocus bRet=%s", f, boolText(bRet));
         bRet = pCbo
                && connect(pCbo, qOverload<int, const QWidget *>(&KvGfwComboBox::highlighted), this,
                           &KvSuDbSIRk27xDrvgrpForm::slotCboIdxHighlighted);
-        DRVGRP_TRACE("connect m_pCboSelFdi%d slotCboIdxHighlighted bRet=%s", f, boolText(bRet));
+        KVRK27X_TRC(INIT, "connect m_pCboSelFdi%d slotCboIdxHighlighted bRet=%s", f, boolText(bRet));
     }
     for (int s = 0; s < kSignalRows; ++s) {
         const bool bRet = m_pChkSelSignal[s]
                           && connect(m_pChkSelSignal[s], &QCheckBox::stateChanged, this,
                                      &KvSuDbSIRk27xDrvgrpForm::slotChkStateChanged);
-        DRVGRP_TRACE("connect m_pChkSelSignal%d slotChkStateChanged bRet=%s", s, boolText(bRet));
+        KVRK27X_TRC(INIT, "connect m_pChkSelSignal%d slotChkStateChanged bRet=%s", s, boolText(bRet));
     }
-    DRVGRP_TRACE("<KvSuDbSIRk27xDrvgrpForm::connectData");
+    KVRK27X_TRC(INIT, "<KvSuDbSIRk27xDrvgrpForm::connectData");
 }
 
 void KvSuDbSIRk27xDrvgrpForm::disconnectData()
 {
-    DRVGRP_TRACE(">KvSuDbSIRk27xDrvgrpForm::disconnectData");
+    KVRK27X_TRC(INIT, ">KvSuDbSIRk27xDrvgrpForm::disconnectData");
     for (int f = 0; f < kFdiRows; ++f) {
         KvGfwComboBox *pCbo = m_pCboSelFdi[f];
         bool bRet = pCbo
                     && disconnect(pCbo, qOverload<int, const QWidget *>(&KvGfwComboBox::currentIndexChanged), this,
                                   &KvSuDbSIRk27xDrvgrpForm::slotCboIdxChanged);
-        DRVGRP_TRACE("disconnect m_pCboSelFdi%d slotCboIdxChanged bRet=%s", f, boolText(bRet));
+        KVRK27X_TRC(INIT, "disconnect m_pCboSelFdi%d slotCboIdxChanged bRet=%s", f, boolText(bRet));
         bRet = pCbo && disconnect(pCbo, &KvGfwComboBox::gotFocus, this, &KvSuDbSIRk27xDrvgrpForm::slotGotFocus);
-        DRVGRP_TRACE("disconnect m_pCboSelFdi%d slotGotFocus bRet=%s", f, boolText(bRet));
+        KVRK27X_TRC(INIT, "disconnect m_pCboSelFdi%d slotGotFocus bRet=%s", f, boolText(bRet));
         bRet = pCbo
                && disconnect(pCbo, qOverload<int, const QWidget *>(&KvGfwComboBox::highlighted), this,
                              &KvSuDbSIRk27xDrvgrpForm::slotCboIdxHighlighted);
-        DRVGRP_TRACE("disconnect m_pCboSelFdi%d slotCboIdxHighlighted bRet=%s", f, boolText(bRet));
+        KVRK27X_TRC(INIT, "disconnect m_pCboSelFdi%d slotCboIdxHighlighted bRet=%s", f, boolText(bRet));
     }
     for (int s = 0; s < kSignalRows; ++s) {
         const bool bRet = m_pChkSelSignal[s]
                           && disconnect(m_pChkSelSignal[s], &QCheckBox::stateChanged, this,
                                         &KvSuDbSIRk27xDrvgrpForm::slotChkStateChanged);
-        DRVGRP_TRACE("disconnect m_pChkSelSignal%d slotChkStateChanged bRet=%s", s, boolText(bRet));
+        KVRK27X_TRC(INIT, "disconnect m_pChkSelSignal%d slotChkStateChanged bRet=%s", s, boolText(bRet));
     }
-    DRVGRP_TRACE("<KvSuDbSIRk27xDrvgrpForm::disconnectData");
+    KVRK27X_TRC(INIT, "<KvSuDbSIRk27xDrvgrpForm::disconnectData");
 }
 
 void KvSuDbSIRk27xDrvgrpForm::fitStateLabel()
@@ -421,41 +420,41 @@ void KvSuDbSIRk27xDrvgrpForm::resizeEvent(QResizeEvent *pEvent)
 
 void KvSuDbSIRk27xDrvgrpForm::resolutionChanged(const QSize &size)
 {
-    DRVGRP_TRACE(">KvSuDbSIRk27xDrvgrpForm::resolutionChanged");
+    KVRK27X_TRC(INIT, ">KvSuDbSIRk27xDrvgrpForm::resolutionChanged");
     fitStateLabel();
     if (m_pSvgDrvGrp)
         m_pSvgDrvGrp->resolutionChanged(size);
     KvSuDbSIRk27xBaseForm::resolutionChanged(size);
-    DRVGRP_TRACE("<KvSuDbSIRk27xDrvgrpForm::resolutionChanged");
+    KVRK27X_TRC(INIT, "<KvSuDbSIRk27xDrvgrpForm::resolutionChanged");
 }
 
 void KvSuDbSIRk27xDrvgrpForm::showEvent(QShowEvent *pEvent)
 {
-    DRVGRP_TRACE(">KvSuDbSIRk27xDrvgrpForm::showEvent");
+    KVRK27X_TRC(INIT, ">KvSuDbSIRk27xDrvgrpForm::showEvent");
     if (m_pDrvgrpCtrl)
         m_pDrvgrpCtrl->SetFormIsActive(true);
     KvSuDbSIRk27xBaseForm::showEvent(pEvent);
     fitStateLabel();
     if (m_pSvgDrvGrp)
         m_pSvgDrvGrp->setWidgetPosToSvg(size());
-    DRVGRP_TRACE("<KvSuDbSIRk27xDrvgrpForm::showEvent");
+    KVRK27X_TRC(INIT, "<KvSuDbSIRk27xDrvgrpForm::showEvent");
 }
 
 void KvSuDbSIRk27xDrvgrpForm::hideEvent(QHideEvent *pEvent)
 {
-    DRVGRP_TRACE(">KvSuDbSIRk27xDrvgrpForm::hideEvent");
+    KVRK27X_TRC(INIT, ">KvSuDbSIRk27xDrvgrpForm::hideEvent");
     if (m_pDrvgrpCtrl)
         m_pDrvgrpCtrl->SetFormIsActive(false);
     KvSuDbSIRk27xBaseForm::hideEvent(pEvent);
-    DRVGRP_TRACE("<KvSuDbSIRk27xDrvgrpForm::hideEvent");
+    KVRK27X_TRC(INIT, "<KvSuDbSIRk27xDrvgrpForm::hideEvent");
 }
 
 QWidget *KvSuDbSIRk27xDrvgrpForm::getFocusWidgetOnFormActivate(QWidget *pParent)
 {
-    DRVGRP_TRACE(">KvSuDbSIRk27xDrvgrpForm::getFocusWidgetOnFormActivate");
+    KVRK27X_TRC(INIT, ">KvSuDbSIRk27xDrvgrpForm::getFocusWidgetOnFormActivate");
     QWidget *pFocus =
         m_pCboSelFdi[0] ? m_pCboSelFdi[0] : KvSuDbSIRk27xBaseForm::getFocusWidgetOnFormActivate(pParent);
-    DRVGRP_TRACE("<KvSuDbSIRk27xDrvgrpForm::getFocusWidgetOnFormActivate");
+    KVRK27X_TRC(INIT, "<KvSuDbSIRk27xDrvgrpForm::getFocusWidgetOnFormActivate");
     return pFocus;
 }
 
@@ -477,7 +476,7 @@ bool KvSuDbSIRk27xDrvgrpForm::lockState()
 
 void KvSuDbSIRk27xDrvgrpForm::updateForm(int eValTyp, int iTable, int index)
 {
-    DRVGRP_TRACE(">KvSuDbSIRk27xDrvgrpForm::updateForm eValTyp=%d iTable=%d index=%d", eValTyp, iTable, index);
+    KVRK27X_TRC(INIT, ">KvSuDbSIRk27xDrvgrpForm::updateForm eValTyp=%d iTable=%d index=%d", eValTyp, iTable, index);
     // nested redraws (a write announced at once) must not end the outer guard early
     const bool bWasUpdating = m_bUpdating;
     m_bUpdating = true;
@@ -512,12 +511,12 @@ void KvSuDbSIRk27xDrvgrpForm::updateForm(int eValTyp, int iTable, int index)
         break;
     }
     m_bUpdating = bWasUpdating;
-    DRVGRP_TRACE("<KvSuDbSIRk27xDrvgrpForm::updateForm");
+    KVRK27X_TRC(INIT, "<KvSuDbSIRk27xDrvgrpForm::updateForm");
 }
 
 void KvSuDbSIRk27xDrvgrpForm::initWidgetsValue()
 {
-    DRVGRP_TRACE(">KvSuDbSIRk27xDrvgrpForm::initWidgetsValue");
+    KVRK27X_TRC(INIT, ">KvSuDbSIRk27xDrvgrpForm::initWidgetsValue");
     // (1)
     setCaptionBarElementText(0, titleText());
     QString qsText;
@@ -535,14 +534,14 @@ void KvSuDbSIRk27xDrvgrpForm::initWidgetsValue()
         getData(kSelSignal, qsText, kSignalTable, s);
         m_pChkSelSignal[s]->setChecked(qsText == QLatin1String("1"));
     }
-    DRVGRP_TRACE("<KvSuDbSIRk27xDrvgrpForm::initWidgetsValue");
+    KVRK27X_TRC(INIT, "<KvSuDbSIRk27xDrvgrpForm::initWidgetsValue");
 }
 
 void KvSuDbSIRk27xDrvgrpForm::getData(int eValTyp, QString &rqsValue, int iTable, int index)
 {
-    DRVGRP_TRACE(">KvSuDbSIRk27xDrvgrpForm::getData eValTyp=%d iTable=%d index=%d", eValTyp, iTable, index);
+    KVRK27X_TRC(INIT, ">KvSuDbSIRk27xDrvgrpForm::getData eValTyp=%d iTable=%d index=%d", eValTyp, iTable, index);
     if (!m_pDrvgrpCtrl) {
-        DRVGRP_TRACE("<KvSuDbSIRk27xDrvgrpForm::getData no controller");
+        KVRK27X_TRC(INIT, "<KvSuDbSIRk27xDrvgrpForm::getData no controller");
         return;
     }
     KvSuDbSIRk27xDrvgrpCtrl &ctrl = *m_pDrvgrpCtrl;
@@ -577,12 +576,12 @@ void KvSuDbSIRk27xDrvgrpForm::getData(int eValTyp, QString &rqsValue, int iTable
         rqsValue = Helper::placeholder();
         break;
     }
-    DRVGRP_TRACE("<KvSuDbSIRk27xDrvgrpForm::getData rqsValue=%s", KVRK27X_CZ(rqsValue));
+    KVRK27X_TRC(INIT, "<KvSuDbSIRk27xDrvgrpForm::getData rqsValue=%s", KVRK27X_CZ(rqsValue));
 }
 
 void KvSuDbSIRk27xDrvgrpForm::getData(int eValTyp, QStringList &rqslList, short &rnIndex, int iTable, int index)
 {
-    DRVGRP_TRACE(">KvSuDbSIRk27xDrvgrpForm::getData eValTyp=%d iTable=%d index=%d", eValTyp, iTable, index);
+    KVRK27X_TRC(INIT, ">KvSuDbSIRk27xDrvgrpForm::getData eValTyp=%d iTable=%d index=%d", eValTyp, iTable, index);
     QStringList qslList;
     short nIndex = 0;
     long lRet = 0;
@@ -596,26 +595,26 @@ void KvSuDbSIRk27xDrvgrpForm::getData(int eValTyp, QStringList &rqslList, short 
         rqslList = QStringList(Helper::placeholder());
         rnIndex = 0;
     }
-    DRVGRP_TRACE("<KvSuDbSIRk27xDrvgrpForm::getData count=%d rnIndex=%d", int(rqslList.count()), int(rnIndex));
+    KVRK27X_TRC(INIT, "<KvSuDbSIRk27xDrvgrpForm::getData count=%d rnIndex=%d", int(rqslList.count()), int(rnIndex));
 }
 
 void KvSuDbSIRk27xDrvgrpForm::setCboText(int eValTyp, KvGfwComboBox *pCbo, int iTable, int index)
 {
-    DRVGRP_TRACE(">KvSuDbSIRk27xDrvgrpForm::setCboText eValTyp=%d iTable=%d index=%d", eValTyp, iTable, index);
+    KVRK27X_TRC(INIT, ">KvSuDbSIRk27xDrvgrpForm::setCboText eValTyp=%d iTable=%d index=%d", eValTyp, iTable, index);
     if (!pCbo) {
-        DRVGRP_TRACE("<KvSuDbSIRk27xDrvgrpForm::setCboText no combo box");
+        KVRK27X_TRC(INIT, "<KvSuDbSIRk27xDrvgrpForm::setCboText no combo box");
         return;
     }
     QStringList qslList;
     short nIndex = 0;
     getData(eValTyp, qslList, nIndex, iTable, index);
     Helper::fillCombo(pCbo, qslList, nIndex);
-    DRVGRP_TRACE("<KvSuDbSIRk27xDrvgrpForm::setCboText");
+    KVRK27X_TRC(INIT, "<KvSuDbSIRk27xDrvgrpForm::setCboText");
 }
 
 void KvSuDbSIRk27xDrvgrpForm::setData(int eValTyp, QString &rqsValue, int iTable, int index)
 {
-    DRVGRP_TRACE(">KvSuDbSIRk27xDrvgrpForm::setData eValTyp=%d iTable=%d index=%d", eValTyp, iTable, index);
+    KVRK27X_TRC(INIT, ">KvSuDbSIRk27xDrvgrpForm::setData eValTyp=%d iTable=%d index=%d", eValTyp, iTable, index);
     long lRet = 0;
     if (m_pDrvgrpCtrl) {
         KvSuDbSIRk27xDrvgrpCtrl &ctrl = *m_pDrvgrpCtrl;
@@ -640,12 +639,12 @@ void KvSuDbSIRk27xDrvgrpForm::setData(int eValTyp, QString &rqsValue, int iTable
     }
     if (!lRet)
         rqsValue = Helper::placeholder();
-    DRVGRP_TRACE("<KvSuDbSIRk27xDrvgrpForm::setData lRet=0x%08lx", lRet);
+    KVRK27X_TRC(INIT, "<KvSuDbSIRk27xDrvgrpForm::setData lRet=0x%08lx", lRet);
 }
 
 void KvSuDbSIRk27xDrvgrpForm::formObjectsState(bool bLock)
 {
-    DRVGRP_TRACE(">KvSuDbSIRk27xDrvgrpForm::formObjectsState bLock=%d", int(bLock));
+    KVRK27X_TRC(INIT, ">KvSuDbSIRk27xDrvgrpForm::formObjectsState bLock=%d", int(bLock));
     for (KvGfwComboBox *pCbo : m_pCboSelFdi)
         if (pCbo)
             pCbo->setNoInput(bLock);
@@ -655,7 +654,7 @@ void KvSuDbSIRk27xDrvgrpForm::formObjectsState(bool bLock)
     if (m_bInputLocked && !bLock && m_pCboSelFdi[0])
         m_pCboSelFdi[0]->setFocus(Qt::OtherFocusReason);
     m_bInputLocked = bLock;
-    DRVGRP_TRACE("<KvSuDbSIRk27xDrvgrpForm::formObjectsState");
+    KVRK27X_TRC(INIT, "<KvSuDbSIRk27xDrvgrpForm::formObjectsState");
 }
 
 // ---- the operator's edits ----------------------------------------------------------
@@ -664,7 +663,7 @@ void KvSuDbSIRk27xDrvgrpForm::slotCboIdxChanged(int index, const QWidget *pWidge
 {
     if (m_bUpdating)
         return;
-    DRVGRP_TRACE(">KvSuDbSIRk27xDrvgrpForm::slotCboIdxChanged index=%d", index);
+    KVRK27X_TRC(INIT, ">KvSuDbSIRk27xDrvgrpForm::slotCboIdxChanged index=%d", index);
     const int nRow = fdiRowOf(pWidget);
     if (nRow >= 0) {
         QString qsValue = QString::number(index);
@@ -673,20 +672,20 @@ void KvSuDbSIRk27xDrvgrpForm::slotCboIdxChanged(int index, const QWidget *pWidge
         KvGfwComboBox *pCbo = m_pCboSelFdi[nRow];
         Helper::comboToolTip(this, pCbo, pCbo->currentText());
     }
-    DRVGRP_TRACE("<KvSuDbSIRk27xDrvgrpForm::slotCboIdxChanged");
+    KVRK27X_TRC(INIT, "<KvSuDbSIRk27xDrvgrpForm::slotCboIdxChanged");
 }
 
 void KvSuDbSIRk27xDrvgrpForm::slotChkStateChanged(int state)
 {
     if (m_bUpdating)
         return;
-    DRVGRP_TRACE(">KvSuDbSIRk27xDrvgrpForm::slotChkStateChanged state=%d", state);
+    KVRK27X_TRC(INIT, ">KvSuDbSIRk27xDrvgrpForm::slotChkStateChanged state=%d", state);
     const int nRow = signalRowOf(sender());
     if (nRow >= 0) {
         QString qsValue = QString::number(state);
         setData(kSelSignal, qsValue, kSignalTable, nRow);
     }
-    DRVGRP_TRACE("<KvSuDbSIRk27xDrvgrpForm::slotChkStateChanged");
+    KVRK27X_TRC(INIT, "<KvSuDbSIRk27xDrvgrpForm::slotChkStateChanged");
 }
 
 void KvSuDbSIRk27xDrvgrpForm::slotCboIdxHighlighted(int index, const QWidget *pWidget)
@@ -698,7 +697,7 @@ void KvSuDbSIRk27xDrvgrpForm::slotCboIdxHighlighted(int index, const QWidget *pW
         return;
     KvGfwComboBox *pCbo = m_pCboSelFdi[nRow];
     const QString qsText = pCbo->itemText(index);
-    DRVGRP_TRACE("<--> KvSuDbSIRk27xDrvgrpForm::slotCboIdxHighlighted %d %s", index, KVRK27X_CZ(qsText));
+    KVRK27X_TRC(INIT, "<--> KvSuDbSIRk27xDrvgrpForm::slotCboIdxHighlighted %d %s", index, KVRK27X_CZ(qsText));
     Helper::comboToolTip(this, pCbo, qsText);
 }
 
@@ -709,10 +708,10 @@ void KvSuDbSIRk27xDrvgrpForm::slotGotFocus(QWidget *pWidget)
     const int nRow = fdiRowOf(pWidget);
     if (nRow < 0)
         return;
-    DRVGRP_TRACE(">KvSuDbSIRk27xDrvgrpForm::slotGotFocus row=%d", nRow);
+    KVRK27X_TRC(INIT, ">KvSuDbSIRk27xDrvgrpForm::slotGotFocus row=%d", nRow);
     KvGfwComboBox *pCbo = m_pCboSelFdi[nRow];
     Helper::comboToolTip(this, pCbo, pCbo->currentText());
-    DRVGRP_TRACE("<KvSuDbSIRk27xDrvgrpForm::slotGotFocus");
+    KVRK27X_TRC(INIT, "<KvSuDbSIRk27xDrvgrpForm::slotGotFocus");
 }
 
 // ---- tooltips, softkeys, help, language ----------------------------------------------
@@ -730,7 +729,7 @@ void KvSuDbSIRk27xDrvgrpForm::getToolTipInfo(QWidget *pWidget, QRect &rRect, QSt
 
 void KvSuDbSIRk27xDrvgrpForm::onFunction(const QString &rszFunction, const QString &rszArgs, bool &rbHandled)
 {
-    DRVGRP_TRACE(">KvSuDbSIRk27xDrvgrpForm::onFunction rszFunction=%s", KVRK27X_CZ(rszFunction));
+    KVRK27X_TRC(INIT, ">KvSuDbSIRk27xDrvgrpForm::onFunction rszFunction=%s", KVRK27X_CZ(rszFunction));
     if (rszFunction == QLatin1String("DrvGrpNext")) {
         if (m_pDrvgrpCtrl)
             m_pDrvgrpCtrl->SetNextDrvGrp();
@@ -742,7 +741,7 @@ void KvSuDbSIRk27xDrvgrpForm::onFunction(const QString &rszFunction, const QStri
     } else if (!rbHandled) {
         KvSuDbSIRk27xBaseForm::onFunction(rszFunction, rszArgs, rbHandled);
     }
-    DRVGRP_TRACE("<KvSuDbSIRk27xDrvgrpForm::onFunction rbHandled=%d", int(rbHandled));
+    KVRK27X_TRC(INIT, "<KvSuDbSIRk27xDrvgrpForm::onFunction rbHandled=%d", int(rbHandled));
 }
 
 void KvSuDbSIRk27xDrvgrpForm::onHelp(QString &rszDocument, QString &rszAnchor, bool &rbHandled)
@@ -750,16 +749,16 @@ void KvSuDbSIRk27xDrvgrpForm::onHelp(QString &rszDocument, QString &rszAnchor, b
     Q_UNUSED(rszAnchor)
     rbHandled = true;
     rszDocument = QString::fromLatin1(kHelpDocument);
-    DRVGRP_TRACE_EVENT(">KvSuDbSIRk27xDrvgrpForm::onHelp rszDocument=%s", KVRK27X_CZ(rszDocument));
-    DRVGRP_TRACE_EVENT("<KvSuDbSIRk27xDrvgrpForm::onHelp");
+    KVRK27X_TRC(EVENTS, ">KvSuDbSIRk27xDrvgrpForm::onHelp rszDocument=%s", KVRK27X_CZ(rszDocument));
+    KVRK27X_TRC(EVENTS, "<KvSuDbSIRk27xDrvgrpForm::onHelp");
 }
 
 void KvSuDbSIRk27xDrvgrpForm::onLanguageChanged(const QString &rszLanguage)
 {
-    DRVGRP_TRACE_EVENT(">KvSuDbSIRk27xDrvgrpForm::onLanguageChanged rszLanguage=%s", KVRK27X_CZ(rszLanguage));
+    KVRK27X_TRC(EVENTS, ">KvSuDbSIRk27xDrvgrpForm::onLanguageChanged rszLanguage=%s", KVRK27X_CZ(rszLanguage));
     initWidgetsText();
     QString qsLanguage = rszLanguage;
     setData(kLanguage, qsLanguage, 0, 0);
     KvSuDbSIRk27xBaseForm::onLanguageChanged(rszLanguage);
-    DRVGRP_TRACE_EVENT("<KvSuDbSIRk27xDrvgrpForm::onLanguageChanged");
+    KVRK27X_TRC(EVENTS, "<KvSuDbSIRk27xDrvgrpForm::onLanguageChanged");
 }

@@ -10,8 +10,7 @@
 
 // The controller traces under the configuration page's class bit, except the reads of the test
 // flag and of the LED state, which trace under the inputs page's bit.
-#define INPUTS_TRACE(cat, ...) KVRK27X_TRACE(KVRK27X_TRC_CONF, cat, __VA_ARGS__)
-#define INPUTS_OWN_TRACE(cat, ...) KVRK27X_TRACE(KVRK27X_TRC_INPUTS, cat, __VA_ARGS__)
+constexpr int kTrcClass = KVRK27X_TRC_CONF;
 
 namespace {
 // First F-DI number of each terminal.
@@ -61,14 +60,14 @@ void terminalOf(int nFdi, int &rnTerminal, int &rnChannel)
 
 KvSuDbSIRk27xInputsCtrl::KvSuDbSIRk27xInputsCtrl()
 {
-    INPUTS_TRACE(KVRK27X_TRC_INIT, ">KvSuDbSIRk27xInputsCtrl::KvSuDbSIRk27xInputsCtrl() >>>>>");
-    INPUTS_TRACE(KVRK27X_TRC_INIT, "<KvSuDbSIRk27xInputsCtrl::KvSuDbSIRk27xInputsCtrl() <<<<<");
+    KVRK27X_TRC(INIT, ">KvSuDbSIRk27xInputsCtrl::KvSuDbSIRk27xInputsCtrl() >>>>>");
+    KVRK27X_TRC(INIT, "<KvSuDbSIRk27xInputsCtrl::KvSuDbSIRk27xInputsCtrl() <<<<<");
 }
 
 KvSuDbSIRk27xInputsCtrl::~KvSuDbSIRk27xInputsCtrl()
 {
-    INPUTS_TRACE(KVRK27X_TRC_INIT, ">KvSuDbSIRk27xInputsCtrl::~KvSuDbSIRk27xInputsCtrl() >>>>>");
-    INPUTS_TRACE(KVRK27X_TRC_INIT, "<KvSuDbSIRk27xInputsCtrl::~KvSuDbSIRk27xInputsCtrl() <<<<<");
+    KVRK27X_TRC(INIT, ">KvSuDbSIRk27xInputsCtrl::~KvSuDbSIRk27xInputsCtrl() >>>>>");
+    KVRK27X_TRC(INIT, "<KvSuDbSIRk27xInputsCtrl::~KvSuDbSIRk27xInputsCtrl() <<<<<");
 }
 
 short KvSuDbSIRk27xInputsCtrl::channelCount(short nTerminalIdx)
@@ -85,25 +84,25 @@ short KvSuDbSIRk27xInputsCtrl::fdiNumber(short nTerminalIdx, short nFdiIdx)
 
 long KvSuDbSIRk27xInputsCtrl::Init(KvSuDbSIRk27xBaseForm *pForm)
 {
-    INPUTS_TRACE(KVRK27X_TRC_INIT, ">KvSuDbSIRk27xInputsCtrl::Init");
+    KVRK27X_TRC(INIT, ">KvSuDbSIRk27xInputsCtrl::Init");
     m_pForm = pForm;
     const long lRet = KvSuDbSIRk27xBaseCtrl::Init(nullptr);
-    INPUTS_TRACE(KVRK27X_TRC_INIT, "<KvSuDbSIRk27xInputsCtrl::Init lRet=0x%08lx", lRet);
+    KVRK27X_TRC(INIT, "<KvSuDbSIRk27xInputsCtrl::Init lRet=0x%08lx", lRet);
     return lRet;
 }
 
 void KvSuDbSIRk27xInputsCtrl::SetFormIsActive(bool bAktiv)
 {
-    INPUTS_TRACE(KVRK27X_TRC_METHODS, ">KvSuDbSIRk27xInputsCtrl::SetFormIsActive bAktiv=%d", int(bAktiv));
+    KVRK27X_TRC(METHODS, ">KvSuDbSIRk27xInputsCtrl::SetFormIsActive bAktiv=%d", int(bAktiv));
     KvSuDbSIRk27xBaseCtrl::SetFormIsActive(bAktiv);
-    INPUTS_TRACE(KVRK27X_TRC_METHODS, "<KvSuDbSIRk27xInputsCtrl::SetFormIsActive");
+    KVRK27X_TRC(METHODS, "<KvSuDbSIRk27xInputsCtrl::SetFormIsActive");
 }
 
 long KvSuDbSIRk27xInputsCtrl::SetLoadFormData()
 {
-    INPUTS_TRACE(KVRK27X_TRC_INIT, ">KvSuDbSIRk27xInputsCtrl::SetLoadFormData");
+    KVRK27X_TRC(INIT, ">KvSuDbSIRk27xInputsCtrl::SetLoadFormData");
     const long lRet = SendCommand(eLoadInputs);
-    INPUTS_TRACE(KVRK27X_TRC_INIT, "<KvSuDbSIRk27xInputsCtrl::SetLoadFormData lRet=0x%08lx", lRet);
+    KVRK27X_TRC(INIT, "<KvSuDbSIRk27xInputsCtrl::SetLoadFormData lRet=0x%08lx", lRet);
     return lRet;
 }
 
@@ -114,9 +113,9 @@ KvSuDbSIRk27xBaseForm *KvSuDbSIRk27xInputsCtrl::GetForm()
 
 long KvSuDbSIRk27xInputsCtrl::GetParamListType()
 {
-    INPUTS_TRACE(KVRK27X_TRC_METHODS, ">KvSuDbSIRk27xInputsCtrl::GetParamListType");
+    KVRK27X_TRC(METHODS, ">KvSuDbSIRk27xInputsCtrl::GetParamListType");
     const long lRet = eFormInputs;
-    INPUTS_TRACE(KVRK27X_TRC_METHODS, "<KvSuDbSIRk27xInputsCtrl::GetParamListType lRet=0x%08lx", lRet);
+    KVRK27X_TRC(METHODS, "<KvSuDbSIRk27xInputsCtrl::GetParamListType lRet=0x%08lx", lRet);
     return lRet;
 }
 
@@ -125,7 +124,7 @@ long KvSuDbSIRk27xInputsCtrl::GetParamListType()
 long KvSuDbSIRk27xInputsCtrl::GetInputValDigitalInputsModeList(QStringList &r_qslCboList, short &r_nListIdx,
                                                                short nTerminalIdx, short nFdiIdx)
 {
-    INPUTS_TRACE(KVRK27X_TRC_METHODS,
+    KVRK27X_TRC(METHODS,
                  ">KvSuDbSIRk27xInputsCtrl::GetInputValDigitalInputsModeList nTerminalIdx=%d nFdiIdx=%d",
                  int(nTerminalIdx), int(nFdiIdx));
     const short nFdi = fdiNumber(nTerminalIdx, nFdiIdx);
@@ -136,14 +135,14 @@ long KvSuDbSIRk27xInputsCtrl::GetInputValDigitalInputsModeList(QStringList &r_qs
         QVariant qvList;
         ReadValue(valueOf(modeListNumber(nFdi)), qvList);
         r_qslCboList = qvList.toStringList();
-        INPUTS_TRACE(KVRK27X_TRC_METHODS, "r_qslCboList.count=%d", int(r_qslCboList.count()));
+        KVRK27X_TRC(METHODS, "r_qslCboList.count=%d", int(r_qslCboList.count()));
         // the selection is read whatever the list read gave
         QVariant qvIdx;
         lRet = ReadValue(valueOf(modeIdxNumber(nFdi)), qvIdx);
         if (logic())
             r_nListIdx = static_cast<short>(qvIdx.toInt());
     }
-    INPUTS_TRACE(KVRK27X_TRC_METHODS,
+    KVRK27X_TRC(METHODS,
                  "<KvSuDbSIRk27xInputsCtrl::GetInputValDigitalInputsModeList r_nListIdx=%d lRet=0x%08lx",
                  int(r_nListIdx), lRet);
     return lRet;
@@ -151,7 +150,7 @@ long KvSuDbSIRk27xInputsCtrl::GetInputValDigitalInputsModeList(QStringList &r_qs
 
 long KvSuDbSIRk27xInputsCtrl::GetShowNegationSign(bool &r_bShowSign, short nTerminalIdx, short nFdiIdx)
 {
-    INPUTS_TRACE(KVRK27X_TRC_METHODS, ">KvSuDbSIRk27xInputsCtrl::GetShowNegationSign nTerminalIdx=%d nFdiIdx=%d",
+    KVRK27X_TRC(METHODS, ">KvSuDbSIRk27xInputsCtrl::GetShowNegationSign nTerminalIdx=%d nFdiIdx=%d",
                  int(nTerminalIdx), int(nFdiIdx));
     const short nFdi = fdiNumber(nTerminalIdx, nFdiIdx);
     long lRet = 0;
@@ -161,7 +160,7 @@ long KvSuDbSIRk27xInputsCtrl::GetShowNegationSign(bool &r_bShowSign, short nTerm
         if (logic())
             r_bShowSign = qvValue.toBool();
     }
-    INPUTS_TRACE(KVRK27X_TRC_METHODS,
+    KVRK27X_TRC(METHODS,
                  "<KvSuDbSIRk27xInputsCtrl::GetShowNegationSign r_bShowSign=%d lRet=0x%08lx", int(r_bShowSign), lRet);
     return lRet;
 }
@@ -169,7 +168,7 @@ long KvSuDbSIRk27xInputsCtrl::GetShowNegationSign(bool &r_bShowSign, short nTerm
 long KvSuDbSIRk27xInputsCtrl::GetInputValFDiEnableForTest(bool &r_bInputValFDiEnableForTest, short nTerminalIdx,
                                                           short nFdiIdx)
 {
-    INPUTS_OWN_TRACE(KVRK27X_TRC_METHODS,
+    KVRK27X_TRACE(KVRK27X_TRC_INPUTS, KVRK27X_TRC_METHODS,
                  ">KvSuDbSIRk27xInputsCtrl::GetInputValFDiEnableForTest r_bInputValFDiEnableForTest=%d",
                  int(r_bInputValFDiEnableForTest));
     r_bInputValFDiEnableForTest = false;
@@ -180,14 +179,15 @@ long KvSuDbSIRk27xInputsCtrl::GetInputValFDiEnableForTest(bool &r_bInputValFDiEn
         lRet = ReadValue(valueOf(testNumber(nFdi)), qvValue);
         r_bInputValFDiEnableForTest = qvValue.toBool();
     }
-    INPUTS_OWN_TRACE(KVRK27X_TRC_METHODS, "<KvSuDbSIRk27xInputsCtrl::GetInputValFDiEnableForTest qsVal=%s lRet=0x%08lx",
+    KVRK27X_TRACE(KVRK27X_TRC_INPUTS, KVRK27X_TRC_METHODS,
+                  "<KvSuDbSIRk27xInputsCtrl::GetInputValFDiEnableForTest qsVal=%s lRet=0x%08lx",
                  KVRK27X_CZ(qvValue.toString()), lRet);
     return lRet;
 }
 
 long KvSuDbSIRk27xInputsCtrl::GetInputValDigitalInputsStatus(short &r_nStatus, short nTerminalIdx, short nFdiIdx)
 {
-    INPUTS_OWN_TRACE(KVRK27X_TRC_METHODS,
+    KVRK27X_TRACE(KVRK27X_TRC_INPUTS, KVRK27X_TRC_METHODS,
                  ">KvSuDbSIRk27xInputsCtrl::GetInputValDigitalInputsStatus nTerminalIdx=%d nFdiIdx=%d", int(nTerminalIdx),
                  int(nFdiIdx));
     const short nFdi = fdiNumber(nTerminalIdx, nFdiIdx);
@@ -198,7 +198,7 @@ long KvSuDbSIRk27xInputsCtrl::GetInputValDigitalInputsStatus(short &r_nStatus, s
         if (logic())
             r_nStatus = static_cast<short>(qvValue.toInt());
     }
-    INPUTS_OWN_TRACE(KVRK27X_TRC_METHODS,
+    KVRK27X_TRACE(KVRK27X_TRC_INPUTS, KVRK27X_TRC_METHODS,
                  "<KvSuDbSIRk27xInputsCtrl::GetInputValDigitalInputsStatus qsVal=%s lRet=0x%08lx",
                  KVRK27X_CZ(qvValue.toString()), lRet);
     return lRet;
@@ -208,19 +208,19 @@ long KvSuDbSIRk27xInputsCtrl::GetInputValDigitalInputsStatus(short &r_nStatus, s
 
 long KvSuDbSIRk27xInputsCtrl::SetInputValDigitalInputsModeIdx(short nListIdx, short nTerminalIdx, short nFdiIdx)
 {
-    INPUTS_TRACE(KVRK27X_TRC_METHODS,
+    KVRK27X_TRC(METHODS,
                  ">KvSuDbSIRk27xInputsCtrl::SetInputValDigitalInputsModeIdx nListIdx=%d nTerminalIdx=%d nFdiIdx=%d",
                  int(nListIdx), int(nTerminalIdx), int(nFdiIdx));
     const short nFdi = fdiNumber(nTerminalIdx, nFdiIdx);
     const long lRet = nFdi >= 0 ? WriteValue(valueOf(modeIdxNumber(nFdi)), QString::number(nListIdx)) : 0;
-    INPUTS_TRACE(KVRK27X_TRC_METHODS,
+    KVRK27X_TRC(METHODS,
                  "<KvSuDbSIRk27xInputsCtrl::SetInputValDigitalInputsModeIdx lRet=0x%08lx", lRet);
     return lRet;
 }
 
 long KvSuDbSIRk27xInputsCtrl::SetInputValFDiEnableForTest(bool bEnable, short nTerminalIdx, short nFdiIdx)
 {
-    INPUTS_TRACE(KVRK27X_TRC_METHODS,
+    KVRK27X_TRC(METHODS,
                  ">KvSuDbSIRk27xInputsCtrl::SetInputValFDiEnableForTest bEnable=%d nTerminalIdx=%d nFdiIdx=%d",
                  int(bEnable), int(nTerminalIdx), int(nFdiIdx));
     const short nFdi = fdiNumber(nTerminalIdx, nFdiIdx);
@@ -228,7 +228,7 @@ long KvSuDbSIRk27xInputsCtrl::SetInputValFDiEnableForTest(bool bEnable, short nT
         nFdi >= 0
             ? WriteValue(valueOf(testNumber(nFdi)), bEnable ? QString::fromLatin1("1") : QString::fromLatin1("0"))
             : 0;
-    INPUTS_TRACE(KVRK27X_TRC_METHODS,
+    KVRK27X_TRC(METHODS,
                  "<KvSuDbSIRk27xInputsCtrl::SetInputValFDiEnableForTest lRet=0x%08lx", lRet);
     return lRet;
 }
@@ -238,32 +238,32 @@ long KvSuDbSIRk27xInputsCtrl::SetInputValFDiEnableForTest(bool bEnable, short nT
 void KvSuDbSIRk27xInputsCtrl::onMessage(const QString &rqsTitle, const QString &rqsText, bool lError,
                                         enComTypeEnum eComType, enCommandStatus eComStatus)
 {
-    INPUTS_TRACE(KVRK27X_TRC_SLOTS, ">KvSuDbSIRk27xInputsCtrl::onMessage rqsText=%s lError%ld", KVRK27X_CZ(rqsText),
+    KVRK27X_TRC(SLOTS, ">KvSuDbSIRk27xInputsCtrl::onMessage rqsText=%s lError%ld", KVRK27X_CZ(rqsText),
                  long(lError));
     ShowMessage(rqsTitle, rqsText, lError, eComType, eComStatus);
-    INPUTS_TRACE(KVRK27X_TRC_SLOTS, "<KvSuDbSIRk27xInputsCtrl::onMessage");
+    KVRK27X_TRC(SLOTS, "<KvSuDbSIRk27xInputsCtrl::onMessage");
 }
 
 void KvSuDbSIRk27xInputsCtrl::onProgress(const QString &rqsTitle, int nPercent, const QString &strText,
                                          enProgressStatus enStatus)
 {
-    INPUTS_TRACE(KVRK27X_TRC_SLOTS, ">KvSuDbSIRk27xInputsCtrl::onProgress nPercent=%d strText=%s lStatus=%d",
+    KVRK27X_TRC(SLOTS, ">KvSuDbSIRk27xInputsCtrl::onProgress nPercent=%d strText=%s lStatus=%d",
                  nPercent, KVRK27X_CZ(strText), int(enStatus));
     ShowProgress(rqsTitle, nPercent, strText, enStatus);
-    INPUTS_TRACE(KVRK27X_TRC_SLOTS, "<KvSuDbSIRk27xInputsCtrl::onProgress");
+    KVRK27X_TRC(SLOTS, "<KvSuDbSIRk27xInputsCtrl::onProgress");
 }
 
 void KvSuDbSIRk27xInputsCtrl::onDialog(const QString &rqsTitle, const QString &rqsText, const QString &rqsSkText,
                                        enDialogType eDiaType)
 {
-    INPUTS_TRACE(KVRK27X_TRC_SLOTS, ">KvSuDbSIRk27xInputsCtrl::onDialog");
+    KVRK27X_TRC(SLOTS, ">KvSuDbSIRk27xInputsCtrl::onDialog");
     KvSuDbSIRk27xBaseCtrl::onDialog(rqsTitle, rqsText, rqsSkText, eDiaType);
-    INPUTS_TRACE(KVRK27X_TRC_SLOTS, "<KvSuDbSIRk27xInputsCtrl::onDialog");
+    KVRK27X_TRC(SLOTS, "<KvSuDbSIRk27xInputsCtrl::onDialog");
 }
 
 void KvSuDbSIRk27xInputsCtrl::onUpdateValue(enValTypeEnum eValType)
 {
-    INPUTS_TRACE(KVRK27X_TRC_SLOTS, ">KvSuDbSIRk27xInputsCtrl::onUpdateValue eValType=%ld", long(eValType));
+    KVRK27X_TRC(SLOTS, ">KvSuDbSIRk27xInputsCtrl::onUpdateValue eValType=%ld", long(eValType));
     const int nNumber = int(eValType);
     using namespace KvSuDbSIRk27xInputsKinds;
     int nKind = kWholePage;
@@ -280,6 +280,6 @@ void KvSuDbSIRk27xInputsCtrl::onUpdateValue(enValTypeEnum eValType)
     if (m_pForm)
         m_pForm->updateForm(nKind, nTerminal, 0);
     KvSuDbSIRk27xBaseCtrl::onUpdateValue(eValType);
-    INPUTS_TRACE(KVRK27X_TRC_SLOTS, "<KvSuDbSIRk27xInputsCtrl::onUpdateValue eValTyp=%ld,iWindex=%d", long(nKind),
+    KVRK27X_TRC(SLOTS, "<KvSuDbSIRk27xInputsCtrl::onUpdateValue eValTyp=%ld,iWindex=%d", long(nKind),
                  nTerminal);
 }

@@ -24,9 +24,7 @@
 #define KVRK27X_TRC_FILE "kvsudbsirk27xinputsform"
 #include "../../base/kvsudbsirk27xformsuitrace.h"
 
-#define INPUTS_TRACE(...) KVRK27X_TRACE(KVRK27X_TRC_INPUTS, KVRK27X_TRC_INIT, __VA_ARGS__)
-#define INPUTS_TRACE_SLOT(...) KVRK27X_TRACE(KVRK27X_TRC_INPUTS, KVRK27X_TRC_SLOTS, __VA_ARGS__)
-#define INPUTS_TRACE_EVENT(...) KVRK27X_TRACE(KVRK27X_TRC_INPUTS, KVRK27X_TRC_EVENTS, __VA_ARGS__)
+constexpr int kTrcClass = KVRK27X_TRC_INPUTS;
 
 using namespace KvSuDbSIRk27xInputsKinds;
 
@@ -94,7 +92,7 @@ int minimumBoxHeight(int nTerminal)
 KvSuDbSIRk27xInputsForm::KvSuDbSIRk27xInputsForm(QWidget *pParent, const QString &rqsName, Qt::WindowFlags flags)
     : KvSuDbSIRk27xBaseForm(pParent, rqsName, flags)
 {
-    INPUTS_TRACE(">KvSuDbSIRk27xInputsForm::KvSuDbSIRk27xInputsForm() >>>>>");
+    KVRK27X_TRC(INIT, ">KvSuDbSIRk27xInputsForm::KvSuDbSIRk27xInputsForm() >>>>>");
     if (objectName().isEmpty())
         setObjectName(latin("KvSuDbSIRk27xInputsForm"));
     QMetaObject::connectSlotsByName(this);
@@ -142,12 +140,12 @@ KvSuDbSIRk27xInputsForm::KvSuDbSIRk27xInputsForm(QWidget *pParent, const QString
 
     setTextResource(latin(kTextFile), latin(kTextContext));
     Helper::setUpCaptionBar(this, readText(latin("RK27X_INPUTS_TITLE"), kTextContext, -2, -2));
-    INPUTS_TRACE("<KvSuDbSIRk27xInputsForm::KvSuDbSIRk27xInputsForm() <<<<<");
+    KVRK27X_TRC(INIT, "<KvSuDbSIRk27xInputsForm::KvSuDbSIRk27xInputsForm() <<<<<");
 }
 
 KvSuDbSIRk27xInputsForm::~KvSuDbSIRk27xInputsForm()
 {
-    INPUTS_TRACE(">KvSuDbSIRk27xInputsForm::~KvSuDbSIRk27xInputsForm() >>>>>");
+    KVRK27X_TRC(INIT, ">KvSuDbSIRk27xInputsForm::~KvSuDbSIRk27xInputsForm() >>>>>");
     disconnectData();
     // the host's tooltip list goes with the base form, before the combo boxes it names
     for (int t = 0; t < kTerminals; ++t)
@@ -159,7 +157,7 @@ KvSuDbSIRk27xInputsForm::~KvSuDbSIRk27xInputsForm()
     // longer hears the logic once its form is gone.
     if (m_pCtrl)
         m_pCtrl->SetFormIsActive(false);
-    INPUTS_TRACE("<KvSuDbSIRk27xInputsForm::~KvSuDbSIRk27xInputsForm() <<<<<");
+    KVRK27X_TRC(INIT, "<KvSuDbSIRk27xInputsForm::~KvSuDbSIRk27xInputsForm() <<<<<");
 }
 
 KvSuDbSIRk27xBaseCtrl *KvSuDbSIRk27xInputsForm::GetCtrl()
@@ -230,7 +228,7 @@ bool KvSuDbSIRk27xInputsForm::terminalOfName(const QString &rqsName, const char 
 
 void KvSuDbSIRk27xInputsForm::formInitialized()
 {
-    INPUTS_TRACE(">KvSuDbSIRk27xInputsForm::formInitialized");
+    KVRK27X_TRC(INIT, ">KvSuDbSIRk27xInputsForm::formInitialized");
     m_bUpdating = true;
     initWidgetsPos();
     initWidgetsText();
@@ -238,28 +236,28 @@ void KvSuDbSIRk27xInputsForm::formInitialized()
     if (KvGfwHmiDialog *pDialog = dialog())
         resolutionChanged(pDialog->resolution());
     m_bUpdating = false;
-    INPUTS_TRACE("<KvSuDbSIRk27xInputsForm::formInitialized");
+    KVRK27X_TRC(INIT, "<KvSuDbSIRk27xInputsForm::formInitialized");
 }
 
 void KvSuDbSIRk27xInputsForm::initWidgetsPos()
 {
-    INPUTS_TRACE(">KvSuDbSIRk27xInputsForm::initWidgetsPos");
+    KVRK27X_TRC(INIT, ">KvSuDbSIRk27xInputsForm::initWidgetsPos");
     for (short t = 0; t < kTerminals; ++t) {
         if (m_pGroupBox[t])
             m_pGroupBox[t]->setTitle(latin("Klemme ") + latin(kClip[t]));
         DrawTerminal(t, latin(kClip[t]));
     }
     formObjectsState(true);
-    INPUTS_TRACE("<KvSuDbSIRk27xInputsForm::initWidgetsPos");
+    KVRK27X_TRC(INIT, "<KvSuDbSIRk27xInputsForm::initWidgetsPos");
 }
 
 void KvSuDbSIRk27xInputsForm::DrawTerminal(short nTerminal, const QString &rqsClip)
 {
-    INPUTS_TRACE(">KvSuDbSIRk27xInputsForm::DrawTerminal");
+    KVRK27X_TRC(INIT, ">KvSuDbSIRk27xInputsForm::DrawTerminal");
     const int t = nTerminal;
     KvSvgWidget *pSvg = t >= 0 && t < kTerminals ? m_pSvgTerminal[t] : nullptr;
     if (!pSvg) {
-        INPUTS_TRACE("<KvSuDbSIRk27xInputsForm::DrawTerminal no picture");
+        KVRK27X_TRC(INIT, "<KvSuDbSIRk27xInputsForm::DrawTerminal no picture");
         return;
     }
     const bool bWide = channels(t) == 3;
@@ -362,12 +360,12 @@ void KvSuDbSIRk27xInputsForm::DrawTerminal(short nTerminal, const QString &rqsCl
         pSvg->addWidgetToPos(pLabel, marker("led", k, true), 50, 160, 0, 0);
         *appFdi[k] = pLabel;
     }
-    INPUTS_TRACE("<KvSuDbSIRk27xInputsForm::DrawTerminal");
+    KVRK27X_TRC(INIT, "<KvSuDbSIRk27xInputsForm::DrawTerminal");
 }
 
 void KvSuDbSIRk27xInputsForm::initWidgetsText()
 {
-    INPUTS_TRACE(">KvSuDbSIRk27xInputsForm::initWidgetsText");
+    KVRK27X_TRC(INIT, ">KvSuDbSIRk27xInputsForm::initWidgetsText");
     setCaptionBarElementText(0, readText(latin("RK27X_INPUTS_TITLE"), nullptr, -2, -2));
     const QString qsTerminal = readText(latin("RK27X_TERMINAL"), nullptr, -2, -2);
     for (short t = 0; t < kTerminals; ++t) {
@@ -375,15 +373,15 @@ void KvSuDbSIRk27xInputsForm::initWidgetsText()
             m_pGroupBox[t]->setTitle(qsTerminal + QLatin1Char(' ') + latin(kClip[t]));
         setTerminalText(t, latin(kClip[t]));
     }
-    INPUTS_TRACE("<KvSuDbSIRk27xInputsForm::initWidgetsText");
+    KVRK27X_TRC(INIT, "<KvSuDbSIRk27xInputsForm::initWidgetsText");
 }
 
 void KvSuDbSIRk27xInputsForm::setTerminalText(short nTerminal, const QString &rqsName)
 {
     Q_UNUSED(rqsName)
-    INPUTS_TRACE(">KvSuDbSIRk27xInputsForm::setTerminalText nTerminal=%d", int(nTerminal));
+    KVRK27X_TRC(INIT, ">KvSuDbSIRk27xInputsForm::setTerminalText nTerminal=%d", int(nTerminal));
     if (nTerminal < 0 || nTerminal >= kTerminals || !m_pTerminalHaeder[nTerminal]) {
-        INPUTS_TRACE("<KvSuDbSIRk27xInputsForm::setTerminalText no terminal header");
+        KVRK27X_TRC(INIT, "<KvSuDbSIRk27xInputsForm::setTerminalText no terminal header");
         return;
     }
     const QString qsExamination = readText(latin("RK27X_FDI_EXAMINATION"), kTextContext, -2, -2);
@@ -394,7 +392,7 @@ void KvSuDbSIRk27xInputsForm::setTerminalText(short nTerminal, const QString &rq
         if (KvGfwLabel *pLabel = openerLabel(nTerminal, k))
             pLabel->setText(qsOpener);
     }
-    INPUTS_TRACE("<KvSuDbSIRk27xInputsForm::setTerminalText");
+    KVRK27X_TRC(INIT, "<KvSuDbSIRk27xInputsForm::setTerminalText");
 }
 
 void KvSuDbSIRk27xInputsForm::connectTerminal(int t, bool bConnect)
@@ -407,7 +405,7 @@ void KvSuDbSIRk27xInputsForm::connectTerminal(int t, bool bConnect)
                                                 this, &KvSuDbSIRk27xInputsForm::slotCboIdxChanged))
                                  : disconnect(pCbo, qOverload<int, const QWidget *>(&KvGfwComboBox::currentIndexChanged),
                                               this, &KvSuDbSIRk27xInputsForm::slotCboIdxChanged));
-        INPUTS_TRACE_SLOT("%s m_pCboFDi%d_%d slotCboIdxChanged bRet=%s", pszWord, k, t, boolText(bRet));
+        KVRK27X_TRC(SLOTS, "%s m_pCboFDi%d_%d slotCboIdxChanged bRet=%s", pszWord, k, t, boolText(bRet));
         return pCbo;
     };
     auto cboFocus = [&](int k) {
@@ -417,7 +415,7 @@ void KvSuDbSIRk27xInputsForm::connectTerminal(int t, bool bConnect)
                                                 &KvSuDbSIRk27xInputsForm::slotGotFocus))
                                  : disconnect(pCbo, &KvGfwComboBox::gotFocus, this,
                                               &KvSuDbSIRk27xInputsForm::slotGotFocus));
-        INPUTS_TRACE_SLOT("%s m_pCboFDi%d_%d slotGotFocus bRet=%s", pszWord, k, t, boolText(bRet));
+        KVRK27X_TRC(SLOTS, "%s m_pCboFDi%d_%d slotGotFocus bRet=%s", pszWord, k, t, boolText(bRet));
     };
     auto cboHighlight = [&](int k) {
         KvGfwComboBox *pCbo = combo(t, k);
@@ -426,7 +424,7 @@ void KvSuDbSIRk27xInputsForm::connectTerminal(int t, bool bConnect)
                                                 this, &KvSuDbSIRk27xInputsForm::slotCboIdxHighlighted))
                                  : disconnect(pCbo, qOverload<int, const QWidget *>(&KvGfwComboBox::highlighted),
                                               this, &KvSuDbSIRk27xInputsForm::slotCboIdxHighlighted));
-        INPUTS_TRACE_SLOT("%s m_pCboFDi%d_%d slotCboIdxHighlighted bRet=%s", pszWord, k, t, boolText(bRet));
+        KVRK27X_TRC(SLOTS, "%s m_pCboFDi%d_%d slotCboIdxHighlighted bRet=%s", pszWord, k, t, boolText(bRet));
     };
     auto chkState = [&](int k) {
         KvGfwCheckBox *pChk = checkBox(t, k);
@@ -435,7 +433,7 @@ void KvSuDbSIRk27xInputsForm::connectTerminal(int t, bool bConnect)
                                                 &KvSuDbSIRk27xInputsForm::slotChkStateChanged))
                                  : disconnect(pChk, &QCheckBox::stateChanged, this,
                                               &KvSuDbSIRk27xInputsForm::slotChkStateChanged));
-        INPUTS_TRACE_SLOT("%s m_pChkFDi%d_%d slotChkStateChanged bRet=%s", pszWord, k, t, boolText(bRet));
+        KVRK27X_TRC(SLOTS, "%s m_pChkFDi%d_%d slotChkStateChanged bRet=%s", pszWord, k, t, boolText(bRet));
     };
     auto chkFocus = [&](int k) {
         KvGfwCheckBox *pChk = checkBox(t, k);
@@ -444,7 +442,7 @@ void KvSuDbSIRk27xInputsForm::connectTerminal(int t, bool bConnect)
                                                 &KvSuDbSIRk27xInputsForm::slotGotFocus))
                                  : disconnect(pChk, &KvGfwCheckBox::gotFocus, this,
                                               &KvSuDbSIRk27xInputsForm::slotGotFocus));
-        INPUTS_TRACE_SLOT("%s m_pChkFDi%d_%d slotGotFocus bRet=%s", pszWord, k, t, boolText(bRet));
+        KVRK27X_TRC(SLOTS, "%s m_pChkFDi%d_%d slotGotFocus bRet=%s", pszWord, k, t, boolText(bRet));
     };
     for (int k = 0; k < 2; ++k)
         cboLines(k);
@@ -467,25 +465,25 @@ void KvSuDbSIRk27xInputsForm::connectTerminal(int t, bool bConnect)
 
 void KvSuDbSIRk27xInputsForm::connectData()
 {
-    INPUTS_TRACE(">KvSuDbSIRk27xInputsForm::connectData");
+    KVRK27X_TRC(INIT, ">KvSuDbSIRk27xInputsForm::connectData");
     for (int t = 0; t < kTerminals; ++t)
         connectTerminal(t, true);
-    INPUTS_TRACE("<KvSuDbSIRk27xInputsForm::connectData");
+    KVRK27X_TRC(INIT, "<KvSuDbSIRk27xInputsForm::connectData");
 }
 
 void KvSuDbSIRk27xInputsForm::disconnectData()
 {
-    INPUTS_TRACE(">KvSuDbSIRk27xInputsForm::disconnectData");
+    KVRK27X_TRC(INIT, ">KvSuDbSIRk27xInputsForm::disconnectData");
     for (int t = 0; t < kTerminals; ++t)
         connectTerminal(t, false);
-    INPUTS_TRACE("<KvSuDbSIRk27xInputsForm::disconnectData");
+    KVRK27X_TRC(INIT, "<KvSuDbSIRk27xInputsForm::disconnectData");
 }
 
 // ---- show, hide, resolution, focus ------------------------------------------------
 
 void KvSuDbSIRk27xInputsForm::showEvent(QShowEvent *pEvent)
 {
-    INPUTS_TRACE(">KvSuDbSIRk27xInputsForm::showEvent");
+    KVRK27X_TRC(INIT, ">KvSuDbSIRk27xInputsForm::showEvent");
     if (size() != m_lastShownSize) {
         m_lastShownSize = size();
         for (KvSvgWidget *pSvg : m_pSvgTerminal)
@@ -496,7 +494,7 @@ void KvSuDbSIRk27xInputsForm::showEvent(QShowEvent *pEvent)
     if (m_pCtrl)
         m_pCtrl->SetFormIsActive(true);
     KvSuDbSIRk27xBaseForm::showEvent(pEvent);
-    INPUTS_TRACE("<KvSuDbSIRk27xInputsForm::showEvent");
+    KVRK27X_TRC(INIT, "<KvSuDbSIRk27xInputsForm::showEvent");
 }
 
 void KvSuDbSIRk27xInputsForm::resizeEvent(QResizeEvent *pEvent)
@@ -511,7 +509,7 @@ void KvSuDbSIRk27xInputsForm::fitPanel()
     // its terminal drawing, so each box takes the height its picture needs at the panel's width.
     if (!m_pScrollArea || !m_pPanel || !gridLayout_Panel)
         return;
-    INPUTS_TRACE(">KvSuDbSIRk27xInputsForm::fitPanel");
+    KVRK27X_TRC(INIT, ">KvSuDbSIRk27xInputsForm::fitPanel");
     int nLeft = 0, nTop = 0, nRight = 0, nBottom = 0;
     gridLayout_Panel->getContentsMargins(&nLeft, &nTop, &nRight, &nBottom);
     const int nWidth = m_pScrollArea->viewport()->width() - nLeft - nRight;
@@ -532,21 +530,21 @@ void KvSuDbSIRk27xInputsForm::fitPanel()
         nHeight += nBox;
     }
     m_pPanel->setMinimumHeight(qMax(kMinimumPanelHeight, nHeight));
-    INPUTS_TRACE("<KvSuDbSIRk27xInputsForm::fitPanel nHeight=%d", nHeight);
+    KVRK27X_TRC(INIT, "<KvSuDbSIRk27xInputsForm::fitPanel nHeight=%d", nHeight);
 }
 
 void KvSuDbSIRk27xInputsForm::hideEvent(QHideEvent *pEvent)
 {
-    INPUTS_TRACE(">KvSuDbSIRk27xInputsForm::hideEvent");
+    KVRK27X_TRC(INIT, ">KvSuDbSIRk27xInputsForm::hideEvent");
     if (m_pCtrl)
         m_pCtrl->SetFormIsActive(false);
     KvSuDbSIRk27xBaseForm::hideEvent(pEvent);
-    INPUTS_TRACE("<KvSuDbSIRk27xInputsForm::hideEvent");
+    KVRK27X_TRC(INIT, "<KvSuDbSIRk27xInputsForm::hideEvent");
 }
 
 void KvSuDbSIRk27xInputsForm::resolutionChanged(const QSize &size)
 {
-    INPUTS_TRACE(">KvSuDbSIRk27xInputsForm::resolutionChanged");
+    KVRK27X_TRC(INIT, ">KvSuDbSIRk27xInputsForm::resolutionChanged");
     for (int t = 0; t < kTerminals; ++t)
         for (KvSvgWidget *pSvg : {m_pSvgLed0[t], m_pSvgLed1[t], m_pSvgLed2[t], m_pSvg1Not[t], m_pSvg2Not[t],
                                   m_pSvg3Not[t], m_pSvgTerminal[t]})
@@ -554,14 +552,14 @@ void KvSuDbSIRk27xInputsForm::resolutionChanged(const QSize &size)
                 pSvg->resolutionChanged(size);
     KvSuDbSIRk27xBaseForm::resolutionChanged(size);
     fitPanel();
-    INPUTS_TRACE("<KvSuDbSIRk27xInputsForm::resolutionChanged");
+    KVRK27X_TRC(INIT, "<KvSuDbSIRk27xInputsForm::resolutionChanged");
 }
 
 QWidget *KvSuDbSIRk27xInputsForm::getFocusWidgetOnFormActivate(QWidget *pParent)
 {
-    INPUTS_TRACE(">KvSuDbSIRk27xInputsForm::getFocusWidgetOnFormActivate");
+    KVRK27X_TRC(INIT, ">KvSuDbSIRk27xInputsForm::getFocusWidgetOnFormActivate");
     QWidget *pFocus = m_pCboFDi0[0] ? m_pCboFDi0[0] : KvSuDbSIRk27xBaseForm::getFocusWidgetOnFormActivate(pParent);
-    INPUTS_TRACE("<KvSuDbSIRk27xInputsForm::getFocusWidgetOnFormActivate");
+    KVRK27X_TRC(INIT, "<KvSuDbSIRk27xInputsForm::getFocusWidgetOnFormActivate");
     return pFocus;
 }
 
@@ -613,7 +611,8 @@ bool KvSuDbSIRk27xInputsForm::isOwnCombo(const KvGfwComboBox *pCbo) const
 
 void KvSuDbSIRk27xInputsForm::updateForm(int eValTyp, int iTerminal, int index)
 {
-    INPUTS_TRACE(">KvSuDbSIRk27xInputsForm::updateForm eValTyp=%d iTerminal=%d index=%d", eValTyp, iTerminal, index);
+    KVRK27X_TRC(INIT, ">KvSuDbSIRk27xInputsForm::updateForm eValTyp=%d iTerminal=%d index=%d", eValTyp, iTerminal,
+                index);
     // nested redraws (a write announced at once) must not end the outer guard early
     const bool bWasUpdating = m_bUpdating;
     m_bUpdating = true;
@@ -662,12 +661,12 @@ void KvSuDbSIRk27xInputsForm::updateForm(int eValTyp, int iTerminal, int index)
         initWidgetsValue();
     }
     m_bUpdating = bWasUpdating;
-    INPUTS_TRACE("<KvSuDbSIRk27xInputsForm::updateForm");
+    KVRK27X_TRC(INIT, "<KvSuDbSIRk27xInputsForm::updateForm");
 }
 
 void KvSuDbSIRk27xInputsForm::initWidgetsValue()
 {
-    INPUTS_TRACE(">KvSuDbSIRk27xInputsForm::initWidgetsValue");
+    KVRK27X_TRC(INIT, ">KvSuDbSIRk27xInputsForm::initWidgetsValue");
     QString qsText;
     getData(kCaption, qsText, 0, -1);
     setCaptionBarElementText(1, qsText);
@@ -680,13 +679,13 @@ void KvSuDbSIRk27xInputsForm::initWidgetsValue()
     formObjectsState(bLock);
     for (short t = 0; t < kTerminals; ++t)
         setTerminalValue(t, latin(kClip[t]));
-    INPUTS_TRACE("<KvSuDbSIRk27xInputsForm::initWidgetsValue");
+    KVRK27X_TRC(INIT, "<KvSuDbSIRk27xInputsForm::initWidgetsValue");
 }
 
 void KvSuDbSIRk27xInputsForm::setTerminalValue(short nTerminal, const QString &rqsName)
 {
     Q_UNUSED(rqsName)
-    INPUTS_TRACE(">KvSuDbSIRk27xInputsForm::setTerminalValue nTerminal=%d", int(nTerminal));
+    KVRK27X_TRC(INIT, ">KvSuDbSIRk27xInputsForm::setTerminalValue nTerminal=%d", int(nTerminal));
     const int t = nTerminal;
     const int nChannels = channels(t);
     QString qsText;
@@ -705,7 +704,7 @@ void KvSuDbSIRk27xInputsForm::setTerminalValue(short nTerminal, const QString &r
     for (int k = 0; k < nChannels; ++k) {
         KvGfwComboBox *pCbo = combo(t, k);
         if (!pCbo) {
-            INPUTS_TRACE("<KvSuDbSIRk27xInputsForm::setTerminalValue no combo box");
+            KVRK27X_TRC(INIT, "<KvSuDbSIRk27xInputsForm::setTerminalValue no combo box");
             return;
         }
         setCboText(kMode + k, pCbo, t, k);
@@ -716,14 +715,14 @@ void KvSuDbSIRk27xInputsForm::setTerminalValue(short nTerminal, const QString &r
         if (KvGfwCheckBox *pChk = checkBox(t, k))
             pChk->setChecked(qsText == QLatin1String("1"));
     }
-    INPUTS_TRACE("<KvSuDbSIRk27xInputsForm::setTerminalValue");
+    KVRK27X_TRC(INIT, "<KvSuDbSIRk27xInputsForm::setTerminalValue");
 }
 
 void KvSuDbSIRk27xInputsForm::getData(int eValTyp, QString &rqsValue, int iTerminal, int index)
 {
-    INPUTS_TRACE(">KvSuDbSIRk27xInputsForm::getData eValTyp=%d iTerminal=%d index=%d", eValTyp, iTerminal, index);
+    KVRK27X_TRC(INIT, ">KvSuDbSIRk27xInputsForm::getData eValTyp=%d iTerminal=%d index=%d", eValTyp, iTerminal, index);
     if (!m_pCtrl) {
-        INPUTS_TRACE("<KvSuDbSIRk27xInputsForm::getData no controller");
+        KVRK27X_TRC(INIT, "<KvSuDbSIRk27xInputsForm::getData no controller");
         return;
     }
     KvSuDbSIRk27xInputsCtrl &ctrl = *m_pCtrl;
@@ -763,14 +762,14 @@ void KvSuDbSIRk27xInputsForm::getData(int eValTyp, QString &rqsValue, int iTermi
     } else {
         rqsValue = Helper::placeholder();
     }
-    INPUTS_TRACE("<KvSuDbSIRk27xInputsForm::getData");
+    KVRK27X_TRC(INIT, "<KvSuDbSIRk27xInputsForm::getData");
 }
 
 void KvSuDbSIRk27xInputsForm::getData(int eValTyp, QStringList &rqslList, int &rnIndex, int iTerminal, int index)
 {
-    INPUTS_TRACE(">KvSuDbSIRk27xInputsForm::getData eValTyp=%d iTerminal=%d index=%d", eValTyp, iTerminal, index);
+    KVRK27X_TRC(INIT, ">KvSuDbSIRk27xInputsForm::getData eValTyp=%d iTerminal=%d index=%d", eValTyp, iTerminal, index);
     if (!m_pCtrl) {
-        INPUTS_TRACE("<KvSuDbSIRk27xInputsForm::getData no controller");
+        KVRK27X_TRC(INIT, "<KvSuDbSIRk27xInputsForm::getData no controller");
         return;
     }
     const int k = channelOfKind(eValTyp, kMode);
@@ -787,29 +786,30 @@ void KvSuDbSIRk27xInputsForm::getData(int eValTyp, QStringList &rqslList, int &r
         rqslList = QStringList(Helper::placeholder());
         rnIndex = 0;
     }
-    INPUTS_TRACE("<KvSuDbSIRk27xInputsForm::getData");
+    KVRK27X_TRC(INIT, "<KvSuDbSIRk27xInputsForm::getData");
 }
 
 void KvSuDbSIRk27xInputsForm::setCboText(int eValTyp, KvGfwComboBox *pCbo, int nTerminalIndex, int iPos)
 {
-    INPUTS_TRACE(">KvSuDbSIRk27xInputsForm::setCboText eValTyp=%d nTerminalIndex=%d iPos=%d", eValTyp, nTerminalIndex,
+    KVRK27X_TRC(INIT, ">KvSuDbSIRk27xInputsForm::setCboText eValTyp=%d nTerminalIndex=%d iPos=%d", eValTyp,
+                nTerminalIndex,
                  iPos);
     if (!pCbo) {
-        INPUTS_TRACE("<KvSuDbSIRk27xInputsForm::setCboText no combo box");
+        KVRK27X_TRC(INIT, "<KvSuDbSIRk27xInputsForm::setCboText no combo box");
         return;
     }
     QStringList qslList;
     int nIndex = 0;
     getData(eValTyp, qslList, nIndex, nTerminalIndex, iPos);
     Helper::fillCombo(pCbo, qslList, nIndex);
-    INPUTS_TRACE("<KvSuDbSIRk27xInputsForm::setCboText");
+    KVRK27X_TRC(INIT, "<KvSuDbSIRk27xInputsForm::setCboText");
 }
 
 void KvSuDbSIRk27xInputsForm::setData(int eValTyp, QString &rqsValue, int iTerminal, int index)
 {
-    INPUTS_TRACE(">KvSuDbSIRk27xInputsForm::setData eValTyp=%d iTerminal=%d index=%d", eValTyp, iTerminal, index);
+    KVRK27X_TRC(INIT, ">KvSuDbSIRk27xInputsForm::setData eValTyp=%d iTerminal=%d index=%d", eValTyp, iTerminal, index);
     if (!m_pCtrl) {
-        INPUTS_TRACE("<KvSuDbSIRk27xInputsForm::setData no controller");
+        KVRK27X_TRC(INIT, "<KvSuDbSIRk27xInputsForm::setData no controller");
         return;
     }
     const short t = static_cast<short>(iTerminal);
@@ -828,12 +828,12 @@ void KvSuDbSIRk27xInputsForm::setData(int eValTyp, QString &rqsValue, int iTermi
     }
     if (!lRet)
         rqsValue = Helper::placeholder();
-    INPUTS_TRACE("<KvSuDbSIRk27xInputsForm::setData");
+    KVRK27X_TRC(INIT, "<KvSuDbSIRk27xInputsForm::setData");
 }
 
 void KvSuDbSIRk27xInputsForm::formObjectsState(bool bLock)
 {
-    INPUTS_TRACE(">KvSuDbSIRk27xInputsForm::formObjectsState bLock=%d", int(bLock));
+    KVRK27X_TRC(INIT, ">KvSuDbSIRk27xInputsForm::formObjectsState bLock=%d", int(bLock));
     for (int t = 0; t < kTerminals; ++t)
         for (int k = 0; k < channels(t); ++k)
             if (KvGfwComboBox *pCbo = combo(t, k)) {
@@ -851,7 +851,7 @@ void KvSuDbSIRk27xInputsForm::formObjectsState(bool bLock)
     if (m_bInputLocked && !bLock && m_pCboFDi0[0])
         Helper::focusInPanel(m_pCboFDi0[0], m_pPanel, m_pScrollArea);
     m_bInputLocked = bLock;
-    INPUTS_TRACE("<KvSuDbSIRk27xInputsForm::formObjectsState");
+    KVRK27X_TRC(INIT, "<KvSuDbSIRk27xInputsForm::formObjectsState");
 }
 
 // ---- the operator's edits ----------------------------------------------------------
@@ -860,7 +860,7 @@ void KvSuDbSIRk27xInputsForm::slotCboIdxChanged(int index, const QWidget *pWidge
 {
     if (m_bUpdating || !pWidget)
         return;
-    INPUTS_TRACE(">KvSuDbSIRk27xInputsForm::slotCboIdxChanged index=%d", index);
+    KVRK27X_TRC(INIT, ">KvSuDbSIRk27xInputsForm::slotCboIdxChanged index=%d", index);
     QString qsValue = QString::number(index);
     const QString qsName = pWidget->objectName();
     int nTerminal = -1;
@@ -876,7 +876,7 @@ void KvSuDbSIRk27xInputsForm::slotCboIdxChanged(int index, const QWidget *pWidge
         for (int k = 0; k < channels(t); ++k)
             if (KvGfwComboBox *pCbo = combo(t, k); pCbo && pCbo == pWidget)
                 Helper::comboToolTip(this, pCbo, pCbo->currentText());
-    INPUTS_TRACE("<KvSuDbSIRk27xInputsForm::slotCboIdxChanged");
+    KVRK27X_TRC(INIT, "<KvSuDbSIRk27xInputsForm::slotCboIdxChanged");
 }
 
 void KvSuDbSIRk27xInputsForm::slotCboIdxHighlighted(int nIndex, const QWidget *pWidget)
@@ -888,7 +888,8 @@ void KvSuDbSIRk27xInputsForm::slotCboIdxHighlighted(int nIndex, const QWidget *p
             KvGfwComboBox *pCbo = combo(t, k);
             if (pCbo && pCbo == pWidget) {
                 const QString qsText = pCbo->itemText(nIndex);
-                INPUTS_TRACE("<--> KvSuDbSIRk27xInputsForm::slotCboIdxHighlighted %d %s", nIndex, KVRK27X_CZ(qsText));
+                KVRK27X_TRC(INIT, "<--> KvSuDbSIRk27xInputsForm::slotCboIdxHighlighted %d %s", nIndex,
+                            KVRK27X_CZ(qsText));
                 Helper::comboToolTip(this, pCbo, qsText);
                 return;
             }
@@ -900,7 +901,7 @@ void KvSuDbSIRk27xInputsForm::slotChkStateChanged(int state)
 {
     if (m_bUpdating)
         return;
-    INPUTS_TRACE(">KvSuDbSIRk27xInputsForm::slotChkStateChanged state=%d", state);
+    KVRK27X_TRC(INIT, ">KvSuDbSIRk27xInputsForm::slotChkStateChanged state=%d", state);
     const QObject *pSender = sender();
     const QString qsName = pSender ? pSender->objectName() : QString();
     int nTerminal = -1;
@@ -912,14 +913,14 @@ void KvSuDbSIRk27xInputsForm::slotChkStateChanged(int state)
             break;
         }
     }
-    INPUTS_TRACE("<KvSuDbSIRk27xInputsForm::slotChkStateChanged");
+    KVRK27X_TRC(INIT, "<KvSuDbSIRk27xInputsForm::slotChkStateChanged");
 }
 
 void KvSuDbSIRk27xInputsForm::slotGotFocus(QWidget *pWidget)
 {
     if (m_bUpdating || !pWidget)
         return;
-    INPUTS_TRACE(">KvSuDbSIRk27xInputsForm::slotGotFocus");
+    KVRK27X_TRC(INIT, ">KvSuDbSIRk27xInputsForm::slotGotFocus");
     for (int t = 0; t < kTerminals; ++t)
         for (int k = 0; k < channels(t); ++k)
             if (KvGfwComboBox *pCbo = combo(t, k); pCbo && pCbo == pWidget)
@@ -932,7 +933,7 @@ void KvSuDbSIRk27xInputsForm::slotGotFocus(QWidget *pWidget)
         else if (qsName == QLatin1String("m_pCboFDi2_3") || qsName == QLatin1String("m_pChkFDi2_3"))
             pBar->setValue(pBar->maximum());
     }
-    INPUTS_TRACE("<KvSuDbSIRk27xInputsForm::slotGotFocus");
+    KVRK27X_TRC(INIT, "<KvSuDbSIRk27xInputsForm::slotGotFocus");
 }
 
 // ---- tooltips, softkeys, help, language ----------------------------------------------
@@ -944,9 +945,9 @@ void KvSuDbSIRk27xInputsForm::getToolTipInfo(QWidget *pWidget, QRect &rRect, QSt
         for (int k = 0; k < channels(t); ++k) {
             KvGfwComboBox *pCbo = combo(t, k);
             if (pCbo && pCbo == pWidget && Helper::isTooNarrow(pCbo, pCbo->currentText())) {
-                INPUTS_TRACE(">KvSuDbSIRk27xInputsForm::getToolTipInfo");
+                KVRK27X_TRC(INIT, ">KvSuDbSIRk27xInputsForm::getToolTipInfo");
                 rqsText = pCbo->currentText();
-                INPUTS_TRACE("<KvSuDbSIRk27xInputsForm::getToolTipInfo rqsText=%s", KVRK27X_CZ(rqsText));
+                KVRK27X_TRC(INIT, "<KvSuDbSIRk27xInputsForm::getToolTipInfo rqsText=%s", KVRK27X_CZ(rqsText));
                 return;
             }
         }
@@ -956,10 +957,10 @@ void KvSuDbSIRk27xInputsForm::getToolTipInfo(QWidget *pWidget, QRect &rRect, QSt
 
 void KvSuDbSIRk27xInputsForm::getTerminalSelect()
 {
-    INPUTS_TRACE(">KvSuDbSIRk27xInputsForm::getTerminalSelect");
+    KVRK27X_TRC(INIT, ">KvSuDbSIRk27xInputsForm::getTerminalSelect");
     KvGfwHmiDialog *pDialog = dialog();
     if (!pDialog) {
-        INPUTS_TRACE("<KvSuDbSIRk27xInputsForm::getTerminalSelect no dialog");
+        KVRK27X_TRC(INIT, "<KvSuDbSIRk27xInputsForm::getTerminalSelect no dialog");
         return;
     }
     const QString qsTerminal = readText(latin("RK27X_TERMINAL"), nullptr, -2, -2);
@@ -974,36 +975,36 @@ void KvSuDbSIRk27xInputsForm::getTerminalSelect()
     const int r = Helper::selectFromList(pDialog, qslEntries, pScreen ? &qsScreen : nullptr, bOk);
     if (bOk && r >= 0 && r < qslEntries.size())
         Helper::focusInPanel(combo(kSelTerminal[r], kSelChannel[r]), m_pPanel, m_pScrollArea);
-    INPUTS_TRACE("<KvSuDbSIRk27xInputsForm::getTerminalSelect r=%d", r);
+    KVRK27X_TRC(INIT, "<KvSuDbSIRk27xInputsForm::getTerminalSelect r=%d", r);
 }
 
 void KvSuDbSIRk27xInputsForm::onFunction(const QString &rszFunction, const QString &rszArgs, bool &rbHandled)
 {
-    INPUTS_TRACE(">KvSuDbSIRk27xInputsForm::onFunction rszFunction=%s", KVRK27X_CZ(rszFunction));
+    KVRK27X_TRC(INIT, ">KvSuDbSIRk27xInputsForm::onFunction rszFunction=%s", KVRK27X_CZ(rszFunction));
     if (rszFunction == QLatin1String("SelConnector")) {
         getTerminalSelect();
         rbHandled = true;
     } else if (!rbHandled) {
         KvSuDbSIRk27xBaseForm::onFunction(rszFunction, rszArgs, rbHandled);
     }
-    INPUTS_TRACE("<KvSuDbSIRk27xInputsForm::onFunction");
+    KVRK27X_TRC(INIT, "<KvSuDbSIRk27xInputsForm::onFunction");
 }
 
 void KvSuDbSIRk27xInputsForm::onHelp(QString &rszDocument, QString &rszAnchor, bool &rbHandled)
 {
     Q_UNUSED(rszAnchor)
-    INPUTS_TRACE_EVENT(">KvSuDbSIRk27xInputsForm::onHelp rszDocument=%s", KVRK27X_CZ(rszDocument));
+    KVRK27X_TRC(EVENTS, ">KvSuDbSIRk27xInputsForm::onHelp rszDocument=%s", KVRK27X_CZ(rszDocument));
     rbHandled = true;
     rszDocument = latin(kHelpDocument);
-    INPUTS_TRACE_EVENT("<KvSuDbSIRk27xInputsForm::onHelp");
+    KVRK27X_TRC(EVENTS, "<KvSuDbSIRk27xInputsForm::onHelp");
 }
 
 void KvSuDbSIRk27xInputsForm::onLanguageChanged(const QString &rszLanguage)
 {
-    INPUTS_TRACE(">KvSuDbSIRk27xInputsForm::onLanguageChanged");
+    KVRK27X_TRC(INIT, ">KvSuDbSIRk27xInputsForm::onLanguageChanged");
     initWidgetsText();
     QString qsLanguage = rszLanguage;
     setData(kLanguage, qsLanguage, 0, 0);
     KvSuDbSIRk27xBaseForm::onLanguageChanged(rszLanguage);
-    INPUTS_TRACE("<KvSuDbSIRk27xInputsForm::onLanguageChanged");
+    KVRK27X_TRC(INIT, "<KvSuDbSIRk27xInputsForm::onLanguageChanged");
 }

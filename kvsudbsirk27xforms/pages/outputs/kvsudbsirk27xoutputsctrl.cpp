@@ -8,8 +8,7 @@
 
 // Reads, set-up and slots trace under the outputs bit; the writes and the value updates under
 // the configuration page's bit, as the page's trace configuration expects them.
-#define OUT_TRACE(cat, ...) KVRK27X_TRACE(KVRK27X_TRC_OUTPUTS, cat, __VA_ARGS__)
-#define OUT_TRACE_W(cat, ...) KVRK27X_TRACE(KVRK27X_TRC_CONF, cat, __VA_ARGS__)
+constexpr int kTrcClass = KVRK27X_TRC_OUTPUTS;
 
 namespace {
 
@@ -39,47 +38,47 @@ enValTypeEnum valueOf(int nNumber)
 
 KvSuDbSIRk27xOutputsCtrl::KvSuDbSIRk27xOutputsCtrl()
 {
-    OUT_TRACE(KVRK27X_TRC_INIT, "KvSuDbSIRk27xOutputsCtrl::KvSuDbSIRk27xOutputsCtrl() >>>>>");
+    KVRK27X_TRC(INIT, "KvSuDbSIRk27xOutputsCtrl::KvSuDbSIRk27xOutputsCtrl() >>>>>");
 }
 
 KvSuDbSIRk27xOutputsCtrl::~KvSuDbSIRk27xOutputsCtrl()
 {
-    OUT_TRACE(KVRK27X_TRC_INIT, "KvSuDbSIRk27xOutputsCtrl::~KvSuDbSIRk27xOutputsCtrl() <<<<<");
+    KVRK27X_TRC(INIT, "KvSuDbSIRk27xOutputsCtrl::~KvSuDbSIRk27xOutputsCtrl() <<<<<");
 }
 
 long KvSuDbSIRk27xOutputsCtrl::Init(KvSuDbSIRk27xBaseForm *pForm)
 {
-    OUT_TRACE(KVRK27X_TRC_INIT, ">KvSuDbSIRk27xOutputsCtrl::Init");
+    KVRK27X_TRC(INIT, ">KvSuDbSIRk27xOutputsCtrl::Init");
     m_pForm = pForm;
     const long lRet = KvSuDbSIRk27xBaseCtrl::Init(pForm);
-    OUT_TRACE(KVRK27X_TRC_INIT, "<KvSuDbSIRk27xOutputsCtrl::Init lRet=0x%08lx", lRet);
+    KVRK27X_TRC(INIT, "<KvSuDbSIRk27xOutputsCtrl::Init lRet=0x%08lx", lRet);
     return lRet;
 }
 
 void KvSuDbSIRk27xOutputsCtrl::SetFormIsActive(bool bAktiv)
 {
-    OUT_TRACE(KVRK27X_TRC_SLOTS, ">KvSuDbSIRk27xOutputsCtrl::SetFormIsActive bAktiv=%d", bAktiv ? 1 : 0);
+    KVRK27X_TRC(SLOTS, ">KvSuDbSIRk27xOutputsCtrl::SetFormIsActive bAktiv=%d", bAktiv ? 1 : 0);
     KvSuDbSIRk27xBaseCtrl::SetFormIsActive(bAktiv);
-    OUT_TRACE(KVRK27X_TRC_SLOTS, "<KvSuDbSIRk27xOutputsCtrl::SetFormIsActive");
+    KVRK27X_TRC(SLOTS, "<KvSuDbSIRk27xOutputsCtrl::SetFormIsActive");
 }
 
 long KvSuDbSIRk27xOutputsCtrl::SetLoadFormData()
 {
-    OUT_TRACE(KVRK27X_TRC_INIT, ">KvSuDbSIRk27xOutputsCtrl::SetLoadFormData");
+    KVRK27X_TRC(INIT, ">KvSuDbSIRk27xOutputsCtrl::SetLoadFormData");
     const long lRet = SendCommand(eLoadOutputs);
-    OUT_TRACE(KVRK27X_TRC_INIT, "<KvSuDbSIRk27xOutputsCtrl::SetLoadFormData lRet=0x%08lx", lRet);
+    KVRK27X_TRC(INIT, "<KvSuDbSIRk27xOutputsCtrl::SetLoadFormData lRet=0x%08lx", lRet);
     return lRet;
 }
 
 KvSuDbSIRk27xBaseForm *KvSuDbSIRk27xOutputsCtrl::GetForm()
 {
-    OUT_TRACE(KVRK27X_TRC_METHODS, "<>KvSuDbSIRk27xOutputsCtrl::GetForm");
+    KVRK27X_TRC(METHODS, "<>KvSuDbSIRk27xOutputsCtrl::GetForm");
     return m_pForm;
 }
 
 long KvSuDbSIRk27xOutputsCtrl::GetParamListType()
 {
-    OUT_TRACE(KVRK27X_TRC_METHODS, "KvSuDbSIRk27xOutputsCtrl::GetParamListType eFormOutputs");
+    KVRK27X_TRC(METHODS, "KvSuDbSIRk27xOutputsCtrl::GetParamListType eFormOutputs");
     return eFormOutputs;
 }
 
@@ -106,13 +105,13 @@ long KvSuDbSIRk27xOutputsCtrl::readShort(int nValType, short &r_nValue, QString 
 long KvSuDbSIRk27xOutputsCtrl::GetOutputsDrvGrpList(QStringList &r_qslDrvGrp, short &r_nListIdx, short nTerminalIdx,
                                                     short nDrvGrpIdx)
 {
-    OUT_TRACE(KVRK27X_TRC_METHODS, ">KvSuDbSIRk27xOutputsCtrl::GetOutputsDrvGrpList nTerminalIdx=%d nDrvGrpIdx=%d",
+    KVRK27X_TRC(METHODS, ">KvSuDbSIRk27xOutputsCtrl::GetOutputsDrvGrpList nTerminalIdx=%d nDrvGrpIdx=%d",
               int(nTerminalIdx), int(nDrvGrpIdx));
     r_qslDrvGrp.clear();
     long lRet = 0;
     if (validRow(nTerminalIdx, nDrvGrpIdx)) {
         lRet = readList(rowValue(nTerminalIdx, nDrvGrpIdx, kDrvGrpList), r_qslDrvGrp);
-        OUT_TRACE(KVRK27X_TRC_METHODS,
+        KVRK27X_TRC(METHODS,
                   "KvSuDbSIRk27xOutputsCtrl::GetOutputsDrvGrpList m_pLogic->GetValue r_qslDrvGrp.count=%d lRet=0x%lX",
                   int(r_qslDrvGrp.count()), lRet);
         if (lRet) {
@@ -130,58 +129,58 @@ long KvSuDbSIRk27xOutputsCtrl::GetOutputsDrvGrpList(QStringList &r_qslDrvGrp, sh
                 if (lRet)
                     r_nListIdx = nFkt != 0 ? 1 : 0;
             }
-            OUT_TRACE(KVRK27X_TRC_METHODS,
+            KVRK27X_TRC(METHODS,
                       "KvSuDbSIRk27xOutputsCtrl::GetOutputsDrvGrpList m_pLogic->GetValue(eTerminal=%d) r_nListIdx=%d",
                       nNumberValue, int(r_nListIdx));
         }
     }
-    OUT_TRACE(KVRK27X_TRC_METHODS, "<KvSuDbSIRk27xOutputsCtrl::GetOutputsDrvGrpList lRet=0x%08lX", lRet);
+    KVRK27X_TRC(METHODS, "<KvSuDbSIRk27xOutputsCtrl::GetOutputsDrvGrpList lRet=0x%08lX", lRet);
     return lRet;
 }
 
 long KvSuDbSIRk27xOutputsCtrl::GetDriveGroupCboList(QStringList &r_qslFkt, short &r_nListIdx, short nTerminalIdx,
                                                     short nDrvGrpIdx)
 {
-    OUT_TRACE(KVRK27X_TRC_METHODS, ">KvSuDbSIRk27xOutputsCtrl::GetDriveGroupCboList nTerminalIdx=%d nDrvGrpIdx=%d",
+    KVRK27X_TRC(METHODS, ">KvSuDbSIRk27xOutputsCtrl::GetDriveGroupCboList nTerminalIdx=%d nDrvGrpIdx=%d",
               int(nTerminalIdx), int(nDrvGrpIdx));
     r_qslFkt.clear();
     long lRet = 0;
     if (validRow(nTerminalIdx, nDrvGrpIdx)) {
         lRet = readList(rowValue(nTerminalIdx, nDrvGrpIdx, kFktList), r_qslFkt);
-        OUT_TRACE(KVRK27X_TRC_METHODS, "r_qslFkt.count=%d", int(r_qslFkt.count()));
+        KVRK27X_TRC(METHODS, "r_qslFkt.count=%d", int(r_qslFkt.count()));
         if (lRet) {
             QString qsRaw;
             lRet = readShort(rowValue(nTerminalIdx, nDrvGrpIdx, kFkt), r_nListIdx, qsRaw);
-            OUT_TRACE(KVRK27X_TRC_METHODS, "GetValue(eTerminal)=%s", KVRK27X_CZ(qsRaw));
+            KVRK27X_TRC(METHODS, "GetValue(eTerminal)=%s", KVRK27X_CZ(qsRaw));
         }
     }
-    OUT_TRACE(KVRK27X_TRC_METHODS, "<KvSuDbSIRk27xOutputsCtrl::GetDriveGroupCboList r_nListIdx=%d lRet=0x%08lx",
+    KVRK27X_TRC(METHODS, "<KvSuDbSIRk27xOutputsCtrl::GetDriveGroupCboList r_nListIdx=%d lRet=0x%08lx",
               int(r_nListIdx), lRet);
     return lRet;
 }
 
 long KvSuDbSIRk27xOutputsCtrl::GetTestModeList(QStringList &r_qslTestMode, short &r_nListIdx, short nTerminalIdx)
 {
-    OUT_TRACE(KVRK27X_TRC_METHODS, ">KvSuDbSIRk27xOutputsCtrl::GetTestModeList nTerminalIdx=%d", int(nTerminalIdx));
+    KVRK27X_TRC(METHODS, ">KvSuDbSIRk27xOutputsCtrl::GetTestModeList nTerminalIdx=%d", int(nTerminalIdx));
     r_qslTestMode.clear();
     long lRet = 0;
     if (validTerminal(nTerminalIdx)) {
         lRet = readList(eOutValFdo0TestModeList + 2 * nTerminalIdx, r_qslTestMode);
-        OUT_TRACE(KVRK27X_TRC_METHODS, "r_qslTestMode.count=%d", int(r_qslTestMode.count()));
+        KVRK27X_TRC(METHODS, "r_qslTestMode.count=%d", int(r_qslTestMode.count()));
         if (lRet) {
             QString qsRaw;
             lRet = readShort(eOutValFdo0TestMode + 2 * nTerminalIdx, r_nListIdx, qsRaw);
-            OUT_TRACE(KVRK27X_TRC_METHODS, "GetValue(eTerminal)=%s", KVRK27X_CZ(qsRaw));
+            KVRK27X_TRC(METHODS, "GetValue(eTerminal)=%s", KVRK27X_CZ(qsRaw));
         }
     }
-    OUT_TRACE(KVRK27X_TRC_METHODS, "<KvSuDbSIRk27xOutputsCtrl::GetTestModeList r_nListIdx=%d lRet=0x%08lx",
+    KVRK27X_TRC(METHODS, "<KvSuDbSIRk27xOutputsCtrl::GetTestModeList r_nListIdx=%d lRet=0x%08lx",
               int(r_nListIdx), lRet);
     return lRet;
 }
 
 long KvSuDbSIRk27xOutputsCtrl::GetTestModeState(bool &r_bTestmode, short nTerminalIdx)
 {
-    OUT_TRACE(KVRK27X_TRC_METHODS, ">KvSuDbSIRk27xOutputsCtrl::GetTestModeState nTerminalIdx=%d", int(nTerminalIdx));
+    KVRK27X_TRC(METHODS, ">KvSuDbSIRk27xOutputsCtrl::GetTestModeState nTerminalIdx=%d", int(nTerminalIdx));
     long lRet = 0;
     if (validTerminal(nTerminalIdx)) {
         QVariant qvValue;
@@ -189,57 +188,57 @@ long KvSuDbSIRk27xOutputsCtrl::GetTestModeState(bool &r_bTestmode, short nTermin
         if (lRet)
             r_bTestmode = qvValue.toBool();
     }
-    OUT_TRACE(KVRK27X_TRC_METHODS, "<KvSuDbSIRk27xOutputsCtrl::GetTestModeState r_bTestmode=%d lRet=0x%08lx",
+    KVRK27X_TRC(METHODS, "<KvSuDbSIRk27xOutputsCtrl::GetTestModeState r_bTestmode=%d lRet=0x%08lx",
               r_bTestmode ? 1 : 0, lRet);
     return lRet;
 }
 
 long KvSuDbSIRk27xOutputsCtrl::GetLedStateFdo(short &r_nLedState, short nTerminalIdx)
 {
-    OUT_TRACE(KVRK27X_TRC_METHODS, ">KvSuDbSIRk27xOutputsCtrl::GetLedStateFdo nTerminalIdx=%d", int(nTerminalIdx));
+    KVRK27X_TRC(METHODS, ">KvSuDbSIRk27xOutputsCtrl::GetLedStateFdo nTerminalIdx=%d", int(nTerminalIdx));
     long lRet = 0;
     if (validTerminal(nTerminalIdx)) {
         QString qsRaw;
         lRet = readShort(eOutValFdo0Led + nTerminalIdx, r_nLedState, qsRaw);
     }
-    OUT_TRACE(KVRK27X_TRC_METHODS, "<KvSuDbSIRk27xOutputsCtrl::GetLedStateFdo r_nLedState=%d lRet=0x%08lx",
+    KVRK27X_TRC(METHODS, "<KvSuDbSIRk27xOutputsCtrl::GetLedStateFdo r_nLedState=%d lRet=0x%08lx",
               int(r_nLedState), lRet);
     return lRet;
 }
 
 long KvSuDbSIRk27xOutputsCtrl::GetLedStateDi(short &r_nLedState, short nTerminalIdx)
 {
-    OUT_TRACE(KVRK27X_TRC_METHODS, ">KvSuDbSIRk27xOutputsCtrl::GetLedStateDi nTerminalIdx=%d", int(nTerminalIdx));
+    KVRK27X_TRC(METHODS, ">KvSuDbSIRk27xOutputsCtrl::GetLedStateDi nTerminalIdx=%d", int(nTerminalIdx));
     long lRet = 0;
     if (validTerminal(nTerminalIdx)) {
         QString qsRaw;
         lRet = readShort(eOutValDi20Led + nTerminalIdx, r_nLedState, qsRaw);
     }
-    OUT_TRACE(KVRK27X_TRC_METHODS, "<KvSuDbSIRk27xOutputsCtrl::GetLedStateDi r_nLedState=%d lRet=0x%08lx",
+    KVRK27X_TRC(METHODS, "<KvSuDbSIRk27xOutputsCtrl::GetLedStateDi r_nLedState=%d lRet=0x%08lx",
               int(r_nLedState), lRet);
     return lRet;
 }
 
 long KvSuDbSIRk27xOutputsCtrl::GetWaitTimeDi(QString &r_qsTime)
 {
-    OUT_TRACE(KVRK27X_TRC_METHODS, ">KvSuDbSIRk27xOutputsCtrl::GetWaitTimeDi");
+    KVRK27X_TRC(METHODS, ">KvSuDbSIRk27xOutputsCtrl::GetWaitTimeDi");
     QVariant qvValue;
     const long lRet = ReadValue(eOutValWaitTimeDi, qvValue);
     if (lRet)
         r_qsTime = qvValue.toString();
-    OUT_TRACE(KVRK27X_TRC_METHODS, "<KvSuDbSIRk27xOutputsCtrl::GetWaitTimeDi r_qsTime=%s lRet=0x%08lx",
+    KVRK27X_TRC(METHODS, "<KvSuDbSIRk27xOutputsCtrl::GetWaitTimeDi r_qsTime=%s lRet=0x%08lx",
               KVRK27X_CZ(r_qsTime), lRet);
     return lRet;
 }
 
 long KvSuDbSIRk27xOutputsCtrl::GetUnitWaitTimeDi(QString &r_qsTimeUnit)
 {
-    OUT_TRACE(KVRK27X_TRC_METHODS, ">KvSuDbSIRk27xOutputsCtrl::GetUnitWaitTimeDi");
+    KVRK27X_TRC(METHODS, ">KvSuDbSIRk27xOutputsCtrl::GetUnitWaitTimeDi");
     QVariant qvValue;
     const long lRet = ReadValue(eOutValWaitTimeDiUnit, qvValue);
     if (lRet)
         r_qsTimeUnit = qvValue.toString();
-    OUT_TRACE(KVRK27X_TRC_METHODS, "<KvSuDbSIRk27xOutputsCtrl::GetUnitWaitTimeDi r_qsTimeUnit=%s lRet=0x%08lx",
+    KVRK27X_TRC(METHODS, "<KvSuDbSIRk27xOutputsCtrl::GetUnitWaitTimeDi r_qsTimeUnit=%s lRet=0x%08lx",
               KVRK27X_CZ(r_qsTimeUnit), lRet);
     return lRet;
 }
@@ -248,7 +247,7 @@ long KvSuDbSIRk27xOutputsCtrl::GetUnitWaitTimeDi(QString &r_qsTimeUnit)
 
 long KvSuDbSIRk27xOutputsCtrl::SetOutputsDrvGrpListIdx(short nListIdx, short nTerminalIdx, short nDrvGrpIdx)
 {
-    OUT_TRACE_W(KVRK27X_TRC_METHODS,
+    KVRK27X_TRACE(KVRK27X_TRC_CONF, KVRK27X_TRC_METHODS,
                 ">KvSuDbSIRk27xOutputsCtrl::SetOutputsDrvGrpListIdx nListIdx=%d nTerminalIdx=%d nDrvGrpIdx=%d",
                 int(nListIdx), int(nTerminalIdx), int(nDrvGrpIdx));
     long lRet = 0;
@@ -258,7 +257,7 @@ long KvSuDbSIRk27xOutputsCtrl::SetOutputsDrvGrpListIdx(short nListIdx, short nTe
         nNumber = rowValue(nTerminalIdx, nDrvGrpIdx, kDrvGrp);
         lRet = WriteValue(valueOf(nNumber), QString::number(nListIdx));
     }
-    OUT_TRACE_W(KVRK27X_TRC_METHODS,
+    KVRK27X_TRACE(KVRK27X_TRC_CONF, KVRK27X_TRC_METHODS,
                 "<KvSuDbSIRk27xOutputsCtrl::SetOutputsDrvGrpListIdx m_pLogic->SetValue(eTerminal=%d, nListIdx=%d) "
                 "lError=0x%08lX",
                 nNumber, int(nListIdx), lRet);
@@ -267,7 +266,7 @@ long KvSuDbSIRk27xOutputsCtrl::SetOutputsDrvGrpListIdx(short nListIdx, short nTe
 
 long KvSuDbSIRk27xOutputsCtrl::SetOutputsFktListIdx(short nListIdx, short nTerminalIdx, short nDrvGrpIdx)
 {
-    OUT_TRACE_W(KVRK27X_TRC_METHODS,
+    KVRK27X_TRACE(KVRK27X_TRC_CONF, KVRK27X_TRC_METHODS,
                 ">KvSuDbSIRk27xOutputsCtrl::SetOutputsFktListIdx nListIdx=%d nTerminalIdx=%d nDrvGrpIdx=%d",
                 int(nListIdx), int(nTerminalIdx), int(nDrvGrpIdx));
     long lRet = 0;
@@ -276,7 +275,7 @@ long KvSuDbSIRk27xOutputsCtrl::SetOutputsFktListIdx(short nListIdx, short nTermi
         nNumber = rowValue(nTerminalIdx, nDrvGrpIdx, kFkt);
         lRet = WriteValue(valueOf(nNumber), QString::number(nListIdx));
     }
-    OUT_TRACE_W(KVRK27X_TRC_METHODS,
+    KVRK27X_TRACE(KVRK27X_TRC_CONF, KVRK27X_TRC_METHODS,
                 "<KvSuDbSIRk27xOutputsCtrl::SetOutputsFktListIdx m_pLogic->SetValue(eTerminal=%d, nListIdx=%d) "
                 "lError=0x%08lX",
                 nNumber, int(nListIdx), lRet);
@@ -285,25 +284,27 @@ long KvSuDbSIRk27xOutputsCtrl::SetOutputsFktListIdx(short nListIdx, short nTermi
 
 long KvSuDbSIRk27xOutputsCtrl::SetTestModeListIdx(short nListIdx, short nTerminalIdx)
 {
-    OUT_TRACE_W(KVRK27X_TRC_METHODS, ">KvSuDbSIRk27xOutputsCtrl::SetTestModeListIdx nListIdx=%d nTerminalIdx=%d",
+    KVRK27X_TRACE(KVRK27X_TRC_CONF, KVRK27X_TRC_METHODS,
+                  ">KvSuDbSIRk27xOutputsCtrl::SetTestModeListIdx nListIdx=%d nTerminalIdx=%d",
                 int(nListIdx), int(nTerminalIdx));
     const long lRet = validTerminal(nTerminalIdx)
                           ? WriteValue(valueOf(eOutValFdo0TestMode + 2 * nTerminalIdx), QString::number(nListIdx))
                           : 0;
-    OUT_TRACE_W(KVRK27X_TRC_METHODS,
+    KVRK27X_TRACE(KVRK27X_TRC_CONF, KVRK27X_TRC_METHODS,
                 "<KvSuDbSIRk27xOutputsCtrl::SetTestModeListIdx lError=0x%08lx", lRet);
     return lRet;
 }
 
 long KvSuDbSIRk27xOutputsCtrl::SetTestModeState(bool bTestmode, short nTerminalIdx)
 {
-    OUT_TRACE_W(KVRK27X_TRC_METHODS, ">KvSuDbSIRk27xOutputsCtrl::SetTestModeState bTestmode=%d nTerminalIdx=%d",
+    KVRK27X_TRACE(KVRK27X_TRC_CONF, KVRK27X_TRC_METHODS,
+                  ">KvSuDbSIRk27xOutputsCtrl::SetTestModeState bTestmode=%d nTerminalIdx=%d",
                 bTestmode ? 1 : 0, int(nTerminalIdx));
     const long lRet = validTerminal(nTerminalIdx)
                           ? WriteValue(valueOf(eOutValFdo0TestState + nTerminalIdx),
                                        bTestmode ? QString::fromLatin1("1") : QString::fromLatin1("0"))
                           : 0;
-    OUT_TRACE_W(KVRK27X_TRC_METHODS,
+    KVRK27X_TRACE(KVRK27X_TRC_CONF, KVRK27X_TRC_METHODS,
                 "<KvSuDbSIRk27xOutputsCtrl::SetTestModeState lError=0x%08lx", lRet);
     return lRet;
 }
@@ -313,8 +314,9 @@ long KvSuDbSIRk27xOutputsCtrl::SetWaitTimeDi(const QString &rqsTime)
     // The latency time is a property of the read-back inputs that the logic reports (value 97)
     // but takes from nowhere: nothing is written, the edit shows the typed text until the next
     // redraw.
-    OUT_TRACE_W(KVRK27X_TRC_METHODS, ">KvSuDbSIRk27xOutputsCtrl::SetWaitTimeDi rqsTime=%s", KVRK27X_CZ(rqsTime));
-    OUT_TRACE_W(KVRK27X_TRC_METHODS, "<KvSuDbSIRk27xOutputsCtrl::SetWaitTimeDi lError=0x%08lx", 0L);
+    KVRK27X_TRACE(KVRK27X_TRC_CONF, KVRK27X_TRC_METHODS, ">KvSuDbSIRk27xOutputsCtrl::SetWaitTimeDi rqsTime=%s",
+                  KVRK27X_CZ(rqsTime));
+    KVRK27X_TRACE(KVRK27X_TRC_CONF, KVRK27X_TRC_METHODS, "<KvSuDbSIRk27xOutputsCtrl::SetWaitTimeDi lError=0x%08lx", 0L);
     return 0;
 }
 
@@ -323,31 +325,32 @@ long KvSuDbSIRk27xOutputsCtrl::SetWaitTimeDi(const QString &rqsTime)
 void KvSuDbSIRk27xOutputsCtrl::onMessage(const QString &rqsTitle, const QString &rqsText, bool lError,
                                          enComTypeEnum eComType, enCommandStatus eComStatus)
 {
-    OUT_TRACE(KVRK27X_TRC_SLOTS, ">KvSuDbSIRk27xOutputsCtrl::onMessage");
+    KVRK27X_TRC(SLOTS, ">KvSuDbSIRk27xOutputsCtrl::onMessage");
     ShowMessage(rqsTitle, rqsText, lError, eComType, eComStatus);
-    OUT_TRACE(KVRK27X_TRC_SLOTS, "<KvSuDbSIRk27xOutputsCtrl::onMessage");
+    KVRK27X_TRC(SLOTS, "<KvSuDbSIRk27xOutputsCtrl::onMessage");
 }
 
 void KvSuDbSIRk27xOutputsCtrl::onProgress(const QString &rqsTitle, int nPercent, const QString &strText,
                                           enProgressStatus enStatus)
 {
-    OUT_TRACE(KVRK27X_TRC_SLOTS, ">KvSuDbSIRk27xOutputsCtrl::onProgress nPercent=%d strText=%s lStatus=%d", nPercent,
+    KVRK27X_TRC(SLOTS, ">KvSuDbSIRk27xOutputsCtrl::onProgress nPercent=%d strText=%s lStatus=%d", nPercent,
               KVRK27X_CZ(strText), int(enStatus));
     ShowProgress(rqsTitle, nPercent, strText, enStatus);
-    OUT_TRACE(KVRK27X_TRC_SLOTS, "<KvSuDbSIRk27xOutputsCtrl::onProgress");
+    KVRK27X_TRC(SLOTS, "<KvSuDbSIRk27xOutputsCtrl::onProgress");
 }
 
 void KvSuDbSIRk27xOutputsCtrl::onDialog(const QString &rqsTitle, const QString &rqsText, const QString &rqsSkText,
                                         enDialogType eDiaType)
 {
-    OUT_TRACE(KVRK27X_TRC_SLOTS, ">KvSuDbSIRk27xOutputsCtrl::onDialog");
+    KVRK27X_TRC(SLOTS, ">KvSuDbSIRk27xOutputsCtrl::onDialog");
     KvSuDbSIRk27xBaseCtrl::onDialog(rqsTitle, rqsText, rqsSkText, eDiaType);
-    OUT_TRACE(KVRK27X_TRC_SLOTS, "<KvSuDbSIRk27xOutputsCtrl::onDialog");
+    KVRK27X_TRC(SLOTS, "<KvSuDbSIRk27xOutputsCtrl::onDialog");
 }
 
 void KvSuDbSIRk27xOutputsCtrl::onUpdateValue(enValTypeEnum eValType)
 {
-    OUT_TRACE_W(KVRK27X_TRC_SLOTS, ">KvSuDbSIRk27xOutputsCtrl::onUpdateValue eValType=%ld", long(eValType));
+    KVRK27X_TRACE(KVRK27X_TRC_CONF, KVRK27X_TRC_SLOTS, ">KvSuDbSIRk27xOutputsCtrl::onUpdateValue eValType=%ld",
+                  long(eValType));
     const int nNumber = int(eValType);
     namespace Kinds = KvSuDbSIRk27xOutputsKinds;
     int nKind = Kinds::kWholePage;
@@ -370,6 +373,7 @@ void KvSuDbSIRk27xOutputsCtrl::onUpdateValue(enValTypeEnum eValType)
     if (KvSuDbSIRk27xBaseForm *pForm = GetForm())
         pForm->updateForm(nKind, nTerminal, nRow);
     KvSuDbSIRk27xBaseCtrl::onUpdateValue(eValType);
-    OUT_TRACE_W(KVRK27X_TRC_SLOTS, "<KvSuDbSIRk27xOutputsCtrl::onUpdateValue eValTyp=%ld iWindex=%d; index=%d",
+    KVRK27X_TRACE(KVRK27X_TRC_CONF, KVRK27X_TRC_SLOTS,
+                  "<KvSuDbSIRk27xOutputsCtrl::onUpdateValue eValTyp=%ld iWindex=%d; index=%d",
                 long(nKind), nTerminal, nRow);
 }

@@ -31,10 +31,7 @@
 #define KVRK27X_TRC_FILE "kvsudbsirk27xoutputsform"
 #include "../../base/kvsudbsirk27xformsuitrace.h"
 
-#define OUT_TRACE(...) KVRK27X_TRACE(KVRK27X_TRC_OUTPUTS, KVRK27X_TRC_INIT, __VA_ARGS__)
-#define OUT_TRACE_M(...) KVRK27X_TRACE(KVRK27X_TRC_OUTPUTS, KVRK27X_TRC_METHODS, __VA_ARGS__)
-#define OUT_TRACE_S(...) KVRK27X_TRACE(KVRK27X_TRC_OUTPUTS, KVRK27X_TRC_SLOTS, __VA_ARGS__)
-#define OUT_TRACE_E(...) KVRK27X_TRACE(KVRK27X_TRC_OUTPUTS, KVRK27X_TRC_EVENTS, __VA_ARGS__)
+constexpr int kTrcClass = KVRK27X_TRC_OUTPUTS;
 
 using namespace KvSuDbSIRk27xOutputsKinds;
 
@@ -107,7 +104,7 @@ QPointF markerPos(const KvSvgWidget *pSvg, const char *pszId, bool bStart = true
 KvSuDbSIRk27xOutputsForm::KvSuDbSIRk27xOutputsForm(QWidget *pParent, const QString &rqsName, Qt::WindowFlags flags)
     : KvSuDbSIRk27xBaseForm(pParent, rqsName, flags)
 {
-    OUT_TRACE("KvSuDbSIRk27xOutputsForm::KvSuDbSIRk27xOutputsForm() >>>>>");
+    KVRK27X_TRC(INIT, "KvSuDbSIRk27xOutputsForm::KvSuDbSIRk27xOutputsForm() >>>>>");
     if (objectName().isEmpty())
         setObjectName(QString::fromLatin1("KvSuDbSIRk27xOutputsForm"));
     QMetaObject::connectSlotsByName(this);
@@ -177,12 +174,12 @@ KvSuDbSIRk27xOutputsForm::KvSuDbSIRk27xOutputsForm(QWidget *pParent, const QStri
 
     setTextResource(QString::fromLatin1(kTextFile), QString::fromLatin1(kTextContext));
     Helper::setUpCaptionBar(this, readText(QString::fromLatin1("RK27X_OUTPUTS_TITLE"), kTextContext, -2, -2));
-    OUT_TRACE("KvSuDbSIRk27xOutputsForm::KvSuDbSIRk27xOutputsForm() <<<<<");
+    KVRK27X_TRC(INIT, "KvSuDbSIRk27xOutputsForm::KvSuDbSIRk27xOutputsForm() <<<<<");
 }
 
 KvSuDbSIRk27xOutputsForm::~KvSuDbSIRk27xOutputsForm()
 {
-    OUT_TRACE(">KvSuDbSIRk27xOutputsForm::~KvSuDbSIRk27xOutputsForm() >>>>>");
+    KVRK27X_TRC(INIT, ">KvSuDbSIRk27xOutputsForm::~KvSuDbSIRk27xOutputsForm() >>>>>");
     disconnectData();
     // the host's tooltip list must not outlive the form's part that keeps it (the combos are
     // destroyed after it)
@@ -194,7 +191,7 @@ KvSuDbSIRk27xOutputsForm::~KvSuDbSIRk27xOutputsForm()
     // must not hear the logic any more once its form is gone.
     if (m_pOutputsCtrl)
         m_pOutputsCtrl->SetFormIsActive(false);
-    OUT_TRACE("<KvSuDbSIRk27xOutputsForm::~KvSuDbSIRk27xOutputsForm() <<<<<");
+    KVRK27X_TRC(INIT, "<KvSuDbSIRk27xOutputsForm::~KvSuDbSIRk27xOutputsForm() <<<<<");
 }
 
 KvSuDbSIRk27xBaseCtrl *KvSuDbSIRk27xOutputsForm::GetCtrl()
@@ -299,7 +296,7 @@ int KvSuDbSIRk27xOutputsForm::comboKindOfName(const QString &rqsName, int &rnRow
 
 void KvSuDbSIRk27xOutputsForm::formInitialized()
 {
-    OUT_TRACE(">KvSuDbSIRk27xOutputsForm::formInitialized");
+    KVRK27X_TRC(INIT, ">KvSuDbSIRk27xOutputsForm::formInitialized");
     m_bUpdating = true;
     initWidgetsPos();
     initWidgetsText();
@@ -307,28 +304,28 @@ void KvSuDbSIRk27xOutputsForm::formInitialized()
     if (KvGfwHmiDialog *pDialog = dialog())
         resolutionChanged(pDialog->resolution());
     m_bUpdating = false;
-    OUT_TRACE("<KvSuDbSIRk27xOutputsForm::formInitialized");
+    KVRK27X_TRC(INIT, "<KvSuDbSIRk27xOutputsForm::formInitialized");
 }
 
 void KvSuDbSIRk27xOutputsForm::initWidgetsPos()
 {
-    OUT_TRACE(">KvSuDbSIRk27xOutputsForm::initWidgetsPos");
+    KVRK27X_TRC(INIT, ">KvSuDbSIRk27xOutputsForm::initWidgetsPos");
     for (int t = 0; t < kTerminalCount; ++t) {
         if (m_pGroupBox[t])
             m_pGroupBox[t]->setTitle(QString::fromLatin1("Klemme ") + QString::fromLatin1(kTerminalNames[t]));
         DrawTerminal(static_cast<short>(t), QString::fromLatin1(kTerminalNames[t]));
     }
     formObjectsState(true);
-    OUT_TRACE("<KvSuDbSIRk27xOutputsForm::initWidgetsPos");
+    KVRK27X_TRC(INIT, "<KvSuDbSIRk27xOutputsForm::initWidgetsPos");
 }
 
 void KvSuDbSIRk27xOutputsForm::DrawTerminal(short nTerminalIdx, const QString &rqsClip)
 {
-    OUT_TRACE(">KvSuDbSIRk27xOutputsForm::DrawTerminal nTerminalIdx=%d clip=%s", int(nTerminalIdx),
+    KVRK27X_TRC(INIT, ">KvSuDbSIRk27xOutputsForm::DrawTerminal nTerminalIdx=%d clip=%s", int(nTerminalIdx),
               KVRK27X_CZ(rqsClip));
     KvSvgWidget *pSvg = picture(nTerminalIdx);
     if (!pSvg) {
-        OUT_TRACE("<KvSuDbSIRk27xOutputsForm::DrawTerminal no picture");
+        KVRK27X_TRC(INIT, "<KvSuDbSIRk27xOutputsForm::DrawTerminal no picture");
         return;
     }
     const int t = nTerminalIdx;
@@ -418,12 +415,12 @@ void KvSuDbSIRk27xOutputsForm::DrawTerminal(short nTerminalIdx, const QString &r
     m_pFDo[t] = new KvGfwLabel(pSvg, QString::fromLatin1("m_pFDo"));
     m_pFDo[t]->setText(QString::fromLatin1("F-DO %1").arg(t));
     pSvg->addWidgetToPos(m_pFDo[t], markerPos(pSvg, "ld2"), 50, 160, 0, 0);
-    OUT_TRACE("<KvSuDbSIRk27xOutputsForm::DrawTerminal");
+    KVRK27X_TRC(INIT, "<KvSuDbSIRk27xOutputsForm::DrawTerminal");
 }
 
 void KvSuDbSIRk27xOutputsForm::initWidgetsText()
 {
-    OUT_TRACE(">KvSuDbSIRk27xOutputsForm::initWidgetsText");
+    KVRK27X_TRC(INIT, ">KvSuDbSIRk27xOutputsForm::initWidgetsText");
     auto text = [this](const char *pszId) { return readText(QString::fromLatin1(pszId), nullptr, -2, -2); };
     setCaptionBarElementText(0, text("RK27X_OUTPUTS_TITLE"));
     const QString qsTerminal = text("RK27X_TERMINAL");
@@ -434,12 +431,12 @@ void KvSuDbSIRk27xOutputsForm::initWidgetsText()
     }
     if (m_pLblLatencyDi)
         m_pLblLatencyDi->setText(text("RK27X_LATENCY_TIME") + QString::fromLatin1(" DI"));
-    OUT_TRACE("<KvSuDbSIRk27xOutputsForm::initWidgetsText");
+    KVRK27X_TRC(INIT, "<KvSuDbSIRk27xOutputsForm::initWidgetsText");
 }
 
 void KvSuDbSIRk27xOutputsForm::setTerminalText(short nTerminalIdx, const QString &rqsName)
 {
-    OUT_TRACE_M(">KvSuDbSIRk27xOutputsForm::setTerminalText nTerminalIdx=%d", int(nTerminalIdx));
+    KVRK27X_TRC(METHODS, ">KvSuDbSIRk27xOutputsForm::setTerminalText nTerminalIdx=%d", int(nTerminalIdx));
     Q_UNUSED(rqsName)
     if (nTerminalIdx < 0 || nTerminalIdx >= kTerminalCount)
         return;
@@ -453,12 +450,12 @@ void KvSuDbSIRk27xOutputsForm::setTerminalText(short nTerminalIdx, const QString
         m_pFkt[t]->setText(text("RK27X_DRIVE_FUNCTION"));
     if (m_pFDo[t])
         m_pFDo[t]->setText(QString::fromLatin1("F-DO %1").arg(t));
-    OUT_TRACE_M("<KvSuDbSIRk27xOutputsForm::setTerminalText");
+    KVRK27X_TRC(METHODS, "<KvSuDbSIRk27xOutputsForm::setTerminalText");
 }
 
 void KvSuDbSIRk27xOutputsForm::connectData()
 {
-    OUT_TRACE(">KvSuDbSIRk27xOutputsForm::connectData");
+    KVRK27X_TRC(INIT, ">KvSuDbSIRk27xOutputsForm::connectData");
     const auto changed = qOverload<int, const QWidget *>(&KvGfwComboBox::currentIndexChanged);
     const auto highlighted = qOverload<int, const QWidget *>(&KvGfwComboBox::highlighted);
     for (int t = 0; t < kTerminalCount; ++t) {
@@ -467,43 +464,43 @@ void KvSuDbSIRk27xOutputsForm::connectData()
             for (int k = 0; k < kRowCount; ++k) {
                 KvGfwComboBox *pCbo = combo(nKind, t, k);
                 const bool bRet = pCbo && connect(pCbo, changed, this, &KvSuDbSIRk27xOutputsForm::slotCboIdxChanged);
-                OUT_TRACE("connect %s_%d slotCboIdxChanged bRet=%s", apszNames[k], t, boolText(bRet));
+                KVRK27X_TRC(INIT, "connect %s_%d slotCboIdxChanged bRet=%s", apszNames[k], t, boolText(bRet));
             }
             for (int k = 0; k < kRowCount; ++k) {
                 KvGfwComboBox *pCbo = combo(nKind, t, k);
                 const bool bRet =
                     pCbo && connect(pCbo, &KvGfwComboBox::gotFocus, this, &KvSuDbSIRk27xOutputsForm::slotGotFocus);
-                OUT_TRACE("connect %s_%d slotGotFocus bRet=%s", apszNames[k], t, boolText(bRet));
+                KVRK27X_TRC(INIT, "connect %s_%d slotGotFocus bRet=%s", apszNames[k], t, boolText(bRet));
             }
             for (int k = 0; k < kRowCount; ++k) {
                 KvGfwComboBox *pCbo = combo(nKind, t, k);
                 const bool bRet =
                     pCbo && connect(pCbo, highlighted, this, &KvSuDbSIRk27xOutputsForm::slotCboIdxHighlighted);
-                OUT_TRACE("connect %s_%d slotCboIdxHighlighted bRet=%s", apszNames[k], t, boolText(bRet));
+                KVRK27X_TRC(INIT, "connect %s_%d slotCboIdxHighlighted bRet=%s", apszNames[k], t, boolText(bRet));
             }
         }
         KvGfwComboBox *pCbo = m_pCboTestmode[t];
         bool bRet = pCbo && connect(pCbo, changed, this, &KvSuDbSIRk27xOutputsForm::slotCboIdxChanged);
-        OUT_TRACE("connect m_pCboTestmode_%d slotCboIdxChanged bRet=%s", t, boolText(bRet));
+        KVRK27X_TRC(INIT, "connect m_pCboTestmode_%d slotCboIdxChanged bRet=%s", t, boolText(bRet));
         bRet = pCbo && connect(pCbo, &KvGfwComboBox::gotFocus, this, &KvSuDbSIRk27xOutputsForm::slotGotFocus);
-        OUT_TRACE("connect m_pCboTestmode_%d slotGotFocus bRet=%s", t, boolText(bRet));
+        KVRK27X_TRC(INIT, "connect m_pCboTestmode_%d slotGotFocus bRet=%s", t, boolText(bRet));
         bRet = pCbo && connect(pCbo, highlighted, this, &KvSuDbSIRk27xOutputsForm::slotCboIdxHighlighted);
-        OUT_TRACE("connect m_pCboTestmode_%d slotCboIdxHighlighted bRet=%s", t, boolText(bRet));
+        KVRK27X_TRC(INIT, "connect m_pCboTestmode_%d slotCboIdxHighlighted bRet=%s", t, boolText(bRet));
         KvGfwCheckBox *pCheck = m_pCheckBox[t];
         bRet = pCheck && connect(pCheck, &QCheckBox::stateChanged, this, &KvSuDbSIRk27xOutputsForm::slotChkStateChanged);
-        OUT_TRACE("connect m_pCheckBox_%d slotChkStateChanged bRet=%s", t, boolText(bRet));
+        KVRK27X_TRC(INIT, "connect m_pCheckBox_%d slotChkStateChanged bRet=%s", t, boolText(bRet));
         bRet = pCheck && connect(pCheck, &KvGfwCheckBox::gotFocus, this, &KvSuDbSIRk27xOutputsForm::slotGotFocus);
-        OUT_TRACE("connect m_pCheckBox_%d slotGotFocus bRet=%s", t, boolText(bRet));
+        KVRK27X_TRC(INIT, "connect m_pCheckBox_%d slotGotFocus bRet=%s", t, boolText(bRet));
     }
     const bool bRet = m_pEdiLatencyTime && connect(m_pEdiLatencyTime, &KvGfwLineEdit::valueChanged, this,
                                                    &KvSuDbSIRk27xOutputsForm::slotEdiValueChanged);
-    OUT_TRACE("connect m_pEdiLatencyTime slotEdiValueChanged bRet=%s", boolText(bRet));
-    OUT_TRACE("<KvSuDbSIRk27xOutputsForm::connectData");
+    KVRK27X_TRC(INIT, "connect m_pEdiLatencyTime slotEdiValueChanged bRet=%s", boolText(bRet));
+    KVRK27X_TRC(INIT, "<KvSuDbSIRk27xOutputsForm::connectData");
 }
 
 void KvSuDbSIRk27xOutputsForm::disconnectData()
 {
-    OUT_TRACE(">KvSuDbSIRk27xOutputsForm::disconnectData");
+    KVRK27X_TRC(INIT, ">KvSuDbSIRk27xOutputsForm::disconnectData");
     const auto changed = qOverload<int, const QWidget *>(&KvGfwComboBox::currentIndexChanged);
     const auto highlighted = qOverload<int, const QWidget *>(&KvGfwComboBox::highlighted);
     for (int t = 0; t < kTerminalCount; ++t) {
@@ -513,47 +510,47 @@ void KvSuDbSIRk27xOutputsForm::disconnectData()
                 KvGfwComboBox *pCbo = combo(nKind, t, k);
                 const bool bRet =
                     pCbo && disconnect(pCbo, changed, this, &KvSuDbSIRk27xOutputsForm::slotCboIdxChanged);
-                OUT_TRACE("disconnect %s_%d slotCboIdxChanged bRet=%s", apszNames[k], t, boolText(bRet));
+                KVRK27X_TRC(INIT, "disconnect %s_%d slotCboIdxChanged bRet=%s", apszNames[k], t, boolText(bRet));
             }
             for (int k = 0; k < kRowCount; ++k) {
                 KvGfwComboBox *pCbo = combo(nKind, t, k);
                 const bool bRet = pCbo
                                   && disconnect(pCbo, &KvGfwComboBox::gotFocus, this,
                                                 &KvSuDbSIRk27xOutputsForm::slotGotFocus);
-                OUT_TRACE("disconnect %s_%d slotGotFocus bRet=%s", apszNames[k], t, boolText(bRet));
+                KVRK27X_TRC(INIT, "disconnect %s_%d slotGotFocus bRet=%s", apszNames[k], t, boolText(bRet));
             }
             for (int k = 0; k < kRowCount; ++k) {
                 KvGfwComboBox *pCbo = combo(nKind, t, k);
                 const bool bRet =
                     pCbo && disconnect(pCbo, highlighted, this, &KvSuDbSIRk27xOutputsForm::slotCboIdxHighlighted);
-                OUT_TRACE("disconnect %s_%d slotCboIdxHighlighted bRet=%s", apszNames[k], t, boolText(bRet));
+                KVRK27X_TRC(INIT, "disconnect %s_%d slotCboIdxHighlighted bRet=%s", apszNames[k], t, boolText(bRet));
             }
         }
         KvGfwComboBox *pCbo = m_pCboTestmode[t];
         bool bRet = pCbo && disconnect(pCbo, changed, this, &KvSuDbSIRk27xOutputsForm::slotCboIdxChanged);
-        OUT_TRACE("disconnect m_pCboTestmode_%d slotCboIdxChanged bRet=%s", t, boolText(bRet));
+        KVRK27X_TRC(INIT, "disconnect m_pCboTestmode_%d slotCboIdxChanged bRet=%s", t, boolText(bRet));
         bRet = pCbo && disconnect(pCbo, &KvGfwComboBox::gotFocus, this, &KvSuDbSIRk27xOutputsForm::slotGotFocus);
-        OUT_TRACE("disconnect m_pCboTestmode_%d slotGotFocus bRet=%s", t, boolText(bRet));
+        KVRK27X_TRC(INIT, "disconnect m_pCboTestmode_%d slotGotFocus bRet=%s", t, boolText(bRet));
         bRet = pCbo && disconnect(pCbo, highlighted, this, &KvSuDbSIRk27xOutputsForm::slotCboIdxHighlighted);
-        OUT_TRACE("disconnect m_pCboTestmode_%d slotCboIdxHighlighted bRet=%s", t, boolText(bRet));
+        KVRK27X_TRC(INIT, "disconnect m_pCboTestmode_%d slotCboIdxHighlighted bRet=%s", t, boolText(bRet));
         KvGfwCheckBox *pCheck = m_pCheckBox[t];
         bRet = pCheck
                && disconnect(pCheck, &QCheckBox::stateChanged, this, &KvSuDbSIRk27xOutputsForm::slotChkStateChanged);
-        OUT_TRACE("disconnect m_pCheckBox_%d slotChkStateChanged bRet=%s", t, boolText(bRet));
+        KVRK27X_TRC(INIT, "disconnect m_pCheckBox_%d slotChkStateChanged bRet=%s", t, boolText(bRet));
         bRet = pCheck && disconnect(pCheck, &KvGfwCheckBox::gotFocus, this, &KvSuDbSIRk27xOutputsForm::slotGotFocus);
-        OUT_TRACE("disconnect m_pCheckBox_%d slotGotFocus bRet=%s", t, boolText(bRet));
+        KVRK27X_TRC(INIT, "disconnect m_pCheckBox_%d slotGotFocus bRet=%s", t, boolText(bRet));
     }
     const bool bRet = m_pEdiLatencyTime && disconnect(m_pEdiLatencyTime, &KvGfwLineEdit::valueChanged, this,
                                                       &KvSuDbSIRk27xOutputsForm::slotEdiValueChanged);
-    OUT_TRACE("disconnect m_pEdiLatencyTime slotEdiValueChanged bRet=%s", boolText(bRet));
-    OUT_TRACE("<KvSuDbSIRk27xOutputsForm::disconnectData");
+    KVRK27X_TRC(INIT, "disconnect m_pEdiLatencyTime slotEdiValueChanged bRet=%s", boolText(bRet));
+    KVRK27X_TRC(INIT, "<KvSuDbSIRk27xOutputsForm::disconnectData");
 }
 
 // ---- data -----------------------------------------------------------------------
 
 void KvSuDbSIRk27xOutputsForm::updateForm(int eValTyp, int nTerminalIndex, int index)
 {
-    OUT_TRACE_M(">KvSuDbSIRk27xOutputsForm::updateForm eValTyp=%d nTerminalIndex=%d index=%d", eValTyp,
+    KVRK27X_TRC(METHODS, ">KvSuDbSIRk27xOutputsForm::updateForm eValTyp=%d nTerminalIndex=%d index=%d", eValTyp,
                 nTerminalIndex, index);
     // nested redraws (a write announced at once) must not end the outer guard early
     const bool bWasUpdating = m_bUpdating;
@@ -633,7 +630,7 @@ void KvSuDbSIRk27xOutputsForm::updateForm(int eValTyp, int nTerminalIndex, int i
         break;
     }
     m_bUpdating = bWasUpdating;
-    OUT_TRACE_M("<KvSuDbSIRk27xOutputsForm::updateForm");
+    KVRK27X_TRC(METHODS, "<KvSuDbSIRk27xOutputsForm::updateForm");
 }
 
 void KvSuDbSIRk27xOutputsForm::applyLock()
@@ -659,7 +656,7 @@ void KvSuDbSIRk27xOutputsForm::showLed(KvSvgWidget *pLed, int eValTyp, int nTerm
 
 void KvSuDbSIRk27xOutputsForm::initWidgetsValue()
 {
-    OUT_TRACE_M(">KvSuDbSIRk27xOutputsForm::initWidgetsValue");
+    KVRK27X_TRC(METHODS, ">KvSuDbSIRk27xOutputsForm::initWidgetsValue");
     QString qsText;
     getData(kCaption, qsText, 0, 0);
     setCaptionBarElementText(1, qsText);
@@ -672,13 +669,13 @@ void KvSuDbSIRk27xOutputsForm::initWidgetsValue()
     getData(kLatencyUnit, qsText, 0, 0);
     if (m_pLblLatencyUnit)
         m_pLblLatencyUnit->setText(qsText);
-    OUT_TRACE_M("<KvSuDbSIRk27xOutputsForm::initWidgetsValue");
+    KVRK27X_TRC(METHODS, "<KvSuDbSIRk27xOutputsForm::initWidgetsValue");
 }
 
 void KvSuDbSIRk27xOutputsForm::setTerminalValue(short nTerminalIdx, const QString &rqsName)
 {
     Q_UNUSED(rqsName)
-    OUT_TRACE_M(">KvSuDbSIRk27xOutputsForm::setTerminalValue nTerminalIdx=%d", int(nTerminalIdx));
+    KVRK27X_TRC(METHODS, ">KvSuDbSIRk27xOutputsForm::setTerminalValue nTerminalIdx=%d", int(nTerminalIdx));
     if (nTerminalIdx < 0 || nTerminalIdx >= kTerminalCount)
         return;
     const int t = nTerminalIdx;
@@ -694,15 +691,16 @@ void KvSuDbSIRk27xOutputsForm::setTerminalValue(short nTerminalIdx, const QStrin
         getData(kTestState, qsText, t, 0);
         m_pCheckBox[t]->setChecked(qsText == QLatin1String("1"));
     }
-    OUT_TRACE_M("<KvSuDbSIRk27xOutputsForm::setTerminalValue");
+    KVRK27X_TRC(METHODS, "<KvSuDbSIRk27xOutputsForm::setTerminalValue");
 }
 
 void KvSuDbSIRk27xOutputsForm::getData(int eValTyp, QString &rqsValue, int nTerminalIndex, int index)
 {
-    OUT_TRACE_M(">KvSuDbSIRk27xOutputsForm::getData eValTyp=%d nTerminalIndex=%d index=%d", eValTyp, nTerminalIndex,
+    KVRK27X_TRC(METHODS, ">KvSuDbSIRk27xOutputsForm::getData eValTyp=%d nTerminalIndex=%d index=%d", eValTyp,
+                nTerminalIndex,
                 index);
     if (!m_pOutputsCtrl) {
-        OUT_TRACE_M("<KvSuDbSIRk27xOutputsForm::getData no controller");
+        KVRK27X_TRC(METHODS, "<KvSuDbSIRk27xOutputsForm::getData no controller");
         return;
     }
     KvSuDbSIRk27xOutputsCtrl &ctrl = *m_pOutputsCtrl;
@@ -759,16 +757,16 @@ void KvSuDbSIRk27xOutputsForm::getData(int eValTyp, QString &rqsValue, int nTerm
         rqsValue = Helper::placeholder();
         break;
     }
-    OUT_TRACE_M("<KvSuDbSIRk27xOutputsForm::getData rqsValue=%s", KVRK27X_CZ(rqsValue));
+    KVRK27X_TRC(METHODS, "<KvSuDbSIRk27xOutputsForm::getData rqsValue=%s", KVRK27X_CZ(rqsValue));
 }
 
 void KvSuDbSIRk27xOutputsForm::getData(int eValTyp, QStringList &rqslList, int &rnIndex, int nTerminalIndex,
                                        int index)
 {
-    OUT_TRACE_M(">KvSuDbSIRk27xOutputsForm::getData, eValTyp=%d nTerminalIndex=%d index=%d", eValTyp,
+    KVRK27X_TRC(METHODS, ">KvSuDbSIRk27xOutputsForm::getData, eValTyp=%d nTerminalIndex=%d index=%d", eValTyp,
                 nTerminalIndex, index);
     if (!m_pOutputsCtrl) {
-        OUT_TRACE_M("<KvSuDbSIRk27xOutputsForm::getData, no controller");
+        KVRK27X_TRC(METHODS, "<KvSuDbSIRk27xOutputsForm::getData, no controller");
         return;
     }
     const bool bOnPage = onThePage(nTerminalIndex, eValTyp == kTestMode ? 0 : index);
@@ -788,29 +786,31 @@ void KvSuDbSIRk27xOutputsForm::getData(int eValTyp, QStringList &rqslList, int &
         rqslList = QStringList(Helper::placeholder());
         rnIndex = 0;
     }
-    OUT_TRACE_M("<KvSuDbSIRk27xOutputsForm::getData, rnIndex=%d", rnIndex);
+    KVRK27X_TRC(METHODS, "<KvSuDbSIRk27xOutputsForm::getData, rnIndex=%d", rnIndex);
 }
 
 void KvSuDbSIRk27xOutputsForm::setCboText(int eValTyp, KvGfwComboBox *pCbo, int nTerminalIndex, int iPos)
 {
-    OUT_TRACE_M(">KvSuDbSIRk27xOutputsForm::setCboText eValTyp=%d nTerminalIndex=%d iPos=%d", eValTyp, nTerminalIndex,
+    KVRK27X_TRC(METHODS, ">KvSuDbSIRk27xOutputsForm::setCboText eValTyp=%d nTerminalIndex=%d iPos=%d", eValTyp,
+                nTerminalIndex,
                 iPos);
     if (!pCbo) {
-        OUT_TRACE_M("<KvSuDbSIRk27xOutputsForm::setCboText no combo box");
+        KVRK27X_TRC(METHODS, "<KvSuDbSIRk27xOutputsForm::setCboText no combo box");
         return;
     }
     QStringList qslList;
     int nIndex = 0;
     getData(eValTyp, qslList, nIndex, nTerminalIndex, iPos);
     Helper::fillCombo(pCbo, qslList, nIndex);
-    OUT_TRACE_M("<KvSuDbSIRk27xOutputsForm::setCboText");
+    KVRK27X_TRC(METHODS, "<KvSuDbSIRk27xOutputsForm::setCboText");
 }
 
 void KvSuDbSIRk27xOutputsForm::setData(int eValTyp, QString &rText, int iTerminal, int index)
 {
-    OUT_TRACE_M(">KvSuDbSIRk27xOutputsForm::setData eValTyp=%d iTerminal=%d index=%d", eValTyp, iTerminal, index);
+    KVRK27X_TRC(METHODS, ">KvSuDbSIRk27xOutputsForm::setData eValTyp=%d iTerminal=%d index=%d", eValTyp, iTerminal,
+                index);
     if (!m_pOutputsCtrl) {
-        OUT_TRACE_M("<KvSuDbSIRk27xOutputsForm::setData no controller");
+        KVRK27X_TRC(METHODS, "<KvSuDbSIRk27xOutputsForm::setData no controller");
         return;
     }
     KvSuDbSIRk27xOutputsCtrl &ctrl = *m_pOutputsCtrl;
@@ -832,12 +832,12 @@ void KvSuDbSIRk27xOutputsForm::setData(int eValTyp, QString &rText, int iTermina
     }
     if (!lRet)
         rText = Helper::placeholder();
-    OUT_TRACE_M("<KvSuDbSIRk27xOutputsForm::setData lRet=0x%08lx", lRet);
+    KVRK27X_TRC(METHODS, "<KvSuDbSIRk27xOutputsForm::setData lRet=0x%08lx", lRet);
 }
 
 void KvSuDbSIRk27xOutputsForm::formObjectsState(bool bLock)
 {
-    OUT_TRACE_M(">KvSuDbSIRk27xOutputsForm::formObjectsState bLock=%d", int(bLock));
+    KVRK27X_TRC(METHODS, ">KvSuDbSIRk27xOutputsForm::formObjectsState bLock=%d", int(bLock));
     for (int t = 0; t < kTerminalCount; ++t) {
         for (int k = 0; k < kRowCount; ++k)
             if (KvGfwComboBox *pCbo = combo(kDrvGrp, t, k))
@@ -864,7 +864,7 @@ void KvSuDbSIRk27xOutputsForm::formObjectsState(bool bLock)
     if (m_bInputLocked && !bLock && m_pCboDrvGrp1[0])
         Helper::focusInPanel(m_pCboDrvGrp1[0], m_pPanel, m_pScrollArea);
     m_bInputLocked = bLock;
-    OUT_TRACE_M("<KvSuDbSIRk27xOutputsForm::formObjectsState");
+    KVRK27X_TRC(METHODS, "<KvSuDbSIRk27xOutputsForm::formObjectsState");
 }
 
 // ---- the operator's edits ----------------------------------------------------------
@@ -873,10 +873,10 @@ void KvSuDbSIRk27xOutputsForm::slotCboIdxChanged(int index, const QWidget *pWidg
 {
     if (m_bUpdating || !pWidget)
         return;
-    OUT_TRACE_S(">KvSuDbSIRk27xOutputsForm::slotCboIdxChanged list index=%d", index);
+    KVRK27X_TRC(SLOTS, ">KvSuDbSIRk27xOutputsForm::slotCboIdxChanged list index=%d", index);
     QString qsValue = QString::number(index);
     const QString qsName = pWidget->objectName();
-    OUT_TRACE_S("KvSuDbSIRk27xOutputsForm::slotCboIdxChanged qsObjName='%s' combo index string (sTr)='%s'",
+    KVRK27X_TRC(SLOTS, "KvSuDbSIRk27xOutputsForm::slotCboIdxChanged qsObjName='%s' combo index string (sTr)='%s'",
                 KVRK27X_CZ(qsName), KVRK27X_CZ(qsValue));
     int nRow = 0;
     int nTerminal = -1;
@@ -889,7 +889,7 @@ void KvSuDbSIRk27xOutputsForm::slotCboIdxChanged(int index, const QWidget *pWidg
     KvGfwComboBox *pCbo = nullptr;
     if (isOwnCombo(pWidget, pCbo))
         Helper::comboToolTip(this, pCbo, pCbo->currentText());
-    OUT_TRACE_S("<KvSuDbSIRk27xOutputsForm::slotCboIdxChanged");
+    KVRK27X_TRC(SLOTS, "<KvSuDbSIRk27xOutputsForm::slotCboIdxChanged");
 }
 
 void KvSuDbSIRk27xOutputsForm::slotCboIdxHighlighted(int nIndex, const QWidget *pWidget)
@@ -900,7 +900,7 @@ void KvSuDbSIRk27xOutputsForm::slotCboIdxHighlighted(int nIndex, const QWidget *
     if (!isOwnCombo(pWidget, pCbo))
         return;
     const QString qsText = pCbo->itemText(nIndex);
-    OUT_TRACE_S("<--> KvSuDbSIRk27xOutputsForm::slotCboIdxHighlighted %d %s", nIndex, KVRK27X_CZ(qsText));
+    KVRK27X_TRC(SLOTS, "<--> KvSuDbSIRk27xOutputsForm::slotCboIdxHighlighted %d %s", nIndex, KVRK27X_CZ(qsText));
     Helper::comboToolTip(this, pCbo, qsText);
 }
 
@@ -908,7 +908,7 @@ void KvSuDbSIRk27xOutputsForm::slotChkStateChanged(int state)
 {
     if (m_bUpdating)
         return;
-    OUT_TRACE_S(">KvSuDbSIRk27xOutputsForm::slotChkStateChanged state=%d", state);
+    KVRK27X_TRC(SLOTS, ">KvSuDbSIRk27xOutputsForm::slotChkStateChanged state=%d", state);
     const QObject *pSender = sender();
     const QString qsPrefix = QString::fromLatin1(kCheckBoxName) + QLatin1Char('_');
     const int nTerminal = pSender ? terminalOfName(pSender->objectName(), qsPrefix) : -1;
@@ -916,21 +916,21 @@ void KvSuDbSIRk27xOutputsForm::slotChkStateChanged(int state)
         QString qsValue = QString::number(state);
         setData(kTestState, qsValue, nTerminal, 0);
     }
-    OUT_TRACE_S("<KvSuDbSIRk27xOutputsForm::slotChkStateChanged");
+    KVRK27X_TRC(SLOTS, "<KvSuDbSIRk27xOutputsForm::slotChkStateChanged");
 }
 
 void KvSuDbSIRk27xOutputsForm::slotEdiValueChanged(QWidget *pWidget)
 {
     if (m_bUpdating || !pWidget || pWidget != m_pEdiLatencyTime)
         return;
-    OUT_TRACE_S(">KvSuDbSIRk27xOutputsForm::slotEdiValueChanged");
+    KVRK27X_TRC(SLOTS, ">KvSuDbSIRk27xOutputsForm::slotEdiValueChanged");
     QVariant qvValue;
     if (m_pEdiLatencyTime->currentValue(qvValue)) {
         // the edit keeps the typed text until the next redraw, written or not
         QString qsValue = qvValue.toString();
         setData(kLatencyTime, qsValue, 0, 0);
     }
-    OUT_TRACE_S("<KvSuDbSIRk27xOutputsForm::slotEdiValueChanged");
+    KVRK27X_TRC(SLOTS, "<KvSuDbSIRk27xOutputsForm::slotEdiValueChanged");
 }
 
 void KvSuDbSIRk27xOutputsForm::slotGotFocus(QWidget *pWidget)
@@ -938,7 +938,7 @@ void KvSuDbSIRk27xOutputsForm::slotGotFocus(QWidget *pWidget)
     if (m_bUpdating || !pWidget)
         return;
     const QString qsName = pWidget->objectName();
-    OUT_TRACE_S(">KvSuDbSIRk27xOutputsForm::slotGotFocus qsObjName=%s", KVRK27X_CZ(qsName));
+    KVRK27X_TRC(SLOTS, ">KvSuDbSIRk27xOutputsForm::slotGotFocus qsObjName=%s", KVRK27X_CZ(qsName));
     KvGfwComboBox *pCbo = nullptr;
     int nRow = 0;
     int nTerminal = -1;
@@ -953,7 +953,7 @@ void KvSuDbSIRk27xOutputsForm::slotGotFocus(QWidget *pWidget)
         else if (qsName == QLatin1String("m_pCboTestmode_3") || qsName == QLatin1String("m_pCheckBox_3"))
             pBar->setValue(pBar->maximum());
     }
-    OUT_TRACE_S("<KvSuDbSIRk27xOutputsForm::slotGotFocus");
+    KVRK27X_TRC(SLOTS, "<KvSuDbSIRk27xOutputsForm::slotGotFocus");
 }
 
 // ---- keyboard, show and hide, resolution ------------------------------------------------
@@ -990,7 +990,7 @@ bool KvSuDbSIRk27xOutputsForm::eventFilter(QObject *pObject, QEvent *pEvent)
 
 void KvSuDbSIRk27xOutputsForm::showEvent(QShowEvent *pEvent)
 {
-    OUT_TRACE(">KvSuDbSIRk27xOutputsForm::showEvent");
+    KVRK27X_TRC(INIT, ">KvSuDbSIRk27xOutputsForm::showEvent");
     if (size() != m_lastShownSize) {
         m_lastShownSize = size();
         for (KvSvgWidget *pSvg : m_pSvgTerminal)
@@ -1001,7 +1001,7 @@ void KvSuDbSIRk27xOutputsForm::showEvent(QShowEvent *pEvent)
     if (m_pOutputsCtrl)
         m_pOutputsCtrl->SetFormIsActive(true);
     KvSuDbSIRk27xBaseForm::showEvent(pEvent);
-    OUT_TRACE("<KvSuDbSIRk27xOutputsForm::showEvent");
+    KVRK27X_TRC(INIT, "<KvSuDbSIRk27xOutputsForm::showEvent");
 }
 
 void KvSuDbSIRk27xOutputsForm::resizeEvent(QResizeEvent *pEvent)
@@ -1012,7 +1012,7 @@ void KvSuDbSIRk27xOutputsForm::resizeEvent(QResizeEvent *pEvent)
 
 void KvSuDbSIRk27xOutputsForm::fitPanel()
 {
-    OUT_TRACE_M(">KvSuDbSIRk27xOutputsForm::fitPanel");
+    KVRK27X_TRC(METHODS, ">KvSuDbSIRk27xOutputsForm::fitPanel");
     // the edit shows a latency of up to four digits with its decimals whole, and the row is
     // never narrower than its texts need (300 is enough at the panel's normal font)
     if (m_pEdiLatencyTime) {
@@ -1044,36 +1044,36 @@ void KvSuDbSIRk27xOutputsForm::fitPanel()
         nHeight += nPicture + frame.top() + frame.bottom();
     }
     m_pPanel->setMinimumHeight(qMax(900, nHeight));
-    OUT_TRACE_M("<KvSuDbSIRk27xOutputsForm::fitPanel nHeight=%d", nHeight);
+    KVRK27X_TRC(METHODS, "<KvSuDbSIRk27xOutputsForm::fitPanel nHeight=%d", nHeight);
 }
 
 void KvSuDbSIRk27xOutputsForm::hideEvent(QHideEvent *pEvent)
 {
-    OUT_TRACE(">KvSuDbSIRk27xOutputsForm::hideEvent");
+    KVRK27X_TRC(INIT, ">KvSuDbSIRk27xOutputsForm::hideEvent");
     if (m_pOutputsCtrl)
         m_pOutputsCtrl->SetFormIsActive(false);
     KvSuDbSIRk27xBaseForm::hideEvent(pEvent);
-    OUT_TRACE("<KvSuDbSIRk27xOutputsForm::hideEvent");
+    KVRK27X_TRC(INIT, "<KvSuDbSIRk27xOutputsForm::hideEvent");
 }
 
 void KvSuDbSIRk27xOutputsForm::resolutionChanged(const QSize &size)
 {
-    OUT_TRACE(">KvSuDbSIRk27xOutputsForm::resolutionChanged");
+    KVRK27X_TRC(INIT, ">KvSuDbSIRk27xOutputsForm::resolutionChanged");
     for (int t = 0; t < kTerminalCount; ++t)
         for (KvSvgWidget *pSvg : {m_pSvgTerminal[t], m_pSvgLedBlue[t], m_pSvgLedGrey[t]})
             if (pSvg)
                 pSvg->resolutionChanged(size);
     KvSuDbSIRk27xBaseForm::resolutionChanged(size);
     fitPanel();
-    OUT_TRACE("<KvSuDbSIRk27xOutputsForm::resolutionChanged");
+    KVRK27X_TRC(INIT, "<KvSuDbSIRk27xOutputsForm::resolutionChanged");
 }
 
 QWidget *KvSuDbSIRk27xOutputsForm::getFocusWidgetOnFormActivate(QWidget *pParent)
 {
-    OUT_TRACE_M(">KvSuDbSIRk27xOutputsForm::getFocusWidgetOnFormActivate");
+    KVRK27X_TRC(METHODS, ">KvSuDbSIRk27xOutputsForm::getFocusWidgetOnFormActivate");
     QWidget *pFocus =
         m_pCboDrvGrp1[0] ? m_pCboDrvGrp1[0] : KvSuDbSIRk27xBaseForm::getFocusWidgetOnFormActivate(pParent);
-    OUT_TRACE_M("<KvSuDbSIRk27xOutputsForm::getFocusWidgetOnFormActivate");
+    KVRK27X_TRC(METHODS, "<KvSuDbSIRk27xOutputsForm::getFocusWidgetOnFormActivate");
     return pFocus;
 }
 
@@ -1090,20 +1090,20 @@ void KvSuDbSIRk27xOutputsForm::getToolTipInfo(QWidget *pWidget, QRect &rRect, QS
     KvGfwComboBox *pCbo = nullptr;
     int nRow = 0;
     int nTerminal = -1;
-    OUT_TRACE_E(">KvSuDbSIRk27xOutputsForm::getToolTipInfo");
+    KVRK27X_TRC(EVENTS, ">KvSuDbSIRk27xOutputsForm::getToolTipInfo");
     if (pWidget && comboKindOfName(pWidget->objectName(), nRow, nTerminal) >= 0 && isOwnCombo(pWidget, pCbo)
         && Helper::isTooNarrow(pCbo, pCbo->currentText())) {
         rqsText = pCbo->currentText();
-        OUT_TRACE_E("<KvSuDbSIRk27xOutputsForm::getToolTipInfo rqsText=%s", KVRK27X_CZ(rqsText));
+        KVRK27X_TRC(EVENTS, "<KvSuDbSIRk27xOutputsForm::getToolTipInfo rqsText=%s", KVRK27X_CZ(rqsText));
         return;
     }
     KvSuDbSIRk27xBaseForm::getToolTipInfo(pWidget, rRect, rqsText, rpPixmap, nReason, rbFlag, rPoint);
-    OUT_TRACE_E("<KvSuDbSIRk27xOutputsForm::getToolTipInfo");
+    KVRK27X_TRC(EVENTS, "<KvSuDbSIRk27xOutputsForm::getToolTipInfo");
 }
 
 void KvSuDbSIRk27xOutputsForm::onFunction(const QString &rszFunction, const QString &rszArgs, bool &rbHandled)
 {
-    OUT_TRACE_E(">KvSuDbSIRk27xOutputsForm::onFunction rszFunction=%s", KVRK27X_CZ(rszFunction));
+    KVRK27X_TRC(EVENTS, ">KvSuDbSIRk27xOutputsForm::onFunction rszFunction=%s", KVRK27X_CZ(rszFunction));
     if (rszFunction == QLatin1String("SelConnector")) {
         rbHandled = true;
         // (1) the four terminals as the selection lists them
@@ -1120,30 +1120,30 @@ void KvSuDbSIRk27xOutputsForm::onFunction(const QString &rszFunction, const QStr
             // (5)
             if (bOk && nTerminal >= 0 && nTerminal < kTerminalCount)
                 Helper::focusInPanel(m_pCboDrvGrp1[nTerminal], m_pPanel, m_pScrollArea);
-            OUT_TRACE_E("KvSuDbSIRk27xOutputsForm::onFunction SelConnector nTerminal=%d", nTerminal);
+            KVRK27X_TRC(EVENTS, "KvSuDbSIRk27xOutputsForm::onFunction SelConnector nTerminal=%d", nTerminal);
         }
     } else if (!rbHandled) {
         KvSuDbSIRk27xBaseForm::onFunction(rszFunction, rszArgs, rbHandled);
     }
-    OUT_TRACE_E("<KvSuDbSIRk27xOutputsForm::onFunction");
+    KVRK27X_TRC(EVENTS, "<KvSuDbSIRk27xOutputsForm::onFunction");
 }
 
 void KvSuDbSIRk27xOutputsForm::onHelp(QString &rszDocument, QString &rszAnchor, bool &rbHandled)
 {
     Q_UNUSED(rszAnchor)
-    OUT_TRACE_E(">KvSuDbSIRk27xOutputsForm::onHelp");
+    KVRK27X_TRC(EVENTS, ">KvSuDbSIRk27xOutputsForm::onHelp");
     rszDocument = QString::fromLatin1(kHelpDocument);
     rbHandled = true;
-    OUT_TRACE_E("<KvSuDbSIRk27xOutputsForm::onHelp rszDocument=%s", KVRK27X_CZ(rszDocument));
+    KVRK27X_TRC(EVENTS, "<KvSuDbSIRk27xOutputsForm::onHelp rszDocument=%s", KVRK27X_CZ(rszDocument));
 }
 
 void KvSuDbSIRk27xOutputsForm::onLanguageChanged(const QString &rszLanguage)
 {
-    OUT_TRACE(">KvSuDbSIRk27xOutputsForm::onLanguageChanged");
+    KVRK27X_TRC(INIT, ">KvSuDbSIRk27xOutputsForm::onLanguageChanged");
     initWidgetsText();
     fitPanel();
     QString qsLanguage = rszLanguage;
     setData(kLanguage, qsLanguage, 0, 0);
     KvSuDbSIRk27xBaseForm::onLanguageChanged(rszLanguage);
-    OUT_TRACE("<KvSuDbSIRk27xOutputsForm::onLanguageChanged");
+    KVRK27X_TRC(INIT, "<KvSuDbSIRk27xOutputsForm::onLanguageChanged");
 }

@@ -7,7 +7,7 @@
 #define KVRK27X_TRC_FILE "kvsudbsirk27xparamctrl"
 #include "../../base/kvsudbsirk27xformsuitrace.h"
 
-#define PARAM_TRACE(cat, ...) KVRK27X_TRACE(KVRK27X_TRC_PARAM, cat, __VA_ARGS__)
+constexpr int kTrcClass = KVRK27X_TRC_PARAM;
 
 namespace {
 const char *const kDefaultParamList = "10002|10003|10004,0|10004,1|10004,2";
@@ -15,35 +15,35 @@ const char *const kDefaultParamList = "10002|10003|10004,0|10004,1|10004,2";
 
 KvSuDbSIRk27xParamCtrl::KvSuDbSIRk27xParamCtrl()
 {
-    PARAM_TRACE(KVRK27X_TRC_INIT, "KvSuDbSIRk27xParamCtrl::KvSuDbSIRk27xParamCtrl() >>>>>");
+    KVRK27X_TRC(INIT, "KvSuDbSIRk27xParamCtrl::KvSuDbSIRk27xParamCtrl() >>>>>");
 }
 
 KvSuDbSIRk27xParamCtrl::~KvSuDbSIRk27xParamCtrl()
 {
-    PARAM_TRACE(KVRK27X_TRC_INIT, "KvSuDbSIRk27xParamCtrl::~KvSuDbSIRk27xParamCtrl() <<<<<");
+    KVRK27X_TRC(INIT, "KvSuDbSIRk27xParamCtrl::~KvSuDbSIRk27xParamCtrl() <<<<<");
 }
 
 long KvSuDbSIRk27xParamCtrl::Init(KvSuDbSIRk27xBaseForm *pForm)
 {
-    PARAM_TRACE(KVRK27X_TRC_INIT, ">KvSuDbSIRk27xParamCtrl::Init");
+    KVRK27X_TRC(INIT, ">KvSuDbSIRk27xParamCtrl::Init");
     m_pForm = pForm;
     const long lRet = KvSuDbSIRk27xBaseCtrl::Init(pForm);
-    PARAM_TRACE(KVRK27X_TRC_INIT, "<KvSuDbSIRk27xParamCtrl::Init lRet=0x%08lx", lRet);
+    KVRK27X_TRC(INIT, "<KvSuDbSIRk27xParamCtrl::Init lRet=0x%08lx", lRet);
     return lRet;
 }
 
 void KvSuDbSIRk27xParamCtrl::SetFormIsActive(bool bAktiv)
 {
-    PARAM_TRACE(KVRK27X_TRC_METHODS, ">KvSuDbSIRk27xParamCtrl::SetFormIsActive bAktiv=%d", bAktiv ? 1 : 0);
+    KVRK27X_TRC(METHODS, ">KvSuDbSIRk27xParamCtrl::SetFormIsActive bAktiv=%d", bAktiv ? 1 : 0);
     KvSuDbSIRk27xBaseCtrl::SetFormIsActive(bAktiv);
-    PARAM_TRACE(KVRK27X_TRC_METHODS, "<KvSuDbSIRk27xParamCtrl::SetFormIsActive");
+    KVRK27X_TRC(METHODS, "<KvSuDbSIRk27xParamCtrl::SetFormIsActive");
 }
 
 long KvSuDbSIRk27xParamCtrl::SetLoadFormData()
 {
     // The lists are read straight from the logic when the page is drawn; there is no load command.
-    PARAM_TRACE(KVRK27X_TRC_METHODS, ">KvSuDbSIRk27xParamCtrl::SetLoadFormData");
-    PARAM_TRACE(KVRK27X_TRC_METHODS, "<KvSuDbSIRk27xParamCtrl::SetLoadFormData lRet=0x%08lx", 0L);
+    KVRK27X_TRC(METHODS, ">KvSuDbSIRk27xParamCtrl::SetLoadFormData");
+    KVRK27X_TRC(METHODS, "<KvSuDbSIRk27xParamCtrl::SetLoadFormData lRet=0x%08lx", 0L);
     return 0;
 }
 
@@ -64,11 +64,11 @@ QStringList KvSuDbSIRk27xParamCtrl::defaultParamList()
 
 long KvSuDbSIRk27xParamCtrl::GetParamList(QStringList &r_qslMasterParams, QStringList &r_qslSlaveParams)
 {
-    PARAM_TRACE(KVRK27X_TRC_METHODS, ">KvSuDbSIRk27xParamCtrl::GetParamList");
+    KVRK27X_TRC(METHODS, ">KvSuDbSIRk27xParamCtrl::GetParamList");
     auto *pForm = qobject_cast<KvSuDbSIRk27xParamForm *>(m_pForm.data());
     // Without its form the controller still knows the page the list was called from.
     const long eListType = pForm ? pForm->ParamListType() : GetCurrParamListType();
-    PARAM_TRACE(KVRK27X_TRC_METHODS, "eListType=%ld", eListType);
+    KVRK27X_TRC(METHODS, "eListType=%ld", eListType);
     switch (eListType) {
     case eFormConfiguration: GetParamListConf(r_qslMasterParams, r_qslSlaveParams); break;
     case eFormInputs: GetParamListInputs(r_qslMasterParams, r_qslSlaveParams); break;
@@ -80,7 +80,7 @@ long KvSuDbSIRk27xParamCtrl::GetParamList(QStringList &r_qslMasterParams, QStrin
         r_qslMasterParams = defaultParamList();
     if (r_qslSlaveParams.isEmpty())
         r_qslSlaveParams = defaultParamList();
-    PARAM_TRACE(KVRK27X_TRC_METHODS, "<KvSuDbSIRk27xParamCtrl::GetParamList lRet=0x%08lx", 0L);
+    KVRK27X_TRC(METHODS, "<KvSuDbSIRk27xParamCtrl::GetParamList lRet=0x%08lx", 0L);
     return 0;
 }
 
@@ -90,66 +90,66 @@ long KvSuDbSIRk27xParamCtrl::readLists(enValTypeEnum eMaster, enValTypeEnum eSla
     QVariant qvValue;
     long lRet = ReadValue(eMaster, qvValue, false);
     r_qslMasterParams = qvValue.toStringList();
-    PARAM_TRACE(KVRK27X_TRC_METHODS, "r_qslMasterParams.count=%d,lRet=%ld", int(r_qslMasterParams.count()), lRet);
+    KVRK27X_TRC(METHODS, "r_qslMasterParams.count=%d,lRet=%ld", int(r_qslMasterParams.count()), lRet);
     qvValue.clear();
     lRet = ReadValue(eSlave, qvValue, false);
     r_qslSlaveParams = qvValue.toStringList();
-    PARAM_TRACE(KVRK27X_TRC_METHODS, "r_qslSlaveParams.count=%d,lRet=%ld", int(r_qslSlaveParams.count()), lRet);
+    KVRK27X_TRC(METHODS, "r_qslSlaveParams.count=%d,lRet=%ld", int(r_qslSlaveParams.count()), lRet);
     return lRet;
 }
 
 long KvSuDbSIRk27xParamCtrl::GetParamListConf(QStringList &r_qslMasterParams, QStringList &r_qslSlaveParams)
 {
-    PARAM_TRACE(KVRK27X_TRC_METHODS, ">KvSuDbSIRk27xParamCtrl::GetParamListConf");
+    KVRK27X_TRC(METHODS, ">KvSuDbSIRk27xParamCtrl::GetParamListConf");
     const long lRet = readLists(eParValMasterConf, eParValSlaveConf, r_qslMasterParams, r_qslSlaveParams);
-    PARAM_TRACE(KVRK27X_TRC_METHODS, "<KvSuDbSIRk27xParamCtrl::GetParamListConf lRet=0x%08lx", lRet);
+    KVRK27X_TRC(METHODS, "<KvSuDbSIRk27xParamCtrl::GetParamListConf lRet=0x%08lx", lRet);
     return lRet;
 }
 
 long KvSuDbSIRk27xParamCtrl::GetParamListInputs(QStringList &r_qslMasterParams, QStringList &r_qslSlaveParams)
 {
-    PARAM_TRACE(KVRK27X_TRC_METHODS, ">KvSuDbSIRk27xParamCtrl::GetParamListInputs");
+    KVRK27X_TRC(METHODS, ">KvSuDbSIRk27xParamCtrl::GetParamListInputs");
     const long lRet = readLists(eParValMasterInputs, eParValSlaveInputs, r_qslMasterParams, r_qslSlaveParams);
-    PARAM_TRACE(KVRK27X_TRC_METHODS, "<KvSuDbSIRk27xParamCtrl::GetParamListInputs lRet=0x%08lx", lRet);
+    KVRK27X_TRC(METHODS, "<KvSuDbSIRk27xParamCtrl::GetParamListInputs lRet=0x%08lx", lRet);
     return lRet;
 }
 
 long KvSuDbSIRk27xParamCtrl::GetParamListOutputs(QStringList &r_qslMasterParams, QStringList &r_qslSlaveParams)
 {
-    PARAM_TRACE(KVRK27X_TRC_METHODS, ">KvSuDbSIRk27xParamCtrl::GetParamListOutputs");
+    KVRK27X_TRC(METHODS, ">KvSuDbSIRk27xParamCtrl::GetParamListOutputs");
     const long lRet = readLists(eParValMasterOutputs, eParValSlaveOutputs, r_qslMasterParams, r_qslSlaveParams);
-    PARAM_TRACE(KVRK27X_TRC_METHODS, "<KvSuDbSIRk27xParamCtrl::GetParamListOutputs lRet=0x%08lx", lRet);
+    KVRK27X_TRC(METHODS, "<KvSuDbSIRk27xParamCtrl::GetParamListOutputs lRet=0x%08lx", lRet);
     return lRet;
 }
 
 long KvSuDbSIRk27xParamCtrl::GetParamListDrvgp(QStringList &r_qslMasterParams, QStringList &r_qslSlaveParams)
 {
-    PARAM_TRACE(KVRK27X_TRC_METHODS, ">KvSuDbSIRk27xParamCtrl::GetParamListDrvgp");
+    KVRK27X_TRC(METHODS, ">KvSuDbSIRk27xParamCtrl::GetParamListDrvgp");
     const long lRet = readLists(eParValMasterDrvGrp, eParValSlaveDrvGrp, r_qslMasterParams, r_qslSlaveParams);
-    PARAM_TRACE(KVRK27X_TRC_METHODS, "<KvSuDbSIRk27xParamCtrl::GetParamListDrvgp lRet=0x%08lx", lRet);
+    KVRK27X_TRC(METHODS, "<KvSuDbSIRk27xParamCtrl::GetParamListDrvgp lRet=0x%08lx", lRet);
     return lRet;
 }
 
 void KvSuDbSIRk27xParamCtrl::onMessage(const QString &rqsTitle, const QString &rqsText, bool lError,
                                        enComTypeEnum eComType, enCommandStatus eComStatus)
 {
-    PARAM_TRACE(KVRK27X_TRC_SLOTS, ">KvSuDbSIRk27xParamCtrl::onMessage");
+    KVRK27X_TRC(SLOTS, ">KvSuDbSIRk27xParamCtrl::onMessage");
     ShowMessage(rqsTitle, rqsText, lError, eComType, eComStatus);
-    PARAM_TRACE(KVRK27X_TRC_SLOTS, "<KvSuDbSIRk27xParamCtrl::onMessage");
+    KVRK27X_TRC(SLOTS, "<KvSuDbSIRk27xParamCtrl::onMessage");
 }
 
 void KvSuDbSIRk27xParamCtrl::onProgress(const QString &rqsTitle, int nPercent, const QString &strText,
                                         enProgressStatus enStatus)
 {
-    PARAM_TRACE(KVRK27X_TRC_SLOTS, ">KvSuDbSIRk27xParamCtrl::onProgress nPercent=%d", nPercent);
+    KVRK27X_TRC(SLOTS, ">KvSuDbSIRk27xParamCtrl::onProgress nPercent=%d", nPercent);
     ShowProgress(rqsTitle, nPercent, strText, enStatus);
-    PARAM_TRACE(KVRK27X_TRC_SLOTS, "<KvSuDbSIRk27xParamCtrl::onProgress");
+    KVRK27X_TRC(SLOTS, "<KvSuDbSIRk27xParamCtrl::onProgress");
 }
 
 void KvSuDbSIRk27xParamCtrl::onDialog(const QString &rqsTitle, const QString &rqsText, const QString &rqsSkText,
                                       enDialogType eDiaType)
 {
-    PARAM_TRACE(KVRK27X_TRC_SLOTS, ">KvSuDbSIRk27xParamCtrl::onDialog");
+    KVRK27X_TRC(SLOTS, ">KvSuDbSIRk27xParamCtrl::onDialog");
     KvSuDbSIRk27xBaseCtrl::onDialog(rqsTitle, rqsText, rqsSkText, eDiaType);
-    PARAM_TRACE(KVRK27X_TRC_SLOTS, "<KvSuDbSIRk27xParamCtrl::onDialog");
+    KVRK27X_TRC(SLOTS, "<KvSuDbSIRk27xParamCtrl::onDialog");
 }

@@ -15,9 +15,7 @@
 #define KVRK27X_TRC_FILE "kvsudbsirk27xparamform"
 #include "../../base/kvsudbsirk27xformsuitrace.h"
 
-#define PARAM_TRACE(...) KVRK27X_TRACE(KVRK27X_TRC_PARAM, KVRK27X_TRC_METHODS, __VA_ARGS__)
-#define PARAM_TRACE_INIT(...) KVRK27X_TRACE(KVRK27X_TRC_PARAM, KVRK27X_TRC_INIT, __VA_ARGS__)
-#define PARAM_TRACE_EVENT(...) KVRK27X_TRACE(KVRK27X_TRC_PARAM, KVRK27X_TRC_EVENTS, __VA_ARGS__)
+constexpr int kTrcClass = KVRK27X_TRC_PARAM;
 
 namespace {
 const char *const kTextFile = "kvsudbsirk27xforms";
@@ -35,7 +33,7 @@ const int kBitEditorType = 18;
 KvSuDbSIRk27xParamForm::KvSuDbSIRk27xParamForm(QWidget *pParent, const QString &rqsName, Qt::WindowFlags flags)
     : KvSuDbSIRk27xBaseForm(pParent, rqsName, flags)
 {
-    PARAM_TRACE_INIT("KvSuDbSIRk27xParamForm::KvSuDbSIRk27xParamForm() >>>>>");
+    KVRK27X_TRC(INIT, "KvSuDbSIRk27xParamForm::KvSuDbSIRk27xParamForm() >>>>>");
     m_pCtrl = new KvSuDbSIRk27xParamCtrl();
     m_pCtrl->Init(this);
     if (objectName().isEmpty())
@@ -65,14 +63,14 @@ KvSuDbSIRk27xParamForm::KvSuDbSIRk27xParamForm(QWidget *pParent, const QString &
     pGrid->addWidget(m_pMdWidgetMaster, 0, 0);
     pGrid->addWidget(m_pLabelSlaveHeader, 1, 0);
     pGrid->addWidget(m_pMdWidgetSlave, 2, 0);
-    PARAM_TRACE_INIT("KvSuDbSIRk27xParamForm::KvSuDbSIRk27xParamForm() <<<<<");
+    KVRK27X_TRC(INIT, "KvSuDbSIRk27xParamForm::KvSuDbSIRk27xParamForm() <<<<<");
 }
 
 KvSuDbSIRk27xParamForm::~KvSuDbSIRk27xParamForm()
 {
     // The controller stays alive (destroying one destroys the shared logic instance), and so does
     // the text resource; the controller no longer hears the logic and forgets this form.
-    PARAM_TRACE_INIT("KvSuDbSIRk27xParamForm::~KvSuDbSIRk27xParamForm() <<<<<");
+    KVRK27X_TRC(INIT, "KvSuDbSIRk27xParamForm::~KvSuDbSIRk27xParamForm() <<<<<");
     if (m_pCtrl)
         m_pCtrl->SetFormIsActive(false);
 }
@@ -89,33 +87,33 @@ long KvSuDbSIRk27xParamForm::ParamListType()
 
 void KvSuDbSIRk27xParamForm::formInitialized()
 {
-    PARAM_TRACE_INIT(">KvSuDbSIRk27xParamForm::formInitialized");
+    KVRK27X_TRC(INIT, ">KvSuDbSIRk27xParamForm::formInitialized");
     setCaptionBarElementText(0, readText(QString::fromLatin1("RK27X_PARAM_TITLE"), nullptr, -2, -2));
     bool bRet = connect(m_pMdWidgetMaster, &KvMdWidget::kvMdWidgetSignal, this,
                         &KvSuDbSIRk27xParamForm::kvMdWidgetSignal_MdWidgetMaster, Qt::UniqueConnection);
-    PARAM_TRACE_INIT("connect kvMdWidgetSignal_MdWidgetMaster bRet=%d", bRet ? 1 : 0);
+    KVRK27X_TRC(INIT, "connect kvMdWidgetSignal_MdWidgetMaster bRet=%d", bRet ? 1 : 0);
     bRet = connect(m_pMdWidgetSlave, &KvMdWidget::kvMdWidgetSignal, this,
                    &KvSuDbSIRk27xParamForm::kvMdWidgetSignal_MdWidgetSlave, Qt::UniqueConnection);
-    PARAM_TRACE_INIT("connect kvMdWidgetSignal_MdWidgetSlave bRet=%d", bRet ? 1 : 0);
+    KVRK27X_TRC(INIT, "connect kvMdWidgetSignal_MdWidgetSlave bRet=%d", bRet ? 1 : 0);
     KvSuDbSIRk27xBaseForm::formInitialized();
-    PARAM_TRACE_INIT("<KvSuDbSIRk27xParamForm::formInitialized");
+    KVRK27X_TRC(INIT, "<KvSuDbSIRk27xParamForm::formInitialized");
 }
 
 void KvSuDbSIRk27xParamForm::showEvent(QShowEvent *pEvent)
 {
-    PARAM_TRACE_INIT(">KvSuDbSIRk27xParamForm::showEvent");
+    KVRK27X_TRC(INIT, ">KvSuDbSIRk27xParamForm::showEvent");
     m_pCtrl->SetFormIsActive(true);
     updateForm();
     KvSuDbSIRk27xBaseForm::showEvent(pEvent);
-    PARAM_TRACE_INIT("<KvSuDbSIRk27xParamForm::showEvent");
+    KVRK27X_TRC(INIT, "<KvSuDbSIRk27xParamForm::showEvent");
 }
 
 void KvSuDbSIRk27xParamForm::hideEvent(QHideEvent *pEvent)
 {
-    PARAM_TRACE_INIT(">KvSuDbSIRk27xParamForm::hideEvent");
+    KVRK27X_TRC(INIT, ">KvSuDbSIRk27xParamForm::hideEvent");
     m_pCtrl->SetFormIsActive(false);
     KvSuDbSIRk27xBaseForm::hideEvent(pEvent);
-    PARAM_TRACE_INIT("<KvSuDbSIRk27xParamForm::hideEvent");
+    KVRK27X_TRC(INIT, "<KvSuDbSIRk27xParamForm::hideEvent");
 }
 
 bool KvSuDbSIRk27xParamForm::setupMode()
@@ -136,7 +134,7 @@ void KvSuDbSIRk27xParamForm::updateForm(int eValTyp, int iWindex, int index)
 
 void KvSuDbSIRk27xParamForm::updateForm()
 {
-    PARAM_TRACE(">KvSuDbSIRk27xParamForm::updateForm");
+    KVRK27X_TRC(METHODS, ">KvSuDbSIRk27xParamForm::updateForm");
     updateVsk0();
     const bool bSetup = setupMode();
     // The caption is read at every showing, so that it follows a change of language.
@@ -158,17 +156,17 @@ void KvSuDbSIRk27xParamForm::updateForm()
     unsigned long ulRk27MasterHandle = 0;
     m_pCtrl->GetRk27MasterHdl(ulRk27MasterHandle);
     const QVector<KvMdWidgetUserViewInputList> qvRk27xMaster = userView(qslMaster, ulRk27MasterHandle, !bSetup, "Master");
-    PARAM_TRACE("vor SetUserView(qvRk27xMaster)");
+    KVRK27X_TRC(METHODS, "vor SetUserView(qvRk27xMaster)");
     long lRet = m_pMdWidgetMaster->SetUserView(qvRk27xMaster);
-    PARAM_TRACE("nach SetUserView(qvRk27xMaster) lRet=%ld", lRet);
+    KVRK27X_TRC(METHODS, "nach SetUserView(qvRk27xMaster) lRet=%ld", lRet);
 
     unsigned long ulRk27SlaveHandle = 0;
     m_pCtrl->GetRk27SlaveHdl(ulRk27SlaveHandle);
     const QVector<KvMdWidgetUserViewInputList> qvRk27xSlave = userView(qslSlave, ulRk27SlaveHandle, !bSetup, "Slave");
-    PARAM_TRACE("vor SetUserView(qvRk27xSlave)");
+    KVRK27X_TRC(METHODS, "vor SetUserView(qvRk27xSlave)");
     lRet = m_pMdWidgetSlave->SetUserView(qvRk27xSlave);
-    PARAM_TRACE("nach SetUserView(qvRk27xSlave) lRet=%ld", lRet);
-    PARAM_TRACE("<KvSuDbSIRk27xParamForm::updateForm");
+    KVRK27X_TRC(METHODS, "nach SetUserView(qvRk27xSlave) lRet=%ld", lRet);
+    KVRK27X_TRC(METHODS, "<KvSuDbSIRk27xParamForm::updateForm");
 }
 
 QVector<KvMdWidgetUserViewInputList> KvSuDbSIRk27xParamForm::userView(const QStringList &rqslParams,
@@ -180,11 +178,11 @@ QVector<KvMdWidgetUserViewInputList> KvSuDbSIRk27xParamForm::userView(const QStr
     long ulBtssUnit = 0;
     const long lRet = CDcApi::CfgObjBtssComParam(ulBtssModule, ulBtssArea, ulBtssUnit, ulHandle);
     if (pszSide[0] == 'M')
-        PARAM_TRACE("nach dcCfgObjBtssComParam ulBtssModule=%ld, ulBtssArea=%ld, &ulBtssUnit=%ld, "
+        KVRK27X_TRC(METHODS, "nach dcCfgObjBtssComParam ulBtssModule=%ld, ulBtssArea=%ld, &ulBtssUnit=%ld, "
                     "ulRk27MasterHandle=%ld lRet=0x%08lx",
                     ulBtssModule, ulBtssArea, ulBtssUnit, long(ulHandle), lRet);
     else
-        PARAM_TRACE("nach dcCfgObjBtssComParam ulBtssModule=%ld, ulBtssArea=%ld, &ulBtssUnit=%ld, "
+        KVRK27X_TRC(METHODS, "nach dcCfgObjBtssComParam ulBtssModule=%ld, ulBtssArea=%ld, &ulBtssUnit=%ld, "
                     "ulRk27SlaveHandle=%ld lRet=0x%08lx",
                     ulBtssModule, ulBtssArea, ulBtssUnit, long(ulHandle), lRet);
 
@@ -209,7 +207,7 @@ QVector<KvMdWidgetUserViewInputList> KvSuDbSIRk27xParamForm::userView(const QStr
             const long lIdx = qslParts.at(1).toLong(&bOk, 10);
             entry.m_lArrayIdx = bOk ? lIdx : -1;
         }
-        PARAM_TRACE("m_lSymbolId=%ld, m_lArrayIdx=%ld", entry.m_lSymbolId, entry.m_lArrayIdx);
+        KVRK27X_TRC(METHODS, "m_lSymbolId=%ld, m_lArrayIdx=%ld", entry.m_lSymbolId, entry.m_lArrayIdx);
         qvView.append(entry);
     }
     return qvView;
@@ -217,7 +215,7 @@ QVector<KvMdWidgetUserViewInputList> KvSuDbSIRk27xParamForm::userView(const QStr
 
 void KvSuDbSIRk27xParamForm::updateVsk0()
 {
-    PARAM_TRACE(">KvSuDbSIRk27xParamForm::updateVsk0");
+    KVRK27X_TRC(METHODS, ">KvSuDbSIRk27xParamForm::updateVsk0");
     short nNumTMs = 0;
     m_pCtrl->GetNumTmModule(nNumTMs);
     KvGfwHmiDialog *pDialog = dialog();
@@ -228,19 +226,19 @@ void KvSuDbSIRk27xParamForm::updateVsk0()
             pScreen->setSoftkeyProperty(QString::fromLatin1(kMenu), QString(), nSk, QString::fromLatin1("disabledSK"),
                                         qsValue);
     }
-    PARAM_TRACE("<KvSuDbSIRk27xParamForm::updateVsk0 nNumTMs=%d", int(nNumTMs));
+    KVRK27X_TRC(METHODS, "<KvSuDbSIRk27xParamForm::updateVsk0 nNumTMs=%d", int(nNumTMs));
 }
 
 void KvSuDbSIRk27xParamForm::onLanguageChanged(const QString &rszLanguage)
 {
-    PARAM_TRACE(">KvSuDbSIRk27xParamForm::onLanguageChanged");
+    KVRK27X_TRC(METHODS, ">KvSuDbSIRk27xParamForm::onLanguageChanged");
     KvSuDbSIRk27xBaseForm::onLanguageChanged(rszLanguage);
-    PARAM_TRACE("<KvSuDbSIRk27xParamForm::onLanguageChanged");
+    KVRK27X_TRC(METHODS, "<KvSuDbSIRk27xParamForm::onLanguageChanged");
 }
 
 void KvSuDbSIRk27xParamForm::onFunction(const QString &rszFunction, const QString &rszArgs, bool &rbHandled)
 {
-    PARAM_TRACE(">KvSuDbSIRk27xParamForm::onFunction rszFunction=%s", KVRK27X_CZ(rszFunction));
+    KVRK27X_TRC(METHODS, ">KvSuDbSIRk27xParamForm::onFunction rszFunction=%s", KVRK27X_CZ(rszFunction));
     if (rszFunction == QLatin1String("RECALL")) {
         m_pCtrl->OnRecall();
         rbHandled = true;
@@ -250,34 +248,34 @@ void KvSuDbSIRk27xParamForm::onFunction(const QString &rszFunction, const QStrin
         if (rszFunction == QLatin1String("SelRk27x"))
             updateForm();
     }
-    PARAM_TRACE("<KvSuDbSIRk27xParamForm::onFunction");
+    KVRK27X_TRC(METHODS, "<KvSuDbSIRk27xParamForm::onFunction");
 }
 
 void KvSuDbSIRk27xParamForm::onHelp(QString &rszDocument, QString &rszAnchor, bool &rbHandled)
 {
-    PARAM_TRACE_EVENT(">KvSuDbSIRk27xParamForm::onHelp");
+    KVRK27X_TRC(EVENTS, ">KvSuDbSIRk27xParamForm::onHelp");
     if (m_pMdWidgetMaster->hasFocus())
         m_pMdWidgetMaster->onHelp(rszDocument, rszAnchor, rbHandled);
     else if (m_pMdWidgetSlave->hasFocus())
         m_pMdWidgetSlave->onHelp(rszDocument, rszAnchor, rbHandled);
     KvGfwDialogForm::onHelp(rszDocument, rszAnchor, rbHandled);
-    PARAM_TRACE_EVENT("<KvSuDbSIRk27xParamForm::onHelp rszDocument=%s", KVRK27X_CZ(rszDocument));
+    KVRK27X_TRC(EVENTS, "<KvSuDbSIRk27xParamForm::onHelp rszDocument=%s", KVRK27X_CZ(rszDocument));
 }
 
 void KvSuDbSIRk27xParamForm::kvMdWidgetSignal_MdWidgetMaster(KVMDLIST_EVENT eEvent, const QString &rqsString)
 {
-    PARAM_TRACE_EVENT(">KvSuDbSIRk27xParamForm::kvMdWidgetSignal_MdWidgetMaster KVMDLIST_EVENT=%ld qsString=%s",
+    KVRK27X_TRC(EVENTS, ">KvSuDbSIRk27xParamForm::kvMdWidgetSignal_MdWidgetMaster KVMDLIST_EVENT=%ld qsString=%s",
                       long(eEvent), KVRK27X_CZ(rqsString));
     mdWidgetSignal(m_pMdWidgetMaster, m_pMdWidgetSlave, true, eEvent, rqsString);
-    PARAM_TRACE_EVENT("<KvSuDbSIRk27xParamForm::kvMdWidgetSignal_MdWidgetMaster");
+    KVRK27X_TRC(EVENTS, "<KvSuDbSIRk27xParamForm::kvMdWidgetSignal_MdWidgetMaster");
 }
 
 void KvSuDbSIRk27xParamForm::kvMdWidgetSignal_MdWidgetSlave(KVMDLIST_EVENT eEvent, const QString &rqsString)
 {
-    PARAM_TRACE_EVENT(">KvSuDbSIRk27xParamForm::kvMdWidgetSignal_MdWidgetSlave KVMDLIST_EVENT=%ld qsString=%s",
+    KVRK27X_TRC(EVENTS, ">KvSuDbSIRk27xParamForm::kvMdWidgetSignal_MdWidgetSlave KVMDLIST_EVENT=%ld qsString=%s",
                       long(eEvent), KVRK27X_CZ(rqsString));
     mdWidgetSignal(m_pMdWidgetSlave, m_pMdWidgetMaster, false, eEvent, rqsString);
-    PARAM_TRACE_EVENT("<KvSuDbSIRk27xParamForm::kvMdWidgetSignal_MdWidgetSlave");
+    KVRK27X_TRC(EVENTS, "<KvSuDbSIRk27xParamForm::kvMdWidgetSignal_MdWidgetSlave");
 }
 
 void KvSuDbSIRk27xParamForm::mdWidgetSignal(KvMdWidget *pList, KvMdWidget *pOpposite, bool bMaster,
@@ -326,9 +324,9 @@ void KvSuDbSIRk27xParamForm::startBitEdit(KvMdWidget *pList, const QString &rqsS
     in.lLineInfo4 = aInfo.m_lSymbolId;
     in.qsDescrName = aInfo.m_szDescrName;
     KvSuMdCommonBitParam out;
-    PARAM_TRACE_EVENT("vor DgDlgStartBitEdit aInfo.m_szDescrName=%s", KVRK27X_CZ(aInfo.m_szDescrName));
+    KVRK27X_TRC(EVENTS, "vor DgDlgStartBitEdit aInfo.m_szDescrName=%s", KVRK27X_CZ(aInfo.m_szDescrName));
     const long lRet = common.DgDlgStartBitEdit(in, out);
-    PARAM_TRACE_EVENT("nach DgDlgStartBitEdit lRet=%ld", lRet);
+    KVRK27X_TRC(EVENTS, "nach DgDlgStartBitEdit lRet=%ld", lRet);
     if (bSetup && lRet == KvSuMdCommon::KVSUMD_DLG_OK)
         pList->SetValue(KvMdWidget::hexText(qint64(out.ulValue)));
 }
@@ -351,16 +349,16 @@ void KvSuDbSIRk27xParamForm::startBicoEdit(KvMdWidget *pList, bool bMaster, cons
         in.ulCurrSource = rqsString.toULong(nullptr, 10);
         in.bParamList = true;
         KvSuMdCommonBicoOutputParam out;
-        PARAM_TRACE_EVENT("vor DgDlgStartBicoEdit aInfo.m_szDescrName=%s", KVRK27X_CZ(aInfo.m_szDescrName));
+        KVRK27X_TRC(EVENTS, "vor DgDlgStartBicoEdit aInfo.m_szDescrName=%s", KVRK27X_CZ(aInfo.m_szDescrName));
         // The editor stores the chosen source itself; its result and output are not used here.
         common.DgDlgStartBicoEdit(in, out);
     }
-    PARAM_TRACE_EVENT("nach DgDlgStartBicoEdit");
+    KVRK27X_TRC(EVENTS, "nach DgDlgStartBicoEdit");
 }
 
 void KvSuDbSIRk27xParamForm::MdWidgetSignalCommon(KVMDLIST_EVENT eEvent, const QString &rqsString)
 {
-    PARAM_TRACE_EVENT(">KvSuDbSIRk27xParamForm::MdWidgetSignalCommon KVMDLIST_EVENT=%ld qsString=%s", long(eEvent),
+    KVRK27X_TRC(EVENTS, ">KvSuDbSIRk27xParamForm::MdWidgetSignalCommon KVMDLIST_EVENT=%ld qsString=%s", long(eEvent),
                       KVRK27X_CZ(rqsString));
     QString qsMessage;
     if (eEvent == KVMDLIST_EVENT_ERROR_MESSAGE) {
@@ -380,5 +378,5 @@ void KvSuDbSIRk27xParamForm::MdWidgetSignalCommon(KVMDLIST_EVENT eEvent, const Q
         const QString qsTitle = readText(QString::fromLatin1("RK27X_PARAM_TITLE"), nullptr, -2, -2);
         m_pCtrl->ShowMessage(qsTitle, qsMessage, false, eComNone, eComStatusDone);
     }
-    PARAM_TRACE_EVENT("<KvSuDbSIRk27xParamForm::MdWidgetSignalCommon");
+    KVRK27X_TRC(EVENTS, "<KvSuDbSIRk27xParamForm::MdWidgetSignalCommon");
 }
