@@ -313,7 +313,7 @@ void KvSuDbSIRk27xBaseForm::onDisabledFunction(const QString &szFunction, const 
 
 void KvSuDbSIRk27xBaseForm::onLockedInput(QWidget *pWidget)
 {
-    KVRK27X_TRC_E(">KvSuDbSIRk27xBaseForm::onLockedInput pWidget=%s",
+    KVRK27X_TRC(EVENTS, ">KvSuDbSIRk27xBaseForm::onLockedInput pWidget=%s",
                   KVRK27X_CZ(pWidget ? pWidget->objectName() : QString()));
     // Diagnosis mode locks the page whatever the setup mode; a field locked in setup mode for
     // a reason of its own gets no hint.
@@ -330,7 +330,7 @@ void KvSuDbSIRk27xBaseForm::onLockedInput(QWidget *pWidget)
         }
     }
     KvGfwDialogForm::onLockedInput(pWidget);
-    KVRK27X_TRC_E("<KvSuDbSIRk27xBaseForm::onLockedInput pszId=%s", pszId ? pszId : "");
+    KVRK27X_TRC(EVENTS, "<KvSuDbSIRk27xBaseForm::onLockedInput pszId=%s", pszId ? pszId : "");
 }
 
 QString KvSuDbSIRk27xBaseForm::setTextToWidget(QWidget *pWidget, const QString &qsText, int nWidth)
