@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include <hostdoubles.h>
+#include <ctrltest.h>
 #include <scriptedlogicbackend.h>
 
 #include <kvgfwhmidialog.h>
@@ -13,23 +14,6 @@
 #include "pages/checksum/kvsudbsirk27xchecksumctrl.h"
 
 namespace {
-
-/// A page form that records the redraws its controller asks for.
-class RecordingForm : public KvSuDbSIRk27xBaseForm
-{
-public:
-    explicit RecordingForm(QWidget *parent)
-        : KvSuDbSIRk27xBaseForm(parent, QStringLiteral("RecordingForm"), Qt::WindowFlags())
-    {
-    }
-    void updateForm(int eValTyp, int iWindex, int index) override
-    {
-        redraws << QVector<int>{eValTyp, iWindex, index};
-    }
-    KvSuDbSIRk27xBaseCtrl *GetCtrl() override { return ctrl; }
-    QVector<QVector<int>> redraws;
-    KvSuDbSIRk27xBaseCtrl *ctrl = nullptr;
-};
 
 typedef long (KvSuDbSIRk27xChecksumCtrl::*Reader)(QString &);
 
@@ -56,29 +40,13 @@ const ReaderEntry kReaders[] = {
 
 } // namespace
 
-class TstChecksumCtrl : public QObject
+class TstChecksumCtrl : public CtrlTest<KvSuDbSIRk27xChecksumCtrl>
 {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        m_installer.reset(new ScriptedLogicInstaller);
-        m_dialog.reset(new KvGfwHmiDialog);
-        m_form = new RecordingForm(m_dialog->formArea());
-        m_dialog->addForm(m_form);
-        m_ctrl.reset(new KvSuDbSIRk27xChecksumCtrl);
-        m_ctrl->Init(m_form);
-        m_form->ctrl = m_ctrl.data();
-        m_logic = m_installer->latest();
-        QVERIFY(m_logic);
-    }
-    void cleanup()
-    {
-        m_ctrl.reset();
-        m_dialog.reset();
-        m_installer.reset();
-    }
+    void init() { initCtrl(); }
+    void cleanup() { cleanupCtrl(); }
 
     void readersUseTheirValueNumbers_data()
     {
@@ -223,12 +191,6 @@ private slots:
         QVERIFY(trace.linesWith(QStringLiteral("KvSuDbSIRk27xChecksumCtrl")).isEmpty());
     }
 
-private:
-    QScopedPointer<ScriptedLogicInstaller> m_installer;
-    QScopedPointer<KvGfwHmiDialog> m_dialog;
-    RecordingForm *m_form = nullptr;
-    QScopedPointer<KvSuDbSIRk27xChecksumCtrl> m_ctrl;
-    ScriptedLogicBackend *m_logic = nullptr;
 };
 
 QTEST_MAIN(TstChecksumCtrl)

@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include <hostdoubles.h>
+#include <ctrltest.h>
 #include <scriptedlogicbackend.h>
 
 #include <kvgfwhmidialog.h>
@@ -13,24 +14,6 @@
 
 namespace {
 
-/// A page form that records the redraws its controller asks for.
-class RecordingForm : public KvSuDbSIRk27xBaseForm
-{
-public:
-    explicit RecordingForm(QWidget *parent)
-        : KvSuDbSIRk27xBaseForm(parent, QStringLiteral("RecordingForm"), Qt::WindowFlags())
-    {
-    }
-    void updateForm(int eValTyp, int iWindex, int index) override
-    {
-        // only recorded: the base form's own softkey refresh would hide the controller's
-        redraws << QVector<int>{eValTyp, iWindex, index};
-    }
-    KvSuDbSIRk27xBaseCtrl *GetCtrl() override { return ctrl; }
-    QVector<QVector<int>> redraws;
-    KvSuDbSIRk27xBaseCtrl *ctrl = nullptr;
-};
-
 enum ListOp { DriveObj, DriveGroup, SafetyAlarm, RetractLogic };
 enum WriteOp { WDriveObj, WDriveGroup, WSafetyAlarm, WRetractLogic, WAutoTestStop, WSampleTime, WDynaBico };
 
@@ -39,29 +22,13 @@ enum WriteOp { WDriveObj, WDriveGroup, WSafetyAlarm, WRetractLogic, WAutoTestSto
 Q_DECLARE_METATYPE(ListOp)
 Q_DECLARE_METATYPE(WriteOp)
 
-class TstConfCtrl : public QObject
+class TstConfCtrl : public CtrlTest<KvSuDbSIRk27xConfCtrl>
 {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        m_installer.reset(new ScriptedLogicInstaller);
-        m_dialog.reset(new KvGfwHmiDialog);
-        m_form = new RecordingForm(m_dialog->formArea());
-        m_dialog->addForm(m_form);
-        m_ctrl.reset(new KvSuDbSIRk27xConfCtrl);
-        m_ctrl->Init(m_form);
-        m_form->ctrl = m_ctrl.data();
-        m_logic = m_installer->latest();
-        QVERIFY(m_logic);
-    }
-    void cleanup()
-    {
-        m_ctrl.reset();
-        m_dialog.reset();
-        m_installer.reset();
-    }
+    void init() { initCtrl(); }
+    void cleanup() { cleanupCtrl(); }
 
     void listReadUsesTheRowsNumbers_data()
     {
@@ -279,11 +246,6 @@ private:
         return -1;
     }
 
-    QScopedPointer<ScriptedLogicInstaller> m_installer;
-    QScopedPointer<KvGfwHmiDialog> m_dialog;
-    RecordingForm *m_form = nullptr;
-    QScopedPointer<KvSuDbSIRk27xConfCtrl> m_ctrl;
-    ScriptedLogicBackend *m_logic = nullptr;
 };
 
 QTEST_MAIN(TstConfCtrl)

@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include <hostdoubles.h>
+#include <ctrltest.h>
 #include <scriptedlogicbackend.h>
 
 #include <kvgfwhmidialog.h>
@@ -12,23 +13,6 @@
 #include "pages/drvgrp/kvsudbsirk27xdrvgrpctrl.h"
 
 namespace {
-
-/// A page form that records the redraws its controller asks for.
-class RecordingForm : public KvSuDbSIRk27xBaseForm
-{
-public:
-    explicit RecordingForm(QWidget *parent)
-        : KvSuDbSIRk27xBaseForm(parent, QStringLiteral("RecordingForm"), Qt::WindowFlags())
-    {
-    }
-    void updateForm(int eValTyp, int iWindex, int index) override
-    {
-        redraws << QVector<int>{eValTyp, iWindex, index};
-    }
-    KvSuDbSIRk27xBaseCtrl *GetCtrl() override { return ctrl; }
-    QVector<QVector<int>> redraws;
-    KvSuDbSIRk27xBaseCtrl *ctrl = nullptr;
-};
 
 QVector<int> readNumbers(const ScriptedLogicBackend &b)
 {
@@ -40,30 +24,13 @@ QVector<int> readNumbers(const ScriptedLogicBackend &b)
 
 } // namespace
 
-class TstDrvgrpCtrl : public QObject
+class TstDrvgrpCtrl : public CtrlTest<KvSuDbSIRk27xDrvgrpCtrl>
 {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        m_installer.reset(new ScriptedLogicInstaller);
-        m_dialog.reset(new KvGfwHmiDialog);
-        m_form = new RecordingForm(m_dialog->formArea());
-        m_dialog->addForm(m_form);
-        m_ctrl.reset(new KvSuDbSIRk27xDrvgrpCtrl);
-        m_ctrl->Init(m_form);
-        m_form->ctrl = m_ctrl.data();
-        m_logic = m_installer->latest();
-        QVERIFY(m_logic);
-    }
-    void cleanup()
-    {
-        // the form never deletes its controller; the test does, which also ends the logic
-        m_ctrl.reset();
-        m_dialog.reset();
-        m_installer.reset();
-    }
+    void init() { initCtrl(); }
+    void cleanup() { cleanupCtrl(); }
 
     void fdiListReadUsesTheFunctionsNumbers_data()
     {
@@ -301,12 +268,6 @@ private slots:
         QVERIFY(trace.lines().isEmpty());
     }
 
-private:
-    QScopedPointer<ScriptedLogicInstaller> m_installer;
-    QScopedPointer<KvGfwHmiDialog> m_dialog;
-    RecordingForm *m_form = nullptr;
-    QScopedPointer<KvSuDbSIRk27xDrvgrpCtrl> m_ctrl;
-    ScriptedLogicBackend *m_logic = nullptr;
 };
 
 QTEST_MAIN(TstDrvgrpCtrl)

@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include <hostdoubles.h>
+#include <ctrltest.h>
 #include <scriptedlogicbackend.h>
 
 #include <kvgfwhmidialog.h>
@@ -11,51 +12,13 @@
 #include "base/kvsudbsirk27xbaseform.h"
 #include "pages/inputs/kvsudbsirk27xinputsctrl.h"
 
-namespace {
-
-/// A page form that records the redraws its controller asks for.
-class RecordingForm : public KvSuDbSIRk27xBaseForm
-{
-public:
-    explicit RecordingForm(QWidget *parent)
-        : KvSuDbSIRk27xBaseForm(parent, QStringLiteral("RecordingForm"), Qt::WindowFlags())
-    {
-    }
-    void updateForm(int eValTyp, int iWindex, int index) override
-    {
-        redraws << QVector<int>{eValTyp, iWindex, index};
-    }
-    KvSuDbSIRk27xBaseCtrl *GetCtrl() override { return ctrl; }
-    QVector<QVector<int>> redraws;
-    KvSuDbSIRk27xBaseCtrl *ctrl = nullptr;
-};
-
-} // namespace
-
-class TstInputsCtrl : public QObject
+class TstInputsCtrl : public CtrlTest<KvSuDbSIRk27xInputsCtrl>
 {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        m_installer.reset(new ScriptedLogicInstaller);
-        m_dialog.reset(new KvGfwHmiDialog);
-        m_form = new RecordingForm(m_dialog->formArea());
-        m_dialog->addForm(m_form);
-        m_ctrl = new KvSuDbSIRk27xInputsCtrl;
-        m_ctrl->Init(m_form);
-        m_form->ctrl = m_ctrl;
-        m_logic = m_installer->latest();
-        QVERIFY(m_logic);
-    }
-    void cleanup()
-    {
-        delete m_ctrl;
-        m_ctrl = nullptr;
-        m_dialog.reset();
-        m_installer.reset();
-    }
+    void init() { initCtrl(); }
+    void cleanup() { cleanupCtrl(); }
 
     void eachInputUsesItsValueNumbers_data()
     {
@@ -287,12 +250,6 @@ private slots:
         QVERIFY2(lines.at(0).contains(QStringLiteral("rqsText=%d%n%s lError0")), qPrintable(lines.at(0)));
     }
 
-private:
-    QScopedPointer<ScriptedLogicInstaller> m_installer;
-    QScopedPointer<KvGfwHmiDialog> m_dialog;
-    RecordingForm *m_form = nullptr;
-    KvSuDbSIRk27xInputsCtrl *m_ctrl = nullptr;
-    ScriptedLogicBackend *m_logic = nullptr;
 };
 
 QTEST_MAIN(TstInputsCtrl)
