@@ -267,7 +267,15 @@ QString TstChaos::checkInvariants(KvGfwHostPanel &panel)
 void TstChaos::randomOperatorStepsKeepEveryInvariant()
 {
     const quint32 nSeed = qEnvironmentVariableIsSet("KV_CHAOS_SEED") ? qEnvironmentVariable("KV_CHAOS_SEED").toUInt() : 20261223u;
-    const int nSteps = qEnvironmentVariableIsSet("KV_CHAOS_STEPS") ? qEnvironmentVariableIntValue("KV_CHAOS_STEPS") : 400;
+    // Under AddressSanitizer with full unwinding on every allocation a step costs some 0.1 s:
+    // fewer steps keep that build within seconds too; a soak sets its own count.
+#if defined(__SANITIZE_ADDRESS__)
+    constexpr int kDefaultSteps = 150;
+#else
+    constexpr int kDefaultSteps = 400;
+#endif
+    const int nSteps = qEnvironmentVariableIsSet("KV_CHAOS_STEPS") ? qEnvironmentVariableIntValue("KV_CHAOS_STEPS")
+                                                                   : kDefaultSteps;
     m_rng.seed(nSeed);
 
     QTemporaryDir tmp;
