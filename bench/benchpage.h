@@ -24,6 +24,7 @@
 #include <QScopedPointer>
 #include <QString>
 #include <QTest>
+#include <QToolTip>
 
 #include <functional>
 #include <utility>
@@ -124,6 +125,10 @@ void editPair(const char *pszName, Page &rPage, QComboBox *pCbo, int nA, int nB,
     QVERIFY(pCopy);
     rPage.logic->setStoreWrites(true);
     rPage.logic->setEchoWrites(true);
+    // A box too narrow for its choice shows it at once as a tooltip: then the floor shows it too.
+    pCbo->setCurrentIndex(nB);
+    settle();
+    const bool bTip = QToolTip::isVisible();
     const int nWrites = rPage.logic->writes().size();
     pairs(pszName, nRounds,
           [&](int i) {
@@ -132,10 +137,13 @@ void editPair(const char *pszName, Page &rPage, QComboBox *pCbo, int nA, int nB,
           },
           [&](int i) {
               pCopy->setCurrentIndex(i % 2 ? nA : nB);
+              if (bTip)
+                  QToolTip::showText(pCopy->mapToGlobal(QPoint(0, pCopy->height())), pCopy->currentText(), pCopy);
               settle();
           });
     // every round wrote the choice, so the whole road was taken
     QCOMPARE(rPage.logic->writes().size(), nWrites + nRounds + 1);
+    QToolTip::hideText();
 }
 
 /**

@@ -44,14 +44,20 @@ KvGfwHmiDialog *KvGfwBaseForm::dialog() const
     return nullptr;
 }
 
+// The caption is announced (and the bar repainted) only when it changes: pages set their
+// caption on every whole-page redraw.
 void KvGfwBaseForm::setCaptionBarVisible(bool visible)
 {
+    if (m_captionVisible == visible)
+        return;
     m_captionVisible = visible;
     emit captionChanged();
 }
 
 void KvGfwBaseForm::setCaptionBarElementCount(int count)
 {
+    if (m_caption.size() == qMax(0, count))
+        return;
     m_caption.resize(qMax(0, count));
     emit captionChanged();
 }
@@ -63,7 +69,7 @@ bool KvGfwBaseForm::checkElement(int element) const
 
 void KvGfwBaseForm::setCaptionBarElementStartPos(int element, int startPos)
 {
-    if (!checkElement(element))
+    if (!checkElement(element) || m_caption.at(element).startPos == startPos)
         return;
     m_caption[element].startPos = startPos;
     emit captionChanged();
@@ -71,7 +77,7 @@ void KvGfwBaseForm::setCaptionBarElementStartPos(int element, int startPos)
 
 void KvGfwBaseForm::setCaptionBarElementLength(int element, int length)
 {
-    if (!checkElement(element))
+    if (!checkElement(element) || m_caption.at(element).length == length)
         return;
     m_caption[element].length = length;
     emit captionChanged();
@@ -79,7 +85,7 @@ void KvGfwBaseForm::setCaptionBarElementLength(int element, int length)
 
 void KvGfwBaseForm::setCaptionBarElementAlignment(int element, int alignment)
 {
-    if (!checkElement(element))
+    if (!checkElement(element) || m_caption.at(element).alignment == alignment)
         return;
     m_caption[element].alignment = alignment;
     emit captionChanged();
@@ -87,7 +93,7 @@ void KvGfwBaseForm::setCaptionBarElementAlignment(int element, int alignment)
 
 void KvGfwBaseForm::setCaptionBarElementElide(int element, bool elide)
 {
-    if (!checkElement(element))
+    if (!checkElement(element) || m_caption.at(element).elide == elide)
         return;
     m_caption[element].elide = elide;
     emit captionChanged();
@@ -95,7 +101,7 @@ void KvGfwBaseForm::setCaptionBarElementElide(int element, bool elide)
 
 void KvGfwBaseForm::setCaptionBarElementText(int element, const QString &text)
 {
-    if (!checkElement(element))
+    if (!checkElement(element) || m_caption.at(element).text == text)
         return;
     m_caption[element].text = text;
     emit captionChanged();

@@ -86,6 +86,8 @@ private slots:
     void listAlignmentOnEntriesOnlyWhenNotLeft();
     void lockedWidgetsShareOneReadOnlyLook_data();
     void lockedWidgetsShareOneReadOnlyLook();
+    void captionAnnouncesOnlyChanges_data();
+    void captionAnnouncesOnlyChanges();
     void pluginTracksCreatedObjects();
     void softkeysAndEtcLevels();
     void menuBeingShownIsFoundFirst();
@@ -265,6 +267,54 @@ void tst_HostServices::listAlignmentOnEntriesOnlyWhenNotLeft()
         if (perEntry)
             QCOMPARE(data.toInt(), alignment);
     }
+}
+
+// Pages set their caption on every redraw; the bar repaints only when the caption changed.
+void tst_HostServices::captionAnnouncesOnlyChanges_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<bool>("changed");
+    QTest::newRow("the same text") << "text same" << false;
+    QTest::newRow("another text") << "text other" << true;
+    QTest::newRow("the same element count") << "count same" << false;
+    QTest::newRow("another element count") << "count other" << true;
+    QTest::newRow("the same start") << "start same" << false;
+    QTest::newRow("another length") << "length other" << true;
+    QTest::newRow("the same alignment") << "alignment same" << false;
+    QTest::newRow("the same elision") << "elide same" << false;
+    QTest::newRow("shown again") << "visible same" << false;
+    QTest::newRow("hidden") << "visible other" << true;
+}
+
+void tst_HostServices::captionAnnouncesOnlyChanges()
+{
+    QFETCH(QString, what);
+    QFETCH(bool, changed);
+    RecordingForm form(nullptr, QStringLiteral("form"));
+    form.setCaptionBarVisible(true);
+    form.setCaptionBarElementCount(2);
+    form.setCaptionBarElementStartPos(1, 70);
+    form.setCaptionBarElementLength(1, 30);
+    form.setCaptionBarElementAlignment(1, 2);
+    form.setCaptionBarElementElide(1, true);
+    form.setCaptionBarElementText(1, QStringLiteral("Rk27x.1"));
+    QSignalSpy spy(&form, &KvGfwBaseForm::captionChanged);
+    const bool other = what.endsWith(QLatin1String("other"));
+    if (what.startsWith(QLatin1String("text")))
+        form.setCaptionBarElementText(1, other ? QStringLiteral("Rk27x.2") : QStringLiteral("Rk27x.1"));
+    else if (what.startsWith(QLatin1String("count")))
+        form.setCaptionBarElementCount(other ? 3 : 2);
+    else if (what.startsWith(QLatin1String("start")))
+        form.setCaptionBarElementStartPos(1, other ? 60 : 70);
+    else if (what.startsWith(QLatin1String("length")))
+        form.setCaptionBarElementLength(1, other ? 40 : 30);
+    else if (what.startsWith(QLatin1String("alignment")))
+        form.setCaptionBarElementAlignment(1, other ? 1 : 2);
+    else if (what.startsWith(QLatin1String("elide")))
+        form.setCaptionBarElementElide(1, !other);
+    else
+        form.setCaptionBarVisible(!other);
+    QCOMPARE(spy.size(), changed ? 1 : 0);
 }
 
 void tst_HostServices::noInputKeepsWidgetReadable()
