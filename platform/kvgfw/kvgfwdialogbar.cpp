@@ -1,6 +1,13 @@
 #include "kvgfwdialogbar.h"
 
+#include <QEvent>
+#include <QPainter>
 #include <QTimer>
+
+namespace {
+const int kMarginX = 4;
+const int kMarginY = 2;
+} // namespace
 
 KvGfwDialogBar::KvGfwDialogBar(QWidget *parent)
     : QLabel(parent)
@@ -8,8 +15,10 @@ KvGfwDialogBar::KvGfwDialogBar(QWidget *parent)
 {
     setObjectName(QStringLiteral("KvGfwDialogBar"));
     setTextFormat(Qt::PlainText);
-    setMinimumHeight(22);
     setFrameShape(QFrame::StyledPanel);
+    // A long message is fitted into the bar; it never widens the panel.
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    updateHeight();
     m_timer->setSingleShot(true);
     connect(m_timer, &QTimer::timeout, this, [this]() { removeMessage(m_shownId); });
 }
@@ -36,4 +45,47 @@ void KvGfwDialogBar::removeMessage(long lMsgId)
         return;
     m_shownId = 0;
     clear();
+}
+
+QSize KvGfwDialogBar::textBox() const
+{
+    const QRect r = contentsRect();
+    return QSize(qMax(0, r.width() - 2 * kMarginX), qMax(0, r.height() - 2 * kMarginY));
+}
+
+KvGfwTextFit KvGfwDialogBar::fittedText() const
+{
+    return KvGfwTextFit::fit(text(), font(), textBox());
+}
+
+void KvGfwDialogBar::changeEvent(QEvent *event)
+{
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        updateHeight();
+}
+
+void KvGfwDialogBar::updateHeight()
+{
+    // Two lines of the panel font, descenders included: a long message wraps before it shrinks.
+    setMinimumHeight(fontMetrics().height() + fontMetrics().lineSpacing() + 2 * (frameWidth() + kMarginY));
+}
+
+void KvGfwDialogBar::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    drawFrame(&p);
+    if (text().isEmpty())
+        return;
+    const KvGfwTextFit fit = fittedText();
+    p.setFont(fit.font);
+    p.setPen(palette().color(QPalette::WindowText));
+    const QFontMetrics fm(fit.font);
+    const QRect r = contentsRect().adjusted(kMarginX, kMarginY, -kMarginX, -kMarginY);
+    const int total = fm.height() + (fit.lines.size() - 1) * fm.lineSpacing();
+    int y = r.top() + (r.height() - total) / 2;
+    for (const QString &line : fit.lines) {
+        p.drawText(QRect(r.left(), y, r.width(), fm.height()), Qt::AlignLeft | Qt::AlignTop, line);
+        y += fm.lineSpacing();
+    }
 }

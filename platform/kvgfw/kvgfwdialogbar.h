@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kvgfwexport.h"
+#include "kvgfwtextfit.h"
 
 #include <QLabel>
 #include <QStringList>
@@ -25,8 +26,18 @@ public:
     QString message() const { return text(); }
     /// Every message shown so far, oldest first.
     QStringList messageLog() const { return m_log; }
+    /// The box the message is fitted into, and the message as the bar shows it now: up to two
+    /// lines of the panel font, a longer message in a smaller font, never cut.
+    QSize textBox() const;
+    KvGfwTextFit fittedText() const;
+
+protected:
+    void changeEvent(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
+    void updateHeight();
+
     Q_DISABLE_COPY(KvGfwDialogBar)
     QTimer *m_timer;
     long m_nextId = 1;

@@ -2,9 +2,11 @@
 
 #include "kvgfwscreen.h"
 #include "kvgfwsoftkey.h"
+#include "kvgfwsoftkeybutton.h"
 #include "kvgfwtextcatalog.h"
 
 #include <QBoxLayout>
+#include <QEvent>
 #include <QPalette>
 #include <QPushButton>
 
@@ -19,14 +21,10 @@ KvGfwSoftkeyBar::KvGfwSoftkeyBar(Qt::Orientation orientation, QWidget *parent)
     layout->setContentsMargins(2, 2, 2, 2);
     layout->setSpacing(2);
     for (int n = 1; n <= 8; ++n) {
-        auto *b = new QPushButton(this);
+        auto *b = new KvGfwSoftkeyButton(this);
         b->setObjectName(QStringLiteral("softkey%1%2").arg(orientation == Qt::Horizontal ? 'H' : 'V').arg(n));
         b->setFocusPolicy(Qt::NoFocus);
         b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-        if (orientation == Qt::Vertical)
-            b->setFixedWidth(110);
-        else
-            b->setMinimumHeight(36);
         connect(b, &QPushButton::clicked, this, [this, n]() {
             if (m_screen)
                 m_screen->pressSoftkey(m_orientation, n);
@@ -34,9 +32,30 @@ KvGfwSoftkeyBar::KvGfwSoftkeyBar(Qt::Orientation orientation, QWidget *parent)
         layout->addWidget(b);
         m_buttons.append(b);
     }
+    updateKeySizes();
 }
 
 KvGfwSoftkeyBar::~KvGfwSoftkeyBar() = default;
+
+void KvGfwSoftkeyBar::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        updateKeySizes();
+}
+
+void KvGfwSoftkeyBar::updateKeySizes()
+{
+    // 110 pixels wide at the 13-pixel panel font of 480 lines; horizontal keys hold two lines.
+    const int px = font().pixelSize();
+    const int width = px > 0 ? qMax(110, qRound(110.0 * px / 13.0)) : 110;
+    for (QPushButton *b : qAsConst(m_buttons)) {
+        if (m_orientation == Qt::Vertical)
+            b->setFixedWidth(width);
+        else
+            b->setMinimumHeight(2 * fontMetrics().lineSpacing() + 12);
+    }
+}
 
 void KvGfwSoftkeyBar::setScreen(KvGfwScreen *screen)
 {

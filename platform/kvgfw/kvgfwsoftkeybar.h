@@ -21,7 +21,13 @@ public:
     void refresh();
     QPushButton *button(int number) const;
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    /// Keys grow with the panel font: the vertical ones in width, the horizontal in height.
+    void updateKeySizes();
+
     Q_DISABLE_COPY(KvGfwSoftkeyBar)
     Qt::Orientation m_orientation;
     QPointer<KvGfwScreen> m_screen;

@@ -117,9 +117,6 @@ bool KvGfwHostPanel::build(const QString &language, const QSize &formArea, QStri
     m_dialog->setLanguage(language);
     m_dialog->setResolution(formArea);
     m_dialog->formArea()->setFixedSize(formArea);
-    // Softkey texts have up to two lines.
-    QWidget *hBar = m_dialog->softkeyBar(Qt::Horizontal);
-    hBar->setMinimumHeight(2 * hBar->fontMetrics().lineSpacing() + 16);
 
     // The host's own texts (softkeys of its screens, captions of its forms).
     KvGfwTextCatalog::instance().acquire(kHostTexts);

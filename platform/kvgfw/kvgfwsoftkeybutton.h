@@ -1,0 +1,30 @@
+#pragma once
+
+#include "kvgfwexport.h"
+#include "kvgfwtextfit.h"
+
+#include <QPushButton>
+
+/**
+ * One softkey of a softkey bar. Its text breaks at line feeds and, where a line is too wide,
+ * at word boundaries into as many lines as the key holds; the font shrinks only as far as
+ * needed, so a text is never cut.
+ */
+class KVGFW_EXPORT KvGfwSoftkeyButton : public QPushButton
+{
+    Q_OBJECT
+public:
+    explicit KvGfwSoftkeyButton(QWidget *parent = nullptr);
+    ~KvGfwSoftkeyButton() override;
+
+    /// The box the text is fitted into: the key without its frame and margins.
+    QSize textBox() const;
+    /// The text as the key shows it now.
+    KvGfwTextFit fittedText() const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    Q_DISABLE_COPY(KvGfwSoftkeyButton)
+};
