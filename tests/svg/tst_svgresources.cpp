@@ -65,6 +65,8 @@ private slots:
     void ledColours();
     void markers_data();
     void markers();
+    void outputLedsSitOnTheirOwnWires_data();
+    void outputLedsSitOnTheirOwnWires();
     void unloadRemovesEveryPath();
 
 private:
@@ -265,6 +267,53 @@ void TstSvgResources::markers()
     QVERIFY2(near(e, end), qPrintable(QStringLiteral("end %1, %2").arg(e.x()).arg(e.y())));
     QCOMPARE(w.document()->markers().value(id).kind,
              isLine ? KvSvgDocument::MarkerKind::Line : KvSvgDocument::MarkerKind::Circle);
+}
+
+void TstSvgResources::outputLedsSitOnTheirOwnWires_data()
+{
+    QTest::addColumn<QString>("marker");
+    QTest::addColumn<QColor>("ownWire");
+    QTest::addColumn<QColor>("otherWire");
+    // The F-DO LED (kind 47) sits at "ld2" on the output wire from the OR gate, the read-back
+    // LED (kind 48) at "ld1" on the grey read-back wire from the terminal's DI clip.
+    const QColor output(0x1d, 0x1d, 0x1b);
+    const QColor readBack(0x6b, 0x6b, 0x6b);
+    QTest::newRow("F-DO LED on the output wire") << "ld2" << output << readBack;
+    QTest::newRow("read-back LED on the read-back wire") << "ld1" << readBack << output;
+}
+
+void TstSvgResources::outputLedsSitOnTheirOwnWires()
+{
+    QFETCH(QString, marker);
+    QFETCH(QColor, ownWire);
+    QFETCH(QColor, otherWire);
+
+    const QString path = QStringLiteral(":/svg/images/rk27xoutputs.svg");
+    KvSvgWidget w(nullptr, path);
+    QPointF centre;
+    QVERIFY(w.getSvgPosFromId(marker, centre, true));
+    const double scale = 4;
+    QSvgRenderer renderer(path);
+    QImage img(QSize(550, 200) * scale, QImage::Format_ARGB32);
+    img.fill(Qt::white);
+    {
+        QPainter p(&img);
+        renderer.render(&p);
+    }
+    // The ring just outside the LED (radius 9 of the 18-unit LED widget): what touches the LED.
+    auto touches = [&](const QColor &colour) {
+        for (double r = 10; r <= 12; r += 0.25)
+            for (int deg = 0; deg < 360; deg += 2) {
+                const double a = qDegreesToRadians(double(deg));
+                const QPoint px((centre.x() + r * std::cos(a)) * scale, (centre.y() + r * std::sin(a)) * scale);
+                const QColor c = img.pixelColor(px);
+                if (qAbs(c.red() - colour.red()) + qAbs(c.green() - colour.green()) + qAbs(c.blue() - colour.blue()) < 24)
+                    return true;
+            }
+        return false;
+    };
+    QVERIFY(touches(ownWire));
+    QVERIFY(!touches(otherWire));
 }
 
 void TstSvgResources::unloadRemovesEveryPath()
