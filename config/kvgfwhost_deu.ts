@@ -53,11 +53,11 @@
     </message>
     <message>
         <source>KVGFW_LEFT_NOWHERE</source>
-        <translation>einen anderen Bedienbereich</translation>
+        <translation>ein anderer Bedienbereich</translation>
     </message>
     <message>
         <source>KVGFW_LEFT_TEXT</source>
-        <translation>Die Inbetriebnahmebilder wurden verlassen: %1.
+        <translation>Die Inbetriebnahmebilder wurden verlassen. Ziel: %1.
 Dieses Bedienfeld hat keinen anderen Bedienbereich: zum Zurückkehren eine Softkey-Taste oder Escape drücken.</translation>
     </message>
     <message>
