@@ -7,12 +7,18 @@
 
 #include <QEvent>
 #include <QHelpEvent>
+#include <QTextDocument>
 #include <QToolTip>
 
 namespace {
-// Tooltip texts come from text resources and the logic: always shown as plain text.
+// Tooltip texts come from text resources and the logic: always shown as plain text. A short
+// single line that cannot be taken for markup is shown as it is: it looks the same and the
+// tooltip lays it out without a text document (the too-narrow combo box shows one per choice).
 QString plainTip(const QString &text)
 {
+    const int kShortLine = 60;
+    if (text.size() <= kShortLine && !text.contains(QLatin1Char('\n')) && !Qt::mightBeRichText(text))
+        return text;
     return QStringLiteral("<p style='white-space:pre'>%1</p>").arg(text.toHtmlEscaped());
 }
 } // namespace

@@ -18,6 +18,7 @@
 
 #include <QPixmap>
 #include <QSignalSpy>
+#include <QToolTip>
 #include <QtTest>
 
 namespace {
@@ -88,6 +89,8 @@ private slots:
     void lockedWidgetsShareOneReadOnlyLook();
     void captionAnnouncesOnlyChanges_data();
     void captionAnnouncesOnlyChanges();
+    void tooltipTextIsNeverMarkup_data();
+    void tooltipTextIsNeverMarkup();
     void pluginTracksCreatedObjects();
     void softkeysAndEtcLevels();
     void menuBeingShownIsFoundFirst();
@@ -315,6 +318,36 @@ void tst_HostServices::captionAnnouncesOnlyChanges()
     else
         form.setCaptionBarVisible(!other);
     QCOMPARE(spy.size(), changed ? 1 : 0);
+}
+
+// A tooltip shows its text as it stands: a short plain line is handed over as it is, anything
+// that could be read as markup, or spans lines, is escaped.
+void tst_HostServices::tooltipTextIsNeverMarkup_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("asItIs");
+    QTest::newRow("a short plain line") << "NC/NO two-channel" << true;
+    QTest::newRow("a line with signs") << "a < b & c" << true;
+    QTest::newRow("a tag") << "<b>bold</b>" << false;
+    QTest::newRow("two lines") << "p10002\ndiscrepancy time" << false;
+    QTest::newRow("a long line") << QString(80, QLatin1Char('x')) << false;
+}
+
+void tst_HostServices::tooltipTextIsNeverMarkup()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, asItIs);
+    RecordingForm form(nullptr, QStringLiteral("form"));
+    form.resize(200, 100);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.tipNow(&form, text, nullptr, false);
+    QVERIFY(QToolTip::isVisible());
+    if (asItIs)
+        QCOMPARE(QToolTip::text(), text);
+    else
+        QVERIFY(QToolTip::text().contains(text.toHtmlEscaped()) && QToolTip::text().startsWith(QLatin1Char('<')));
+    QToolTip::hideText();
 }
 
 void tst_HostServices::noInputKeepsWidgetReadable()
