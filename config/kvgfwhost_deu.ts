@@ -228,5 +228,65 @@ Dieses Bedienfeld hat keinen anderen Bedienbereich: zum Zurückkehren eine Softk
         <source>KVGFW_COMPARE_ONLY_IN</source>
         <translation>Modul %1 (%2) gibt es nur in %3.</translation>
     </message>
+    <message>
+        <source>KVGFW_BICO_TITLE</source>
+        <translation>BICO-Verschaltung %1</translation>
+    </message>
+    <message>
+        <source>KVGFW_BICO_CURRENT</source>
+        <translation>%1, aktuelle Quelle: %2</translation>
+    </message>
+    <message>
+        <source>KVGFW_BICO_NUMBER</source>
+        <translation>Nummer</translation>
+    </message>
+    <message>
+        <source>KVGFW_BICO_SOURCE</source>
+        <translation>Signalquelle</translation>
+    </message>
+    <message>
+        <source>KVGFW_BICO_CURRENT_ENTRY</source>
+        <translation>Aktuelle Quelle</translation>
+    </message>
+    <message>
+        <source>KVGFW_BICO_SRC_0</source>
+        <translation>Nicht verschaltet</translation>
+    </message>
+    <message>
+        <source>KVGFW_BICO_SRC_1</source>
+        <translation>Festes Signal 1 (immer aktiv)</translation>
+    </message>
+    <message>
+        <source>KVGFW_BICO_SRC_722</source>
+        <translation>Digitaleingänge der Steuerung, Status</translation>
+    </message>
+    <message>
+        <source>KVGFW_BICO_SRC_723</source>
+        <translation>Digitaleingänge der Steuerung, invertiert</translation>
+    </message>
+    <message>
+        <source>KVGFW_BICO_SRC_1500</source>
+        <translation>Feldbus-Empfangswort 1</translation>
+    </message>
+    <message>
+        <source>KVGFW_BICO_SRC_1501</source>
+        <translation>Feldbus-Empfangswort 2</translation>
+    </message>
+    <message>
+        <source>KVGFW_BICO_SRC_3000</source>
+        <translation>Sicherheitssteuerwort, Testanforderung</translation>
+    </message>
+    <message>
+        <source>KVGFW_BIT_EDITOR</source>
+        <translation>Bit-Editor</translation>
+    </message>
+    <message>
+        <source>KVGFW_BIT</source>
+        <translation>Bit %1</translation>
+    </message>
+    <message>
+        <source>KVGFW_EDITOR_CLOSE</source>
+        <translation>Schließen</translation>
+    </message>
 </context>
 </TS>

@@ -228,5 +228,65 @@ This panel has no other operating area: press a softkey key or Escape to return.
         <source>KVGFW_COMPARE_ONLY_IN</source>
         <translation>Module %1 (%2) is only in %3.</translation>
     </message>
+    <message>
+        <source>KVGFW_BICO_TITLE</source>
+        <translation>BICO connection %1</translation>
+    </message>
+    <message>
+        <source>KVGFW_BICO_CURRENT</source>
+        <translation>%1, current source: %2</translation>
+    </message>
+    <message>
+        <source>KVGFW_BICO_NUMBER</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>KVGFW_BICO_SOURCE</source>
+        <translation>Signal source</translation>
+    </message>
+    <message>
+        <source>KVGFW_BICO_CURRENT_ENTRY</source>
+        <translation>Current source</translation>
+    </message>
+    <message>
+        <source>KVGFW_BICO_SRC_0</source>
+        <translation>Not connected</translation>
+    </message>
+    <message>
+        <source>KVGFW_BICO_SRC_1</source>
+        <translation>Fixed signal 1 (always active)</translation>
+    </message>
+    <message>
+        <source>KVGFW_BICO_SRC_722</source>
+        <translation>Digital inputs of the control unit, status</translation>
+    </message>
+    <message>
+        <source>KVGFW_BICO_SRC_723</source>
+        <translation>Digital inputs of the control unit, inverted</translation>
+    </message>
+    <message>
+        <source>KVGFW_BICO_SRC_1500</source>
+        <translation>Fieldbus receive word 1</translation>
+    </message>
+    <message>
+        <source>KVGFW_BICO_SRC_1501</source>
+        <translation>Fieldbus receive word 2</translation>
+    </message>
+    <message>
+        <source>KVGFW_BICO_SRC_3000</source>
+        <translation>Safety control word, test request</translation>
+    </message>
+    <message>
+        <source>KVGFW_BIT_EDITOR</source>
+        <translation>Bit editor</translation>
+    </message>
+    <message>
+        <source>KVGFW_BIT</source>
+        <translation>Bit %1</translation>
+    </message>
+    <message>
+        <source>KVGFW_EDITOR_CLOSE</source>
+        <translation>Close</translation>
+    </message>
 </context>
 </TS>

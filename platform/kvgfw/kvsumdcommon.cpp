@@ -28,18 +28,36 @@ Handlers &handlers()
     return h;
 }
 
+// The default sources carry text ids: the editor shows their texts in the panel's language.
 QList<KvSuMdCommonBicoSource> defaultSources()
 {
     return {
-        {0, QStringLiteral("Not connected")},
-        {1, QStringLiteral("Fixed signal 1 (always active)")},
-        {722, QStringLiteral("Digital inputs of the control unit, status")},
-        {723, QStringLiteral("Digital inputs of the control unit, inverted")},
-        {1500, QStringLiteral("Fieldbus receive word 1")},
-        {1501, QStringLiteral("Fieldbus receive word 2")},
-        {3000, QStringLiteral("Safety control word, test request")},
+        {0, QStringLiteral("KVGFW_BICO_SRC_0")},
+        {1, QStringLiteral("KVGFW_BICO_SRC_1")},
+        {722, QStringLiteral("KVGFW_BICO_SRC_722")},
+        {723, QStringLiteral("KVGFW_BICO_SRC_723")},
+        {1500, QStringLiteral("KVGFW_BICO_SRC_1500")},
+        {1501, QStringLiteral("KVGFW_BICO_SRC_1501")},
+        {3000, QStringLiteral("KVGFW_BICO_SRC_3000")},
     };
 }
+
+const QString kTextFile = QStringLiteral("kvgfwhost");
+
+/// The panel's text of @p id; a name that is no text id (a source set by a caller) as it is.
+QString text(const QString &id)
+{
+    return KvGfwTextCatalog::instance().text({kTextFile}, QStringLiteral("KvGfwHost"), id);
+}
+
+/// Keeps the panel's texts loaded while an editor is open.
+class TextUse
+{
+public:
+    TextUse() { KvGfwTextCatalog::instance().acquire(kTextFile); }
+    ~TextUse() { KvGfwTextCatalog::instance().release(kTextFile); }
+    Q_DISABLE_COPY(TextUse)
+};
 
 QList<KvSuMdCommonBicoSource> &sources()
 {
@@ -50,6 +68,22 @@ QList<KvSuMdCommonBicoSource> &sources()
 bool german(const KvGfwHmiDialog *dialog)
 {
     return dialog && dialog->language() == QLatin1String("deu");
+}
+
+// The editors' own OK and Cancel (Close when read-only) keys, with the panel's texts.
+QDialogButtonBox *editorButtons(QDialog *editor, bool bReadOnly)
+{
+    auto *buttons = new QDialogButtonBox(
+        bReadOnly ? QDialogButtonBox::Close : QDialogButtonBox::Ok | QDialogButtonBox::Cancel, editor);
+    if (QPushButton *ok = buttons->button(QDialogButtonBox::Ok))
+        ok->setText(text(QStringLiteral("KVGFW_SK_OK")));
+    if (QPushButton *cancel = buttons->button(QDialogButtonBox::Cancel))
+        cancel->setText(text(QStringLiteral("KVGFW_SK_CANCEL")));
+    if (QPushButton *close = buttons->button(QDialogButtonBox::Close))
+        close->setText(text(QStringLiteral("KVGFW_EDITOR_CLOSE")));
+    QObject::connect(buttons, &QDialogButtonBox::accepted, editor, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, editor, &QDialog::reject);
+    return buttons;
 }
 
 QString parameterLine(long lParamNr, long lIndex)
@@ -76,7 +110,7 @@ class BicoEditor : public QDialog
 {
 public:
     /// @p store, when set, stores the chosen source on OK; a refusal keeps the editor open.
-    BicoEditor(QWidget *parent, const KvSuMdCommonBicoInputParam &in, bool de,
+    BicoEditor(QWidget *parent, const KvSuMdCommonBicoInputParam &in,
                std::function<long(unsigned long, QString &)> store)
         : QDialog(parent)
         , m_store(std::move(store))
@@ -84,14 +118,13 @@ public:
         setObjectName(QStringLiteral("KvSuMdBicoEditor"));
         setModal(true);
         const QString line = parameterLine(in.lParamNr, in.lIndex);
-        setWindowTitle(in.qsTitle.isEmpty() ? (de ? QStringLiteral("BICO-Verschaltung %1") : QStringLiteral("BICO connection %1")).arg(line)
-                                            : in.qsTitle);
+        setWindowTitle(in.qsTitle.isEmpty() ? text(QStringLiteral("KVGFW_BICO_TITLE")).arg(line) : in.qsTitle);
 
         auto *layout = new QVBoxLayout(this);
         auto *current = new QLabel(this);
         current->setTextFormat(Qt::PlainText);
         current->setObjectName(QStringLiteral("currentSource"));
-        current->setText((de ? QStringLiteral("%1, aktuelle Quelle: %2") : QStringLiteral("%1, current source: %2"))
+        current->setText(text(QStringLiteral("KVGFW_BICO_CURRENT"))
                              .arg(line, in.qsCurrSource.isEmpty() ? QString::number(in.ulCurrSource) : in.qsCurrSource));
         layout->addWidget(current);
 
@@ -99,16 +132,15 @@ public:
         m_pList->setObjectName(QStringLiteral("sources"));
         m_pList->setRootIsDecorated(false);
         m_pList->setColumnCount(2);
-        m_pList->setHeaderLabels({de ? QStringLiteral("Nummer") : QStringLiteral("Number"),
-                                  de ? QStringLiteral("Signalquelle") : QStringLiteral("Signal source")});
+        m_pList->setHeaderLabels({text(QStringLiteral("KVGFW_BICO_NUMBER")), text(QStringLiteral("KVGFW_BICO_SOURCE"))});
         QList<KvSuMdCommonBicoSource> list = sources();
         bool bHasCurrent = false;
         for (const KvSuMdCommonBicoSource &s : qAsConst(list))
             bHasCurrent = bHasCurrent || s.ulNumber == in.ulCurrSource;
         if (!bHasCurrent)
-            list.append({in.ulCurrSource, de ? QStringLiteral("Aktuelle Quelle") : QStringLiteral("Current source")});
+            list.append({in.ulCurrSource, QStringLiteral("KVGFW_BICO_CURRENT_ENTRY")});
         for (const KvSuMdCommonBicoSource &s : qAsConst(list)) {
-            auto *item = new QTreeWidgetItem(m_pList, {QString::number(s.ulNumber), s.qsName});
+            auto *item = new QTreeWidgetItem(m_pList, {QString::number(s.ulNumber), text(s.qsName)});
             item->setData(0, Qt::UserRole, qulonglong(s.ulNumber));
             item->setTextAlignment(0, Qt::AlignRight | Qt::AlignVCenter);
             if (s.ulNumber == in.ulCurrSource)
@@ -124,10 +156,7 @@ public:
         m_pError->hide();
         layout->addWidget(m_pError);
 
-        auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-        layout->addWidget(buttons);
-        connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-        connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+        layout->addWidget(editorButtons(this, false));
         connect(m_pList, &QTreeWidget::itemDoubleClicked, this, &QDialog::accept);
         resize(480, 320);
     }
@@ -155,6 +184,7 @@ public:
     }
 
 private:
+    TextUse m_texts;
     QTreeWidget *m_pList = nullptr;
     QLabel *m_pError = nullptr;
     std::function<long(unsigned long, QString &)> m_store;
@@ -164,19 +194,19 @@ private:
 class BitEditor : public QDialog
 {
 public:
-    BitEditor(QWidget *parent, const KvSuMdCommonBitParam &in, bool de)
+    BitEditor(QWidget *parent, const KvSuMdCommonBitParam &in)
         : QDialog(parent)
     {
         setObjectName(QStringLiteral("KvSuMdBitEditor"));
         setModal(true);
-        QString title = de ? QStringLiteral("Bit-Editor") : QStringLiteral("Bit editor");
+        QString title = text(QStringLiteral("KVGFW_BIT_EDITOR"));
         if (!in.qsDescrName.isEmpty())
             title += QStringLiteral(" - ") + in.qsDescrName;
         setWindowTitle(title);
         auto *layout = new QVBoxLayout(this);
         auto *grid = new QGridLayout;
         for (int bit = 0; bit < 32; ++bit) {
-            auto *box = new QCheckBox(QStringLiteral("Bit %1").arg(bit), this);
+            auto *box = new QCheckBox(text(QStringLiteral("KVGFW_BIT")).arg(bit), this);
             box->setObjectName(QStringLiteral("bit%1").arg(bit));
             box->setChecked((in.ulValue >> bit) & 1UL);
             box->setEnabled(!in.bReadOnly);
@@ -184,11 +214,7 @@ public:
             m_boxes.append(box);
         }
         layout->addLayout(grid);
-        auto *buttons = new QDialogButtonBox(
-            in.bReadOnly ? QDialogButtonBox::Close : QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-        layout->addWidget(buttons);
-        connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-        connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+        layout->addWidget(editorButtons(this, in.bReadOnly));
     }
 
     unsigned long value() const
@@ -201,6 +227,7 @@ public:
     }
 
 private:
+    TextUse m_texts;
     QList<QCheckBox *> m_boxes;
 };
 
@@ -247,7 +274,7 @@ long KvSuMdCommon::DgDlgStartBicoEdit(const KvSuMdCommonBicoInputParam &in, KvSu
             return lErr;
         };
     }
-    BicoEditor editor(m_pDialog, in, german(m_pDialog), store);
+    BicoEditor editor(m_pDialog, in, store);
     unsigned long ulSource = 0;
     if (editor.exec() == QDialog::Accepted && editor.chosen(ulSource)) {
         out.ullSourceHdl = in.ullTmHdl;
@@ -266,7 +293,7 @@ long KvSuMdCommon::DgDlgStartBitEdit(const KvSuMdCommonBitParam &in, KvSuMdCommo
     if (!parent)
         return KVSUMD_E_NODIALOG;
 
-    BitEditor editor(parent, in, german(m_pDialog));
+    BitEditor editor(parent, in);
     if (editor.exec() != QDialog::Accepted || in.bReadOnly)
         return KVSUMD_DLG_CANCEL;
     out.ulValue = editor.value();

@@ -12,6 +12,7 @@
 
 #include <cdcapi.h>
 #include <kvgfwhmidialog.h>
+#include <kvgfwtextcatalog.h>
 #include <kvmddata.h>
 #include <kvsumdcommon.h>
 
@@ -241,6 +242,57 @@ private slots:
         QCOMPARE(out.bSelected, bStored);
         QCOMPARE(stored(in), bStored ? 3000LL : llBefore);
         QCOMPARE(qsError.startsWith(QLatin1String("Value out of limits")), !bStored);
+    }
+
+    void editorsSpeakThePanelLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("cancel");
+        QTest::addColumn<QString>("notConnected");
+        QTest::newRow("English") << "eng" << "Cancel" << "Not connected";
+        QTest::newRow("German") << "deu" << "Abbrechen" << "Nicht verschaltet";
+    }
+    void editorsSpeakThePanelLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, cancel);
+        QFETCH(QString, notConnected);
+        KvGfwHmiDialog dialog;
+        dialog.setLanguage(language);
+        KvSuMdCommon common(&dialog, nullptr);
+        QStringList texts;
+        auto collect = [&texts](QDialog *dlg) {
+            texts << dlg->windowTitle();
+            for (const QLabel *l : dlg->findChildren<QLabel *>())
+                texts << l->text();
+            for (const QAbstractButton *b : dlg->findChildren<QAbstractButton *>())
+                texts << b->text();
+            if (auto *list = dlg->findChild<QTreeWidget *>()) {
+                texts << list->headerItem()->text(0) << list->headerItem()->text(1);
+                for (int i = 0; i < list->topLevelItemCount(); ++i)
+                    texts << list->topLevelItem(i)->text(1);
+            }
+        };
+        onModal([&](QDialog *dlg) {
+            collect(dlg);
+            dlg->reject();
+        });
+        KvSuMdCommonBicoOutputParam out;
+        QCOMPARE(common.DgDlgStartBicoEdit(bicoInput(4711), out), 0L);
+        QVERIFY2(texts.contains(cancel), qPrintable(texts.join('|')));
+        QVERIFY2(texts.contains(notConnected), qPrintable(texts.join('|')));
+        onModal([&](QDialog *dlg) {
+            collect(dlg);
+            dlg->reject();
+        });
+        KvSuMdCommonBitParam bits;
+        KvSuMdCommonBitParam bitsOut;
+        common.DgDlgStartBitEdit(bits, bitsOut);
+        // every text comes from the text files: no bare text id is shown
+        for (const QString &t : qAsConst(texts))
+            QVERIFY2(!t.contains(QLatin1String("KVGFW_")), qPrintable(t));
+        QCOMPARE(texts.count(cancel), 2);
+        dialog.setLanguage(QStringLiteral("eng"));
     }
 
     void bitEditorReturnsTheTickedBits()

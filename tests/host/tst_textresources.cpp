@@ -82,6 +82,13 @@ private slots:
                               QStringLiteral("KVGFW_MD_NOT_IN_MODULE"), QStringLiteral("KVGFW_MD_NOT_IN_MODULE_TITLE"),
                               QStringLiteral("KVGFW_MD_NOT_IN_MODULE_TEXT"), QStringLiteral("KVGFW_FUNCTION_UNKNOWN"),
                               QStringLiteral("KVGFW_LEFT_TEXT"), QStringLiteral("KVGFW_LEFT_NOWHERE")};
+        // The texts of the host's BICO and bit editors.
+        for (const char *id : {"KVGFW_BICO_TITLE", "KVGFW_BICO_CURRENT", "KVGFW_BICO_NUMBER", "KVGFW_BICO_SOURCE",
+                               "KVGFW_BICO_CURRENT_ENTRY", "KVGFW_BICO_SRC_0", "KVGFW_BICO_SRC_1",
+                               "KVGFW_BICO_SRC_722", "KVGFW_BICO_SRC_723", "KVGFW_BICO_SRC_1500",
+                               "KVGFW_BICO_SRC_1501", "KVGFW_BICO_SRC_3000", "KVGFW_BIT_EDITOR", "KVGFW_BIT",
+                               "KVGFW_EDITOR_CLOSE", "KVGFW_SK_OK", "KVGFW_SK_CANCEL"})
+            host.insert(QString::fromLatin1(id));
         QStringList p = plugin.values();
         QStringList h = host.values();
         p.sort();
