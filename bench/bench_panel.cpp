@@ -4,7 +4,8 @@
 //             loaded and painted; floor: the plain copy of the whole window (every form, shown
 //             or not, recorded from a panel that showed each page once) built, shown, painted;
 //   switch    F1 to F4 in turn: the next page shown with its load, redraw, layout and paint;
-//             floor: the plain copy hides one page and shows the next;
+//             floor: the plain copy hides one page, shows the next and sets the softkey
+//             texts and the caption the panel shows with it;
 //   edit      in setup mode, a drive-group choice on the configuration page with its write, the
 //             announcement, the redraw, layout and paint; floor: the same choice on the copy.
 //
@@ -22,6 +23,7 @@
 #include "kvgfwhostpanel.h"
 #include "kvgfwhostplugin.h"
 
+#include <kvgfwcaptionbar.h>
 #include <kvgfwdialogform.h>
 
 #include <QDir>
@@ -86,9 +88,12 @@ private slots:
     {
         std::unique_ptr<KvGfwHostPanel> panel(start());
         QVERIFY(panel);
+        // what the panel shows around each page: softkey texts and caption, for the floor
+        QList<QMap<const QWidget *, QString>> shown;
         for (int i = 0; i < kPages.size(); ++i) {
             QVERIFY(panel->pressKey(QStringLiteral("F%1").arg(i + 1)));
             KvGfwHostPanel::settle(panel->dialog());
+            shown << texts(panel.get());
         }
         QVERIFY(panel->pressKey(QStringLiteral("F1")));
         KvGfwHostPanel::settle(panel->dialog());
@@ -109,10 +114,18 @@ private slots:
                          Bench::settle();
                      },
                      [&](int i) {
+                         // the plain program shows the next page, its softkey texts and caption
                          const int n = (i + 4) % kPages.size();
                          copies.at(nShown)->hide();
                          copies.at(n)->show();
                          nShown = n;
+                         const QMap<const QWidget *, QString> &t = shown.at(n);
+                         for (auto it = t.cbegin(); it != t.cend(); ++it) {
+                             if (auto *b = mirror.copyOf<QAbstractButton>(it.key()))
+                                 b->setText(it.value());
+                             else if (auto *l = mirror.copyOf<QLabel>(it.key()))
+                                 l->setText(it.value());
+                         }
                          Bench::settle();
                      });
         QVERIFY(panel->dialog()->visibleForm());
@@ -148,6 +161,17 @@ private slots:
     }
 
 private:
+    /// The texts of the softkeys and the caption bars the panel shows now.
+    static QMap<const QWidget *, QString> texts(const QWidget *pPanel)
+    {
+        QMap<const QWidget *, QString> t;
+        for (const QAbstractButton *b : pPanel->findChildren<QAbstractButton *>())
+            t.insert(b, b->text());
+        for (const KvGfwCaptionBar *c : pPanel->findChildren<KvGfwCaptionBar *>())
+            t.insert(c, c->shownTexts().join(QLatin1String("   ")));
+        return t;
+    }
+
     /// A panel built, shown and started on the first page, every pending event handled; null on failure.
     KvGfwHostPanel *start()
     {

@@ -10,6 +10,8 @@
 //    project paints, with the widgets a plain-Qt program would use;
 //  - Pairs: project and floor timed alternately, round by round, so a loaded machine slows both
 //    alike; the report gives the medians of both and the median of the per-round ratios.
+#include <kvgfwbaseform.h>
+#include <kvgfwcaptionbar.h>
 #include <kvsvgwidget.h>
 
 #include <QAbstractButton>
@@ -170,6 +172,11 @@ public:
             for (int c = 0; c < t->columnCount(); ++c)
                 n.widths << (t->isColumnHidden(c) ? -1 : t->columnWidth(c));
             n.flag = t->verticalHeader()->isVisible();
+        } else if (auto *c = qobject_cast<const KvGfwCaptionBar *>(pSource)) {
+            // a plain program would show the caption's texts in a label
+            n.kind = MirrorNode::Label;
+            n.text = c->shownTexts().join(QLatin1String("   "));
+            n.alignment = Qt::AlignLeft | Qt::AlignVCenter;
         } else if (auto *a = qobject_cast<const QScrollArea *>(pSource)) {
             n.kind = MirrorNode::Scroll;
             if (a->widget())
@@ -217,6 +224,8 @@ public:
                 p.index = b->isChecked();
             } else if (auto *l = qobject_cast<const QLabel *>(p.source)) {
                 p.text = l->text();
+            } else if (auto *c = qobject_cast<const KvGfwCaptionBar *>(p.source)) {
+                p.text = c->shownTexts().join(QLatin1String("   "));
             } else if (auto *v = qobject_cast<const KvSvgWidget *>(p.source)) {
                 p.text = v->path();
             }
