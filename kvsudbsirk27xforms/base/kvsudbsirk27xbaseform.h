@@ -53,6 +53,7 @@ public:
     bool isConfigStateValid();
 
     /// @p qsText fitted line by line to @p pWidget (width 0: the widget's width), elided at the right.
+    /// Despite its fixed name it sets nothing: it returns the fitted text for the caller to set.
     static QString setTextToWidget(QWidget *pWidget, const QString &qsText, int nWidth);
 
     qlonglong GetCtrlPtrLong();
