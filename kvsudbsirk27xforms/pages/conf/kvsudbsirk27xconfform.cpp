@@ -39,6 +39,26 @@ constexpr int kBicoNothingChosen = 7;
 constexpr int kBicoChosen = 8;
 // The host's widget attribute that keeps the pixmap out of a tooltip.
 constexpr int kNoToolTipPixmapAttribute = 135;
+// The host's alignment number of a right-aligned line edit.
+constexpr int kHostAlignRight = 2;
+
+// The size policy of the table's labels and lists: as wide as the contents, fixed in height.
+void tablePolicy(QWidget *pWidget)
+{
+    QSizePolicy sp(QSizePolicy::Minimum, QSizePolicy::Fixed);
+    sp.setHorizontalStretch(0);
+    sp.setVerticalStretch(0);
+    sp.setHeightForWidth(pWidget->sizePolicy().hasHeightForWidth());
+    pWidget->setSizePolicy(sp);
+}
+
+// The size policy of the F-DI selection's captions: no wider than the text.
+void labelPolicy(QWidget *pWidget)
+{
+    QSizePolicy sp(QSizePolicy::Maximum, QSizePolicy::Preferred);
+    sp.setHeightForWidth(pWidget->sizePolicy().hasHeightForWidth());
+    pWidget->setSizePolicy(sp);
+}
 
 /// The row of a drive-object or drive-group kind as the controller takes it; a row outside the
 /// table stays outside (-1) instead of wrapping to another row's numbers when narrowed to 16 bits.
@@ -194,10 +214,30 @@ void KvSuDbSIRk27xConfForm::initWidgetsPos()
         KVRK27X_TRC(INIT, "<KvSuDbSIRk27xConfForm::initWidgetsPos no picture");
         return;
     }
-    // (1) the page picture with its separator lines
+    // The page picture carries the separator lines the bands are fitted between.
     m_pSvgConf->load(QString::fromLatin1(":/svg/images/rk27xconf.svg"));
+    buildDriveTableBand();
+    buildTimesBand();
+    buildFdiSelectionBand();
+    buildDynamisationBand();
+    m_pCheckTStop = new KvGfwCheckBox(m_pSvgConf, QString::fromLatin1("m_pCheckTStop"));
+    m_pCheckTStop->setGeometry(QRect(9, 431, 25, 19));
+    fitBandsToLines();
+    // The sub-pictures, whose markers place the widgets of bands 2 and 4.
+    m_pSvgMs->load(QString::fromLatin1(":/svg/images/confleerms.svg"));
+    m_pSvgBico->load(QString::fromLatin1(":/svg/images/confbico.svg"));
+    placeTimeWidgets();
+    placeDynamisationWidgets();
+    showPlaceholders();
+    setWidgetsTabOrder();
+    // Locked until the first redraw tells the mode.
+    formObjectsState(true);
+    KVRK27X_TRC(INIT, "<KvSuDbSIRk27xConfForm::initWidgetsPos");
+}
 
-    // (2) band 1: the drive-object / drive-group table
+// Band 1: six rows of drive object and drive group under their two captions.
+void KvSuDbSIRk27xConfForm::buildDriveTableBand()
+{
     fraDrvGrp = new QFrame(m_pSvgConf);
     fraDrvGrp->setObjectName(QString::fromLatin1("fraDrvGrp"));
     fraDrvGrp->setFrameShape(QFrame::NoFrame);
@@ -209,13 +249,6 @@ void KvSuDbSIRk27xConfForm::initWidgetsPos()
     }
     gridLayout->setSizeConstraint(QLayout::SetMinimumSize);
     gridLayout->setVerticalSpacing(2);
-    auto tablePolicy = [](QWidget *pWidget) {
-        QSizePolicy sp(QSizePolicy::Minimum, QSizePolicy::Fixed);
-        sp.setHorizontalStretch(0);
-        sp.setVerticalStretch(0);
-        sp.setHeightForWidth(pWidget->sizePolicy().hasHeightForWidth());
-        pWidget->setSizePolicy(sp);
-    };
     m_pLabelDrvObj = new KvGfwLabel(fraDrvGrp, QString());
     tablePolicy(m_pLabelDrvObj);
     gridLayout->addWidget(m_pLabelDrvObj, 0, 0);
@@ -244,8 +277,11 @@ void KvSuDbSIRk27xConfForm::initWidgetsPos()
     }
     horizontalSpacer = new QSpacerItem(40, 20, QSizePolicy::Maximum, QSizePolicy::Minimum);
     gridLayout->addItem(horizontalSpacer, 0, 1);
+}
 
-    // (3) band 2: the three times on their sub-picture
+// Band 2: the frame of the sub-picture that carries the three times.
+void KvSuDbSIRk27xConfForm::buildTimesBand()
+{
     fraSvgMs = new QFrame(m_pSvgConf);
     fraSvgMs->setObjectName(QString::fromLatin1("fraSvgMs"));
     fraSvgMs->setGeometry(QRect(9, 192, 128, 64));
@@ -269,8 +305,11 @@ void KvSuDbSIRk27xConfForm::initWidgetsPos()
     }
     m_pSvgMs->setMinimumSize(QSize(0, 50));
     gridLayout_2->addWidget(m_pSvgMs, 0, 0);
+}
 
-    // (4) band 3: F-DI selection settings
+// Band 3: the F-DI selection settings, alarm acknowledgement and retract logic.
+void KvSuDbSIRk27xConfForm::buildFdiSelectionBand()
+{
     fraSelFdi = new QFrame(m_pSvgConf);
     fraSelFdi->setObjectName(QString::fromLatin1("fraSelFdi"));
     fraSelFdi->setGeometry(QRect(9, 271, 315, 42));
@@ -280,14 +319,9 @@ void KvSuDbSIRk27xConfForm::initWidgetsPos()
     gridLayout_3->setObjectName(QString::fromLatin1("gridLayout_3"));
     gridLayout_3->setSizeConstraint(QLayout::SetMaximumSize);
     gridLayout_3->setVerticalSpacing(1);
-    auto labelPolicy = [](QWidget *pWidget) {
-        QSizePolicy sp(QSizePolicy::Maximum, QSizePolicy::Preferred);
-        sp.setHeightForWidth(pWidget->sizePolicy().hasHeightForWidth());
-        pWidget->setSizePolicy(sp);
-    };
     m_pLabelSel = new KvGfwLabel(fraSelFdi, QString::fromLatin1("m_pLabelSel"));
     labelPolicy(m_pLabelSel);
-    m_pLabelSel->setAlignment(Qt::Alignment(0x88));
+    m_pLabelSel->setAlignment(Qt::AlignJustify | Qt::AlignVCenter);
     gridLayout_3->addWidget(m_pLabelSel, 0, 1);
     m_pLabelQuit = new KvGfwLabel(fraSelFdi, QString::fromLatin1("m_pLabelQuit"));
     labelPolicy(m_pLabelQuit);
@@ -306,8 +340,11 @@ void KvSuDbSIRk27xConfForm::initWidgetsPos()
     gridLayout_3->addItem(horizontalSpacer_2, 0, 0);
     horizontalSpacer_3 = new QSpacerItem(40, 20, QSizePolicy::Maximum, QSizePolicy::Minimum);
     gridLayout_3->addItem(horizontalSpacer_3, 0, 2);
+}
 
-    // (5) band 4: dynamisation source and test-dynamisation time on their sub-picture
+// Band 4: the frame of the sub-picture of the dynamisation source and test-dynamisation time.
+void KvSuDbSIRk27xConfForm::buildDynamisationBand()
+{
     fraSvgBico = new QFrame(m_pSvgConf);
     fraSvgBico->setObjectName(QString::fromLatin1("fraSvgBico"));
     fraSvgBico->setGeometry(QRect(9, 328, 128, 64));
@@ -326,13 +363,12 @@ void KvSuDbSIRk27xConfForm::initWidgetsPos()
     }
     m_pSvgBico->setMinimumSize(QSize(0, 45));
     gridLayout_5->addWidget(m_pSvgBico, 0, 0);
+}
 
-    // (6) automatic test stop
-    m_pCheckTStop = new KvGfwCheckBox(m_pSvgConf, QString::fromLatin1("m_pCheckTStop"));
-    m_pCheckTStop->setGeometry(QRect(9, 431, 25, 19));
-
-    // (7) each band runs from the previous separator line (the top for the first) down to its
-    // own line, 10 units inside the line's ends
+// Each band runs from the previous separator line (the top for the first) down to its own line,
+// 10 units inside the line's ends; the automatic test stop sits below the last line.
+void KvSuDbSIRk27xConfForm::fitBandsToLines()
+{
     QFrame *const apBand[] = {fraDrvGrp, fraSvgMs, fraSelFdi, fraSvgBico};
     QPointF aStart[4];
     QPointF aEnd[4];
@@ -345,14 +381,12 @@ void KvSuDbSIRk27xConfForm::initWidgetsPos()
         m_pSvgConf->setWidthToPos(apBand[k], aEnd[k].x() - 10);
         m_pSvgConf->setHeigthToPos(apBand[k], aEnd[k].y());
     }
-    // (8)
     m_pSvgConf->addWidgetToPos(m_pCheckTStop, QPointF(aStart[3].x() + 10, aStart[3].y() + 20), 0, 50, 0, 0);
+}
 
-    // (9) the sub-pictures
-    m_pSvgMs->load(QString::fromLatin1(":/svg/images/confleerms.svg"));
-    m_pSvgBico->load(QString::fromLatin1(":/svg/images/confbico.svg"));
-
-    // (10) labels and edits of the three times
+// The three times on their sub-picture: the caption above, edit and unit side by side.
+void KvSuDbSIRk27xConfForm::placeTimeWidgets()
+{
     m_pLabelDisTime = new KvGfwLabel(m_pSvgMs, QString());
     m_pLabelSamTime = new KvGfwLabel(m_pSvgMs, QString());
     m_pLabelInFil = new KvGfwLabel(m_pSvgMs, QString());
@@ -361,12 +395,11 @@ void KvSuDbSIRk27xConfForm::initWidgetsPos()
     m_pLabelInFilUnit = new KvGfwLabel(m_pSvgMs, QString());
     for (KvGfwLineEdit **ppEdit : {&m_pLEdDisTime, &m_pLEdSamTime, &m_pLEdInFil}) {
         *ppEdit = new KvGfwLineEdit(m_pSvgMs, QString());
-        (*ppEdit)->setAlignment(2);
+        (*ppEdit)->setAlignment(kHostAlignRight);
         (*ppEdit)->setDecimals(2);
         (*ppEdit)->setInputMode(KvGfwLineEdit::InputModeDecimal);
     }
 
-    // (11) caption above, edit and unit side by side
     struct TimeGroup {
         KvGfwLabel *pCaption;
         KvGfwLineEdit *pEdit;
@@ -386,21 +419,24 @@ void KvSuDbSIRk27xConfForm::initWidgetsPos()
         m_pSvgMs->getSvgPosFromId(QString::fromLatin1(g.pszMarker), pos, true);
         m_pSvgMs->addWidgetToPos(pVBox, pos, g.dAx, 50, 0, 0);
     }
+}
 
-    // (12) dynamisation source and test-dynamisation time
+// The dynamisation source runs from the left marker to the anchor line's start with its LED on
+// the line; the test-dynamisation time follows the anchor line up to the right marker.
+void KvSuDbSIRk27xConfForm::placeDynamisationWidgets()
+{
     m_pLabelDyna = new KvGfwLabel(m_pSvgBico, QString());
     m_pLabelTCyc = new KvGfwLabel(m_pSvgBico, QString());
     m_pLabelTCycUnit = new KvGfwLabel(m_pSvgBico, QString());
     m_pLEdTCyc = new KvGfwLineEdit(m_pSvgBico, QString());
-    m_pLEdTCyc->setAlignment(2);
+    m_pLEdTCyc->setAlignment(kHostAlignRight);
     m_pLEdTCyc->setDecimals(2);
     m_pLEdTCyc->setInputMode(KvGfwLineEdit::InputModeDecimal);
     m_pLEdDyna = new KvGfwLineEdit(m_pSvgBico, QString());
-    m_pLEdDyna->setAlignment(2);
+    m_pLEdDyna->setAlignment(kHostAlignRight);
     // changed only through the BICO editor
     m_pLEdDyna->setReadOnly(true);
 
-    // (13) the state LED of the source
     m_pLabelLED = new KvSvgWidget(m_pSvgBico);
     m_pLabelLED->setObjectName(QString::fromLatin1("m_pLabelLED"));
     m_pLabelLED->load(QString::fromLatin1(":/svg/images/grey_0.svg"));
@@ -409,7 +445,6 @@ void KvSuDbSIRk27xConfForm::initWidgetsPos()
     m_pSvgBico->addWidgetToPos(m_pLabelLED, pos, 50, 50, 0, 18);
     m_pSvgBico->setScaleProportional(m_pLabelLED, false);
 
-    // (14)
     m_pSvgBico->getSvgPosFromId(QString::fromLatin1("links"), pos, true);
     m_pSvgBico->addWidgetToPos(m_pLEdDyna, pos, 0, 50, 0, 0);
     m_pSvgBico->addWidgetToPos(m_pLabelDyna, pos, 0, 180, 0, 0);
@@ -417,7 +452,6 @@ void KvSuDbSIRk27xConfForm::initWidgetsPos()
     m_pSvgBico->getSvgPosFromId(QString::fromLatin1("anker"), anchorStart, true);
     m_pSvgBico->setWidthToPos(m_pLEdDyna, anchorStart.x());
 
-    // (15)
     m_pTCycBox = m_pSvgBico->getHBoxContainer({m_pLEdTCyc, m_pLabelTCycUnit}, 0);
     QPointF anchorEnd;
     m_pSvgBico->getSvgPosFromId(QString::fromLatin1("anker"), anchorEnd, false);
@@ -427,26 +461,30 @@ void KvSuDbSIRk27xConfForm::initWidgetsPos()
     m_pSvgBico->setWidthToPos(m_pTCycBox, right.x());
     m_pSvgBico->addWidgetToPos(m_pLabelTCyc, right, 100, 180, 0, 0);
     m_pLEdTCyc->setFrame(true);
+}
 
-    // (16) placeholders until the first redraw
+// Every text shows the placeholder until the first redraw fills it.
+void KvSuDbSIRk27xConfForm::showPlaceholders()
+{
     for (KvGfwLabel *pLabel : {m_pLabelDrvObj, m_pLabelDrvGroup, m_pLabelDisTime, m_pLabelSamTime, m_pLabelInFil,
                                m_pLabelSel, m_pLabelQuit, m_pLabelLogic, m_pLabelDyna, m_pLabelTCyc})
         pLabel->setText(Helper::placeholder());
     m_pCheckTStop->setText(Helper::placeholder());
     setCaptionBarElementText(1, Helper::placeholder());
 
-    // (17)
     for (KvGfwComboBox *pCbo : comboBoxes()) {
         pCbo->addItem(Helper::placeholder(), QVariant());
-        pCbo->setSizeAdjustPolicy(QComboBox::SizeAdjustPolicy(0));
+        pCbo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     }
 
-    // (18)
     m_pLEdDyna->setValue(Helper::placeholder());
     for (KvGfwLabel *pLabel : {m_pLabelDisTimeUnit, m_pLabelSamTimeUnit, m_pLabelInFilUnit, m_pLabelTCycUnit})
         pLabel->setText(Helper::placeholder());
+}
 
-    // (19) tab order
+// The tab order follows the page from top to bottom.
+void KvSuDbSIRk27xConfForm::setWidgetsTabOrder()
+{
     const QList<QWidget *> tabOrder = {m_pcbDrvObj0,  m_pcbDrvGroup0, m_pcbDrvObj1,     m_pcbDrvGroup1,
                                        m_pcbDrvObj2,  m_pcbDrvGroup2, m_pcbDrvObj3,     m_pcbDrvGroup3,
                                        m_pcbDrvObj4,  m_pcbDrvGroup4, m_pcbDrvObj5,     m_pcbDrvGroup5,
@@ -454,10 +492,6 @@ void KvSuDbSIRk27xConfForm::initWidgetsPos()
                                        m_pcbRetractLogic, m_pLEdDyna, m_pLEdTCyc,       m_pCheckTStop};
     for (int i = 0; i + 1 < tabOrder.size(); ++i)
         QWidget::setTabOrder(tabOrder.at(i), tabOrder.at(i + 1));
-
-    // (20) locked until the first redraw tells the mode
-    formObjectsState(true);
-    KVRK27X_TRC(INIT, "<KvSuDbSIRk27xConfForm::initWidgetsPos");
 }
 
 void KvSuDbSIRk27xConfForm::initWidgetsText()

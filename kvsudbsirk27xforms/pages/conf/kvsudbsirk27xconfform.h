@@ -158,6 +158,17 @@ public:
     bool m_bInputLocked = true;
 
 private:
+    // The steps of initWidgetsPos.
+    void buildDriveTableBand();
+    void buildTimesBand();
+    void buildFdiSelectionBand();
+    void buildDynamisationBand();
+    void fitBandsToLines();
+    void placeTimeWidgets();
+    void placeDynamisationWidgets();
+    void showPlaceholders();
+    void setWidgetsTabOrder();
+
     KvGfwComboBox *drvObjCbo(int nRow) const;
     KvGfwComboBox *drvGroupCbo(int nRow) const;
     /// The fourteen combo boxes: drive objects 0 to 5, drive groups 0 to 5, alarm, retract logic.

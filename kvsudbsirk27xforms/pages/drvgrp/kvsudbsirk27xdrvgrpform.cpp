@@ -178,11 +178,10 @@ void KvSuDbSIRk27xDrvgrpForm::initWidgetsPos()
         KVRK27X_TRC(INIT, "<KvSuDbSIRk27xDrvgrpForm::initWidgetsPos no picture");
         return;
     }
-    // (1)
     DrawTable(kFdiTable);
     DrawTable(kSignalTable);
 
-    // (2) heading of the F-DI table, from marker lab1 to marker lab2
+    // Heading of the F-DI table, from marker lab1 to marker lab2
     QPointF pos;
     m_pLblInterface = tableLabel(m_pSvgDrvGrp, "m_pLblInterface", "#");
     if (m_pSvgDrvGrp->getSvgPosFromId(QString::fromLatin1("lab1"), pos, true)) {
@@ -192,7 +191,7 @@ void KvSuDbSIRk27xDrvgrpForm::initWidgetsPos()
             m_pSvgDrvGrp->setWidthToPos(m_pLblInterface, end.x());
     }
 
-    // (3) heading of the signal table
+    // Heading of the signal table
     m_pLblState = new KvGfwLabel(m_pSvgDrvGrp, QString::fromLatin1("m_pLblState"));
     m_pLblState->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_pLblState->setText(Helper::placeholder());
@@ -207,7 +206,7 @@ void KvSuDbSIRk27xDrvgrpForm::initWidgetsPos()
         }
     }
 
-    // (4) locked until the first redraw tells the mode
+    // Locked until the first redraw tells the mode
     formObjectsState(true);
     KVRK27X_TRC(INIT, "<KvSuDbSIRk27xDrvgrpForm::initWidgetsPos");
 }
@@ -299,12 +298,12 @@ void KvSuDbSIRk27xDrvgrpForm::initWidgetsText()
         const QString qsText = readText(QString::fromLatin1(pszId), nullptr, -2, -2);
         return qsText.isEmpty() ? QString::fromLatin1(" ") : qsText;
     };
-    // (1), (2)
+    // The caption bar: the module header after the page title.
     QString qsHeader;
     getData(kCaption, qsHeader, 0, 0);
     setCaptionBarElementText(1, qsHeader);
     setCaptionBarElementText(0, titleText());
-    // (3)
+    // The F-DI table: its headings and one name per safety function.
     if (m_pLblFdiHeading)
         m_pLblFdiHeading->setText(text("RK27X_FDI_SELECTION"));
     if (m_pLblFktHeading)
@@ -312,13 +311,13 @@ void KvSuDbSIRk27xDrvgrpForm::initWidgetsText()
     for (int f = 0; f < kFdiRows; ++f)
         if (m_pLblFkt[f])
             m_pLblFkt[f]->setText(text(kFunctionTextIds[f]));
-    // (4)
+    // The signal table: its heading and one name per state signal.
     if (m_pLblSigAuswahl)
         m_pLblSigAuswahl->setText(text("RK27X_SIG_SELECTION"));
     for (int s = 0; s < kSignalRows; ++s)
         if (m_pLblSignal[s])
             m_pLblSignal[s]->setText(text(kSignalTextIds[s]));
-    // (5)
+    // The headings above the two tables; the signal table's is refitted to its new text.
     m_qsStateText = text("RK27X_STATE_TABLE");
     if (m_pLblState)
         m_pLblState->setText(m_qsStateText);
@@ -517,17 +516,13 @@ void KvSuDbSIRk27xDrvgrpForm::updateForm(int eValTyp, int iTable, int index)
 void KvSuDbSIRk27xDrvgrpForm::initWidgetsValue()
 {
     KVRK27X_TRC(INIT, ">KvSuDbSIRk27xDrvgrpForm::initWidgetsValue");
-    // (1)
     setCaptionBarElementText(0, titleText());
     QString qsText;
     getData(kCaption, qsText, 0, 0);
     setCaptionBarElementText(1, qsText);
-    // (2)
     formObjectsState(lockState());
-    // (3)
     for (int f = 0; f < kFdiRows; ++f)
         setCboText(kFdiChoice, m_pCboSelFdi[f], kFdiTable, f);
-    // (4)
     for (int s = 0; s < kSignalRows; ++s) {
         if (!m_pChkSelSignal[s])
             continue;

@@ -251,6 +251,16 @@ void KvSuDbSIRk27xInputsForm::initWidgetsPos()
     KVRK27X_TRC(INIT, "<KvSuDbSIRk27xInputsForm::initWidgetsPos");
 }
 
+namespace {
+// The marker of channel k: the id followed by the channel's number from 1 ("led1", "cbo2").
+QPointF channelMarker(KvSvgWidget *pSvg, const char *pszId, int k, bool bStart)
+{
+    QPointF pos;
+    pSvg->getSvgPosFromId(latin(pszId) + QString::number(k + 1), pos, bStart);
+    return pos;
+}
+} // namespace
+
 void KvSuDbSIRk27xInputsForm::DrawTerminal(short nTerminal, const QString &rqsClip)
 {
     KVRK27X_TRC(INIT, ">KvSuDbSIRk27xInputsForm::DrawTerminal");
@@ -260,16 +270,26 @@ void KvSuDbSIRk27xInputsForm::DrawTerminal(short nTerminal, const QString &rqsCl
         KVRK27X_TRC(INIT, "<KvSuDbSIRk27xInputsForm::DrawTerminal no picture");
         return;
     }
+    drawClipStrip(t, pSvg, rqsClip);
+    placeNegationSigns(t, pSvg);
+    placeLeds(t, pSvg);
+    placeModeCombos(t, pSvg);
+    placeTestChecks(t, pSvg);
+    placeModeCaptions(t, pSvg);
+    placeFdiNumbers(t, pSvg);
+    KVRK27X_TRC(INIT, "<KvSuDbSIRk27xInputsForm::DrawTerminal");
+}
+
+// The clip strip with its header, then the picture of two or three channels with the clip lines,
+// and the strip from "t1" down to "t2", as wide as up to the first caption.
+void KvSuDbSIRk27xInputsForm::drawClipStrip(int t, KvSvgWidget *pSvg, const QString &rqsClip)
+{
     const bool bWide = channels(t) == 3;
     const int nRow = t / 2; // X521/X522 first, X531/X532 second
-
-    // (1) the clip strip and its header
     m_pTerminal[t] = pSvg->getSvgTerminal(2, 0);
     m_pTerminalHaeder[t] = m_pTerminal[t]->haeder();
     m_pTerminalHaeder[t]->clip(rqsClip);
     m_pTerminalHaeder[t]->digitIO(latin("DI"));
-
-    // (2) the picture and the clip lines
     pSvg->load(latin(bWide ? ":/svg/images/rk27xinputs_wide.svg" : ":/svg/images/rk27xinputs.svg"));
     if (bWide) {
         for (const ClipLine &l : kClipLines3[nRow])
@@ -278,8 +298,6 @@ void KvSuDbSIRk27xInputsForm::DrawTerminal(short nTerminal, const QString &rqsCl
         for (const ClipLine &l : kClipLines2[nRow])
             m_pTerminal[t]->addClipIO(latin(l.pszClip), latin(l.pszText));
     }
-
-    // (3) the strip from "t1" down to "t2", as wide as up to the first caption
     QPointF t1;
     QPointF t2;
     QPointF lbl1;
@@ -288,52 +306,62 @@ void KvSuDbSIRk27xInputsForm::DrawTerminal(short nTerminal, const QString &rqsCl
     pSvg->getSvgPosFromId(latin("lbl1"), lbl1, true);
     pSvg->addWidgetToPos(m_pTerminal[t], t1, 0, 0, 0, t2.y() - t1.y());
     pSvg->setWidthToPos(m_pTerminal[t], lbl1.x());
+}
 
+// The negation signs at the end of their line, hidden until the logic says an input is negated.
+void KvSuDbSIRk27xInputsForm::placeNegationSigns(int t, KvSvgWidget *pSvg)
+{
     KvSvgWidget **appNot[3] = {&m_pSvg1Not[t], &m_pSvg2Not[t], &m_pSvg3Not[t]};
-    KvSvgWidget **appLed[3] = {&m_pSvgLed0[t], &m_pSvgLed1[t], &m_pSvgLed2[t]};
-    KvGfwComboBox **appCbo[3] = {&m_pCboFDi0[t], &m_pCboFDi1[t], &m_pCboFDi2[t]};
-    KvGfwCheckBox **appChk[3] = {&m_pChkFDi0[t], &m_pChkFDi1[t], &m_pChkFDi2[t]};
-    KvGfwLabel **appOpener[3] = {&m_pLblOpener0[t], &m_pLblOpener1[t], &m_pLblOpener2[t]};
-    KvGfwLabel **appFdi[3] = {&m_pLblFDi0[t], &m_pLblFDi1[t], &m_pLblFDi2[t]};
     const int nChannels = channels(t);
-    auto marker = [pSvg](const char *pszId, int k, bool bStart) {
-        QPointF pos;
-        pSvg->getSvgPosFromId(latin(pszId) + QString::number(k + 1), pos, bStart);
-        return pos;
-    };
-
-    // (4) negation signs at the end of their line
     for (int k = 0; k < nChannels; ++k) {
         auto *pNot = new KvSvgWidget(pSvg, latin(":/svg/images/schaltalgebra_not.svg"));
         pNot->setObjectName(QString::fromLatin1("m_pSvg%1Not[%2].svg").arg(k + 1).arg(t));
-        pSvg->addWidgetToPos(pNot, marker("not", k, false), 100, 50, 0, 10);
+        pSvg->addWidgetToPos(pNot, channelMarker(pSvg, "not", k, false), 100, 50, 0, 10);
         pSvg->setScaleProportional(pNot, false);
         // shown once the logic says the input is negated
         pNot->hide();
         *appNot[k] = pNot;
     }
-    // (5) status LEDs
+}
+
+// The status LEDs on their markers.
+void KvSuDbSIRk27xInputsForm::placeLeds(int t, KvSvgWidget *pSvg)
+{
+    KvSvgWidget **appLed[3] = {&m_pSvgLed0[t], &m_pSvgLed1[t], &m_pSvgLed2[t]};
+    const int nChannels = channels(t);
     for (int k = 0; k < nChannels; ++k) {
         auto *pLed = new KvSvgWidget(pSvg, latin(":/svg/images/grey_0.svg"));
         pLed->setObjectName(QString::fromLatin1("m_pSvgLed%1[%2].svg").arg(k).arg(t));
-        pSvg->addWidgetToPos(pLed, marker("led", k, true), 50, 50, 0, 18);
+        pSvg->addWidgetToPos(pLed, channelMarker(pSvg, "led", k, true), 50, 50, 0, 18);
         pSvg->setScaleProportional(pLed, false);
         *appLed[k] = pLed;
     }
-    // (6) input-mode combo boxes
+}
+
+// The input-mode lists; one is registered for tooltips only when the page has a tooltip for it.
+void KvSuDbSIRk27xInputsForm::placeModeCombos(int t, KvSvgWidget *pSvg)
+{
+    KvGfwComboBox **appCbo[3] = {&m_pCboFDi0[t], &m_pCboFDi1[t], &m_pCboFDi2[t]};
+    const int nChannels = channels(t);
     for (int k = 0; k < nChannels; ++k) {
         auto *pCbo = new KvGfwComboBox(pSvg, QString());
-        pCbo->setSizeAdjustPolicy(QComboBox::SizeAdjustPolicy(0));
+        pCbo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         pCbo->setObjectName(latin(kCboPrefix[k]) + QString::number(t));
         pCbo->addItem(Helper::placeholder(), QVariant());
         QString qsProbe;
         getData(kCboToolTip + k, qsProbe, t, k);
         if (!qsProbe.isEmpty())
             addToToolTips(pCbo, QString(), QString(), QPixmap());
-        pSvg->addWidgetToPos(pCbo, marker("cbo", k, true), -10, 120, 100, 0);
+        pSvg->addWidgetToPos(pCbo, channelMarker(pSvg, "cbo", k, true), -10, 120, 100, 0);
         *appCbo[k] = pCbo;
     }
-    // (7) test check boxes, just left of their LED
+}
+
+// The test check boxes, just left of their LED.
+void KvSuDbSIRk27xInputsForm::placeTestChecks(int t, KvSvgWidget *pSvg)
+{
+    KvGfwCheckBox **appChk[3] = {&m_pChkFDi0[t], &m_pChkFDi1[t], &m_pChkFDi2[t]};
+    const int nChannels = channels(t);
     for (int k = 0; k < nChannels; ++k) {
         auto *pChk = new KvGfwCheckBox(pSvg, QString());
         pChk->setObjectName(latin(kChkPrefix[k]) + QString::number(t));
@@ -342,25 +370,36 @@ void KvSuDbSIRk27xInputsForm::DrawTerminal(short nTerminal, const QString &rqsCl
         getData(kChkToolTip + k, qsProbe, t, k);
         if (!qsProbe.isEmpty())
             addToToolTips(pChk, QString(), QString(), QPixmap());
-        const QPointF ledPos = marker("led", k, true);
+        const QPointF ledPos = channelMarker(pSvg, "led", k, true);
         pSvg->addWidgetToPos(pChk, QPointF(ledPos.x() - 8, ledPos.y()), 0, -60, 0, 0);
         *appChk[k] = pChk;
     }
-    // (8) mode captions
+}
+
+// The captions of the input modes.
+void KvSuDbSIRk27xInputsForm::placeModeCaptions(int t, KvSvgWidget *pSvg)
+{
+    KvGfwLabel **appOpener[3] = {&m_pLblOpener0[t], &m_pLblOpener1[t], &m_pLblOpener2[t]};
+    const int nChannels = channels(t);
     for (int k = 0; k < nChannels; ++k) {
         auto *pLabel = new KvGfwLabel(pSvg, QString());
         pLabel->setText(Helper::placeholder());
-        pSvg->addWidgetToPos(pLabel, marker("lbl", k, true), -10, 120, 100, 0);
+        pSvg->addWidgetToPos(pLabel, channelMarker(pSvg, "lbl", k, true), -10, 120, 100, 0);
         *appOpener[k] = pLabel;
     }
-    // (9) F-DI numbers above their LED
+}
+
+// The F-DI numbers above their LED.
+void KvSuDbSIRk27xInputsForm::placeFdiNumbers(int t, KvSvgWidget *pSvg)
+{
+    KvGfwLabel **appFdi[3] = {&m_pLblFDi0[t], &m_pLblFDi1[t], &m_pLblFDi2[t]};
+    const int nChannels = channels(t);
     for (int k = 0; k < nChannels; ++k) {
         auto *pLabel = new KvGfwLabel(pSvg, QString());
         pLabel->setText(QString::fromLatin1("F-DI %1").arg(kFirstFdi[t] + k));
-        pSvg->addWidgetToPos(pLabel, marker("led", k, true), 50, 160, 0, 0);
+        pSvg->addWidgetToPos(pLabel, channelMarker(pSvg, "led", k, true), 50, 160, 0, 0);
         *appFdi[k] = pLabel;
     }
-    KVRK27X_TRC(INIT, "<KvSuDbSIRk27xInputsForm::DrawTerminal");
 }
 
 void KvSuDbSIRk27xInputsForm::initWidgetsText()

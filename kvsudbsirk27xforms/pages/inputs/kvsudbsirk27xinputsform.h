@@ -144,6 +144,15 @@ public:
     KvGfwLabel *fdiLabel(int nTerminal, int nChannel) const;
 
 private:
+    // The steps of DrawTerminal, for terminal t on its picture.
+    void drawClipStrip(int t, KvSvgWidget *pSvg, const QString &rqsClip);
+    void placeNegationSigns(int t, KvSvgWidget *pSvg);
+    void placeLeds(int t, KvSvgWidget *pSvg);
+    void placeModeCombos(int t, KvSvgWidget *pSvg);
+    void placeTestChecks(int t, KvSvgWidget *pSvg);
+    void placeModeCaptions(int t, KvSvgWidget *pSvg);
+    void placeFdiNumbers(int t, KvSvgWidget *pSvg);
+
     /// Channels of terminal @p nTerminal (2 or 3; 0 for an unknown terminal).
     static int channels(int nTerminal);
     /// The terminal index that follows @p pszPrefix in the object name @p rqsName; false when none.

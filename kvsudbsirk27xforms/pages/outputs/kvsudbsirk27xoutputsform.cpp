@@ -331,27 +331,27 @@ void KvSuDbSIRk27xOutputsForm::DrawTerminal(short nTerminalIdx, const QString &r
     const int t = nTerminalIdx;
     const QString qsT = QString::number(t);
 
-    // (1) terminal strip with its header
+    // Terminal strip with its header
     m_pTerminal[t] = pSvg->getSvgTerminal(1, 0);
     m_pTerminalHaeder[t] = m_pTerminal[t]->haeder();
     if (m_pTerminalHaeder[t]) {
         m_pTerminalHaeder[t]->clip(rqsClip);
         m_pTerminalHaeder[t]->digitIO(QString::fromLatin1(" "));
     }
-    // (2)
+    // The terminal picture, whose markers place everything below.
     pSvg->load(QString::fromLatin1(kPicture));
-    // (3) read-back input and the two output clips
+    // Read-back input and the two output clips
     m_pTerminal[t]->addClipIO(QString::fromLatin1("1"), QString::fromLatin1("DI 2%1").arg(t));
     m_pTerminal[t]->addClipIO(QString::fromLatin1("2"), QString::fromLatin1("DO %1+").arg(t));
     m_pTerminal[t]->addClipIO(QString::fromLatin1("3"), QString::fromLatin1("DO %1-").arg(t));
-    // (4)
+    // The strip runs from marker t1 down to t2 and across to t3.
     const QPointF t1 = markerPos(pSvg, "t1");
     const QPointF t2 = markerPos(pSvg, "t2");
     const QPointF t3 = markerPos(pSvg, "t3");
     pSvg->addWidgetToPos(m_pTerminal[t], t1, 0, 0, 0, t2.y() - t1.y());
     pSvg->setWidthToPos(m_pTerminal[t], t3.x());
 
-    // (5) LEDs of the read-back input and of the output
+    // LEDs of the read-back input and of the output
     m_pSvgLedBlue[t] = new KvSvgWidget(pSvg, QString::fromLatin1(":/svg/images/blue_1.svg"));
     m_pSvgLedBlue[t]->setObjectName(QString::fromLatin1("m_pSvgLedBlue[%1].svg").arg(t));
     pSvg->addWidgetToPos(m_pSvgLedBlue[t], markerPos(pSvg, "ld1"), 50, 50, 0, 18);
@@ -373,7 +373,7 @@ void KvSuDbSIRk27xOutputsForm::DrawTerminal(short nTerminalIdx, const QString &r
         return pCbo;
     };
 
-    // (6) drive groups
+    // Drive groups
     KvGfwComboBox **apDrvGrp[kRowCount] = {&m_pCboDrvGrp1[t], &m_pCboDrvGrp2[t], &m_pCboDrvGrp3[t],
                                            &m_pCboDrvGrp4[t], &m_pCboDrvGrp5[t], &m_pCboDrvGrp6[t]};
     for (int k = 0; k < kRowCount; ++k)
@@ -382,7 +382,7 @@ void KvSuDbSIRk27xOutputsForm::DrawTerminal(short nTerminalIdx, const QString &r
         (*apDrvGrp[k])->addItem(Helper::placeholder(), QVariant());
         pSvg->addWidgetToPos(*apDrvGrp[k], markerPos(pSvg, kDrvGrpMarkers[k]), 50, 50, 60, 0);
     }
-    // (7) functions
+    // Functions
     KvGfwComboBox **apFkt[kRowCount] = {&m_pCboFkt1[t], &m_pCboFkt2[t], &m_pCboFkt3[t],
                                         &m_pCboFkt4[t], &m_pCboFkt5[t], &m_pCboFkt6[t]};
     for (int k = 0; k < kRowCount; ++k)
@@ -391,19 +391,19 @@ void KvSuDbSIRk27xOutputsForm::DrawTerminal(short nTerminalIdx, const QString &r
         (*apFkt[k])->addItem(Helper::placeholder(), QVariant());
         pSvg->addWidgetToPos(*apFkt[k], markerPos(pSvg, kFktMarkers[k], false), 50, 50, 160, 0);
     }
-    // (8) test mode
+    // Test mode
     m_pCboTestmode[t] = newCombo(kTestModeName, true);
     m_pCboTestmode[t]->addItem(Helper::placeholder(), QVariant());
     pSvg->addWidgetToPos(m_pCboTestmode[t], markerPos(pSvg, "cb_testmode1"), 0, 50, 0, 0);
     pSvg->setWidthToPos(m_pCboTestmode[t], t3.x());
-    // (9) examination mode
+    // Examination mode
     m_pCheckBox[t] = new KvGfwCheckBox(pSvg, QString::fromLatin1(kCheckBoxName));
     m_pCheckBox[t]->setObjectName(terminalName(kCheckBoxName, t));
     m_pCheckBox[t]->setLayoutDirection(Qt::LeftToRight);
     m_pCheckBox[t]->setIconAlignment(Qt::AlignRight);
     m_pCheckBox[t]->setText(Helper::placeholder());
     pSvg->addWidgetToPos(m_pCheckBox[t], markerPos(pSvg, "lb_testmode"), 68, 50, 0, 0);
-    // (10) column captions and the output's name
+    // Column captions and the output's name
     m_pDrvGrp[t] = new KvGfwLabel(pSvg, QString::fromLatin1("m_pDrvGrp"));
     m_pDrvGrp[t]->setHmiColors(false);
     m_pDrvGrp[t]->setText(Helper::placeholder());
@@ -1106,18 +1106,18 @@ void KvSuDbSIRk27xOutputsForm::onFunction(const QString &rszFunction, const QStr
     KVRK27X_TRC(EVENTS, ">KvSuDbSIRk27xOutputsForm::onFunction rszFunction=%s", KVRK27X_CZ(rszFunction));
     if (rszFunction == QLatin1String("SelConnector")) {
         rbHandled = true;
-        // (1) the four terminals as the selection lists them
+        // The four terminals as the selection lists them
         const QString qsTerminal = readText(QString::fromLatin1("RK27X_TERMINAL"), nullptr, -2, -2);
         QStringList qslTerminals;
         for (const char *pszName : kTerminalNames)
             qslTerminals << qsTerminal + QLatin1Char(' ') + QString::fromLatin1(pszName);
         KvGfwHmiDialog *pDialog = dialog();
         if (pDialog) {
-            // (2) to (4)
+            // The selection list opens on the screen that shows the page.
             const QString qsScreen = attachedScreen() ? attachedScreen()->objectName() : pDialog->activeScreen();
             bool bOk = false;
             const int nTerminal = Helper::selectFromList(pDialog, qslTerminals, &qsScreen, bOk);
-            // (5)
+            // A chosen terminal's first drive-group list gets the focus and is scrolled into view.
             if (bOk && nTerminal >= 0 && nTerminal < kTerminalCount)
                 Helper::focusInPanel(m_pCboDrvGrp1[nTerminal], m_pPanel, m_pScrollArea);
             KVRK27X_TRC(EVENTS, "KvSuDbSIRk27xOutputsForm::onFunction SelConnector nTerminal=%d", nTerminal);
