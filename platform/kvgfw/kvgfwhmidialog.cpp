@@ -247,11 +247,49 @@ void KvGfwHmiDialog::switchToArea(const QString &area, const QString &dialogName
     performSwitch(r);
 }
 
+bool KvGfwHmiDialog::returnToScreen(const QString &name)
+{
+    KvGfwScreen *s = screen(name);
+    if (!s)
+        return false;
+    if (s->focusForm().isEmpty())
+        return activateScreen(name);
+    const QString hMenu = s->visibleMenu(Qt::Horizontal);
+    const QString vMenu = s->visibleMenu(Qt::Vertical);
+    const int hLevel = s->etcLevel(hMenu);
+    const int vLevel = s->etcLevel(vMenu);
+    m_activeScreen = name;
+    m_hBar->setScreen(s);
+    m_vBar->setScreen(s);
+    emit activeScreenChanged(name);
+    s->showForm(s->focusForm());
+    // Showing the form brings its menus at level 0: the levels the operator left are restored.
+    if (!hMenu.isEmpty())
+        s->showMenu(hMenu, hLevel);
+    if (!vMenu.isEmpty())
+        s->showMenu(vMenu, vLevel);
+    return true;
+}
+
+bool KvGfwHmiDialog::isReturnTo(const KvGfwSwitchRequest &request) const
+{
+    const KvGfwScreen *active = activeScreenObject();
+    if (!active || active->objectName() == request.screen)
+        return false;
+    const QString key = QStringLiteral("kvGfwDynamicScreen");
+    return KvGfwGuiComponent::decodeArgString(active->openArgs()).value(key) == request.screen
+           && !KvGfwGuiComponent::decodeArgString(request.args).contains(key);
+}
+
 void KvGfwHmiDialog::performSwitch(const KvGfwSwitchRequest &request)
 {
     m_switches.append(request);
-    if (request.kind == KvGfwSwitchRequest::Screen && screen(request.screen))
-        activateScreen(request.screen, request.args);
+    if (request.kind == KvGfwSwitchRequest::Screen && screen(request.screen)) {
+        if (isReturnTo(request))
+            returnToScreen(request.screen);
+        else
+            activateScreen(request.screen, request.args);
+    }
     emit switchPerformed(request);
 }
 

@@ -68,6 +68,12 @@ public:
     KvGfwScreen *activeScreenObject() const;
     /// Makes a screen active: opens it with @p args and shows its initial form and menus.
     bool activateScreen(const QString &name, const QString &args = QString());
+    /**
+     * Makes a screen active again as it was left: it keeps the arguments it was opened with
+     * (so also its own screen to return to) and shows the form and menus it showed last, at
+     * their etc levels. A screen never shown is activated with empty arguments.
+     */
+    bool returnToScreen(const QString &name);
     /// Makes @p form the visible form (the screen's showForm calls this).
     void setVisibleForm(KvGfwDialogForm *form);
     KvGfwDialogForm *visibleForm() const;
@@ -84,7 +90,12 @@ public:
     void switchToScreen(const QString &screen, const QString &args);
     void switchToDialog(const QString &dialog, const QString &args, bool bAskScreen = true);
     void switchToArea(const QString &area, const QString &dialog, const QString &args, bool bAskScreen = true);
-    /// Carries a switch out (the host screen's own onSwitchTo... calls this when it may switch now).
+    /**
+     * Carries a switch out (the host screen's own onSwitchTo... calls this when it may switch now).
+     * A switch to the screen that the active screen returns to (kvGfwDynamicScreen of its open
+     * arguments), whose arguments name no screen to return to of their own, is a return
+     * (returnToScreen); any other switch to a screen of the dialog opens it (activateScreen).
+     */
     void performSwitch(const KvGfwSwitchRequest &request);
     QList<KvGfwSwitchRequest> switchRequests() const { return m_switches; }
 
@@ -107,6 +118,8 @@ signals:
 
 private:
     void updateChrome();
+    /// True when @p request goes back to the screen the active screen returns to.
+    bool isReturnTo(const KvGfwSwitchRequest &request) const;
 
     Q_DISABLE_COPY(KvGfwHmiDialog)
     QWidget *m_formArea;

@@ -275,10 +275,12 @@ bool KvGfwScreen::recall()
         return false;
     const QMap<QString, QString> open = KvGfwGuiComponent::decodeArgString(m_openArgs);
     const QString back = open.value(QStringLiteral("kvGfwDynamicScreen"));
-    if (!back.isEmpty() && back != objectName())
-        m_dialog->switchToScreen(back, QStringLiteral("-RECALL"));
-    else
+    if (back.isEmpty() || back == objectName())
         m_dialog->switchToArea(QString(), QString(), QStringLiteral("-RECALL"));
+    else if (m_dialog->screen(back))
+        m_dialog->switchToScreen(back, QString());
+    else
+        m_dialog->switchToScreen(back, QStringLiteral("-RECALL"));
     return true;
 }
 

@@ -99,9 +99,12 @@ public:
     /// Presses the first softkey with this function; false when no visible softkey has it.
     bool pressFunction(const QString &function);
     /**
-     * The host's recall key: a request to leave with recall, back to the screen named by
-     * kvGfwDynamicScreen of the open arguments, else out of the area. The active screen is
-     * asked first (onSwitchTo...), so it may hold the switch back.
+     * The host's recall key: back to the screen named by kvGfwDynamicScreen of the open
+     * arguments, else out of the area. Going back to another screen of this dialog leaves
+     * nothing: it is a plain screen switch, and the dialog shows that screen as it was left
+     * (its form, menus and its own screen to return to). Going back to a screen outside the
+     * dialog, or out of the area, is a request to leave with recall ("-RECALL"). The active
+     * screen is asked first (onSwitchTo...), so it may hold the switch back.
      */
     bool recall();
     /// The host's handling of a function that the form left unhandled; true when it acted.

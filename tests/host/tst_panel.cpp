@@ -76,8 +76,120 @@ private:
         return screens;
     }
 
+    // The softkeys of the shown vertical menu, by function, with their enabled states.
+    static QMap<QString, bool> verticalSoftkeys(const QString &file)
+    {
+        const QJsonObject vertical =
+            state(file).value(QStringLiteral("menus")).toObject().value(QStringLiteral("vertical")).toObject();
+        QMap<QString, bool> enabled;
+        for (const QJsonValue &v : vertical.value(QStringLiteral("softkeys")).toArray())
+            enabled.insert(v.toObject().value(QStringLiteral("function")).toString(),
+                           v.toObject().value(QStringLiteral("enabled")).toBool());
+        return enabled;
+    }
+
+    // What the operator sees after going back: the screen and page, the setup mode as the
+    // softkeys show it, the edited entry and whether the commissioning screens were left.
+    static QString shownAfter(const QString &file, const QString &rqsWidget)
+    {
+        const QJsonObject s = state(file);
+        const QMap<QString, bool> keys = verticalSoftkeys(file);
+        const QJsonObject edited = widget(s.value(QStringLiteral("form")).toObject(), rqsWidget);
+        return QStringLiteral("%1 %2 setup=%3 edit=%4 left=%5")
+            .arg(s.value(QStringLiteral("activeScreen")).toString(), s.value(QStringLiteral("visibleForm")).toString())
+            .arg(keys.value(QStringLiteral("OK")) && !keys.value(QStringLiteral("ChangeMode"), true) ? 1 : 0)
+            .arg(edited.isEmpty() ? -1 : edited.value(QStringLiteral("currentIndex")).toInt())
+            .arg(s.value(QStringLiteral("left")).toObject().isEmpty() ? 0 : 1);
+    }
+
 private slots:
     void initTestCase() { QVERIFY(m_tmp.isValid()); }
+
+    void backFromChecksumsAndParameterListReturnsAndKeepsTheWork_data()
+    {
+        QTest::addColumn<QString>("function");
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("back");
+        QTest::newRow("checksums, Back softkey") << "Checksum" << "KvSuDbSIRk27xChecksumScreen" << "press HostRecall";
+        QTest::newRow("checksums, recall key") << "Checksum" << "KvSuDbSIRk27xChecksumScreen" << "key Escape";
+        QTest::newRow("parameter list, Back softkey") << "ParamList" << "KvSuDbSIRk27xParamScreen" << "press HostRecall";
+        QTest::newRow("parameter list, recall key") << "ParamList" << "KvSuDbSIRk27xParamScreen" << "key Escape";
+    }
+
+    void backFromChecksumsAndParameterListReturnsAndKeepsTheWork()
+    {
+        // From the inputs page in setup mode with an unsaved edit: going there and back asks
+        // nothing, ends no setup mode, loses no edit and shows the inputs page again.
+        QFETCH(QString, function);
+        QFETCH(QString, screen);
+        QFETCH(QString, back);
+        const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'))
+                                .remove(QLatin1Char(','));
+        const QString away = path(tag + QStringLiteral("-away.json"));
+        const QString returned = path(tag + QStringLiteral("-back.json"));
+        const QString error =
+            runScript(tag, {QStringLiteral("--new-module-file"), path(tag + QStringLiteral("-modules.json"))},
+                      QStringLiteral("key F2\n"
+                                     "answer yes\n"
+                                     "press ChangeMode\n"
+                                     "select groupBox/m_pCboFDi0_0 2\n"
+                                     "press %1\n"
+                                     "dump \"%2\"\n"
+                                     "%3\n"
+                                     "dump \"%4\"\n")
+                          .arg(function, away, back, returned));
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QCOMPARE(state(away).value(QStringLiteral("activeScreen")).toString(), screen);
+        QCOMPARE(shownAfter(returned, QStringLiteral("m_pCboFDi0_0")),
+                 QStringLiteral("KvSuDbSIRk27xMainScreen KvSuDbSIRk27xInputsForm setup=1 edit=2 left=0"));
+        QCOMPARE(modalScreens(returned), QStringList{QStringLiteral("KvPmYesNoMessageBoxScreen")});
+    }
+
+    void aChainOfTwoScreensFindsItsWayBack()
+    {
+        // Outputs page -> checksums -> parameter list, then Back, Back; then straight to the
+        // parameter list and Back again, which goes to the outputs page, not to the checksums
+        // of the earlier chain. Only leaving the commissioning screens asks about the edit.
+        const QString moduleFile = path(QStringLiteral("chain-modules.json"));
+        QStringList dumps;
+        for (const char *name : {"chain-param", "chain-checksum", "chain-main", "direct-param", "direct-main", "stay"})
+            dumps.append(path(QString::fromLatin1(name) + QStringLiteral(".json")));
+        const QString error = runScript(QStringLiteral("chain"), {QStringLiteral("--new-module-file"), moduleFile},
+                                        QStringLiteral("key F3\n"
+                                                       "answer yes\n"
+                                                       "press ChangeMode\n"
+                                                       "select groupBox_2/m_pCboTestmode_1 2\n"
+                                                       "press Checksum\n"
+                                                       "press ParamList\n"
+                                                       "dump \"%1\"\n"
+                                                       "press HostRecall\n"
+                                                       "dump \"%2\"\n"
+                                                       "press HostRecall\n"
+                                                       "dump \"%3\"\n"
+                                                       "press ParamList\n"
+                                                       "dump \"%4\"\n"
+                                                       "key Escape\n"
+                                                       "dump \"%5\"\n"
+                                                       "answer softkey 3\n"
+                                                       "press HostRecall\n"
+                                                       "dump \"%6\"\n")
+                                            .arg(dumps[0], dumps[1], dumps[2], dumps[3], dumps[4], dumps[5]));
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QStringList screens;
+        for (const QString &dump : qAsConst(dumps))
+            screens.append(state(dump).value(QStringLiteral("activeScreen")).toString());
+        QCOMPARE(screens, (QStringList{QStringLiteral("KvSuDbSIRk27xParamScreen"), QStringLiteral("KvSuDbSIRk27xChecksumScreen"),
+                                       QStringLiteral("KvSuDbSIRk27xMainScreen"), QStringLiteral("KvSuDbSIRk27xParamScreen"),
+                                       QStringLiteral("KvSuDbSIRk27xMainScreen"), QStringLiteral("KvSuDbSIRk27xMainScreen")}));
+        for (const QString &dump : {dumps[2], dumps[4]})
+            QCOMPARE(shownAfter(dump, QStringLiteral("m_pCboTestmode_1")),
+                     QStringLiteral("KvSuDbSIRk27xMainScreen KvSuDbSIRk27xOutputsForm setup=1 edit=2 left=0"));
+        QCOMPARE(modalScreens(dumps[4]), QStringList{QStringLiteral("KvPmYesNoMessageBoxScreen")});
+        // Leaving asks as before; the answer "stay" keeps the page, its setup mode and the edit.
+        QCOMPARE(modalScreens(dumps[5]).last(), QStringLiteral("KvSuDbSIRk27xRequestFullScreen"));
+        QCOMPARE(shownAfter(dumps[5], QStringLiteral("m_pCboTestmode_1")),
+                 QStringLiteral("KvSuDbSIRk27xMainScreen KvSuDbSIRk27xOutputsForm setup=1 edit=2 left=0"));
+    }
 
     void driveGroupAssignmentIsKeptAfterSaveAndRestart()
     {
