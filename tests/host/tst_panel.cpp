@@ -372,8 +372,11 @@ private slots:
                            "answer ok\n"
                            "key Return\n"
                            "expect MdWidgetMaster p10002 \"300.00\"\n"
+                           "# back on the page nothing is asked; leaving the area saves\n"
+                           "press HostRecall\n"
                            "answer softkey 1\n"
                            "press HostRecall\n"
+                           "key F1\n"
                            "expect \"Discrepancy time\" text \"300.00\"\n"
                            "# module 2: outside setup mode the list refuses with a message\n"
                            "press NextRk27x\n"
@@ -391,8 +394,10 @@ private slots:
                            "key 6\nkey 2\nkey 5\nkey 0\n"
                            "key Return\n"
                            "expect MdWidgetMaster p10000 \"6250\"\n"
+                           "press HostRecall\n"
                            "answer softkey 1\n"
                            "press HostRecall\n"
+                           "key F1\n"
                            "expect \"Sampling time\" text \"6.25\"\n"
                            "dump \"%1\"\n")
                 .arg(path(QStringLiteral("params-first.json"))));
