@@ -53,8 +53,12 @@ private slots:
     void growth_data()
     {
         QTest::addColumn<int>("lines");
-        for (int n : {10, 100, 1000, 5000})
-            QTest::newRow(qPrintable(QString::number(n))) << n;
+        // KV_BENCH_MD_LINES="10,100" measures other sizes (the suite's smoke run takes small ones)
+        const QString qsSizes = qEnvironmentVariableIsSet("KV_BENCH_MD_LINES")
+                                    ? qEnvironmentVariable("KV_BENCH_MD_LINES")
+                                    : QStringLiteral("10,100,1000,5000");
+        for (const QString &qs : qsSizes.split(QLatin1Char(','), Qt::SkipEmptyParts))
+            QTest::newRow(qPrintable(qs.trimmed())) << qs.trimmed().toInt();
     }
 
     void growth()
