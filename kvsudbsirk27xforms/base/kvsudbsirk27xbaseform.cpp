@@ -20,6 +20,15 @@ constexpr int kTrcClass = KVRK27X_TRC_BASEFORM;
 
 namespace {
 
+// The data-cache queries of the configuration check (area 0 for both): the object type whose
+// count must not be zero, and the object type whose value must be readable.
+constexpr long kCfgCountedObjType = 100000;
+constexpr long kCfgReadObjType = 4;
+constexpr long kCfgArea = 0;
+// The dialog bar's message kind of the page's hints, and how long a hint stays (ms).
+constexpr int kHintMessageType = 8;
+constexpr int kHintMessageMs = 10000;
+
 void enableSoftkey(KvGfwScreen *pScreen, const char *szFunction, bool bEnable)
 {
     if (KvGfwSoftkey *pSk = pScreen->functionSoftkey(QString::fromLatin1(szFunction), QString(), QString()))
@@ -106,10 +115,10 @@ bool KvSuDbSIRk27xBaseForm::isConfigStateValid()
     if (m_pDcAdapter->getCfgState(lState) < 0 || lState != KvDcAdapter::CfgStateValid)
         return false;
     long lCount = 0;
-    if (m_pDcAdapter->getCfgObjCount(100000, 0, lCount) < 0 || lCount == 0)
+    if (m_pDcAdapter->getCfgObjCount(kCfgCountedObjType, kCfgArea, lCount) < 0 || lCount == 0)
         return false;
     long lValue = 0;
-    if (m_pDcAdapter->getCfgObjValue(4, 0, lValue) < 0)
+    if (m_pDcAdapter->getCfgObjValue(kCfgReadObjType, kCfgArea, lValue) < 0)
         return false;
     return true;
 }
@@ -117,7 +126,7 @@ bool KvSuDbSIRk27xBaseForm::isConfigStateValid()
 void KvSuDbSIRk27xBaseForm::dcCfgStateChanged(long lCfgState)
 {
     KVRK27X_TRC(INIT, ">KvSuDbSIRk27xBaseForm::dcCfgStateChanged lCfgState=%ld m_bFormActive=%d", lCfgState,
-                  m_bFormActive ? 1 : 0);
+                m_bFormActive ? 1 : 0);
     if (lCfgState != KvDcAdapter::CfgStateValid && m_bFormActive) {
         m_bFormActive = false;
         if (KvSuDbSIRk27xBaseCtrl *pCtrl = GetCtrl())
@@ -303,8 +312,8 @@ void KvSuDbSIRk27xBaseForm::onDisabledFunction(const QString &szFunction, const 
         rbHandled = true;
         if (KvGfwHmiDialog *pDialog = dialog()) {
             if (KvGfwDialogBar *pBar = pDialog->dialogBar())
-                pBar->setMessage(readText(QString::fromLatin1("RK27X_SAVE_SK_DISABLED_MES"), "", -2, -2), m_lMsgId, 8,
-                                 10000);
+                pBar->setMessage(readText(QString::fromLatin1("RK27X_SAVE_SK_DISABLED_MES"), "", -2, -2), m_lMsgId,
+                                 kHintMessageType, kHintMessageMs);
         }
     }
     KvGfwDialogForm::onDisabledFunction(szFunction, szArgs, rbHandled);
@@ -326,7 +335,8 @@ void KvSuDbSIRk27xBaseForm::onLockedInput(QWidget *pWidget)
     if (pszId) {
         if (KvGfwHmiDialog *pDialog = dialog()) {
             if (KvGfwDialogBar *pBar = pDialog->dialogBar())
-                pBar->setMessage(readText(QString::fromLatin1(pszId), "", -2, -2), m_lMsgId, 8, 10000);
+                pBar->setMessage(readText(QString::fromLatin1(pszId), "", -2, -2), m_lMsgId, kHintMessageType,
+                                 kHintMessageMs);
         }
     }
     KvGfwDialogForm::onLockedInput(pWidget);
