@@ -758,6 +758,40 @@ bool KvSuDbSIRk27xSimModule::SetCommand(enComTypeEnum eComType)
     switch (eComType) {
     case eNextTm:
     case ePrevTm:
+    case eNextDrvGrp:
+    case ePrevDrvGrp:
+        return stepCommand(eComType);
+    case eChangeMode:
+    case eSetupCancel:
+    case eSetupOk:
+        return setupCommand(eComType);
+    case eActDeact:
+    case eCopyAll:
+    case eConfirmAll:
+    case eReset:
+        return moduleCommand(eComType);
+    case eSaveAll:
+        return saveCommand(eComType);
+    case eRecall:
+    case eSwitchToArea:
+        return leaveCommand(eComType);
+    case eLoadConf:
+    case eLoadInputs:
+    case eLoadOutputs:
+    case eLoadDrvGrp:
+    case eLoadChecksum:
+        return loadCommand(eComType);
+    default:
+        return refuseCommand(eComType, T::MsgUnknownCommand);
+    }
+}
+
+// Next or previous module or drive group.
+bool KvSuDbSIRk27xSimModule::stepCommand(enComTypeEnum eComType)
+{
+    switch (eComType) {
+    case eNextTm:
+    case ePrevTm:
         if (m_bSetup)
             return refuseCommand(eComType, T::MsgFinishSetup);
         return selectModule((m_nModule + (eComType == eNextTm ? 1 : m_modules.size() - 1)) % m_modules.size());
@@ -766,6 +800,15 @@ bool KvSuDbSIRk27xSimModule::SetCommand(enComTypeEnum eComType)
         m_nDrvGrp = (m_nDrvGrp + (eComType == eNextDrvGrp ? 1 : kDrvGrpCount - 1)) % kDrvGrpCount;
         announce(eValCurrDrvGrp);
         return true;
+    default:
+        return false;
+    }
+}
+
+// Setup mode: enter it after a question, leave it keeping or discarding the edits.
+bool KvSuDbSIRk27xSimModule::setupCommand(enComTypeEnum eComType)
+{
+    switch (eComType) {
     case eChangeMode:
         if (m_bSetup)
             return refuseCommand(eComType, T::MsgFinishSetup);
@@ -784,6 +827,15 @@ bool KvSuDbSIRk27xSimModule::SetCommand(enComTypeEnum eComType)
         }
         endSetup(eComType == eSetupCancel);
         return true;
+    default:
+        return false;
+    }
+}
+
+// Activation, copy to the slave, confirmation of the checksums and reset.
+bool KvSuDbSIRk27xSimModule::moduleCommand(enComTypeEnum eComType)
+{
+    switch (eComType) {
     case eActDeact:
         m_ePending = Pending::ActDeact;
         emitDialog(text(T::TitleActivate), text(module().bActive ? T::AskDeactivate : T::AskActivate), QString(),
@@ -809,66 +861,74 @@ bool KvSuDbSIRk27xSimModule::SetCommand(enComTypeEnum eComType)
         m_ePending = Pending::Reset;
         emitDialog(text(T::TitleReset), text(T::AskReset), QString(), eDialogYesNo);
         return true;
-    case eSaveAll:
-        // The pages offer "Save" in setup mode only: it writes the edits made so far, which
-        // then are what a later cancel returns to.
-        if (m_bReadOnly) {
-            // The damaged file is only replaced on the operator's word.
-            m_ePending = Pending::OverwriteDamaged;
-            emitDialog(text(T::TitleModuleFile), text(T::AskOverwriteDamaged), QString(), eDialogYesNo);
-            return true;
-        }
-        save(true);
-        return true;
-    case eRecall:
-    case eSwitchToArea:
-        if (!hasUnsavedEdits()) {
-            leave(eComType);
-            return true;
-        }
-        m_ePending = Pending::Leave;
-        m_eLeaveCommand = eComType;
-        // The request form looks its title and softkey ids up in the plug-in's
-        // text resource; the question itself is shown as sent.
-        emitDialog(QLatin1String(T::TitleLeave) + '|' + QLatin1String(T::TitleUnsaved), text(T::AskUnsaved),
-                   QLatin1String(T::SkSave) + '|' + QLatin1String(T::SkDiscard) + '|' + QLatin1String(T::SkStay),
-                   eDialogFullForm);
-        return true;
-    case eLoadConf:
-    case eLoadInputs:
-    case eLoadOutputs:
-    case eLoadDrvGrp:
-    case eLoadChecksum:
-        if (m_bReadOnly && !m_bDamageReported) {
-            m_bDamageReported = true;
-            emitMessage(text(T::TitleModuleFile), text(T::MsgFileDamaged), true, eComType, eComStatusFailed);
-        }
-        switch (eComType) {
-        case eLoadConf:
-            announce(eConfValSampleTime);
-            announce(eConfValDynaLedState);
-            break;
-        case eLoadInputs:
-            announce(eInpValFdi0Mode);
-            for (int n = eInpValFdi0Led; n <= eInpValFdi9Led; ++n)
-                announce(n);
-            break;
-        case eLoadOutputs:
-            announce(eOutValWaitTimeDi);
-            for (int n = eOutValFdo0Led; n <= eOutValDi23Led; ++n)
-                announce(n);
-            break;
-        case eLoadDrvGrp:
-            announce(eValCurrDrvGrp);
-            break;
-        default:
-            announce(eChkValMasterFktActual);
-            break;
-        }
-        return true;
     default:
-        return refuseCommand(eComType, T::MsgUnknownCommand);
+        return false;
     }
+}
+
+// Save: writes the edits made so far.
+bool KvSuDbSIRk27xSimModule::saveCommand(enComTypeEnum eComType)
+{
+    Q_UNUSED(eComType)
+    // The pages offer "Save" in setup mode only: it writes the edits made so far, which
+    // then are what a later cancel returns to.
+    if (m_bReadOnly) {
+        // The damaged file is only replaced on the operator's word.
+        m_ePending = Pending::OverwriteDamaged;
+        emitDialog(text(T::TitleModuleFile), text(T::AskOverwriteDamaged), QString(), eDialogYesNo);
+        return true;
+    }
+    save(true);
+    return true;
+}
+
+// Leaving the screen or the area: asks about unsaved edits first.
+bool KvSuDbSIRk27xSimModule::leaveCommand(enComTypeEnum eComType)
+{
+    if (!hasUnsavedEdits()) {
+        leave(eComType);
+        return true;
+    }
+    m_ePending = Pending::Leave;
+    m_eLeaveCommand = eComType;
+    // The request form looks its title and softkey ids up in the plug-in's
+    // text resource; the question itself is shown as sent.
+    emitDialog(QLatin1String(T::TitleLeave) + '|' + QLatin1String(T::TitleUnsaved), text(T::AskUnsaved),
+               QLatin1String(T::SkSave) + '|' + QLatin1String(T::SkDiscard) + '|' + QLatin1String(T::SkStay),
+               eDialogFullForm);
+    return true;
+}
+
+// A page's load command: announces the values that make the page read itself anew.
+bool KvSuDbSIRk27xSimModule::loadCommand(enComTypeEnum eComType)
+{
+    if (m_bReadOnly && !m_bDamageReported) {
+        m_bDamageReported = true;
+        emitMessage(text(T::TitleModuleFile), text(T::MsgFileDamaged), true, eComType, eComStatusFailed);
+    }
+    switch (eComType) {
+    case eLoadConf:
+        announce(eConfValSampleTime);
+        announce(eConfValDynaLedState);
+        break;
+    case eLoadInputs:
+        announce(eInpValFdi0Mode);
+        for (int n = eInpValFdi0Led; n <= eInpValFdi9Led; ++n)
+            announce(n);
+        break;
+    case eLoadOutputs:
+        announce(eOutValWaitTimeDi);
+        for (int n = eOutValFdo0Led; n <= eOutValDi23Led; ++n)
+            announce(n);
+        break;
+    case eLoadDrvGrp:
+        announce(eValCurrDrvGrp);
+        break;
+    default:
+        announce(eChkValMasterFktActual);
+        break;
+    }
+    return true;
 }
 
 bool KvSuDbSIRk27xSimModule::SetDialogResult(int nResult)

@@ -151,6 +151,13 @@ private:
     void endSetup(bool bDiscard);
     void refuseWrite(const char *pszWhy);
     bool refuseCommand(enComTypeEnum eComType, const char *pszWhy);
+    // The command groups of SetCommand.
+    bool stepCommand(enComTypeEnum eComType);
+    bool setupCommand(enComTypeEnum eComType);
+    bool moduleCommand(enComTypeEnum eComType);
+    bool saveCommand(enComTypeEnum eComType);
+    bool leaveCommand(enComTypeEnum eComType);
+    bool loadCommand(enComTypeEnum eComType);
     void announce(int nValType);
     /// The text of an id of kvsudbsirk27xsimtexts.h in the current language.
     QString text(const char *pszId) const;
