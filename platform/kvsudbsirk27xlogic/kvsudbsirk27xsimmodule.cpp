@@ -57,20 +57,16 @@ private:
     KvSuDbSIRk27xSimModule &m_rModule;
 };
 
-// Where a value number lies in the output rows block (99 to 194).
-struct OutPos {
-    int t;
-    int k;
-    int j;  // 0 drive group, 1 its choices, 2 function, 3 its choices
-};
+// Where a value number lies in the output rows block, and the number of a place in it: the
+// formula the pages use as well.
+using OutPos = KvSuDbSIRk27xOutRows::Place;
 OutPos outPos(int n)
 {
-    const int off = n - 99;
-    return {off / 24, (off % 24) / 4, off % 4};
+    return KvSuDbSIRk27xOutRows::placeOf(n);
 }
 int outNumber(int t, int k, int j)
 {
-    return 99 + 24 * t + 4 * k + j;
+    return KvSuDbSIRk27xOutRows::number(t, k, j);
 }
 
 // List position of an output row's drive group as the pages read it back:
@@ -84,23 +80,25 @@ int outGroupPosition(const OutputRow &row)
 
 bool isWritableData(int n)
 {
-    if (n == 8 || n == 10 || n == 12 || n == 14 || n == 17 || n == 18 || n == 44 || n == 46)
+    if (n == eConfValSampleTime || n == eConfValDisTime || n == eConfValTestDynaTime || n == eConfValSafetyAlarm
+        || n == eConfValDynaBico || n == eConfValRetractLogic || n == eConfValInputFilterTime
+        || n == eConfValAutoTestStop)
         return true;
-    if (n >= 20 && n <= 43)
+    if (n >= eConfValDriveObjNo && n <= eConfValDriveGroupNo5List)
         return n % 2 == 0;
-    if (n >= 47 && n <= 76)
-        return (n - 47) % 3 == 0;
-    if (n >= 77 && n <= 86)
+    if (n >= eInpValFdi0Mode && n <= eInpValFdi9NegSign)
+        return (n - eInpValFdi0Mode) % 3 == 0;
+    if (n >= eInpValFdi0Test && n <= eInpValFdi9Test)
         return true;
-    if (n >= 99 && n <= 194)
+    if (KvSuDbSIRk27xOutRows::contains(n))
         return outPos(n).j % 2 == 0;
-    if (n >= 195 && n <= 198)
+    if (n >= eOutValFdo0TestState && n <= eOutValFdo3TestState)
         return true;
-    if (n >= 199 && n <= 206)
-        return (n - 199) % 2 == 0;
-    if (n >= 215 && n <= 236)
-        return (n - 215) % 2 == 0;
-    return n >= 237 && n <= 244;
+    if (n >= eOutValFdo0TestMode && n <= eOutValFdo3TestModeList)
+        return (n - eOutValFdo0TestMode) % 2 == 0;
+    if (n >= eDrvValFdiSto && n <= eDrvValFdiSlpChoiceList)
+        return (n - eDrvValFdiSto) % 2 == 0;
+    return n >= eDrvValSigPowerRemoved && n <= eDrvValSigSlpActive;
 }
 
 bool parseIndex(const QString &rqsText, int nCount, int &rnValue, const char *pszRange,
@@ -389,34 +387,34 @@ QStringList KvSuDbSIRk27xSimModule::choices(int n) const
 {
     const bool de = m_bGerman;
     const QString qsGroup = de ? QStringLiteral("Antriebsgruppe ") : QStringLiteral("Drive group ");
-    if (n == 15)
+    if (n == eConfValSafetyAlarmList)
         return de ? QStringList{"Quittieren nach Fehlerbehebung", "Erweiterte Quittierung über F-DI"}
                   : QStringList{"Acknowledge after the fault is removed", "Extended acknowledgement via F-DI"};
-    if (n == 19)
+    if (n == eConfValRetractLogicList)
         return de ? QStringList{"Keine Rückzugslogik", "Rückzug mit SS2", "Rückzug mit SS1"}
                   : QStringList{"No retract logic", "Retract with SS2", "Retract with SS1"};
-    if (n >= 21 && n <= 31)
+    if (n >= eConfValDriveObjNoList && n <= eConfValDriveObjNo5List)
         return numbered(QString(), 0, kDrvObjCount);
-    if (n >= 33 && n <= 43)
+    if (n >= eConfValDriveGroupNoList && n <= eConfValDriveGroupNo5List)
         return numbered(qsGroup, 1, kDrvGrpCount);
-    if (n >= 48 && n <= 75)
+    if (n >= eInpValFdi0ModeList && n <= eInpValFdi9ModeList)
         // Short enough for the mode box of the inputs page: two contacts, or one.
         return QStringList{"NC/NC", "NC/NO", "NC", "NO"};
-    if (n >= 99 && n <= 194) {
+    if (KvSuDbSIRk27xOutRows::contains(n)) {
         // The drive-group box of an output row is narrow: under its heading "Drive group" the
         // number alone, "All" for a function of the whole module.
-        if (outPos(n).j == 1)
+        if (outPos(n).j == KvSuDbSIRk27xOutRows::kDrvGrpList)
             return QStringList{"---", de ? "Alle" : "All"} + numbered(QString(), 1, kDrvGrpCount);
         return de ? QStringList{"---", "STO aktiv", "SS1 aktiv", "SS2 aktiv", "SOS aktiv", "SLS aktiv",
                                 "SDI positiv aktiv", "SDI negativ aktiv", "Sicherer Zustand"}
                   : QStringList{"---", "STO active", "SS1 active", "SS2 active", "SOS active",
                                 "SLS active", "SDI positive active", "SDI negative active", "Safe state"};
     }
-    if (n >= 200 && n <= 206)
+    if (n >= eOutValFdo0TestModeList && n <= eOutValFdo3TestModeList)
         return de ? QStringList{"Test mit Rücklesekanal", "Test mit zwei Rücklesekanälen", "Test ohne Rücklesen"}
                   : QStringList{"Test with read-back input", "Test with two read-back inputs",
                                 "Test without read-back"};
-    if (n >= 216 && n <= 236)
+    if (n >= eDrvValFdiStoList && n <= eDrvValFdiSlpChoiceList)
         return QStringList{"---"} + numbered(QStringLiteral("F-DI "), 0, kFdiCount);
     return {};
 }
@@ -426,92 +424,95 @@ bool KvSuDbSIRk27xSimModule::readDataValue(int n, QVariant &rqvValue) const
     const SafetyData &d = module().master;
     const Targets &t = module().targets;
     switch (n) {
-    case 8: rqvValue = formatHundredths(d.nSampleTime); return true;
-    case 9: case 11: case 45: rqvValue = QStringLiteral("ms"); return true;
-    case 10: rqvValue = formatHundredths(d.nDisTime); return true;
-    case 12: rqvValue = formatHundredths(d.nTestDynaTime); return true;
-    case 13: rqvValue = QStringLiteral("h"); return true;
-    case 14: rqvValue = d.nSafetyAlarm; return true;
-    case 16: rqvValue = ledState(Signal::Dynamisation, 0); return true;
-    case 17: rqvValue = QString::number(d.ulDynaBico); return true;
-    case 18: rqvValue = d.nRetractLogic; return true;
-    case 44: rqvValue = formatHundredths(d.nInputFilter); return true;
-    case 46: rqvValue = d.bAutoTestStop ? 1 : 0; return true;
-    case 97: rqvValue = formatHundredths(kReadBackDelay); return true;
-    case 98: rqvValue = QStringLiteral("ms"); return true;
-    case 245: rqvValue = QString::number(actualChecksum(0)); return true;
-    case 246: rqvValue = QString::number(actualChecksum(1)); return true;
-    case 247: rqvValue = QString::number(t.ulMasterFkt); return true;
-    case 248: rqvValue = QString::number(t.ulMasterHw); return true;
-    case 249: rqvValue = QString::number(actualChecksum(2)); return true;
-    case 250: rqvValue = QString::number(actualChecksum(3)); return true;
-    case 251: rqvValue = QString::number(t.ulSlaveFkt); return true;
-    case 252: rqvValue = QString::number(t.ulSlaveHw); return true;
-    case 253: rqvValue = QString(t.ulMasterFkt == actualChecksum(0) ? "1" : "0"); return true;
-    case 254: rqvValue = QString(t.ulMasterHw == actualChecksum(1) ? "1" : "0"); return true;
-    case 255: rqvValue = QString(t.ulSlaveFkt == actualChecksum(2) ? "1" : "0"); return true;
-    case 256: rqvValue = QString(t.ulSlaveHw == actualChecksum(3) ? "1" : "0"); return true;
-    case 265: rqvValue = stateBits(); return true;
+    case eConfValSampleTime: rqvValue = formatHundredths(d.nSampleTime); return true;
+    case eConfValSampleTimeUnit:
+    case eConfValDisTimeUnit:
+    case eConfValInputFilterTimeUnit: rqvValue = QStringLiteral("ms"); return true;
+    case eConfValDisTime: rqvValue = formatHundredths(d.nDisTime); return true;
+    case eConfValTestDynaTime: rqvValue = formatHundredths(d.nTestDynaTime); return true;
+    case eConfValTestDynaTimeUnit: rqvValue = QStringLiteral("h"); return true;
+    case eConfValSafetyAlarm: rqvValue = d.nSafetyAlarm; return true;
+    case eConfValDynaLedState: rqvValue = ledState(Signal::Dynamisation, 0); return true;
+    case eConfValDynaBico: rqvValue = QString::number(d.ulDynaBico); return true;
+    case eConfValRetractLogic: rqvValue = d.nRetractLogic; return true;
+    case eConfValInputFilterTime: rqvValue = formatHundredths(d.nInputFilter); return true;
+    case eConfValAutoTestStop: rqvValue = d.bAutoTestStop ? 1 : 0; return true;
+    case eOutValWaitTimeDi: rqvValue = formatHundredths(kReadBackDelay); return true;
+    case eOutValWaitTimeDiUnit: rqvValue = QStringLiteral("ms"); return true;
+    case eChkValMasterFktActual: rqvValue = QString::number(actualChecksum(0)); return true;
+    case eChkValMasterHwActual: rqvValue = QString::number(actualChecksum(1)); return true;
+    case eChkValMasterFktTarget: rqvValue = QString::number(t.ulMasterFkt); return true;
+    case eChkValMasterHwTarget: rqvValue = QString::number(t.ulMasterHw); return true;
+    case eChkValSlaveFktActual: rqvValue = QString::number(actualChecksum(2)); return true;
+    case eChkValSlaveHwActual: rqvValue = QString::number(actualChecksum(3)); return true;
+    case eChkValSlaveFktTarget: rqvValue = QString::number(t.ulSlaveFkt); return true;
+    case eChkValSlaveHwTarget: rqvValue = QString::number(t.ulSlaveHw); return true;
+    case eChkValMasterFktStatus: rqvValue = QString(t.ulMasterFkt == actualChecksum(0) ? "1" : "0"); return true;
+    case eChkValMasterHwStatus: rqvValue = QString(t.ulMasterHw == actualChecksum(1) ? "1" : "0"); return true;
+    case eChkValSlaveFktStatus: rqvValue = QString(t.ulSlaveFkt == actualChecksum(2) ? "1" : "0"); return true;
+    case eChkValSlaveHwStatus: rqvValue = QString(t.ulSlaveHw == actualChecksum(3) ? "1" : "0"); return true;
+    case eValModuleState: rqvValue = stateBits(); return true;
     default: break;
     }
-    if (n >= 20 && n <= 43 && n % 2 == 0) {
-        rqvValue = n < 32 ? d.drvObj[(n - 20) / 2] : d.drvGrp[(n - 32) / 2];
+    if (n >= eConfValDriveObjNo && n <= eConfValDriveGroupNo5List && n % 2 == 0) {
+        rqvValue = n < eConfValDriveGroupNo ? d.drvObj[(n - eConfValDriveObjNo) / 2]
+                                            : d.drvGrp[(n - eConfValDriveGroupNo) / 2];
         return true;
     }
-    if (n >= 47 && n <= 76) {
-        const int i = (n - 47) / 3;
-        switch ((n - 47) % 3) {
+    if (n >= eInpValFdi0Mode && n <= eInpValFdi9NegSign) {
+        const int i = (n - eInpValFdi0Mode) / 3;
+        switch ((n - eInpValFdi0Mode) % 3) {
         case 0: rqvValue = d.fdiMode[i]; return true;
         case 2: rqvValue = d.fdiMode[i] == 1 || d.fdiMode[i] == 3; return true;  // an NO contact
         default: break;
         }
     }
-    if (n >= 77 && n <= 86) {
+    if (n >= eInpValFdi0Test && n <= eInpValFdi9Test) {
         rqvValue = d.fdiTest[n - 77];
         return true;
     }
-    if (n >= 87 && n <= 96) {
+    if (n >= eInpValFdi0Led && n <= eInpValFdi9Led) {
         rqvValue = ledState(Signal::Fdi, n - 87);
         return true;
     }
-    if (n >= 99 && n <= 194) {
+    if (KvSuDbSIRk27xOutRows::contains(n)) {
         const OutPos p = outPos(n);
         const OutputRow &row = d.outRows[p.t][p.k];
-        if (p.j == 0) {
+        if (p.j == KvSuDbSIRk27xOutRows::kDrvGrp) {
             rqvValue = row.nDrvGrp;
             return true;
         }
-        if (p.j == 2) {
+        if (p.j == KvSuDbSIRk27xOutRows::kFkt) {
             rqvValue = row.nFkt;
             return true;
         }
     }
-    if (n >= 195 && n <= 198) {
+    if (n >= eOutValFdo0TestState && n <= eOutValFdo3TestState) {
         rqvValue = d.testState[n - 195];
         return true;
     }
-    if (n >= 199 && n <= 206 && (n - 199) % 2 == 0) {
-        rqvValue = d.testMode[(n - 199) / 2];
+    if (n >= eOutValFdo0TestMode && n <= eOutValFdo3TestModeList && (n - eOutValFdo0TestMode) % 2 == 0) {
+        rqvValue = d.testMode[(n - eOutValFdo0TestMode) / 2];
         return true;
     }
-    if (n >= 207 && n <= 210) {
+    if (n >= eOutValFdo0Led && n <= eOutValFdo3Led) {
         rqvValue = ledState(Signal::Fdo, n - 207);
         return true;
     }
-    if (n >= 211 && n <= 214) {
+    if (n >= eOutValDi20Led && n <= eOutValDi23Led) {
         rqvValue = ledState(Signal::ReadBack, n - 211);
         return true;
     }
-    if (n >= 215 && n <= 236 && (n - 215) % 2 == 0) {
-        rqvValue = d.drvGroups[m_nDrvGrp].fdi[(n - 215) / 2];
+    if (n >= eDrvValFdiSto && n <= eDrvValFdiSlpChoiceList && (n - eDrvValFdiSto) % 2 == 0) {
+        rqvValue = d.drvGroups[m_nDrvGrp].fdi[(n - eDrvValFdiSto) / 2];
         return true;
     }
-    if (n >= 237 && n <= 244) {
+    if (n >= eDrvValSigPowerRemoved && n <= eDrvValSigSlpActive) {
         rqvValue = d.drvGroups[m_nDrvGrp].sig[n - 237];
         return true;
     }
-    if (n >= 257 && n <= 264) {
-        rqvValue = paramList((n - 257) % 4);
+    if (n >= eParValMasterConf && n <= eParValSlaveDrvGrp) {
+        rqvValue = paramList((n - eParValMasterConf) % 4);
         return true;
     }
     const QStringList list = choices(n);
@@ -526,13 +527,14 @@ bool KvSuDbSIRk27xSimModule::GetValue(enValTypeEnum eValType, QVariant &rqvValue
 {
     const int n = eValType;
     switch (n) {
-    case 1: rqvValue = markedHeader(bEx ? module().qsHeaderEx : module().qsHeader); return true;
-    case 2: rqvValue = m_bSetup; return true;
-    case 3: rqvValue = qulonglong(module().ulMasterHdl); return true;
-    case 4: rqvValue = qulonglong(module().ulSlaveHdl); return true;
-    case 5: rqvValue = int(m_modules.size()); return true;
-    case 6: rqvValue = m_nDrvGrp + 1; return true;  // drive groups are numbered from 1, as the lists show them
-    case 7: rqvValue = m_qsLanguage; return true;
+    case eValHeaderText: rqvValue = markedHeader(bEx ? module().qsHeaderEx : module().qsHeader); return true;
+    case eValSetupMode: rqvValue = m_bSetup; return true;
+    case eValMasterHdl: rqvValue = qulonglong(module().ulMasterHdl); return true;
+    case eValSlaveHdl: rqvValue = qulonglong(module().ulSlaveHdl); return true;
+    case eValNumTmModule: rqvValue = int(m_modules.size()); return true;
+    // drive groups are numbered from 1, as the lists show them
+    case eValCurrDrvGrp: rqvValue = m_nDrvGrp + 1; return true;
+    case eValLanguage: rqvValue = m_qsLanguage; return true;
     default: break;
     }
     if (n < kRk27xFirstValType || n > kRk27xLastValType)
@@ -550,14 +552,24 @@ bool KvSuDbSIRk27xSimModule::applyDataWrite(SafetyData &rData, int n, const QStr
     bool b = false;
     int v = 0;
     switch (n) {
-    case 8: bOk = parseTime(rqsValue, kSampleTime, d.nSampleTime, T::MsgRangeSampleTime, rpszWhy); break;
-    case 10: bOk = parseTime(rqsValue, kDisTime, d.nDisTime, T::MsgRangeDisTime, rpszWhy); break;
-    case 12: bOk = parseTime(rqsValue, kTestDynaTime, d.nTestDynaTime, T::MsgRangeTestTime, rpszWhy); break;
-    case 44: bOk = parseTime(rqsValue, kInputFilter, d.nInputFilter, T::MsgRangeInputFilter, rpszWhy); break;
-    case 14: bOk = parseIndex(rqsValue, kAlarmChoices, d.nSafetyAlarm, T::MsgNotInList, rpszWhy); break;
-    case 18: bOk = parseIndex(rqsValue, kRetractChoices, d.nRetractLogic, T::MsgNotInList, rpszWhy); break;
-    case 46: bOk = parseBool(rqsValue, d.bAutoTestStop, rpszWhy); break;
-    case 17: {
+    case eConfValSampleTime:
+        bOk = parseTime(rqsValue, kSampleTime, d.nSampleTime, T::MsgRangeSampleTime, rpszWhy);
+        break;
+    case eConfValDisTime: bOk = parseTime(rqsValue, kDisTime, d.nDisTime, T::MsgRangeDisTime, rpszWhy); break;
+    case eConfValTestDynaTime:
+        bOk = parseTime(rqsValue, kTestDynaTime, d.nTestDynaTime, T::MsgRangeTestTime, rpszWhy);
+        break;
+    case eConfValInputFilterTime:
+        bOk = parseTime(rqsValue, kInputFilter, d.nInputFilter, T::MsgRangeInputFilter, rpszWhy);
+        break;
+    case eConfValSafetyAlarm:
+        bOk = parseIndex(rqsValue, kAlarmChoices, d.nSafetyAlarm, T::MsgNotInList, rpszWhy);
+        break;
+    case eConfValRetractLogic:
+        bOk = parseIndex(rqsValue, kRetractChoices, d.nRetractLogic, T::MsgNotInList, rpszWhy);
+        break;
+    case eConfValAutoTestStop: bOk = parseBool(rqsValue, d.bAutoTestStop, rpszWhy); break;
+    case eConfValDynaBico: {
         const QString qs = rqsValue.trimmed();
         bool bNum = false;
         const qulonglong ull = qs.toULongLong(&bNum);
@@ -571,21 +583,23 @@ bool KvSuDbSIRk27xSimModule::applyDataWrite(SafetyData &rData, int n, const QStr
     default:
         break;
     }
-    if (n >= 20 && n <= 30)
-        bOk = parseIndex(rqsValue, kDrvObjCount, d.drvObj[(n - 20) / 2], T::MsgRangeDriveObject, rpszWhy);
-    else if (n >= 32 && n <= 42)
-        bOk = parseIndex(rqsValue, kDrvGrpCount, d.drvGrp[(n - 32) / 2], T::MsgRangeDriveGroup, rpszWhy);
-    else if (n >= 47 && n <= 76) {
-        bOk = parseIndex(rqsValue, kFdiModeChoices, d.fdiMode[(n - 47) / 3], T::MsgNotInList, rpszWhy);
+    if (n >= eConfValDriveObjNo && n <= eConfValDriveObjNo5)
+        bOk = parseIndex(rqsValue, kDrvObjCount, d.drvObj[(n - eConfValDriveObjNo) / 2],
+                         T::MsgRangeDriveObject, rpszWhy);
+    else if (n >= eConfValDriveGroupNo && n <= eConfValDriveGroupNo5)
+        bOk = parseIndex(rqsValue, kDrvGrpCount, d.drvGrp[(n - eConfValDriveGroupNo) / 2],
+                         T::MsgRangeDriveGroup, rpszWhy);
+    else if (n >= eInpValFdi0Mode && n <= eInpValFdi9NegSign) {
+        bOk = parseIndex(rqsValue, kFdiModeChoices, d.fdiMode[(n - eInpValFdi0Mode) / 3], T::MsgNotInList, rpszWhy);
         rDependents << n + 2;  // the negation sign follows the mode
-    } else if (n >= 77 && n <= 86) {
+    } else if (n >= eInpValFdi0Test && n <= eInpValFdi9Test) {
         bOk = parseBool(rqsValue, b, rpszWhy);
         d.fdiTest[n - 77] = bOk ? b : d.fdiTest[n - 77];
-    } else if (n >= 99 && n <= 194) {
+    } else if (KvSuDbSIRk27xOutRows::contains(n)) {
         const OutPos p = outPos(n);
         OutputRow &row = d.outRows[p.t][p.k];
         const OutputRow before = row;
-        if (p.j == 0) {
+        if (p.j == KvSuDbSIRk27xOutRows::kDrvGrp) {
             bOk = parseIndex(rqsValue, kOutGroupChoices, v, T::MsgNotInList, rpszWhy);
             if (bOk) {
                 // The pages send the list position; the module keeps the group number.
@@ -595,22 +609,23 @@ bool KvSuDbSIRk27xSimModule::applyDataWrite(SafetyData &rData, int n, const QStr
                 else if (v == 1 && row.nFkt == 0)
                     row.nFkt = 1;
                 if (row.nFkt != before.nFkt)
-                    rDependents << outNumber(p.t, p.k, 2);
+                    rDependents << outNumber(p.t, p.k, KvSuDbSIRk27xOutRows::kFkt);
             }
         } else {
             bOk = parseIndex(rqsValue, kOutFunctionChoices, row.nFkt, T::MsgNotInList, rpszWhy);
             if (bOk && outGroupPosition(row) != outGroupPosition(before))
-                rDependents << outNumber(p.t, p.k, 0);
+                rDependents << outNumber(p.t, p.k, KvSuDbSIRk27xOutRows::kDrvGrp);
         }
-    } else if (n >= 195 && n <= 198) {
+    } else if (n >= eOutValFdo0TestState && n <= eOutValFdo3TestState) {
         bOk = parseBool(rqsValue, b, rpszWhy);
         d.testState[n - 195] = bOk ? b : d.testState[n - 195];
-    } else if (n >= 199 && n <= 206) {
-        bOk = parseIndex(rqsValue, kTestModeChoices, d.testMode[(n - 199) / 2], T::MsgNotInList, rpszWhy);
-    } else if (n >= 215 && n <= 236) {
-        bOk = parseIndex(rqsValue, kFdiChoices, d.drvGroups[m_nDrvGrp].fdi[(n - 215) / 2], T::MsgNotInList,
+    } else if (n >= eOutValFdo0TestMode && n <= eOutValFdo3TestModeList) {
+        bOk = parseIndex(rqsValue, kTestModeChoices, d.testMode[(n - eOutValFdo0TestMode) / 2],
+                         T::MsgNotInList, rpszWhy);
+    } else if (n >= eDrvValFdiSto && n <= eDrvValFdiSlpChoiceList) {
+        bOk = parseIndex(rqsValue, kFdiChoices, d.drvGroups[m_nDrvGrp].fdi[(n - eDrvValFdiSto) / 2], T::MsgNotInList,
                          rpszWhy);
-    } else if (n >= 237 && n <= 244) {
+    } else if (n >= eDrvValSigPowerRemoved && n <= eDrvValSigSlpActive) {
         bOk = parseBool(rqsValue, b, rpszWhy);
         d.drvGroups[m_nDrvGrp].sig[n - 237] = bOk ? b : d.drvGroups[m_nDrvGrp].sig[n - 237];
     }
@@ -1310,22 +1325,23 @@ long KvSuDbSIRk27xSimModule::writeParameter(long lUnit, const QString &rqsValue,
     };
     bool bOk = true;
     if (rqsValue == QLatin1String("sampleTime")) writes.append({eConfValSampleTime, qsTime});
-    else if (rqsValue == QLatin1String("discrepancyTime")) writes.append({10, qsTime});
-    else if (rqsValue == QLatin1String("testDynamisationTime")) writes.append({12, qsTime});
-    else if (rqsValue == QLatin1String("inputFilterTime")) writes.append({44, qsTime});
-    else if (rqsValue == QLatin1String("safetyAlarm")) writes.append({14, qsNumber});
-    else if (rqsValue == QLatin1String("retractLogic")) writes.append({18, qsNumber});
-    else if (rqsValue == QLatin1String("dynamisationSource")) writes.append({17, qsNumber});
-    else if (rqsValue == QLatin1String("autoTestStop")) bOk = bits(46, 1);
-    else if (rqsValue == QLatin1String("driveObjects")) writes.append({20 + 2 * i, qsNumber});
-    else if (rqsValue == QLatin1String("driveGroups")) writes.append({32 + 2 * i, qsNumber});
-    else if (rqsValue == QLatin1String("fdiModes")) writes.append({47 + 3 * i, qsNumber});
-    else if (rqsValue == QLatin1String("fdiTests")) bOk = bits(77, kFdiCount);
-    else if (rqsValue == QLatin1String("outputFunctions")) writes.append({outNumber(i / kOutRows, i % kOutRows, 2), qsNumber});
-    else if (rqsValue == QLatin1String("testStates")) bOk = bits(195, kFdoCount);
-    else if (rqsValue == QLatin1String("testModes")) writes.append({199 + 2 * i, qsNumber});
-    else if (rqsValue == QLatin1String("fdiSelection")) writes.append({215 + 2 * i, qsNumber});
-    else if (rqsValue == QLatin1String("stateSignals")) bOk = bits(237, kStateSignals);
+    else if (rqsValue == QLatin1String("discrepancyTime")) writes.append({eConfValDisTime, qsTime});
+    else if (rqsValue == QLatin1String("testDynamisationTime")) writes.append({eConfValTestDynaTime, qsTime});
+    else if (rqsValue == QLatin1String("inputFilterTime")) writes.append({eConfValInputFilterTime, qsTime});
+    else if (rqsValue == QLatin1String("safetyAlarm")) writes.append({eConfValSafetyAlarm, qsNumber});
+    else if (rqsValue == QLatin1String("retractLogic")) writes.append({eConfValRetractLogic, qsNumber});
+    else if (rqsValue == QLatin1String("dynamisationSource")) writes.append({eConfValDynaBico, qsNumber});
+    else if (rqsValue == QLatin1String("autoTestStop")) bOk = bits(eConfValAutoTestStop, 1);
+    else if (rqsValue == QLatin1String("driveObjects")) writes.append({eConfValDriveObjNo + 2 * i, qsNumber});
+    else if (rqsValue == QLatin1String("driveGroups")) writes.append({eConfValDriveGroupNo + 2 * i, qsNumber});
+    else if (rqsValue == QLatin1String("fdiModes")) writes.append({eInpValFdi0Mode + 3 * i, qsNumber});
+    else if (rqsValue == QLatin1String("fdiTests")) bOk = bits(eInpValFdi0Test, kFdiCount);
+    else if (rqsValue == QLatin1String("outputFunctions"))
+        writes.append({outNumber(i / kOutRows, i % kOutRows, KvSuDbSIRk27xOutRows::kFkt), qsNumber});
+    else if (rqsValue == QLatin1String("testStates")) bOk = bits(eOutValFdo0TestState, kFdoCount);
+    else if (rqsValue == QLatin1String("testModes")) writes.append({eOutValFdo0TestMode + 2 * i, qsNumber});
+    else if (rqsValue == QLatin1String("fdiSelection")) writes.append({eDrvValFdiSto + 2 * i, qsNumber});
+    else if (rqsValue == QLatin1String("stateSignals")) bOk = bits(eDrvValSigPowerRemoved, kStateSignals);
     if (!bOk)
         return kErrLimits;
 
@@ -1337,7 +1353,7 @@ long KvSuDbSIRk27xSimModule::writeParameter(long lUnit, const QString &rqsValue,
         if (llValue > kDrvGrpCount)
             return kErrLimits;
         d.outRows[i / kOutRows][i % kOutRows].nDrvGrp = int(llValue);
-        changed << outNumber(i / kOutRows, i % kOutRows, 0);
+        changed << outNumber(i / kOutRows, i % kOutRows, KvSuDbSIRk27xOutRows::kDrvGrp);
     }
     for (const auto &w : qAsConst(writes)) {
         QVector<int> dependents;
