@@ -1,13 +1,17 @@
 #include "kvsumdcommon.h"
 
 #include "cdcapi.h"
+#include "kvgfwbaseform.h"
+#include "kvgfwcaptionbar.h"
 #include "kvgfwhmidialog.h"
+#include "kvgfwsoftkeybar.h"
+#include "kvgfwsoftkeybutton.h"
 #include "kvgfwtextcatalog.h"
 #include "kvmddata.h"
 
 #include <QCheckBox>
 #include <QDialog>
-#include <QDialogButtonBox>
+#include <QKeyEvent>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -70,21 +74,135 @@ bool german(const KvGfwHmiDialog *dialog)
     return dialog && dialog->language() == QLatin1String("deu");
 }
 
-// The editors' own OK and Cancel (Close when read-only) keys, with the panel's texts.
-QDialogButtonBox *editorButtons(QDialog *editor, bool bReadOnly)
+// The editors' keys, drawn and placed as the panel's vertical softkeys: Cancel on key 7 and
+// OK on key 8 (Close on key 8 when read-only), pressed by touch or by Shift+F7 and Shift+F8.
+class EditorSoftkeys : public QWidget
 {
-    auto *buttons = new QDialogButtonBox(
-        bReadOnly ? QDialogButtonBox::Close : QDialogButtonBox::Ok | QDialogButtonBox::Cancel, editor);
-    if (QPushButton *ok = buttons->button(QDialogButtonBox::Ok))
-        ok->setText(text(QStringLiteral("KVGFW_SK_OK")));
-    if (QPushButton *cancel = buttons->button(QDialogButtonBox::Cancel))
-        cancel->setText(text(QStringLiteral("KVGFW_SK_CANCEL")));
-    if (QPushButton *close = buttons->button(QDialogButtonBox::Close))
-        close->setText(text(QStringLiteral("KVGFW_EDITOR_CLOSE")));
-    QObject::connect(buttons, &QDialogButtonBox::accepted, editor, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, editor, &QDialog::reject);
-    return buttons;
-}
+public:
+    EditorSoftkeys(QDialog *editor, bool bReadOnly)
+        : QWidget(editor)
+    {
+        setObjectName(QStringLiteral("editorSoftkeys"));
+        auto *layout = new QVBoxLayout(this);
+        layout->setContentsMargins(2, 2, 2, 2);
+        layout->setSpacing(2);
+        const int px = editor->font().pixelSize();
+        const int width = px > 0 ? qMax(110, qRound(110.0 * px / 13.0)) : 110;
+        for (int n = 1; n <= 8; ++n) {
+            auto *key = new KvGfwSoftkeyButton(this);
+            key->setObjectName(QStringLiteral("softkeyV%1").arg(n));
+            key->setFocusPolicy(Qt::NoFocus);
+            key->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+            key->setFixedWidth(width);
+            layout->addWidget(key);
+            m_keys.append(key);
+        }
+        if (!bReadOnly) {
+            m_keys.at(6)->setText(text(QStringLiteral("KVGFW_SK_CANCEL")));
+            QObject::connect(m_keys.at(6), &QPushButton::clicked, editor, &QDialog::reject);
+            m_keys.at(7)->setText(text(QStringLiteral("KVGFW_SK_OK")));
+            QObject::connect(m_keys.at(7), &QPushButton::clicked, editor, &QDialog::accept);
+        } else {
+            m_keys.at(7)->setText(text(QStringLiteral("KVGFW_EDITOR_CLOSE")));
+            QObject::connect(m_keys.at(7), &QPushButton::clicked, editor, &QDialog::reject);
+        }
+    }
+
+    /// Presses vertical key @p n (1 to 8) as its Shift+F key does; false when it has no function.
+    bool press(int n)
+    {
+        QPushButton *key = m_keys.value(n - 1);
+        if (!key || key->text().isEmpty())
+            return false;
+        key->click();
+        return true;
+    }
+
+private:
+    QList<QPushButton *> m_keys;
+};
+
+/**
+ * The frame both editors share: a panel window with a caption bar, the editor's content and the
+ * softkey column; opened from the panel it covers the panel's form area and vertical softkeys.
+ */
+class PanelEditor : public QDialog
+{
+public:
+    PanelEditor(QWidget *parent, const QString &title, bool bReadOnly)
+        : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+    {
+        setModal(true);
+        setWindowTitle(title);
+        auto *outer = new QHBoxLayout(this);
+        outer->setContentsMargins(0, 0, 0, 0);
+        outer->setSpacing(0);
+        auto *left = new QVBoxLayout;
+        left->setContentsMargins(0, 0, 0, 0);
+        auto *caption = new QLabel(title, this);
+        caption->setObjectName(QStringLiteral("editorCaption"));
+        caption->setTextFormat(Qt::PlainText);
+        caption->setAutoFillBackground(true);
+        QPalette pal = caption->palette();
+        pal.setColor(QPalette::Window, QColor(0x1f, 0x3d, 0x7a));
+        pal.setColor(QPalette::WindowText, Qt::white);
+        caption->setPalette(pal);
+        caption->setContentsMargins(4, 4, 4, 4);
+        left->addWidget(caption);
+        m_pContent = new QVBoxLayout;
+        m_pContent->setContentsMargins(8, 8, 8, 8);
+        left->addLayout(m_pContent, 1);
+        outer->addLayout(left, 1);
+        m_pKeys = new EditorSoftkeys(this, bReadOnly);
+        outer->addWidget(m_pKeys);
+        coverPanel(parent);
+    }
+
+    QVBoxLayout *content() const { return m_pContent; }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        // The panel's keys: Shift+F1 to Shift+F8 the vertical softkeys, Escape the recall key.
+        const int key = event->key();
+        if (key >= Qt::Key_F1 && key <= Qt::Key_F8 && (event->modifiers() & Qt::ShiftModifier)) {
+            if (!event->isAutoRepeat())
+                m_pKeys->press(key - Qt::Key_F1 + 1);
+            event->accept();
+            return;
+        }
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (!m_pKeys->press(8))
+                event->ignore();
+            return;
+        }
+        QDialog::keyPressEvent(event);
+    }
+
+private:
+    // Over the panel's form area and vertical softkeys, where the panel shows its own screens.
+    void coverPanel(QWidget *parent)
+    {
+        auto *dialog = qobject_cast<KvGfwHmiDialog *>(parent);
+        if (!dialog) {
+            resize(640, 400);
+            return;
+        }
+        setFont(dialog->font());
+        QWidget *area = dialog->formArea();
+        QWidget *bar = dialog->softkeyBar(Qt::Vertical);
+        QRect r(area->mapToGlobal(QPoint(0, 0)), area->size());
+        if (bar)
+            r = r.united(QRect(bar->mapToGlobal(QPoint(0, 0)), bar->size()));
+        if (dialog->captionBar())
+            r.setTop(dialog->captionBar()->mapToGlobal(QPoint(0, 0)).y());
+        setGeometry(r);
+    }
+
+    TextUse m_texts;  // before the constructor body reads the keys' texts
+    QVBoxLayout *m_pContent = nullptr;
+    EditorSoftkeys *m_pKeys = nullptr;
+};
 
 QString parameterLine(long lParamNr, long lIndex)
 {
@@ -106,21 +224,18 @@ long storeSource(const KvSuMdCommonBicoInputParam &in, unsigned long ulSource)
 }
 
 /// The BICO editor window: one line per signal source, number and name; OK takes the selected one.
-class BicoEditor : public QDialog
+class BicoEditor : public PanelEditor
 {
 public:
     /// @p store, when set, stores the chosen source on OK; a refusal keeps the editor open.
     BicoEditor(QWidget *parent, const KvSuMdCommonBicoInputParam &in,
                std::function<long(unsigned long, QString &)> store)
-        : QDialog(parent)
+        : PanelEditor(parent, in.qsTitle.isEmpty() ? title(in) : in.qsTitle, false)
         , m_store(std::move(store))
     {
         setObjectName(QStringLiteral("KvSuMdBicoEditor"));
-        setModal(true);
         const QString line = parameterLine(in.lParamNr, in.lIndex);
-        setWindowTitle(in.qsTitle.isEmpty() ? text(QStringLiteral("KVGFW_BICO_TITLE")).arg(line) : in.qsTitle);
-
-        auto *layout = new QVBoxLayout(this);
+        QVBoxLayout *layout = content();
         auto *current = new QLabel(this);
         current->setTextFormat(Qt::PlainText);
         current->setObjectName(QStringLiteral("currentSource"));
@@ -156,9 +271,13 @@ public:
         m_pError->hide();
         layout->addWidget(m_pError);
 
-        layout->addWidget(editorButtons(this, false));
         connect(m_pList, &QTreeWidget::itemDoubleClicked, this, &QDialog::accept);
-        resize(480, 320);
+    }
+
+    static QString title(const KvSuMdCommonBicoInputParam &in)
+    {
+        TextUse texts;
+        return text(QStringLiteral("KVGFW_BICO_TITLE")).arg(parameterLine(in.lParamNr, in.lIndex));
     }
 
     bool chosen(unsigned long &rulSource) const
@@ -184,26 +303,20 @@ public:
     }
 
 private:
-    TextUse m_texts;
     QTreeWidget *m_pList = nullptr;
     QLabel *m_pError = nullptr;
     std::function<long(unsigned long, QString &)> m_store;
 };
 
 /// The bit editor window: 32 check boxes, bit 0 at the top left.
-class BitEditor : public QDialog
+class BitEditor : public PanelEditor
 {
 public:
     BitEditor(QWidget *parent, const KvSuMdCommonBitParam &in)
-        : QDialog(parent)
+        : PanelEditor(parent, title(in), in.bReadOnly)
     {
         setObjectName(QStringLiteral("KvSuMdBitEditor"));
-        setModal(true);
-        QString title = text(QStringLiteral("KVGFW_BIT_EDITOR"));
-        if (!in.qsDescrName.isEmpty())
-            title += QStringLiteral(" - ") + in.qsDescrName;
-        setWindowTitle(title);
-        auto *layout = new QVBoxLayout(this);
+        QVBoxLayout *layout = content();
         auto *grid = new QGridLayout;
         for (int bit = 0; bit < 32; ++bit) {
             auto *box = new QCheckBox(text(QStringLiteral("KVGFW_BIT")).arg(bit), this);
@@ -214,7 +327,16 @@ public:
             m_boxes.append(box);
         }
         layout->addLayout(grid);
-        layout->addWidget(editorButtons(this, in.bReadOnly));
+        layout->addStretch(1);
+    }
+
+    static QString title(const KvSuMdCommonBitParam &in)
+    {
+        TextUse texts;
+        QString qsTitle = text(QStringLiteral("KVGFW_BIT_EDITOR"));
+        if (!in.qsDescrName.isEmpty())
+            qsTitle += QStringLiteral(" - ") + in.qsDescrName;
+        return qsTitle;
     }
 
     unsigned long value() const
@@ -227,7 +349,6 @@ public:
     }
 
 private:
-    TextUse m_texts;
     QList<QCheckBox *> m_boxes;
 };
 

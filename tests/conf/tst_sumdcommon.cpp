@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
-#include <QDialogButtonBox>
 #include <QPushButton>
 #include <QLabel>
 #include <QTemporaryDir>
@@ -114,8 +113,8 @@ private slots:
             // the current source is preselected
             QCOMPARE(list->currentItem()->text(0), QStringLiteral("722"));
             list->setCurrentItem(list->findItems(QStringLiteral("3000"), Qt::MatchExactly).value(0));
-            auto *box = dlg->findChild<QDialogButtonBox *>();
-            box->button(bAccept ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)->click();
+            // OK and Cancel are the panel's vertical softkeys 8 and 7, pressed with their keys
+            QTest::keyClick(dlg, bAccept ? Qt::Key_F8 : Qt::Key_F7, Qt::ShiftModifier);
         });
         KvSuMdCommonBicoOutputParam out;
         QCOMPARE(common.DgDlgStartBicoEdit(bicoInput(722), out), 0L);
@@ -227,13 +226,14 @@ private slots:
         onModal([&](QDialog *dlg) {
             auto *list = dlg->findChild<QTreeWidget *>(QStringLiteral("sources"));
             list->setCurrentItem(list->findItems(QStringLiteral("3000"), Qt::MatchExactly).value(0));
-            auto *box = dlg->findChild<QDialogButtonBox *>();
-            box->button(QDialogButtonBox::Ok)->click();
+            auto *ok = dlg->findChild<QPushButton *>(QStringLiteral("softkeyV8"));
+            QCOMPARE(ok->text(), QStringLiteral("OK"));
+            ok->click();
             bOpenAfterOk = dlg->isVisible();
             auto *error = dlg->findChild<QLabel *>(QStringLiteral("storeError"));
             qsError = error && error->isVisible() ? error->text() : QString();
             if (bOpenAfterOk)
-                box->button(QDialogButtonBox::Cancel)->click();
+                dlg->findChild<QPushButton *>(QStringLiteral("softkeyV7"))->click();
         });
         KvSuMdCommon common(&dialog, "KvSuDbSIRk27xParamForm");
         KvSuMdCommonBicoOutputParam out;
