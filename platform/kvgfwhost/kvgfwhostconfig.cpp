@@ -235,6 +235,218 @@ bool parseMenu(const QJsonObject &obj, const QString &place, KvGfwHostMenuDef &r
     return r.ok();
 }
 
+// "plugin": the library name and its file (lib<library>.so unless given).
+void parsePlugin(const QJsonObject &plugin, KvGfwHostConfig &cfg, QString &problem)
+{
+    Reader p(plugin, QStringLiteral("plugin"), problem);
+    p.allowOnly({QStringLiteral("library"), QStringLiteral("file")});
+    cfg.library = p.string(QStringLiteral("library"), true);
+    cfg.libraryFile = p.string(QStringLiteral("file"), false);
+    if (p.ok() && !isLibraryName(cfg.library))
+        p.fail(QStringLiteral("\"library\" must be made of a-z, 0-9 and _: %1").arg(q(cfg.library)));
+    if (p.ok() && cfg.libraryFile.isEmpty())
+        cfg.libraryFile = QStringLiteral("lib%1.so").arg(cfg.library);
+}
+
+// "dialog": its name, start screen and start arguments.
+void parseDialog(const QJsonObject &dialog, KvGfwHostConfig &cfg, QString &problem)
+{
+    Reader d(dialog, QStringLiteral("dialog"), problem);
+    d.allowOnly({QStringLiteral("name"), QStringLiteral("startScreen"), QStringLiteral("startArgs")});
+    cfg.dialogName = d.name(QStringLiteral("name"), true);
+    cfg.startScreen = d.name(QStringLiteral("startScreen"), true);
+    cfg.startArgs = d.string(QStringLiteral("startArgs"), false);
+}
+
+// "forms": each form once, a host form only of a class the panel program has.
+void parseForms(const QJsonArray &forms, KvGfwHostConfig &cfg, QString &problem)
+{
+    for (int i = 0; problem.isEmpty() && i < forms.size(); ++i) {
+        const QString place = join(QString(), QStringLiteral("forms"), i);
+        QJsonObject fo;
+        if (!objectAt(forms, i, place, fo, problem))
+            break;
+        Reader f(fo, place, problem);
+        f.allowOnly({QStringLiteral("name"), QStringLiteral("class"), QStringLiteral("host")});
+        KvGfwHostFormDef def;
+        def.name = f.name(QStringLiteral("name"), true);
+        def.className = f.name(QStringLiteral("class"), true);
+        def.hostProvided = f.boolean(QStringLiteral("host"), false);
+        if (!f.ok())
+            break;
+        if (cfg.form(def.name))
+            f.fail(QStringLiteral("form %1 is defined twice").arg(q(def.name)));
+        else if (def.hostProvided && !kHostFormClasses.contains(def.className))
+            f.fail(QStringLiteral("the panel program has no form class %1 (it has %2)")
+                       .arg(q(def.className), kHostFormClasses.join(QStringLiteral(", "))));
+        else
+            cfg.forms.append(def);
+    }
+}
+
+// One entry of "screens" into @p def: its keys, modal role, menus and forms; false where the
+// entry stops being read.
+bool parseScreen(const QJsonObject &so, const QString &place, const KvGfwHostConfig &cfg, QSet<int> &roles,
+                 KvGfwHostScreenDef &def, QString &problem)
+{
+    Reader s(so, place, problem);
+    s.allowOnly({QStringLiteral("name"), QStringLiteral("class"), QStringLiteral("host"),
+                 QStringLiteral("modal"), QStringLiteral("forms"), QStringLiteral("menus")});
+    def.name = s.name(QStringLiteral("name"), true);
+    def.hostProvided = s.boolean(QStringLiteral("host"), false);
+    def.className = s.name(QStringLiteral("class"), !def.hostProvided);
+    const QString modal = s.string(QStringLiteral("modal"), false);
+    const QJsonArray sforms = s.array(QStringLiteral("forms"), true);
+    const QJsonArray menus = s.array(QStringLiteral("menus"), false);
+    if (!s.ok())
+        return false;
+    if (cfg.screen(def.name)) {
+        s.fail(QStringLiteral("screen %1 is defined twice").arg(q(def.name)));
+        return false;
+    }
+    if (def.hostProvided && !def.className.isEmpty() && def.className != QLatin1String("KvGfwScreen")) {
+        s.fail(QStringLiteral("a screen of the panel program has the class KvGfwScreen, not %1")
+                   .arg(q(def.className)));
+        return false;
+    }
+    if (def.hostProvided)
+        def.className = QStringLiteral("KvGfwScreen");
+    if (!parseModal(modal, def.modal)) {
+        s.fail(QStringLiteral("\"modal\" must be messageBox, yesNo, request or moduleSelection, not %1")
+                   .arg(q(modal)));
+        return false;
+    }
+    if (def.modal != KvGfwHostScreenDef::NotModal) {
+        if (roles.contains(def.modal)) {
+            s.fail(QStringLiteral("a second screen for the modal role \"%1\"").arg(modal));
+            return false;
+        }
+        roles.insert(def.modal);
+    }
+    for (int m = 0; problem.isEmpty() && m < menus.size(); ++m) {
+        const QString mp = join(place, QStringLiteral("menus"), m);
+        QJsonObject mo;
+        if (!objectAt(menus, m, mp, mo, problem))
+            break;
+        KvGfwHostMenuDef menu;
+        if (!parseMenu(mo, mp, menu, problem))
+            break;
+        for (const KvGfwHostMenuDef &other : qAsConst(def.menus))
+            if (other.name == menu.name)
+                problem = mp + QStringLiteral(": menu %1 is defined twice").arg(q(menu.name));
+        def.menus.append(menu);
+    }
+    auto menuOf = [&def](const QString &name) -> const KvGfwHostMenuDef * {
+        for (const KvGfwHostMenuDef &m : def.menus)
+            if (m.name == name)
+                return &m;
+        return nullptr;
+    };
+    for (int f = 0; problem.isEmpty() && f < sforms.size(); ++f) {
+        const QString fp = join(place, QStringLiteral("forms"), f);
+        QJsonObject fo;
+        if (!objectAt(sforms, f, fp, fo, problem))
+            break;
+        Reader r(fo, fp, problem);
+        r.allowOnly({QStringLiteral("form"), QStringLiteral("hMenu"), QStringLiteral("vMenu")});
+        KvGfwHostScreenFormDef sf;
+        sf.form = r.name(QStringLiteral("form"), true);
+        sf.hMenu = r.name(QStringLiteral("hMenu"), false);
+        sf.vMenu = r.name(QStringLiteral("vMenu"), false);
+        if (!r.ok())
+            break;
+        if (!cfg.form(sf.form))
+            r.fail(QStringLiteral("form %1 is not defined under \"forms\"").arg(q(sf.form)));
+        for (const auto &mo : {qMakePair(sf.hMenu, Qt::Horizontal), qMakePair(sf.vMenu, Qt::Vertical)}) {
+            if (!r.ok() || mo.first.isEmpty())
+                continue;
+            const KvGfwHostMenuDef *m = menuOf(mo.first);
+            if (!m)
+                r.fail(QStringLiteral("menu %1 is not a menu of this screen").arg(q(mo.first)));
+            else if (m->orientation != mo.second)
+                r.fail(QStringLiteral("menu %1 has the wrong orientation").arg(q(mo.first)));
+        }
+        def.forms.append(sf);
+    }
+    if (problem.isEmpty() && def.forms.isEmpty())
+        s.fail(QStringLiteral("a screen needs at least one form"));
+    return true;
+}
+
+// "screens": each screen once, each modal role at most once.
+void parseScreens(const QJsonArray &screens, KvGfwHostConfig &cfg, QString &problem)
+{
+    QSet<int> roles;
+    for (int i = 0; problem.isEmpty() && i < screens.size(); ++i) {
+        const QString place = join(QString(), QStringLiteral("screens"), i);
+        QJsonObject so;
+        if (!objectAt(screens, i, place, so, problem))
+            break;
+        KvGfwHostScreenDef def;
+        if (!parseScreen(so, place, cfg, roles, def, problem))
+            break;
+        cfg.screens.append(def);
+    }
+}
+
+// References between screens: built-in softkey functions must name what exists.
+void checkSoftkeyTargets(const KvGfwHostConfig &cfg, QString &problem)
+{
+    for (int i = 0; problem.isEmpty() && i < cfg.screens.size(); ++i) {
+        const KvGfwHostScreenDef &s = cfg.screens.at(i);
+        for (const KvGfwHostMenuDef &m : s.menus) {
+            for (const KvGfwSoftkeyDef &k : m.softkeys) {
+                const QString target = k.args.section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty);
+                const QString where = QStringLiteral("screen %1, menu %2, softkey %3 of level %4")
+                                          .arg(q(s.name), q(m.name)).arg(k.number).arg(k.etcLevel);
+                bool known = true;
+                if (k.function == QLatin1String("showForm")) {
+                    known = false;
+                    for (const KvGfwHostScreenFormDef &f : s.forms)
+                        known = known || f.form == target;
+                } else if (k.function == QLatin1String("showMenu")) {
+                    known = false;
+                    for (const KvGfwHostMenuDef &other : s.menus)
+                        known = known || other.name == target;
+                } else if (k.function == QLatin1String("switchToScreen")) {
+                    known = cfg.screen(target) != nullptr;
+                }
+                if (!known) {
+                    problem = where + QStringLiteral(": %1 names %2, which this screen does not have")
+                                          .arg(k.function, q(target));
+                    break;
+                }
+            }
+            if (!problem.isEmpty())
+                break;
+        }
+    }
+}
+
+// The start screen exists and is no modal screen.
+void checkStartScreen(const KvGfwHostConfig &cfg, QString &problem)
+{
+    const KvGfwHostScreenDef *start = cfg.screen(cfg.startScreen);
+    if (!start)
+        problem = QStringLiteral("dialog: the start screen %1 is not defined").arg(q(cfg.startScreen));
+    else if (start->modal != KvGfwHostScreenDef::NotModal)
+        problem = QStringLiteral("dialog: the start screen %1 is a modal screen").arg(q(cfg.startScreen));
+}
+
+// A form shown on two screens would have two attached screens; host forms are the exception.
+void checkFormOwners(const KvGfwHostConfig &cfg, QString &problem)
+{
+    QMap<QString, QString> owner;
+    for (const KvGfwHostScreenDef &s : qAsConst(cfg.screens))
+        for (const KvGfwHostScreenFormDef &f : s.forms) {
+            const KvGfwHostFormDef *fd = cfg.form(f.form);
+            if (!fd->hostProvided && owner.contains(f.form) && owner.value(f.form) != s.name)
+                problem = QStringLiteral("form %1 is shown by two screens (%2 and %3)")
+                              .arg(q(f.form), q(owner.value(f.form)), q(s.name));
+            owner.insert(f.form, s.name);
+        }
+}
+
 } // namespace
 
 const KvGfwHostFormDef *KvGfwHostConfig::form(const QString &name) const
@@ -295,186 +507,18 @@ bool KvGfwHostConfig::parse(const QByteArray &json, const QString &path, KvGfwHo
         const QJsonObject dialog = top.object(QStringLiteral("dialog"), true);
         const QJsonArray forms = top.array(QStringLiteral("forms"), true);
         const QJsonArray screens = top.array(QStringLiteral("screens"), true);
-
-        if (top.ok()) {
-            Reader p(plugin, QStringLiteral("plugin"), problem);
-            p.allowOnly({QStringLiteral("library"), QStringLiteral("file")});
-            cfg.library = p.string(QStringLiteral("library"), true);
-            cfg.libraryFile = p.string(QStringLiteral("file"), false);
-            if (p.ok() && !isLibraryName(cfg.library))
-                p.fail(QStringLiteral("\"library\" must be made of a-z, 0-9 and _: %1").arg(q(cfg.library)));
-            if (p.ok() && cfg.libraryFile.isEmpty())
-                cfg.libraryFile = QStringLiteral("lib%1.so").arg(cfg.library);
-        }
-        if (problem.isEmpty()) {
-            Reader d(dialog, QStringLiteral("dialog"), problem);
-            d.allowOnly({QStringLiteral("name"), QStringLiteral("startScreen"), QStringLiteral("startArgs")});
-            cfg.dialogName = d.name(QStringLiteral("name"), true);
-            cfg.startScreen = d.name(QStringLiteral("startScreen"), true);
-            cfg.startArgs = d.string(QStringLiteral("startArgs"), false);
-        }
-        for (int i = 0; problem.isEmpty() && i < forms.size(); ++i) {
-            const QString place = join(QString(), QStringLiteral("forms"), i);
-            QJsonObject fo;
-            if (!objectAt(forms, i, place, fo, problem))
-                break;
-            Reader f(fo, place, problem);
-            f.allowOnly({QStringLiteral("name"), QStringLiteral("class"), QStringLiteral("host")});
-            KvGfwHostFormDef def;
-            def.name = f.name(QStringLiteral("name"), true);
-            def.className = f.name(QStringLiteral("class"), true);
-            def.hostProvided = f.boolean(QStringLiteral("host"), false);
-            if (!f.ok())
-                break;
-            if (cfg.form(def.name))
-                f.fail(QStringLiteral("form %1 is defined twice").arg(q(def.name)));
-            else if (def.hostProvided && !kHostFormClasses.contains(def.className))
-                f.fail(QStringLiteral("the panel program has no form class %1 (it has %2)")
-                           .arg(q(def.className), kHostFormClasses.join(QStringLiteral(", "))));
-            else
-                cfg.forms.append(def);
-        }
-        QSet<int> roles;
-        for (int i = 0; problem.isEmpty() && i < screens.size(); ++i) {
-            const QString place = join(QString(), QStringLiteral("screens"), i);
-            QJsonObject so;
-            if (!objectAt(screens, i, place, so, problem))
-                break;
-            Reader s(so, place, problem);
-            s.allowOnly({QStringLiteral("name"), QStringLiteral("class"), QStringLiteral("host"),
-                         QStringLiteral("modal"), QStringLiteral("forms"), QStringLiteral("menus")});
-            KvGfwHostScreenDef def;
-            def.name = s.name(QStringLiteral("name"), true);
-            def.hostProvided = s.boolean(QStringLiteral("host"), false);
-            def.className = s.name(QStringLiteral("class"), !def.hostProvided);
-            const QString modal = s.string(QStringLiteral("modal"), false);
-            const QJsonArray sforms = s.array(QStringLiteral("forms"), true);
-            const QJsonArray menus = s.array(QStringLiteral("menus"), false);
-            if (!s.ok())
-                break;
-            if (cfg.screen(def.name)) {
-                s.fail(QStringLiteral("screen %1 is defined twice").arg(q(def.name)));
-                break;
-            }
-            if (def.hostProvided && !def.className.isEmpty() && def.className != QLatin1String("KvGfwScreen")) {
-                s.fail(QStringLiteral("a screen of the panel program has the class KvGfwScreen, not %1")
-                           .arg(q(def.className)));
-                break;
-            }
-            if (def.hostProvided)
-                def.className = QStringLiteral("KvGfwScreen");
-            if (!parseModal(modal, def.modal)) {
-                s.fail(QStringLiteral("\"modal\" must be messageBox, yesNo, request or moduleSelection, not %1")
-                           .arg(q(modal)));
-                break;
-            }
-            if (def.modal != KvGfwHostScreenDef::NotModal) {
-                if (roles.contains(def.modal)) {
-                    s.fail(QStringLiteral("a second screen for the modal role \"%1\"").arg(modal));
-                    break;
-                }
-                roles.insert(def.modal);
-            }
-            for (int m = 0; problem.isEmpty() && m < menus.size(); ++m) {
-                const QString mp = join(place, QStringLiteral("menus"), m);
-                QJsonObject mo;
-                if (!objectAt(menus, m, mp, mo, problem))
-                    break;
-                KvGfwHostMenuDef menu;
-                if (!parseMenu(mo, mp, menu, problem))
-                    break;
-                for (const KvGfwHostMenuDef &other : qAsConst(def.menus))
-                    if (other.name == menu.name)
-                        problem = mp + QStringLiteral(": menu %1 is defined twice").arg(q(menu.name));
-                def.menus.append(menu);
-            }
-            auto menuOf = [&def](const QString &name) -> const KvGfwHostMenuDef * {
-                for (const KvGfwHostMenuDef &m : def.menus)
-                    if (m.name == name)
-                        return &m;
-                return nullptr;
-            };
-            for (int f = 0; problem.isEmpty() && f < sforms.size(); ++f) {
-                const QString fp = join(place, QStringLiteral("forms"), f);
-                QJsonObject fo;
-                if (!objectAt(sforms, f, fp, fo, problem))
-                    break;
-                Reader r(fo, fp, problem);
-                r.allowOnly({QStringLiteral("form"), QStringLiteral("hMenu"), QStringLiteral("vMenu")});
-                KvGfwHostScreenFormDef sf;
-                sf.form = r.name(QStringLiteral("form"), true);
-                sf.hMenu = r.name(QStringLiteral("hMenu"), false);
-                sf.vMenu = r.name(QStringLiteral("vMenu"), false);
-                if (!r.ok())
-                    break;
-                if (!cfg.form(sf.form))
-                    r.fail(QStringLiteral("form %1 is not defined under \"forms\"").arg(q(sf.form)));
-                for (const auto &mo : {qMakePair(sf.hMenu, Qt::Horizontal), qMakePair(sf.vMenu, Qt::Vertical)}) {
-                    if (!r.ok() || mo.first.isEmpty())
-                        continue;
-                    const KvGfwHostMenuDef *m = menuOf(mo.first);
-                    if (!m)
-                        r.fail(QStringLiteral("menu %1 is not a menu of this screen").arg(q(mo.first)));
-                    else if (m->orientation != mo.second)
-                        r.fail(QStringLiteral("menu %1 has the wrong orientation").arg(q(mo.first)));
-                }
-                def.forms.append(sf);
-            }
-            if (problem.isEmpty() && def.forms.isEmpty())
-                s.fail(QStringLiteral("a screen needs at least one form"));
-            cfg.screens.append(def);
-        }
+        if (top.ok())
+            parsePlugin(plugin, cfg, problem);
+        if (problem.isEmpty())
+            parseDialog(dialog, cfg, problem);
+        parseForms(forms, cfg, problem);
+        parseScreens(screens, cfg, problem);
     }
-
-    // References between screens: built-in softkey functions must name what exists.
-    for (int i = 0; problem.isEmpty() && i < cfg.screens.size(); ++i) {
-        const KvGfwHostScreenDef &s = cfg.screens.at(i);
-        for (const KvGfwHostMenuDef &m : s.menus) {
-            for (const KvGfwSoftkeyDef &k : m.softkeys) {
-                const QString target = k.args.section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty);
-                const QString where = QStringLiteral("screen %1, menu %2, softkey %3 of level %4")
-                                          .arg(q(s.name), q(m.name)).arg(k.number).arg(k.etcLevel);
-                bool known = true;
-                if (k.function == QLatin1String("showForm")) {
-                    known = false;
-                    for (const KvGfwHostScreenFormDef &f : s.forms)
-                        known = known || f.form == target;
-                } else if (k.function == QLatin1String("showMenu")) {
-                    known = false;
-                    for (const KvGfwHostMenuDef &other : s.menus)
-                        known = known || other.name == target;
-                } else if (k.function == QLatin1String("switchToScreen")) {
-                    known = cfg.screen(target) != nullptr;
-                }
-                if (!known) {
-                    problem = where + QStringLiteral(": %1 names %2, which this screen does not have")
-                                          .arg(k.function, q(target));
-                    break;
-                }
-            }
-            if (!problem.isEmpty())
-                break;
-        }
-    }
-    if (problem.isEmpty()) {
-        const KvGfwHostScreenDef *start = cfg.screen(cfg.startScreen);
-        if (!start)
-            problem = QStringLiteral("dialog: the start screen %1 is not defined").arg(q(cfg.startScreen));
-        else if (start->modal != KvGfwHostScreenDef::NotModal)
-            problem = QStringLiteral("dialog: the start screen %1 is a modal screen").arg(q(cfg.startScreen));
-    }
-    if (problem.isEmpty()) {
-        // A form shown on two screens would have two attached screens; host forms are the exception.
-        QMap<QString, QString> owner;
-        for (const KvGfwHostScreenDef &s : qAsConst(cfg.screens))
-            for (const KvGfwHostScreenFormDef &f : s.forms) {
-                const KvGfwHostFormDef *fd = cfg.form(f.form);
-                if (!fd->hostProvided && owner.contains(f.form) && owner.value(f.form) != s.name)
-                    problem = QStringLiteral("form %1 is shown by two screens (%2 and %3)")
-                                  .arg(q(f.form), q(owner.value(f.form)), q(s.name));
-                owner.insert(f.form, s.name);
-            }
-    }
+    checkSoftkeyTargets(cfg, problem);
+    if (problem.isEmpty())
+        checkStartScreen(cfg, problem);
+    if (problem.isEmpty())
+        checkFormOwners(cfg, problem);
 
     if (!problem.isEmpty()) {
         rError = QStringLiteral("screen configuration %1: %2").arg(path, problem);
