@@ -64,6 +64,11 @@ void scriptModule(ScriptedLogicBackend &b, bool bSetup)
 
 } // namespace
 
+/// The one way the test reaches the form's private state.
+struct KvSuDbSIRk27xConfFormTestAccess {
+    static void setUpdating(KvSuDbSIRk27xConfForm &rForm, bool bUpdating) { rForm.m_bUpdating = bUpdating; }
+};
+
 class TstConfForm : public QObject
 {
     Q_OBJECT
@@ -106,7 +111,7 @@ private slots:
         QCOMPARE(m_form->m_pLEdDyna->text(), QStringLiteral("#"));
         QCOMPARE(m_form->m_pLabelDrvObj->text(), m_form->readText(QStringLiteral("RK27X_ASSIGN_DRV_OBJ")));
         QCOMPARE(m_form->m_pCheckTStop->text(), m_form->readText(QStringLiteral("RK27X_TEST_STOP_TXT")));
-        QVERIFY(m_form->m_bInputLocked);
+        QVERIFY(m_form->isInputLocked());
         QVERIFY(!m_form->m_pLEdDisTime->isEnabled());
         QVERIFY(!m_form->m_pLEdTCyc->isEnabled());
         QVERIFY(!m_form->m_pCheckTStop->isEnabled());
@@ -224,7 +229,7 @@ private slots:
         m_logic->setEchoWrites(true);
         m_form->m_pConfCtrl->SetFormIsActive(true);
         m_form->updateForm(0, 0, 0);
-        QVERIFY(!m_form->m_bInputLocked);
+        QVERIFY(!m_form->isInputLocked());
         m_logic->clearRecords();
 
         QWidget *pWidget = widget(qsWidget);
@@ -283,7 +288,7 @@ private slots:
         m_logic->setValueOf(2, bSetup);
         m_form->m_pcbQuitAlarm->setFocus();
         m_form->updateForm(1, 0, 0);
-        QCOMPARE(m_form->m_bInputLocked, bLocked);
+        QCOMPARE(m_form->isInputLocked(), bLocked);
         for (KvGfwComboBox *pCbo : combos())
             QCOMPARE(pCbo->isNoInput(), bLocked);
         for (QWidget *pWidget : {static_cast<QWidget *>(m_form->m_pLEdDisTime), static_cast<QWidget *>(m_form->m_pLEdSamTime),
@@ -386,7 +391,7 @@ private slots:
         foreign.addItems({QStringLiteral("A source text far wider than its box"), QStringLiteral("Another long entry")});
         KvGfwComboBox *pCbo = bForeign ? &foreign : m_form->m_pcbQuitAlarm;
         pCbo->resize(nWidth, 24);
-        m_form->m_bUpdating = bUpdating;
+        KvSuDbSIRk27xConfFormTestAccess::setUpdating(*m_form, bUpdating);
         QString qsText = pCbo->currentText();
         if (qsSlot == QLatin1String("changed")) {
             m_form->slotCboIdxChanged(0, pCbo);
@@ -396,7 +401,7 @@ private slots:
         } else {
             m_form->slotGotFocus(pCbo);
         }
-        m_form->m_bUpdating = false;
+        KvSuDbSIRk27xConfFormTestAccess::setUpdating(*m_form, false);
         const KvGfwToolTipRecord tip = m_form->lastToolTip();
         QCOMPARE(tip.widget.data(), nExpect ? static_cast<QWidget *>(pCbo) : nullptr);
         if (nExpect) {
@@ -586,7 +591,7 @@ private:
         m_dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_dialog.data()));
         m_form->updateForm(0, 0, 0);
-        QVERIFY(!m_form->m_bInputLocked);
+        QVERIFY(!m_form->isInputLocked());
         QCoreApplication::processEvents();
     }
 

@@ -87,7 +87,7 @@ private slots:
             QVERIFY(!m_form->hasToolTip(pChk));
         }
         QCOMPARE(m_form->toolTipCount(), 11);
-        QVERIFY(m_form->m_bInputLocked);
+        QVERIFY(m_form->isInputLocked());
         QCOMPARE(m_form->captionBarElementText(0), QStringLiteral("Rk27x: drive group 2"));
         QCOMPARE(m_form->captionBarElementText(1), QStringLiteral("Rk27x 1 (master)"));
         QCOMPARE(m_form->m_pLblFkt[0]->text(), m_form->readText(QStringLiteral("RK27X_STO")));
@@ -132,7 +132,7 @@ private slots:
         }
         for (int s = 0; s < 8; ++s)
             QCOMPARE(m_form->m_pChkSelSignal[s]->isChecked(), s % 2 == 1);
-        QVERIFY(!m_form->m_bInputLocked);
+        QVERIFY(!m_form->isInputLocked());
         QVERIFY(m_logic->writes().isEmpty());
     }
 
@@ -187,7 +187,7 @@ private slots:
         m_logic->setEchoWrites(true);
         m_ctrl->SetFormIsActive(true);
         m_form->updateForm(0, 0, 0);
-        QVERIFY(!m_form->m_bInputLocked);
+        QVERIFY(!m_form->isInputLocked());
         // start from the other state of the box, so that the edit is a change
         if (qsWidget.startsWith(QLatin1String("m_pChkSelSignal"))) {
             auto *pChk = m_form->findChild<KvGfwCheckBox *>(qsWidget);
@@ -246,7 +246,7 @@ private slots:
         // entering setup mode: the logic announces value 2, the page redraws whole
         m_logic->setValueOf(2, bSetup);
         m_logic->sendUpdateValue(2);
-        QCOMPARE(m_form->m_bInputLocked, bLocked);
+        QCOMPARE(m_form->isInputLocked(), bLocked);
         for (KvGfwComboBox *pCbo : m_form->m_pCboSelFdi)
             QCOMPARE(pCbo->isNoInput(), bLocked);
         for (KvGfwCheckBox *pChk : m_form->m_pChkSelSignal)
@@ -255,7 +255,7 @@ private slots:
                  static_cast<QWidget *>(bLocked ? m_form->m_pCboSelFdi[6] : m_form->m_pCboSelFdi[0]));
         // the lock kind alone gives the same state
         m_form->updateForm(1, 0, 0);
-        QCOMPARE(m_form->m_bInputLocked, bLocked);
+        QCOMPARE(m_form->isInputLocked(), bLocked);
     }
 
     void partialRedrawsAddressOneWidget()
@@ -424,7 +424,7 @@ private:
         m_dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_dialog.data()));
         m_form->updateForm(0, 0, 0);
-        QVERIFY(!m_form->m_bInputLocked);
+        QVERIFY(!m_form->isInputLocked());
         QCoreApplication::processEvents();
     }
 

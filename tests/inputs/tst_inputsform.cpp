@@ -96,7 +96,7 @@ private slots:
     void afterFormInitializedEverythingIsPlaceholderAndLocked()
     {
         QVERIFY(m_logic->reads().isEmpty());
-        QVERIFY(m_form->m_bInputLocked);
+        QVERIFY(m_form->isInputLocked());
         QCOMPARE(m_form->captionBarElementText(0), m_form->readText(QStringLiteral("RK27X_INPUTS_TITLE")));
         QCOMPARE(m_form->captionBarElementText(1), QStringLiteral("#"));
         const QString qsTerminal = m_form->readText(QStringLiteral("RK27X_TERMINAL"));
@@ -344,7 +344,7 @@ private slots:
         m_logic->setEchoWrites(true);
         m_form->m_pCtrl->SetFormIsActive(true);
         m_form->updateForm(0, 0, 0);
-        QVERIFY(!m_form->m_bInputLocked);
+        QVERIFY(!m_form->isInputLocked());
         m_logic->clearRecords();
 
         QWidget *pWidget = m_form->findChild<QWidget *>(qsWidget);
@@ -427,7 +427,7 @@ private slots:
         m_form->m_pCboFDi1[2]->setFocus();
         for (int nKind : {1, 0}) {
             m_form->updateForm(nKind, 0, 0);
-            QCOMPARE(m_form->m_bInputLocked, bLocked);
+            QCOMPARE(m_form->isInputLocked(), bLocked);
             for (int t = 0; t < 4; ++t) {
                 for (int k = 0; k < (t % 2 ? 3 : 2); ++k) {
                     QCOMPARE(m_form->combo(t, k)->isNoInput(), bLocked);
@@ -460,14 +460,14 @@ private slots:
         m_dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_dialog.data()));
         m_logic->sendUpdateValue(59);
-        QVERIFY(m_form->m_bInputLocked);
+        QVERIFY(m_form->isInputLocked());
         QScrollBar *pBar = m_form->m_pScrollArea->verticalScrollBar();
         QVERIFY(pBar->maximum() > 0);
         pBar->setValue(pBar->maximum());
         m_logic->setValueOf(2, true);
         m_logic->clearRecords();
         m_logic->sendUpdateValue(2);
-        QVERIFY(!m_form->m_bInputLocked);
+        QVERIFY(!m_form->isInputLocked());
 
         QWidget *pFocus = m_dialog->focusWidget();
         QCOMPARE(pFocus, static_cast<QWidget *>(m_form->m_pCboFDi0[0]));

@@ -107,7 +107,7 @@ private slots:
         QCOMPARE(m_form->m_pLblLatencyUnit->text(), QStringLiteral("#"));
         QCOMPARE(m_form->captionBarElementText(1), QStringLiteral("#"));
         QCOMPARE(m_form->captionBarElementText(0), m_form->readText(QStringLiteral("RK27X_OUTPUTS_TITLE")));
-        QVERIFY(m_form->m_bInputLocked);
+        QVERIFY(m_form->isInputLocked());
         QCOMPARE(m_form->getFocusWidgetOnFormActivate(), static_cast<QWidget *>(m_form->m_pCboDrvGrp1[0]));
     }
 
@@ -236,7 +236,7 @@ private slots:
         m_logic->setValueOf(2, true);
         m_form->m_pOutputsCtrl->SetFormIsActive(true);
         m_form->updateForm(0, 0, 0);
-        QVERIFY(!m_form->m_bInputLocked);
+        QVERIFY(!m_form->isInputLocked());
         m_logic->clearRecords();
 
         QWidget *pWidget = m_form->findChild<QWidget *>(qsWidget);
@@ -364,7 +364,7 @@ private slots:
             m_logic->refuseGet(2);
         m_form->m_pCboTestmode[2]->setFocus();
         m_form->updateForm(1, 0, 0);
-        QCOMPARE(m_form->m_bInputLocked, bLocked);
+        QCOMPARE(m_form->isInputLocked(), bLocked);
         for (KvGfwComboBox *pCbo : combos())
             QCOMPARE(pCbo->isNoInput(), bLocked);
         for (int t = 0; t < 4; ++t)
@@ -375,7 +375,7 @@ private slots:
                  static_cast<QWidget *>(bLocked ? m_form->m_pCboTestmode[2] : m_form->m_pCboDrvGrp1[0]));
         // the full redraw decides the same way
         m_form->updateForm(0, 0, 0);
-        QCOMPARE(m_form->m_bInputLocked, bLocked);
+        QCOMPARE(m_form->isInputLocked(), bLocked);
     }
 
     void enteringSetupModeScrolledToTheEndShowsTheFocusedRow()
@@ -386,13 +386,13 @@ private slots:
         m_dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_dialog.data()));
         m_logic->sendUpdateValue(2);
-        QVERIFY(m_form->m_bInputLocked);
+        QVERIFY(m_form->isInputLocked());
         QScrollBar *pBar = m_form->m_pScrollArea->verticalScrollBar();
         QVERIFY(pBar->maximum() > 0);
         pBar->setValue(pBar->maximum());
         m_logic->setValueOf(2, true);
         m_logic->sendUpdateValue(2);
-        QVERIFY(!m_form->m_bInputLocked);
+        QVERIFY(!m_form->isInputLocked());
 
         QWidget *pFocus = m_dialog->focusWidget();
         QCOMPARE(pFocus, static_cast<QWidget *>(m_form->m_pCboDrvGrp1[0]));
@@ -449,7 +449,7 @@ private slots:
         m_dialog->show();
         QVERIFY(QTest::qWaitForWindowActive(m_dialog.data()));
         m_form->updateForm(0, 0, 0);
-        QVERIFY(m_form->m_bInputLocked);
+        QVERIFY(m_form->isInputLocked());
         m_form->m_pCboFkt2[1]->setFocus();
         QScrollBar *pBar = scrollBar(0);
         QTest::keyClick(m_form->m_pCboFkt2[1], Qt::Key_PageDown);

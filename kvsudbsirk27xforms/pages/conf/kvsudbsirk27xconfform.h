@@ -154,10 +154,16 @@ public:
     KvSvgWidget *m_pLabelLED = nullptr;
     QWidget *m_pTCycBox = nullptr;
     QString m_qsDynaBicoFull;
-    bool m_bUpdating = false;
-    bool m_bInputLocked = true;
+
+    /// True while the inputs are locked (outside setup mode, diagnosis mode).
+    bool isInputLocked() const { return m_bInputLocked; }
 
 private:
+    // Tests set the guard to stand for the form's own widget writes.
+    friend struct KvSuDbSIRk27xConfFormTestAccess;
+    // Set while the form writes its own widgets, so that only the operator's edits reach the logic.
+    bool m_bUpdating = false;
+    bool m_bInputLocked = true;
     // The steps of initWidgetsPos.
     void buildDriveTableBand();
     void buildTimesBand();

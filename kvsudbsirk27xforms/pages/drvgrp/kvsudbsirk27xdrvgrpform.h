@@ -99,10 +99,14 @@ public:
     KvGfwLabel *m_pLblSigAuswahl = nullptr;
     KvGfwLabel *m_pLblInterface = nullptr;
     KvGfwLabel *m_pLblState = nullptr;
-    bool m_bUpdating = false;
-    bool m_bInputLocked = true;
+
+    /// True while the inputs are locked (outside setup mode, diagnosis mode).
+    bool isInputLocked() const { return m_bInputLocked; }
 
 private:
+    // Set while the form writes its own widgets, so that only the operator's edits reach the logic.
+    bool m_bUpdating = false;
+    bool m_bInputLocked = true;
     /// The title with the number of the current drive group in place of its "%1".
     QString titleText();
     /// The lock state as the logic and the diagnosis mode give it.

@@ -129,8 +129,6 @@ public:
     KvSvgTerminal *m_pTerminal[kTerminals] = {};
     KvSvgTerminalHaeder *m_pTerminalHaeder[kTerminals] = {};
     QSize m_lastShownSize = QSize(0, 0);
-    bool m_bUpdating = false;
-    bool m_bInputLocked = true;
 
     // Per-channel access (null for a channel the terminal lacks).
     KvGfwComboBox *combo(int nTerminal, int nChannel) const;
@@ -143,7 +141,13 @@ public:
     KvGfwLabel *openerLabel(int nTerminal, int nChannel) const;
     KvGfwLabel *fdiLabel(int nTerminal, int nChannel) const;
 
+    /// True while the inputs are locked (outside setup mode, diagnosis mode).
+    bool isInputLocked() const { return m_bInputLocked; }
+
 private:
+    // Set while the form writes its own widgets, so that only the operator's edits reach the logic.
+    bool m_bUpdating = false;
+    bool m_bInputLocked = true;
     // The steps of DrawTerminal, for terminal t on its picture.
     void drawClipStrip(int t, KvSvgWidget *pSvg, const QString &rqsClip);
     void placeNegationSigns(int t, KvSvgWidget *pSvg);

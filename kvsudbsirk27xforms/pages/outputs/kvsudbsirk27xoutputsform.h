@@ -143,10 +143,14 @@ public:
     KvSvgTerminal *m_pTerminal[kTerminalCount] = {};
     KvSvgTerminalHaeder *m_pTerminalHaeder[kTerminalCount] = {};
     QSize m_lastShownSize = QSize(0, 0);
-    bool m_bUpdating = false;
-    bool m_bInputLocked = true;
+
+    /// True while the inputs are locked (outside setup mode, diagnosis mode).
+    bool isInputLocked() const { return m_bInputLocked; }
 
 private:
+    // Set while the form writes its own widgets, so that only the operator's edits reach the logic.
+    bool m_bUpdating = false;
+    bool m_bInputLocked = true;
     /// Row and kind of a combo's object name: 3 drive group, 53 function, 40 test mode; -1 none.
     static int comboKindOfName(const QString &rqsName, int &rnRow, int &rnTerminal);
     /// The combos of the page: per terminal six drive groups, six functions, the test mode.
