@@ -14,6 +14,7 @@
 
 #include "pages/checksum/kvsudbsirk27xchecksumctrl.h"
 #include "pages/checksum/kvsudbsirk27xchecksumform.h"
+#include "base/kvsudbsirk27xformkinds.h"
 
 #include <QGridLayout>
 #include <QPointer>
@@ -38,6 +39,8 @@ QImage imageOf(const KvGfwLabel *pLabel)
 }
 
 } // namespace
+
+namespace Kinds = KvSuDbSIRk27xFormKinds;
 
 class TstChecksumForm : public QObject
 {
@@ -162,7 +165,7 @@ private slots:
         m_logic->setValueOf(nTarget, QStringLiteral("3054"));
         m_logic->setValueOf(nActual, QStringLiteral("4294967295"));
         m_logic->setValueOf(nStatus, QStringLiteral("0"));
-        m_form->updateForm(0, 0, 0);
+        m_form->updateForm(Kinds::kWholePage, 0, 0);
         QCOMPARE(label(qsTarget)->text(), QStringLiteral("BEEH"));
         QCOMPARE(label(qsActual)->text(), QStringLiteral("FFFFFFFFH"));
         QCOMPARE(imageOf(label(qsStatus)), m_form->m_pixError.toImage());
@@ -177,12 +180,12 @@ private slots:
         }
         // the status text alone decides: equal texts with "0" stay an error, different ones with "1" ok
         m_logic->setValueOf(nActual, QStringLiteral("3054"));
-        m_form->updateForm(0, 0, 0);
+        m_form->updateForm(Kinds::kWholePage, 0, 0);
         QCOMPARE(label(qsActual)->text(), QStringLiteral("BEEH"));
         QCOMPARE(imageOf(label(qsStatus)), m_form->m_pixError.toImage());
         m_logic->setValueOf(nActual, QStringLiteral("1"));
         m_logic->setValueOf(nStatus, QStringLiteral("1"));
-        m_form->updateForm(0, 0, 0);
+        m_form->updateForm(Kinds::kWholePage, 0, 0);
         QCOMPARE(imageOf(label(qsStatus)), m_form->m_pixOk.toImage());
         QVERIFY(m_logic->writes().isEmpty());
     }
@@ -206,7 +209,7 @@ private slots:
         QFETCH(QVariant, qvValue);
         QFETCH(QString, qsShown);
         m_logic->setValueOf(249, qvValue);
-        m_form->updateForm(0, 0, 0);
+        m_form->updateForm(Kinds::kWholePage, 0, 0);
         QCOMPARE(m_form->m_pLabel_SlFct_I->text(), qsShown);
     }
 
@@ -230,7 +233,7 @@ private slots:
             m_logic->setValueOf(254, qvStatus);
         else
             m_logic->clearValueOf(254);
-        m_form->updateForm(0, 0, 0);
+        m_form->updateForm(Kinds::kWholePage, 0, 0);
         QCOMPARE(imageOf(m_form->m_pLabel_MHardw_SI_V),
                  (bOk ? m_form->m_pixOk : m_form->m_pixError).toImage());
     }
@@ -239,7 +242,7 @@ private slots:
     {
         m_logic->refuseGet(248);
         m_logic->refuseGet(1);
-        m_form->updateForm(0, 0, 0);
+        m_form->updateForm(Kinds::kWholePage, 0, 0);
         QCOMPARE(m_form->m_pLabel_MHardw_S->text(), QStringLiteral("#"));
         QCOMPARE(m_form->m_pLabel_MHardw_I->text(), QStringLiteral("3C0F0H")); // 246000
         QCOMPARE(m_form->captionBarElementText(1), QStringLiteral("#"));
@@ -300,7 +303,7 @@ private slots:
         QFETCH(bool, bDiagnosis);
         m_logic->setValueOf(2, bSetup);
         m_form->setProperty("DiagnosisMode", bDiagnosis);
-        m_form->updateForm(1, 0, 0);
+        m_form->updateForm(Kinds::kInputLock, 0, 0);
         QCOMPARE(m_form->m_pLabel_SlHardw_S->text(), QStringLiteral("3D860H")); // 252000
         QCOMPARE(imageOf(m_form->m_pLabel_SlHardw_SI_V), m_form->m_pixOk.toImage());
         QVERIFY(m_logic->writes().isEmpty());
@@ -340,7 +343,7 @@ private slots:
     {
         TraceCapture trace(QStringLiteral("KvSuDbSIRk27xFormsUi"),
                            0x40000000UL | (1UL << 8) | (1UL << 16) | (1UL << 17));
-        m_form->updateForm(0, 0, 0);
+        m_form->updateForm(Kinds::kWholePage, 0, 0);
         QVERIFY2(!trace.linesWith(QStringLiteral(">KvSuDbSIRk27xChecksumForm::updateForm eValTyp=0")).isEmpty(),
                  qPrintable(trace.lines().join('\n')));
         QVERIFY(!trace.linesWith(QStringLiteral("<KvSuDbSIRk27xChecksumForm::updateForm")).isEmpty());
@@ -362,7 +365,7 @@ private slots:
         createForm();
         QVERIFY(m_form->m_pixOk.isNull());
         QVERIFY(m_form->m_pixError.isNull());
-        m_form->updateForm(0, 0, 0);
+        m_form->updateForm(Kinds::kWholePage, 0, 0);
         QVERIFY(m_form->m_pLabel_MFct_SI_V->pixmap(Qt::ReturnByValue).isNull());
         QCOMPARE(m_form->m_pLabel_MFct_SI_V->text(), QString());
         QCOMPARE(m_form->m_pLabel_MFct_S->text(), QStringLiteral("3C4D8H")); // 247000

@@ -16,6 +16,7 @@
 
 #include "pages/conf/kvsudbsirk27xconfctrl.h"
 #include "pages/conf/kvsudbsirk27xconfform.h"
+#include "pages/conf/kvsudbsirk27xconfkinds.h"
 
 #include <QFrame>
 #include <QLayout>
@@ -68,6 +69,8 @@ void scriptModule(ScriptedLogicBackend &b, bool bSetup)
 struct KvSuDbSIRk27xConfFormTestAccess {
     static void setUpdating(KvSuDbSIRk27xConfForm &rForm, bool bUpdating) { rForm.m_bUpdating = bUpdating; }
 };
+
+namespace Kinds = KvSuDbSIRk27xConfKinds;
 
 class TstConfForm : public QObject
 {
@@ -133,7 +136,7 @@ private slots:
 
     void fullRedrawShowsTheModule()
     {
-        m_form->updateForm(0, 0, 0);
+        m_form->updateForm(Kinds::kWholePage, 0, 0);
         QCOMPARE(m_form->captionBarElementText(1), QStringLiteral("Rk27x 1 (master)"));
         QCOMPARE(m_form->m_pcbDrvObj3->count(), kDrvObjEntries);
         QCOMPARE(m_form->m_pcbDrvObj3->currentIndex(), 3);
@@ -156,7 +159,7 @@ private slots:
 
     void refusedReadsShowPlaceholders()
     {
-        m_form->updateForm(0, 0, 0);
+        m_form->updateForm(Kinds::kWholePage, 0, 0);
         m_logic->refuseGet(10);
         m_logic->refuseGet(21);
         m_logic->setValueOf(22, 70);
@@ -164,7 +167,7 @@ private slots:
         m_logic->refuseGet(16);
         m_logic->refuseGet(1);
         m_logic->setValueOf(12, QStringLiteral("soon"));
-        m_form->updateForm(0, 0, 0);
+        m_form->updateForm(Kinds::kWholePage, 0, 0);
         QCOMPARE(m_form->m_pLEdDisTime->text(), QStringLiteral("#"));
         QCOMPARE(m_form->m_pLEdTCyc->text(), QStringLiteral("0.00"));
         QCOMPARE(m_form->m_pcbDrvObj0->count(), 1);
@@ -228,7 +231,7 @@ private slots:
         m_logic->setStoreWrites(true);
         m_logic->setEchoWrites(true);
         m_form->m_pConfCtrl->SetFormIsActive(true);
-        m_form->updateForm(0, 0, 0);
+        m_form->updateForm(Kinds::kWholePage, 0, 0);
         QVERIFY(!m_form->isInputLocked());
         m_logic->clearRecords();
 
@@ -287,7 +290,7 @@ private slots:
         m_form->setProperty("DiagnosisMode", bDiagnosis);
         m_logic->setValueOf(2, bSetup);
         m_form->m_pcbQuitAlarm->setFocus();
-        m_form->updateForm(1, 0, 0);
+        m_form->updateForm(Kinds::kInputLock, 0, 0);
         QCOMPARE(m_form->isInputLocked(), bLocked);
         for (KvGfwComboBox *pCbo : combos())
             QCOMPARE(pCbo->isNoInput(), bLocked);
@@ -329,7 +332,7 @@ private slots:
         m_logic->setStoreWrites(true);
         if (!bMasterHdl)
             m_logic->refuseGet(3);
-        m_form->updateForm(0, 0, 0);
+        m_form->updateForm(Kinds::kWholePage, 0, 0);
         m_logic->clearRecords();
         QList<KvSuMdCommonBicoInputParam> calls;
         KvSuMdCommon::setBicoEditHandler(
@@ -386,7 +389,7 @@ private slots:
         QFETCH(int, nWidth);
         QFETCH(bool, bUpdating);
         QFETCH(int, nExpect);
-        m_form->updateForm(0, 0, 0);
+        m_form->updateForm(Kinds::kWholePage, 0, 0);
         KvGfwComboBox foreign(nullptr, QStringLiteral("foreign"));
         foreign.addItems({QStringLiteral("A source text far wider than its box"), QStringLiteral("Another long entry")});
         KvGfwComboBox *pCbo = bForeign ? &foreign : m_form->m_pcbQuitAlarm;
@@ -449,7 +452,7 @@ private slots:
         showInSetupMode();
         const QString qsLong = QString(200, QLatin1Char('7'));
         m_logic->setValueOf(17, qsLong);
-        m_form->updateForm(17, 0, 0);
+        m_form->updateForm(Kinds::kDynaBico, 0, 0);
         QCOMPARE(m_form->m_qsDynaBicoFull, qsLong);
         QCOMPARE(m_form->m_pLEdDyna->text(), qsLong);
         QVERIFY(m_form->toolTipText(m_form->m_pLEdDyna).startsWith(qsLong + QLatin1String("\np10007\n")));
@@ -458,7 +461,7 @@ private slots:
         QCOMPARE(m_form->m_pLEdDyna->text(), qsLong);
 
         m_logic->setValueOf(17, QStringLiteral("722"));
-        m_form->updateForm(17, 0, 0);
+        m_form->updateForm(Kinds::kDynaBico, 0, 0);
         QVERIFY(m_form->m_qsDynaBicoFull.isEmpty());
     }
 
@@ -590,7 +593,7 @@ private:
         m_logic->setValueOf(2, true);
         m_dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_dialog.data()));
-        m_form->updateForm(0, 0, 0);
+        m_form->updateForm(Kinds::kWholePage, 0, 0);
         QVERIFY(!m_form->isInputLocked());
         QCoreApplication::processEvents();
     }

@@ -15,6 +15,7 @@
 
 #include "pages/drvgrp/kvsudbsirk27xdrvgrpctrl.h"
 #include "pages/drvgrp/kvsudbsirk27xdrvgrpform.h"
+#include "pages/drvgrp/kvsudbsirk27xdrvgrpkinds.h"
 
 namespace {
 
@@ -37,6 +38,8 @@ void scriptModule(ScriptedLogicBackend &b, bool bSetup)
 }
 
 } // namespace
+
+namespace Kinds = KvSuDbSIRk27xDrvgrpKinds;
 
 class TstDrvgrpForm : public QObject
 {
@@ -138,7 +141,7 @@ private slots:
 
     void missingDataShowsPlaceholders()
     {
-        m_form->updateForm(0, 0, 0);
+        m_form->updateForm(Kinds::kWholePage, 0, 0);
         m_logic->refuseGet(216);     // list of STO
         m_logic->setValueOf(218, QStringList());  // empty list of SS1
         m_logic->setValueOf(221, 11);  // index beyond the list of SS2
@@ -148,7 +151,7 @@ private slots:
         m_logic->refuseGet(1);
         m_logic->refuseGet(6);
         m_logic->setValueOf(240, false);
-        m_form->updateForm(0, 0, 0);
+        m_form->updateForm(Kinds::kWholePage, 0, 0);
         for (int f : {0, 1, 5}) {
             QCOMPARE(m_form->m_pCboSelFdi[f]->count(), 1);
             QCOMPARE(m_form->m_pCboSelFdi[f]->currentText(), QStringLiteral("#"));
@@ -186,14 +189,14 @@ private slots:
         m_logic->setStoreWrites(true);
         m_logic->setEchoWrites(true);
         m_ctrl->SetFormIsActive(true);
-        m_form->updateForm(0, 0, 0);
+        m_form->updateForm(Kinds::kWholePage, 0, 0);
         QVERIFY(!m_form->isInputLocked());
         // start from the other state of the box, so that the edit is a change
         if (qsWidget.startsWith(QLatin1String("m_pChkSelSignal"))) {
             auto *pChk = m_form->findChild<KvGfwCheckBox *>(qsWidget);
             QVERIFY(pChk);
             m_logic->setValueOf(nNumber, nInput == 0);
-            m_form->updateForm(0, 0, 0);
+            m_form->updateForm(Kinds::kWholePage, 0, 0);
             m_logic->clearRecords();
             QTest::mouseClick(pChk, Qt::LeftButton, Qt::NoModifier, pChk->rect().center());
             QCOMPARE(pChk->isChecked(), nInput == 1);
@@ -211,17 +214,17 @@ private slots:
         m_logic->setValueOf(2, true);
         m_logic->refuseAllSets();
         m_ctrl->SetFormIsActive(true);
-        m_form->updateForm(0, 0, 0);
+        m_form->updateForm(Kinds::kWholePage, 0, 0);
         m_form->m_pCboSelFdi[2]->setCurrentIndex(5);
         QCOMPARE(m_logic->writesTo(219), QStringList{"5"});
         // the logic announces the old value again
         m_logic->sendUpdateValue(219);
         QCOMPARE(m_form->m_pCboSelFdi[2]->currentIndex(), 2);
         QString qsValue = QStringLiteral("1");
-        m_form->setData(54, qsValue, 1, 2);
+        m_form->setData(Kinds::kSelSignal, qsValue, 1, 2);
         QCOMPARE(qsValue, QStringLiteral("#"));
         qsValue = QStringLiteral("1");
-        m_form->setData(58, qsValue, 0, 0);
+        m_form->setData(Kinds::kDrvGrpNumber, qsValue, 0, 0);
         QCOMPARE(qsValue, QStringLiteral("#"));
     }
 
@@ -254,30 +257,30 @@ private slots:
         QCOMPARE(m_dialog->focusWidget(),
                  static_cast<QWidget *>(bLocked ? m_form->m_pCboSelFdi[6] : m_form->m_pCboSelFdi[0]));
         // the lock kind alone gives the same state
-        m_form->updateForm(1, 0, 0);
+        m_form->updateForm(Kinds::kInputLock, 0, 0);
         QCOMPARE(m_form->isInputLocked(), bLocked);
     }
 
     void partialRedrawsAddressOneWidget()
     {
-        m_form->updateForm(0, 0, 0);
+        m_form->updateForm(Kinds::kWholePage, 0, 0);
         m_logic->setValueOf(233, 7);
         m_logic->setValueOf(243, false);
         m_logic->setValueOf(6, 3);
-        m_form->updateForm(52, 0, 9);
+        m_form->updateForm(Kinds::kFdiChoice, 0, 9);
         QCOMPARE(m_form->m_pCboSelFdi[9]->currentIndex(), 7);
-        m_form->updateForm(54, 1, 6);
+        m_form->updateForm(Kinds::kSelSignal, 1, 6);
         QVERIFY(!m_form->m_pChkSelSignal[6]->isChecked());
-        m_form->updateForm(58, 0, 0);
+        m_form->updateForm(Kinds::kDrvGrpNumber, 0, 0);
         QCOMPARE(m_form->captionBarElementText(0), QStringLiteral("Rk27x: drive group 3"));
         // rows outside the tables and the wrong table read nothing
         m_logic->clearRecords();
-        m_form->updateForm(52, 0, 11);
-        m_form->updateForm(52, 0, -1);
-        m_form->updateForm(52, 1, 3);
-        m_form->updateForm(54, 1, 8);
-        m_form->updateForm(54, 0, 2);
-        m_form->updateForm(57, 0, 0);
+        m_form->updateForm(Kinds::kFdiChoice, 0, 11);
+        m_form->updateForm(Kinds::kFdiChoice, 0, -1);
+        m_form->updateForm(Kinds::kFdiChoice, 1, 3);
+        m_form->updateForm(Kinds::kSelSignal, 1, 8);
+        m_form->updateForm(Kinds::kSelSignal, 0, 2);
+        m_form->updateForm(Kinds::kChkToolTip, 0, 0);
         QVERIFY(m_logic->reads().isEmpty());
     }
 
@@ -351,7 +354,7 @@ private slots:
         m_logic->setValueOf(215, 1);
         m_dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_dialog.data()));
-        m_form->updateForm(0, 0, 0);
+        m_form->updateForm(Kinds::kWholePage, 0, 0);
         KvGfwComboBox *pNarrow = m_form->m_pCboSelFdi[0];
         KvGfwComboBox *pWide = m_form->m_pCboSelFdi[1];
         QCOMPARE(m_form->toolTipText(pNarrow), qsLong);
@@ -423,7 +426,7 @@ private:
         m_logic->setValueOf(2, true);
         m_dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_dialog.data()));
-        m_form->updateForm(0, 0, 0);
+        m_form->updateForm(Kinds::kWholePage, 0, 0);
         QVERIFY(!m_form->isInputLocked());
         QCoreApplication::processEvents();
     }

@@ -20,6 +20,7 @@
 
 #include "pages/inputs/kvsudbsirk27xinputsctrl.h"
 #include "pages/inputs/kvsudbsirk27xinputsform.h"
+#include "pages/inputs/kvsudbsirk27xinputskinds.h"
 
 #include <QScrollBar>
 
@@ -60,6 +61,8 @@ QString ledPath(int nState)
 }
 
 } // namespace
+
+namespace Kinds = KvSuDbSIRk27xInputsKinds;
 
 class TstInputsForm : public QObject
 {
@@ -202,7 +205,7 @@ private slots:
         QFETCH(int, nFdi);
         const int t = kTerminalOf[nFdi];
         const int k = kChannelOf[nFdi];
-        m_form->updateForm(0, 0, 0);
+        m_form->updateForm(Kinds::kWholePage, 0, 0);
         QCOMPARE(m_form->captionBarElementText(1), QStringLiteral("Rk27x 1 (master)"));
         KvGfwComboBox *pCbo = m_form->combo(t, k);
         QCOMPARE(pCbo->count(), 3);
@@ -217,7 +220,7 @@ private slots:
 
     void refusedReadsShowPlaceholders()
     {
-        m_form->updateForm(0, 0, 0);
+        m_form->updateForm(Kinds::kWholePage, 0, 0);
         // F-DI 3: channel 1 of X522
         m_logic->refuseGet(56); // mode index
         m_logic->refuseGet(58); // negation sign
@@ -225,7 +228,7 @@ private slots:
         m_logic->refuseGet(90); // LED
         m_logic->setValueOf(63, QStringList()); // empty mode list of F-DI 5
         m_logic->refuseGet(1);
-        m_form->updateForm(0, 0, 0);
+        m_form->updateForm(Kinds::kWholePage, 0, 0);
         QCOMPARE(m_form->m_pCboFDi1[1]->count(), 1);
         QCOMPARE(m_form->m_pCboFDi1[1]->currentText(), QStringLiteral("#"));
         QCOMPARE(m_form->m_pCboFDi0[2]->currentText(), QStringLiteral("#"));
@@ -297,20 +300,20 @@ private slots:
     {
         // kind 19 on X522 is the test flag of F-DI 3
         m_logic->setValueOf(80, true);
-        m_form->updateForm(19, 1, 0);
+        m_form->updateForm(Kinds::kTestFlag + 1, 1, 0);
         QVERIFY(m_form->m_pChkFDi1[1]->isChecked());
         QVERIFY(!m_form->m_pChkFDi0[1]->isChecked());
         QVERIFY(!m_form->m_pChkFDi1[3]->isChecked());
         m_logic->setValueOf(80, false);
-        m_form->updateForm(19, 1, 0);
+        m_form->updateForm(Kinds::kTestFlag + 1, 1, 0);
         QVERIFY(!m_form->m_pChkFDi1[1]->isChecked());
         // kind 32 on X532: the mode list of F-DI 9; on X531 there is no third channel
-        m_form->updateForm(32, 3, 0);
+        m_form->updateForm(Kinds::kMode + 2, 3, 0);
         QCOMPARE(m_form->m_pCboFDi2[3]->itemText(2), modesOf(9).at(2));
         m_logic->clearRecords();
-        m_form->updateForm(32, 2, 0);
-        m_form->updateForm(26, 0, 0);
-        m_form->updateForm(29, 2, 0);
+        m_form->updateForm(Kinds::kMode + 2, 2, 0);
+        m_form->updateForm(Kinds::kLed + 2, 0, 0);
+        m_form->updateForm(Kinds::kNegSign + 2, 2, 0);
         QVERIFY(m_logic->reads().isEmpty());
     }
 
@@ -343,7 +346,7 @@ private slots:
         m_logic->setStoreWrites(true);
         m_logic->setEchoWrites(true);
         m_form->m_pCtrl->SetFormIsActive(true);
-        m_form->updateForm(0, 0, 0);
+        m_form->updateForm(Kinds::kWholePage, 0, 0);
         QVERIFY(!m_form->isInputLocked());
         m_logic->clearRecords();
 
@@ -367,13 +370,13 @@ private slots:
     void refusedWriteKeepsTheOperatorsChoice()
     {
         m_logic->setValueOf(2, true);
-        m_form->updateForm(0, 0, 0);
+        m_form->updateForm(Kinds::kWholePage, 0, 0);
         m_logic->refuseAllSets();
         m_form->m_pCboFDi1[3]->setCurrentIndex(2);
         QCOMPARE(m_logic->writesTo(71), QStringList{});
         QCOMPARE(m_form->m_pCboFDi1[3]->currentIndex(), 2);
         QString qsValue = QStringLiteral("1");
-        m_form->setData(19, qsValue, 3, 1);
+        m_form->setData(Kinds::kTestFlag + 1, qsValue, 3, 1);
         QCOMPARE(qsValue, QStringLiteral("#"));
     }
 
@@ -381,26 +384,26 @@ private slots:
     {
         // kind 30 names channel 0: an index of 1 would write F-DI 1's mode from channel 0's widget
         QString qsValue = QStringLiteral("1");
-        m_form->setData(30, qsValue, 0, 1);
+        m_form->setData(Kinds::kMode, qsValue, 0, 1);
         QCOMPARE(qsValue, QStringLiteral("#"));
         qsValue = QStringLiteral("1");
-        m_form->setData(20, qsValue, 0, 2);
+        m_form->setData(Kinds::kTestFlag + 2, qsValue, 0, 2);
         QCOMPARE(qsValue, QStringLiteral("#"));
         // a terminal of 65536 would become X521 when narrowed to 16 bits
         qsValue = QStringLiteral("1");
-        m_form->setData(18, qsValue, 65536, 0);
+        m_form->setData(Kinds::kTestFlag, qsValue, 65536, 0);
         QCOMPARE(qsValue, QStringLiteral("#"));
         qsValue = QStringLiteral("2");
-        m_form->setData(30, qsValue, 65536, 0);
+        m_form->setData(Kinds::kMode, qsValue, 65536, 0);
         QCOMPARE(qsValue, QStringLiteral("#"));
         QVERIFY(m_logic->writes().isEmpty());
         m_logic->setValueOf(77, true);
         QString qsRead;
-        m_form->getData(18, qsRead, 65536, 0);
+        m_form->getData(Kinds::kTestFlag, qsRead, 65536, 0);
         QCOMPARE(qsRead, QStringLiteral("#"));
         QStringList qslList;
         int nIndex = 5;
-        m_form->getData(30, qslList, nIndex, 65536, 0);
+        m_form->getData(Kinds::kMode, qslList, nIndex, 65536, 0);
         QCOMPARE(qslList, QStringList{QStringLiteral("#")});
         QCOMPARE(nIndex, 0);
         QVERIFY(m_logic->reads().isEmpty());
@@ -607,7 +610,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(m_dialog.data()));
         m_logic->setValueOf(69, QStringList{QStringLiteral("NC"), QStringLiteral("NC/NO two-channel, with test")});
         m_logic->setValueOf(68, 1);
-        m_form->updateForm(0, 0, 0);
+        m_form->updateForm(Kinds::kWholePage, 0, 0);
         KvGfwComboBox *pCbo = m_form->m_pCboFDi0[3];
         QCOMPARE(m_form->toolTipText(pCbo), QStringLiteral("NC/NO two-channel, with test"));
         m_form->slotGotFocus(pCbo);
@@ -655,7 +658,7 @@ private slots:
         m_dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_dialog.data()));
         m_logic->setValueOf(2, true);
-        m_form->updateForm(0, 0, 0);
+        m_form->updateForm(Kinds::kWholePage, 0, 0);
         for (int t = 0; t < 4; ++t) {
             KvSvgWidget *pSvg = m_form->m_pSvgTerminal[t];
             for (int k = 0; k < (t % 2 ? 3 : 2); ++k) {

@@ -19,6 +19,7 @@
 
 #include "pages/outputs/kvsudbsirk27xoutputsctrl.h"
 #include "pages/outputs/kvsudbsirk27xoutputsform.h"
+#include "pages/outputs/kvsudbsirk27xoutputskinds.h"
 
 #include <QScrollBar>
 
@@ -56,6 +57,8 @@ void scriptModule(ScriptedLogicBackend &b, bool bSetup)
 }
 
 } // namespace
+
+namespace Kinds = KvSuDbSIRk27xOutputsKinds;
 
 class TstOutputsForm : public QObject
 {
@@ -126,7 +129,7 @@ private slots:
 
     void fullRedrawShowsTheModule()
     {
-        m_form->updateForm(0, 0, 0);
+        m_form->updateForm(Kinds::kWholePage, 0, 0);
         QCOMPARE(m_form->captionBarElementText(1), QStringLiteral("Rk27x.1 Master"));
         // X525 row 2: drive-group number 3 is list position 4; function 2
         QCOMPARE(m_form->m_pCboDrvGrp3[1]->count(), kDrvGrpChoices.size());
@@ -235,7 +238,7 @@ private slots:
         // the logic announces each write, so the page redraws while the edit runs
         m_logic->setValueOf(2, true);
         m_form->m_pOutputsCtrl->SetFormIsActive(true);
-        m_form->updateForm(0, 0, 0);
+        m_form->updateForm(Kinds::kWholePage, 0, 0);
         QVERIFY(!m_form->isInputLocked());
         m_logic->clearRecords();
 
@@ -258,7 +261,7 @@ private slots:
     void refusedWriteKeepsTheOperatorsChoice()
     {
         m_logic->setValueOf(2, true);
-        m_form->updateForm(0, 0, 0);
+        m_form->updateForm(Kinds::kWholePage, 0, 0);
         m_logic->refuseAllSets();
         m_form->m_pCboFkt2[2]->setCurrentIndex(3);
         QCOMPARE(m_form->m_pCboFkt2[2]->currentIndex(), 3);
@@ -288,9 +291,9 @@ private slots:
         QVERIFY(m_logic->writes().isEmpty());
         if (nKind == 41) {
             QString qsShown = QStringLiteral("x");
-            m_form->getData(41, qsShown, nTerminal, 0);
+            m_form->getData(Kinds::kTestState, qsShown, nTerminal, 0);
             QCOMPARE(qsShown, QStringLiteral("#"));
-            m_form->getData(47, qsShown, nTerminal, 0);
+            m_form->getData(Kinds::kLedFdo, qsShown, nTerminal, 0);
             QCOMPARE(qsShown, QStringLiteral("#"));
         } else {
             QStringList list;
@@ -305,18 +308,18 @@ private slots:
     void latencyTimeIsKeptButNotWritten()
     {
         m_logic->setValueOf(2, true);
-        m_form->updateForm(0, 0, 0);
+        m_form->updateForm(Kinds::kWholePage, 0, 0);
         m_form->m_pEdiLatencyTime->setText(QStringLiteral("12.5"));
         QTest::keyClick(m_form->m_pEdiLatencyTime, Qt::Key_Return);
         QVERIFY(m_logic->writes().isEmpty());
         QCOMPARE(m_form->m_pEdiLatencyTime->text(), QStringLiteral("12.5"));
-        m_form->updateForm(0, 0, 0);
+        m_form->updateForm(Kinds::kWholePage, 0, 0);
         QCOMPARE(m_form->m_pEdiLatencyTime->text(), QStringLiteral("2.50"));
     }
 
     void refusedReadsShowPlaceholders()
     {
-        m_form->updateForm(0, 0, 0);
+        m_form->updateForm(Kinds::kWholePage, 0, 0);
         m_logic->refuseGet(100);                               // drive groups of X523 row 0
         m_logic->setValueOf(rowValue(0, 1), 6);                // position 7 on a list of 5
         m_logic->setValueOf(rowValue(0, 1) + 1, QStringList{"a", "b", "c"});
@@ -325,7 +328,7 @@ private slots:
         m_logic->refuseGet(97);
         m_logic->refuseGet(98);
         m_logic->refuseGet(1);
-        m_form->updateForm(0, 0, 0);
+        m_form->updateForm(Kinds::kWholePage, 0, 0);
         QCOMPARE(m_form->m_pCboDrvGrp1[0]->count(), 1);
         QCOMPARE(m_form->m_pCboDrvGrp1[0]->currentText(), QStringLiteral("#"));
         QCOMPARE(m_form->m_pCboDrvGrp2[0]->count(), 3);
@@ -363,7 +366,7 @@ private slots:
         if (bRefused)
             m_logic->refuseGet(2);
         m_form->m_pCboTestmode[2]->setFocus();
-        m_form->updateForm(1, 0, 0);
+        m_form->updateForm(Kinds::kInputLock, 0, 0);
         QCOMPARE(m_form->isInputLocked(), bLocked);
         for (KvGfwComboBox *pCbo : combos())
             QCOMPARE(pCbo->isNoInput(), bLocked);
@@ -374,7 +377,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(),
                  static_cast<QWidget *>(bLocked ? m_form->m_pCboTestmode[2] : m_form->m_pCboDrvGrp1[0]));
         // the full redraw decides the same way
-        m_form->updateForm(0, 0, 0);
+        m_form->updateForm(Kinds::kWholePage, 0, 0);
         QCOMPARE(m_form->isInputLocked(), bLocked);
     }
 
@@ -438,7 +441,7 @@ private slots:
 
         // an unlocked page leaves the keys to its widgets
         m_logic->setValueOf(2, true);
-        m_form->updateForm(1, 0, 0);
+        m_form->updateForm(Kinds::kInputLock, 0, 0);
         pBar = scrollBar(nFrom);
         QTest::keyClick(m_form, Qt::Key(nKey), Qt::KeyboardModifiers(nModifiers));
         QCOMPARE(pBar->value(), nFrom);
@@ -448,7 +451,7 @@ private slots:
     {
         m_dialog->show();
         QVERIFY(QTest::qWaitForWindowActive(m_dialog.data()));
-        m_form->updateForm(0, 0, 0);
+        m_form->updateForm(Kinds::kWholePage, 0, 0);
         QVERIFY(m_form->isInputLocked());
         m_form->m_pCboFkt2[1]->setFocus();
         QScrollBar *pBar = scrollBar(0);
@@ -459,7 +462,7 @@ private slots:
         QCOMPARE(m_form->m_pCboFkt2[1]->currentIndex(), 1);
         // unlocked, the combo takes the key
         m_logic->setValueOf(2, true);
-        m_form->updateForm(1, 0, 0);
+        m_form->updateForm(Kinds::kInputLock, 0, 0);
         pBar = scrollBar(0);
         QTest::keyClick(m_form->m_pCboFkt2[1], Qt::Key_PageDown);
         QCOMPARE(pBar->value(), 0);
@@ -573,7 +576,7 @@ private slots:
 
     void narrowComboShowsItsTextAsTooltip()
     {
-        m_form->updateForm(0, 0, 0);
+        m_form->updateForm(Kinds::kWholePage, 0, 0);
         KvGfwComboBox *pCbo = m_form->m_pCboDrvGrp2[0];
         pCbo->resize(40, pCbo->height());
         QRect rect;
@@ -601,7 +604,7 @@ private slots:
         m_logic->setValueOf(2, true);
         // texts from the logic are data in the trace too
         m_logic->setValueOf(rowValue(1, 2) + 3, QStringList{"---", "%s%n%s", "x"});
-        m_form->updateForm(53, 1, 2);
+        m_form->updateForm(Kinds::kFkt, 1, 2);
         m_form->m_pCboFkt3[1]->setCurrentIndex(0);
         m_form->slotCboIdxHighlighted(1, m_form->m_pCboFkt3[1]);
         const QString all = trace.lines().join('\n');

@@ -18,8 +18,11 @@
 
 #include "pages/outputs/kvsudbsirk27xoutputsctrl.h"
 #include "pages/outputs/kvsudbsirk27xoutputsform.h"
+#include "pages/outputs/kvsudbsirk27xoutputskinds.h"
 
 #include <QScrollBar>
+
+namespace Kinds = KvSuDbSIRk27xOutputsKinds;
 
 class TstOutputsLayout : public QObject
 {
@@ -197,9 +200,9 @@ private slots:
         m_form->initializeForm();
         QVERIFY(!m_form->m_pCboDrvGrp1[1]);
         QVERIFY(m_form->m_pCboDrvGrp1[2]);
-        m_form->updateForm(0, 0, 0);
-        m_form->updateForm(3, 1, 0);
-        m_form->updateForm(47, 1, 0);
+        m_form->updateForm(Kinds::kWholePage, 0, 0);
+        m_form->updateForm(Kinds::kDrvGrp, 1, 0);
+        m_form->updateForm(Kinds::kLedFdo, 1, 0);
         m_form->formObjectsState(false);
         m_form->slotGotFocus(m_form->m_pCboFkt1[0]);
         QCOMPARE(m_form->m_pCboDrvGrp1[2]->itemText(0), QStringLiteral("#"));
