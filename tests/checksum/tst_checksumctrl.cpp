@@ -82,7 +82,7 @@ private slots:
 
     void withoutALogicInstanceReadsAreRefusedAndLeaveTheirOut()
     {
-        m_logic->setValueOf(247, QStringLiteral("3054"));
+        m_logic->setValueOf(eChkValMasterFktTarget, QStringLiteral("3054"));
         {
             // destroying any controller ends the shared instance
             KvSuDbSIRk27xChecksumCtrl other;
@@ -116,8 +116,8 @@ private slots:
         m_dialog->activateScreen(QStringLiteral("Screen"));
         screen->showMenu(QStringLiteral("Menu"));
         // setup mode with one module: a softkey refresh would enable "OK"
-        m_logic->setValueOf(2, true);
-        m_logic->setValueOf(5, 1);
+        m_logic->setValueOf(eValSetupMode, true);
+        m_logic->setValueOf(eValNumTmModule, 1);
         m_ctrl->SetFormIsActive(true);
         m_form->redraws.clear();
 
@@ -174,7 +174,7 @@ private slots:
     void traceLinesCarryTheClassBit()
     {
         TraceCapture trace(QStringLiteral("KvSuDbSIRk27xFormsUi"), 0x40000000UL | (1UL << 8) | (1UL << 17));
-        m_logic->setValueOf(248, QStringLiteral("77"));
+        m_logic->setValueOf(eChkValMasterHwTarget, QStringLiteral("77"));
         QString qsValue;
         m_ctrl->GetMasterHwTarget(qsValue);
         QVERIFY2(!trace.linesWith(QStringLiteral(">KvSuDbSIRk27xChecksumCtrl::GetMasterHwTarget")).isEmpty(),

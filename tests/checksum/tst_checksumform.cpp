@@ -208,7 +208,7 @@ private slots:
     {
         QFETCH(QVariant, qvValue);
         QFETCH(QString, qsShown);
-        m_logic->setValueOf(249, qvValue);
+        m_logic->setValueOf(eChkValSlaveFktActual, qvValue);
         m_form->updateForm(Kinds::kWholePage, 0, 0);
         QCOMPARE(m_form->m_pLabel_SlFct_I->text(), qsShown);
     }
@@ -230,9 +230,9 @@ private slots:
         QFETCH(QVariant, qvStatus);
         QFETCH(bool, bOk);
         if (qvStatus.isValid())
-            m_logic->setValueOf(254, qvStatus);
+            m_logic->setValueOf(eChkValMasterHwStatus, qvStatus);
         else
-            m_logic->clearValueOf(254);
+            m_logic->clearValueOf(eChkValMasterHwStatus);
         m_form->updateForm(Kinds::kWholePage, 0, 0);
         QCOMPARE(imageOf(m_form->m_pLabel_MHardw_SI_V),
                  (bOk ? m_form->m_pixOk : m_form->m_pixError).toImage());
@@ -240,8 +240,8 @@ private slots:
 
     void unreadableValuesShowThePlaceholder()
     {
-        m_logic->refuseGet(248);
-        m_logic->refuseGet(1);
+        m_logic->refuseGet(eChkValMasterHwTarget);
+        m_logic->refuseGet(eValHeaderText);
         m_form->updateForm(Kinds::kWholePage, 0, 0);
         QCOMPARE(m_form->m_pLabel_MHardw_S->text(), QStringLiteral("#"));
         QCOMPARE(m_form->m_pLabel_MHardw_I->text(), QStringLiteral("3C0F0H")); // 246000
@@ -250,7 +250,7 @@ private slots:
 
     void showingRedrawsAndLoadsHidingStopsListening()
     {
-        m_logic->setValueOf(245, QStringLiteral("3054"));
+        m_logic->setValueOf(eChkValMasterFktActual, QStringLiteral("3054"));
         m_dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_dialog.data()));
         QCOMPARE(m_logic->commands(), QVector<int>{25});
@@ -262,13 +262,13 @@ private slots:
         QCOMPARE(m_form->captionBarElementText(1), QStringLiteral("Rk27x 1 (master)"));
 
         // a number of another page redraws the checksums too
-        m_logic->setValueOf(245, QStringLiteral("255"));
-        m_logic->sendUpdateValue(10);
+        m_logic->setValueOf(eChkValMasterFktActual, QStringLiteral("255"));
+        m_logic->sendUpdateValue(eConfValDisTime);
         QCOMPARE(m_form->m_pLabel_MFct_I->text(), QStringLiteral("FFH"));
 
         m_form->hide();
-        m_logic->setValueOf(245, QStringLiteral("16"));
-        m_logic->sendUpdateValue(245);
+        m_logic->setValueOf(eChkValMasterFktActual, QStringLiteral("16"));
+        m_logic->sendUpdateValue(eChkValMasterFktActual);
         QCOMPARE(m_form->m_pLabel_MFct_I->text(), QStringLiteral("FFH"));
         QVERIFY(m_logic->writes().isEmpty());
     }
@@ -301,7 +301,7 @@ private slots:
     {
         QFETCH(bool, bSetup);
         QFETCH(bool, bDiagnosis);
-        m_logic->setValueOf(2, bSetup);
+        m_logic->setValueOf(eValSetupMode, bSetup);
         m_form->setProperty("DiagnosisMode", bDiagnosis);
         m_form->updateForm(Kinds::kInputLock, 0, 0);
         QCOMPARE(m_form->m_pLabel_SlHardw_S->text(), QStringLiteral("3D860H")); // 252000
@@ -313,7 +313,7 @@ private slots:
     {
         m_form->m_pCtrl->SetFormIsActive(true);
         m_logic->clearRecords();
-        m_logic->setValueOf(247, QStringLiteral("17"));
+        m_logic->setValueOf(eChkValMasterFktTarget, QStringLiteral("17"));
         bool bHandled = false;
         m_form->onFunction(QStringLiteral("NextRk27x"), QString(), bHandled);
         QCOMPARE(m_logic->commands(), QVector<int>{1});

@@ -79,7 +79,7 @@ private slots:
         // every index value is there; no list value is
         for (int n : {14, 18, 20, 22, 24, 26, 28, 30, 32, 34, 36, 38, 40, 42})
             m_logic->setValueOf(n, 1);
-        m_logic->setValueOf(33, QStringList{"row 0 list"});
+        m_logic->setValueOf(eConfValDriveGroupNoList, QStringList{"row 0 list"});
         QStringList list = {"old"};
         short nIdx = 7;
         QCOMPARE(callList(op, list, nIdx, short(nRow)), 0L);
@@ -134,8 +134,8 @@ private slots:
 
     void textReadsFillTheirOutEvenWhenRefused()
     {
-        m_logic->setValueOf(10, QStringLiteral("12.5"));
-        m_logic->setValueOf(16, 5);
+        m_logic->setValueOf(eConfValDisTime, QStringLiteral("12.5"));
+        m_logic->setValueOf(eConfValDynaLedState, 5);
         QString qsText;
         QCOMPARE(m_ctrl->GetDisTime(qsText), 1L);
         QCOMPARE(qsText, QStringLiteral("12.5"));
@@ -170,8 +170,8 @@ private slots:
         m_dialog->addScreen(screen);
         m_dialog->activateScreen(QStringLiteral("Screen"));
         screen->showMenu(QStringLiteral("Menu"));
-        m_logic->setValueOf(2, true);
-        m_logic->setValueOf(5, 1);
+        m_logic->setValueOf(eValSetupMode, true);
+        m_logic->setValueOf(eValNumTmModule, 1);
         m_ctrl->SetFormIsActive(true);
         m_form->redraws.clear();
 
@@ -209,8 +209,8 @@ private slots:
     void listTraceLinesCarryTheirValues()
     {
         TraceCapture trace(QStringLiteral("KvSuDbSIRk27xFormsUi"), 0x40000000UL | (1UL << 2) | (1UL << 17));
-        m_logic->setValueOf(43, QStringList{"x", "y"});
-        m_logic->setValueOf(42, 1);
+        m_logic->setValueOf(eConfValDriveGroupNo5List, QStringList{"x", "y"});
+        m_logic->setValueOf(eConfValDriveGroupNo5, 1);
         QStringList list;
         short nIdx = 0;
         m_ctrl->GetDriveGroupCboList(list, nIdx, 5);

@@ -130,7 +130,7 @@ private slots:
         m_dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_dialog.data()));
         QCOMPARE(m_logic->commands(), QVector<int>{21});
-        m_logic->sendUpdateValue(10);
+        m_logic->sendUpdateValue(eConfValDisTime);
         QCOMPARE(m_form->m_pLEdDisTime->text(), QStringLiteral("12.50"));
     }
 
@@ -160,13 +160,13 @@ private slots:
     void refusedReadsShowPlaceholders()
     {
         m_form->updateForm(Kinds::kWholePage, 0, 0);
-        m_logic->refuseGet(10);
-        m_logic->refuseGet(21);
-        m_logic->setValueOf(22, 70);
-        m_logic->refuseGet(46);
-        m_logic->refuseGet(16);
-        m_logic->refuseGet(1);
-        m_logic->setValueOf(12, QStringLiteral("soon"));
+        m_logic->refuseGet(eConfValDisTime);
+        m_logic->refuseGet(eConfValDriveObjNoList);
+        m_logic->setValueOf(eConfValDriveObjNo1, 70);
+        m_logic->refuseGet(eConfValAutoTestStop);
+        m_logic->refuseGet(eConfValDynaLedState);
+        m_logic->refuseGet(eValHeaderText);
+        m_logic->setValueOf(eConfValTestDynaTime, QStringLiteral("soon"));
         m_form->updateForm(Kinds::kWholePage, 0, 0);
         QCOMPARE(m_form->m_pLEdDisTime->text(), QStringLiteral("#"));
         QCOMPARE(m_form->m_pLEdTCyc->text(), QStringLiteral("0.00"));
@@ -196,8 +196,8 @@ private slots:
         QFETCH(QString, qsImage);
         m_form->m_pConfCtrl->SetFormIsActive(true);
         m_form->m_pLabelLED->load(QStringLiteral(":/svg/images/grey_1.svg"));
-        m_logic->setValueOf(16, nState);
-        m_logic->sendUpdateValue(16);
+        m_logic->setValueOf(eConfValDynaLedState, nState);
+        m_logic->sendUpdateValue(eConfValDynaLedState);
         QCOMPARE(m_form->m_pLabelLED->path(), qsImage);
         // the LED alone was redrawn
         QCOMPARE(m_form->m_pcbDrvObj0->itemText(0), QStringLiteral("#"));
@@ -227,7 +227,7 @@ private slots:
         QFETCH(int, nNumber);
         QFETCH(QString, qsText);
         // the logic stores and announces each write, so the page redraws while the edit runs
-        m_logic->setValueOf(2, true);
+        m_logic->setValueOf(eValSetupMode, true);
         m_logic->setStoreWrites(true);
         m_logic->setEchoWrites(true);
         m_form->m_pConfCtrl->SetFormIsActive(true);
@@ -288,7 +288,7 @@ private slots:
         QFETCH(bool, bDiagnosis);
         QFETCH(bool, bLocked);
         m_form->setProperty("DiagnosisMode", bDiagnosis);
-        m_logic->setValueOf(2, bSetup);
+        m_logic->setValueOf(eValSetupMode, bSetup);
         m_form->m_pcbQuitAlarm->setFocus();
         m_form->updateForm(Kinds::kInputLock, 0, 0);
         QCOMPARE(m_form->isInputLocked(), bLocked);
@@ -328,10 +328,10 @@ private slots:
         QFETCH(bool, bChosen);
         QFETCH(bool, bEditorOpened);
         QFETCH(QStringList, qslWritten);
-        m_logic->setValueOf(2, bSetup);
+        m_logic->setValueOf(eValSetupMode, bSetup);
         m_logic->setStoreWrites(true);
         if (!bMasterHdl)
-            m_logic->refuseGet(3);
+            m_logic->refuseGet(eValMasterHdl);
         m_form->updateForm(Kinds::kWholePage, 0, 0);
         m_logic->clearRecords();
         QList<KvSuMdCommonBicoInputParam> calls;
@@ -360,7 +360,7 @@ private slots:
             QCOMPARE(qulonglong(in.ulCurrSource), qulonglong(500));
             QVERIFY(!in.bParamList);
         }
-        QCOMPARE(m_logic->writesTo(17), qslWritten);
+        QCOMPARE(m_logic->writesTo(eConfValDynaBico), qslWritten);
         QCOMPARE(m_logic->writes().size(), qslWritten.size());
         QCOMPARE(m_form->m_pLEdDyna->text(), qslWritten.isEmpty() ? QStringLiteral("500") : QStringLiteral("722"));
     }
@@ -451,7 +451,7 @@ private slots:
     {
         showInSetupMode();
         const QString qsLong = QString(200, QLatin1Char('7'));
-        m_logic->setValueOf(17, qsLong);
+        m_logic->setValueOf(eConfValDynaBico, qsLong);
         m_form->updateForm(Kinds::kDynaBico, 0, 0);
         QCOMPARE(m_form->m_qsDynaBicoFull, qsLong);
         QCOMPARE(m_form->m_pLEdDyna->text(), qsLong);
@@ -460,7 +460,7 @@ private slots:
         m_form->resolutionChanged(QSize(640, 480));
         QCOMPARE(m_form->m_pLEdDyna->text(), qsLong);
 
-        m_logic->setValueOf(17, QStringLiteral("722"));
+        m_logic->setValueOf(eConfValDynaBico, QStringLiteral("722"));
         m_form->updateForm(Kinds::kDynaBico, 0, 0);
         QVERIFY(m_form->m_qsDynaBicoFull.isEmpty());
     }
@@ -574,7 +574,7 @@ private slots:
 
         m_form->m_pLabelSel->setText(QStringLiteral("old"));
         m_dialog->setLanguage(QStringLiteral("deu"));
-        QCOMPARE(m_logic->writesTo(7), QStringList{"deu"});
+        QCOMPARE(m_logic->writesTo(eValLanguage), QStringList{"deu"});
         QCOMPARE(m_form->m_pLabelSel->text(), m_form->readText(QStringLiteral("RK27X_SELECT_FDI")));
         m_dialog->setLanguage(QStringLiteral("eng"));
     }
@@ -590,7 +590,7 @@ private slots:
 private:
     void showInSetupMode()
     {
-        m_logic->setValueOf(2, true);
+        m_logic->setValueOf(eValSetupMode, true);
         m_dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_dialog.data()));
         m_form->updateForm(Kinds::kWholePage, 0, 0);

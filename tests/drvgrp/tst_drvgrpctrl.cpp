@@ -73,7 +73,7 @@ private slots:
         QFETCH(QVector<int>, read);
         for (int n = 213; n <= 244; ++n)
             m_logic->setValueOf(n, 1);
-        m_logic->refuseGet(236);
+        m_logic->refuseGet(eDrvValFdiSlpChoiceList);
         QStringList list = {"old"};
         short nIdx = 7;
         QCOMPARE(m_ctrl->GetDrvgrpFdiList(list, nIdx, short(nFkt)), 0L);
@@ -84,7 +84,7 @@ private slots:
 
     void refusedIndexReadReturnsZeroWithTheList()
     {
-        m_logic->setValueOf(220, QStringList{"a", "b"});
+        m_logic->setValueOf(eDrvValFdiSs2List, QStringList{"a", "b"});
         QStringList list;
         short nIdx = 3;
         QCOMPARE(m_ctrl->GetDrvgrpFdiList(list, nIdx, 2), 0L);
@@ -116,11 +116,11 @@ private slots:
 
     void currentDriveGroupIsValue6()
     {
-        m_logic->setValueOf(6, 65536 + 3);
+        m_logic->setValueOf(eValCurrDrvGrp, 65536 + 3);
         short nGrp = -1;
         QCOMPARE(m_ctrl->GetCurrDrvGrpIdx(nGrp), 1L);
         QCOMPARE(nGrp, short(3));
-        m_logic->refuseGet(6);
+        m_logic->refuseGet(eValCurrDrvGrp);
         QCOMPARE(m_ctrl->GetCurrDrvGrpIdx(nGrp), 0L);
         QCOMPARE(nGrp, short(0));
     }
@@ -212,8 +212,8 @@ private slots:
         m_dialog->addScreen(screen);
         m_dialog->activateScreen(QStringLiteral("Screen"));
         screen->showMenu(QStringLiteral("Menu"));
-        m_logic->setValueOf(2, true);
-        m_logic->setValueOf(5, 1);
+        m_logic->setValueOf(eValSetupMode, true);
+        m_logic->setValueOf(eValNumTmModule, 1);
         m_ctrl->SetFormIsActive(true);
 
         m_logic->sendUpdateValue(nValType);
@@ -231,8 +231,8 @@ private slots:
         m_ctrl->SetFormIsActive(true);
         m_dialog.reset();
         QVERIFY(!m_ctrl->GetForm());
-        m_logic->sendUpdateValue(2);
-        m_logic->sendUpdateValue(240);
+        m_logic->sendUpdateValue(eValSetupMode);
+        m_logic->sendUpdateValue(eDrvValSigSosActive);
     }
 
     void messagesReachTheHost()
@@ -251,8 +251,8 @@ private slots:
     void traceLinesCarryTheClassBit()
     {
         TraceCapture trace(QStringLiteral("KvSuDbSIRk27xFormsUi"), 0x40000000UL | (1UL << 5) | (1UL << 17));
-        m_logic->setValueOf(236, QStringList{"x", "y"});
-        m_logic->setValueOf(235, 1);
+        m_logic->setValueOf(eDrvValFdiSlpChoiceList, QStringList{"x", "y"});
+        m_logic->setValueOf(eDrvValFdiSlpChoice, 1);
         QStringList list;
         short nIdx = 0;
         m_ctrl->GetDrvgrpFdiList(list, nIdx, 10);

@@ -113,11 +113,11 @@ private slots:
         m_dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_dialog.data()));
         QCOMPARE(m_logic->commands(), QVector<int>{24});
-        m_logic->sendUpdateValue(240);
+        m_logic->sendUpdateValue(eDrvValSigSosActive);
         QCOMPARE(m_form->m_pCboSelFdi[4]->currentText(), QStringLiteral("F-DI 3"));
         m_form->hide();
-        m_logic->setValueOf(223, 9);
-        m_logic->sendUpdateValue(223);
+        m_logic->setValueOf(eDrvValFdiSls, 9);
+        m_logic->sendUpdateValue(eDrvValFdiSls);
         QCOMPARE(m_form->m_pCboSelFdi[4]->currentText(), QStringLiteral("F-DI 3"));
     }
 
@@ -126,9 +126,9 @@ private slots:
         // a logic that stores and announces every write would make any write-back visible
         m_logic->setStoreWrites(true);
         m_logic->setEchoWrites(true);
-        m_logic->setValueOf(2, true);
+        m_logic->setValueOf(eValSetupMode, true);
         m_ctrl->SetFormIsActive(true);
-        m_logic->sendUpdateValue(6);
+        m_logic->sendUpdateValue(eValCurrDrvGrp);
         for (int f = 0; f < 11; ++f) {
             QCOMPARE(m_form->m_pCboSelFdi[f]->count(), kFdiChoices.size());
             QCOMPARE(m_form->m_pCboSelFdi[f]->currentIndex(), f);
@@ -142,15 +142,15 @@ private slots:
     void missingDataShowsPlaceholders()
     {
         m_form->updateForm(Kinds::kWholePage, 0, 0);
-        m_logic->refuseGet(216);     // list of STO
-        m_logic->setValueOf(218, QStringList());  // empty list of SS1
-        m_logic->setValueOf(221, 11);  // index beyond the list of SS2
-        m_logic->setValueOf(223, -1);  // negative index for SOS
-        m_logic->refuseGet(225);     // index of SLS limit 1, whose list is readable
-        m_logic->refuseGet(238);
-        m_logic->refuseGet(1);
-        m_logic->refuseGet(6);
-        m_logic->setValueOf(240, false);
+        m_logic->refuseGet(eDrvValFdiStoList);     // list of STO
+        m_logic->setValueOf(eDrvValFdiSs1List, QStringList());  // empty list of SS1
+        m_logic->setValueOf(eDrvValFdiSos, 11);  // index beyond the list of SS2
+        m_logic->setValueOf(eDrvValFdiSls, -1);  // negative index for SOS
+        m_logic->refuseGet(eDrvValFdiSlsLimit1);     // index of SLS limit 1, whose list is readable
+        m_logic->refuseGet(eDrvValSigSs1Active);
+        m_logic->refuseGet(eValHeaderText);
+        m_logic->refuseGet(eValCurrDrvGrp);
+        m_logic->setValueOf(eDrvValSigSosActive, false);
         m_form->updateForm(Kinds::kWholePage, 0, 0);
         for (int f : {0, 1, 5}) {
             QCOMPARE(m_form->m_pCboSelFdi[f]->count(), 1);
@@ -185,7 +185,7 @@ private slots:
         QFETCH(int, nInput);
         QFETCH(int, nNumber);
         QFETCH(QString, qsText);
-        m_logic->setValueOf(2, true);
+        m_logic->setValueOf(eValSetupMode, true);
         m_logic->setStoreWrites(true);
         m_logic->setEchoWrites(true);
         m_ctrl->SetFormIsActive(true);
@@ -211,14 +211,14 @@ private slots:
 
     void refusedWriteIsRedrawnFromTheLogic()
     {
-        m_logic->setValueOf(2, true);
+        m_logic->setValueOf(eValSetupMode, true);
         m_logic->refuseAllSets();
         m_ctrl->SetFormIsActive(true);
         m_form->updateForm(Kinds::kWholePage, 0, 0);
         m_form->m_pCboSelFdi[2]->setCurrentIndex(5);
-        QCOMPARE(m_logic->writesTo(219), QStringList{"5"});
+        QCOMPARE(m_logic->writesTo(eDrvValFdiSs2), QStringList{"5"});
         // the logic announces the old value again
-        m_logic->sendUpdateValue(219);
+        m_logic->sendUpdateValue(eDrvValFdiSs2);
         QCOMPARE(m_form->m_pCboSelFdi[2]->currentIndex(), 2);
         QString qsValue = QStringLiteral("1");
         m_form->setData(Kinds::kSelSignal, qsValue, 1, 2);
@@ -247,8 +247,8 @@ private slots:
         m_form->setProperty("DiagnosisMode", bDiagnosis);
         m_form->m_pCboSelFdi[6]->setFocus();
         // entering setup mode: the logic announces value 2, the page redraws whole
-        m_logic->setValueOf(2, bSetup);
-        m_logic->sendUpdateValue(2);
+        m_logic->setValueOf(eValSetupMode, bSetup);
+        m_logic->sendUpdateValue(eValSetupMode);
         QCOMPARE(m_form->isInputLocked(), bLocked);
         for (KvGfwComboBox *pCbo : m_form->m_pCboSelFdi)
             QCOMPARE(pCbo->isNoInput(), bLocked);
@@ -264,9 +264,9 @@ private slots:
     void partialRedrawsAddressOneWidget()
     {
         m_form->updateForm(Kinds::kWholePage, 0, 0);
-        m_logic->setValueOf(233, 7);
-        m_logic->setValueOf(243, false);
-        m_logic->setValueOf(6, 3);
+        m_logic->setValueOf(eDrvValFdiSlpSelect, 7);
+        m_logic->setValueOf(eDrvValSigSdiNegActive, false);
+        m_logic->setValueOf(eValCurrDrvGrp, 3);
         m_form->updateForm(Kinds::kFdiChoice, 0, 9);
         QCOMPARE(m_form->m_pCboSelFdi[9]->currentIndex(), 7);
         m_form->updateForm(Kinds::kSelSignal, 1, 6);
@@ -339,7 +339,7 @@ private slots:
 
         m_form->m_pLblSignal[4]->setText(QStringLiteral("old"));
         m_dialog->setLanguage(QStringLiteral("deu"));
-        QCOMPARE(m_logic->writesTo(7), QStringList{"deu"});
+        QCOMPARE(m_logic->writesTo(eValLanguage), QStringList{"deu"});
         QCOMPARE(m_form->m_pLblSignal[4]->text(), m_form->readText(QStringLiteral("RK27X_SLS_ACTIVE")));
         QVERIFY(m_form->captionBarElementText(0).endsWith(QLatin1String(" 2")));
         QVERIFY(!m_form->captionBarElementText(0).contains(QLatin1String("%1")));
@@ -348,10 +348,10 @@ private slots:
 
     void tooNarrowComboShowsItsTextAsTooltip()
     {
-        m_logic->setValueOf(2, true);
+        m_logic->setValueOf(eValSetupMode, true);
         const QString qsLong = QStringLiteral("F-DI 9 with a very long description that no box can show");
-        m_logic->setValueOf(216, QStringList{"no F-DI", qsLong});
-        m_logic->setValueOf(215, 1);
+        m_logic->setValueOf(eDrvValFdiStoList, QStringList{"no F-DI", qsLong});
+        m_logic->setValueOf(eDrvValFdiSto, 1);
         m_dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_dialog.data()));
         m_form->updateForm(Kinds::kWholePage, 0, 0);
@@ -399,7 +399,7 @@ private slots:
         QVERIFY(KvSuDbSIRk27xBaseCtrl::logic());
         QVERIFY(!m_ctrl->GetForm());
         // no longer connected: an update reaches nobody
-        m_logic->sendUpdateValue(2);
+        m_logic->sendUpdateValue(eValSetupMode);
     }
 
     void renderInSetupMode()
@@ -423,7 +423,7 @@ private slots:
 private:
     void showInSetupMode()
     {
-        m_logic->setValueOf(2, true);
+        m_logic->setValueOf(eValSetupMode, true);
         m_dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_dialog.data()));
         m_form->updateForm(Kinds::kWholePage, 0, 0);

@@ -43,11 +43,11 @@ private slots:
         for (int n = 47; n <= 96; ++n)
             m_logic->setValueOf(n, QVariant());
         const QStringList modes{QStringLiteral("NC contact"), QStringLiteral("NO contact"), QStringLiteral("Mode %1").arg(nFdi)};
-        m_logic->setValueOf(47 + 3 * nFdi, 2);
-        m_logic->setValueOf(48 + 3 * nFdi, modes);
-        m_logic->setValueOf(49 + 3 * nFdi, true);
-        m_logic->setValueOf(77 + nFdi, true);
-        m_logic->setValueOf(87 + nFdi, 5);
+        m_logic->setValueOf(eInpValFdi0Mode + 3 * nFdi, 2);
+        m_logic->setValueOf(eInpValFdi0ModeList + 3 * nFdi, modes);
+        m_logic->setValueOf(eInpValFdi0NegSign + 3 * nFdi, true);
+        m_logic->setValueOf(eInpValFdi0Test + nFdi, true);
+        m_logic->setValueOf(eInpValFdi0Led + nFdi, 5);
 
         QStringList list;
         short nIdx = -1;
@@ -115,17 +115,17 @@ private slots:
     void modeIndexIsReadEvenWhenTheListIsRefused()
     {
         // F-DI 4, channel 2 of X522
-        m_logic->setValueOf(60, QStringList{QStringLiteral("a")});
-        m_logic->refuseGet(60);
-        m_logic->setValueOf(59, 1);
+        m_logic->setValueOf(eInpValFdi4ModeList, QStringList{QStringLiteral("a")});
+        m_logic->refuseGet(eInpValFdi4ModeList);
+        m_logic->setValueOf(eInpValFdi4Mode, 1);
         QStringList list{QStringLiteral("old")};
         short nIdx = 0;
         QCOMPARE(m_ctrl->GetInputValDigitalInputsModeList(list, nIdx, 1, 2), 1L);
         QVERIFY(list.isEmpty());
         QCOMPARE(nIdx, short(1));
         // the list alone does not make the read succeed
-        m_logic->refuseGet(60, false);
-        m_logic->refuseGet(59);
+        m_logic->refuseGet(eInpValFdi4ModeList, false);
+        m_logic->refuseGet(eInpValFdi4Mode);
         QCOMPARE(m_ctrl->GetInputValDigitalInputsModeList(list, nIdx, 1, 2), 0L);
         QCOMPARE(list, QStringList{QStringLiteral("a")});
     }
@@ -181,7 +181,7 @@ private slots:
         m_ctrl->SetFormIsActive(true);
         QCOMPARE(m_logic->commands(), QVector<int>{22});
         m_ctrl->SetFormIsActive(false);
-        m_logic->sendUpdateValue(91);
+        m_logic->sendUpdateValue(eInpValFdi4Led);
         QVERIFY(m_form->redraws.isEmpty());
     }
 
@@ -189,8 +189,8 @@ private slots:
     {
         m_ctrl->SetFormIsActive(true);
         delete m_form;
-        m_logic->sendUpdateValue(91);
-        m_logic->sendUpdateValue(2);
+        m_logic->sendUpdateValue(eInpValFdi4Led);
+        m_logic->sendUpdateValue(eValSetupMode);
         QVERIFY(!m_ctrl->GetForm());
     }
 
@@ -222,7 +222,7 @@ private slots:
             m_ctrl->GetInputValDigitalInputsStatus(nState, 1, 0);
             qsOperation = QStringLiteral("KvSuDbSIRk27xInputsCtrl::GetInputValDigitalInputsStatus");
         } else {
-            m_logic->sendUpdateValue(91);
+            m_logic->sendUpdateValue(eInpValFdi4Led);
             qsOperation = QStringLiteral("KvSuDbSIRk27xInputsCtrl::onUpdateValue");
         }
         const QStringList lines = capture.linesWith(qsOperation);

@@ -186,11 +186,11 @@ private slots:
         m_dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_dialog.data()));
         QCOMPARE(m_logic->commands(), QVector<int>{22});
-        m_logic->sendUpdateValue(59);
+        m_logic->sendUpdateValue(eInpValFdi4Mode);
         QCOMPARE(m_form->m_pCboFDi2[1]->count(), 3);
         m_form->hide();
-        m_logic->setValueOf(91, 8);
-        m_logic->sendUpdateValue(91);
+        m_logic->setValueOf(eInpValFdi4Led, 8);
+        m_logic->sendUpdateValue(eInpValFdi4Led);
         QCOMPARE(m_form->m_pSvgLed2[1]->path(), ledPath(4));
     }
 
@@ -222,12 +222,12 @@ private slots:
     {
         m_form->updateForm(Kinds::kWholePage, 0, 0);
         // F-DI 3: channel 1 of X522
-        m_logic->refuseGet(56); // mode index
-        m_logic->refuseGet(58); // negation sign
-        m_logic->refuseGet(80); // test flag
-        m_logic->refuseGet(90); // LED
-        m_logic->setValueOf(63, QStringList()); // empty mode list of F-DI 5
-        m_logic->refuseGet(1);
+        m_logic->refuseGet(eInpValFdi3Mode); // mode index
+        m_logic->refuseGet(eInpValFdi3NegSign); // negation sign
+        m_logic->refuseGet(eInpValFdi3Test); // test flag
+        m_logic->refuseGet(eInpValFdi3Led); // LED
+        m_logic->setValueOf(eInpValFdi5ModeList, QStringList()); // empty mode list of F-DI 5
+        m_logic->refuseGet(eValHeaderText);
         m_form->updateForm(Kinds::kWholePage, 0, 0);
         QCOMPARE(m_form->m_pCboFDi1[1]->count(), 1);
         QCOMPARE(m_form->m_pCboFDi1[1]->currentText(), QStringLiteral("#"));
@@ -259,8 +259,8 @@ private slots:
         m_form->m_pCtrl->SetFormIsActive(true);
         // everything shows its opposite so that any redraw shows
         for (int i = 0; i < 10; ++i) {
-            m_logic->setValueOf(49 + 3 * i, true);
-            m_logic->setValueOf(87 + i, 7);
+            m_logic->setValueOf(eInpValFdi0NegSign + 3 * i, true);
+            m_logic->setValueOf(eInpValFdi0Led + i, 7);
         }
         m_logic->clearRecords();
         m_logic->sendUpdateValue(nNumber);
@@ -287,24 +287,24 @@ private slots:
     {
         QFETCH(int, nState);
         m_form->m_pCtrl->SetFormIsActive(true);
-        m_logic->setValueOf(93, nState);
-        m_logic->sendUpdateValue(93);
+        m_logic->setValueOf(eInpValFdi6Led, nState);
+        m_logic->sendUpdateValue(eInpValFdi6Led);
         QCOMPARE(m_form->m_pSvgLed1[2]->path(), ledPath(nState));
         // a failed read leaves the image
-        m_logic->refuseGet(93);
-        m_logic->sendUpdateValue(93);
+        m_logic->refuseGet(eInpValFdi6Led);
+        m_logic->sendUpdateValue(eInpValFdi6Led);
         QCOMPARE(m_form->m_pSvgLed1[2]->path(), ledPath(nState));
     }
 
     void kindRedrawsAddressTheirChannel()
     {
         // kind 19 on X522 is the test flag of F-DI 3
-        m_logic->setValueOf(80, true);
+        m_logic->setValueOf(eInpValFdi3Test, true);
         m_form->updateForm(Kinds::kTestFlag + 1, 1, 0);
         QVERIFY(m_form->m_pChkFDi1[1]->isChecked());
         QVERIFY(!m_form->m_pChkFDi0[1]->isChecked());
         QVERIFY(!m_form->m_pChkFDi1[3]->isChecked());
-        m_logic->setValueOf(80, false);
+        m_logic->setValueOf(eInpValFdi3Test, false);
         m_form->updateForm(Kinds::kTestFlag + 1, 1, 0);
         QVERIFY(!m_form->m_pChkFDi1[1]->isChecked());
         // kind 32 on X532: the mode list of F-DI 9; on X531 there is no third channel
@@ -339,10 +339,10 @@ private slots:
         QFETCH(int, nNumber);
         QFETCH(QString, qsText);
         // the logic stores and announces each write, so the page redraws while the edit runs
-        m_logic->setValueOf(2, true);
-        m_logic->setValueOf(82, false);
-        m_logic->setValueOf(86, false);
-        m_logic->setValueOf(78, true);
+        m_logic->setValueOf(eValSetupMode, true);
+        m_logic->setValueOf(eInpValFdi5Test, false);
+        m_logic->setValueOf(eInpValFdi9Test, false);
+        m_logic->setValueOf(eInpValFdi1Test, true);
         m_logic->setStoreWrites(true);
         m_logic->setEchoWrites(true);
         m_form->m_pCtrl->SetFormIsActive(true);
@@ -369,11 +369,11 @@ private slots:
 
     void refusedWriteKeepsTheOperatorsChoice()
     {
-        m_logic->setValueOf(2, true);
+        m_logic->setValueOf(eValSetupMode, true);
         m_form->updateForm(Kinds::kWholePage, 0, 0);
         m_logic->refuseAllSets();
         m_form->m_pCboFDi1[3]->setCurrentIndex(2);
-        QCOMPARE(m_logic->writesTo(71), QStringList{});
+        QCOMPARE(m_logic->writesTo(eInpValFdi8Mode), QStringList{});
         QCOMPARE(m_form->m_pCboFDi1[3]->currentIndex(), 2);
         QString qsValue = QStringLiteral("1");
         m_form->setData(Kinds::kTestFlag + 1, qsValue, 3, 1);
@@ -397,7 +397,7 @@ private slots:
         m_form->setData(Kinds::kMode, qsValue, 65536, 0);
         QCOMPARE(qsValue, QStringLiteral("#"));
         QVERIFY(m_logic->writes().isEmpty());
-        m_logic->setValueOf(77, true);
+        m_logic->setValueOf(eInpValFdi0Test, true);
         QString qsRead;
         m_form->getData(Kinds::kTestFlag, qsRead, 65536, 0);
         QCOMPARE(qsRead, QStringLiteral("#"));
@@ -426,7 +426,7 @@ private slots:
         m_dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_dialog.data()));
         m_form->setProperty("DiagnosisMode", bDiagnosis);
-        m_logic->setValueOf(2, bSetup);
+        m_logic->setValueOf(eValSetupMode, bSetup);
         m_form->m_pCboFDi1[2]->setFocus();
         for (int nKind : {1, 0}) {
             m_form->updateForm(nKind, 0, 0);
@@ -462,14 +462,14 @@ private slots:
         m_logic->setStoreWrites(true);
         m_dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_dialog.data()));
-        m_logic->sendUpdateValue(59);
+        m_logic->sendUpdateValue(eInpValFdi4Mode);
         QVERIFY(m_form->isInputLocked());
         QScrollBar *pBar = m_form->m_pScrollArea->verticalScrollBar();
         QVERIFY(pBar->maximum() > 0);
         pBar->setValue(pBar->maximum());
-        m_logic->setValueOf(2, true);
+        m_logic->setValueOf(eValSetupMode, true);
         m_logic->clearRecords();
-        m_logic->sendUpdateValue(2);
+        m_logic->sendUpdateValue(eValSetupMode);
         QVERIFY(!m_form->isInputLocked());
 
         QWidget *pFocus = m_dialog->focusWidget();
@@ -608,8 +608,9 @@ private slots:
     {
         m_dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_dialog.data()));
-        m_logic->setValueOf(69, QStringList{QStringLiteral("NC"), QStringLiteral("NC/NO two-channel, with test")});
-        m_logic->setValueOf(68, 1);
+        m_logic->setValueOf(eInpValFdi7ModeList,
+                            QStringList{QStringLiteral("NC"), QStringLiteral("NC/NO two-channel, with test")});
+        m_logic->setValueOf(eInpValFdi7Mode, 1);
         m_form->updateForm(Kinds::kWholePage, 0, 0);
         KvGfwComboBox *pCbo = m_form->m_pCboFDi0[3];
         QCOMPARE(m_form->toolTipText(pCbo), QStringLiteral("NC/NO two-channel, with test"));
@@ -646,9 +647,9 @@ private slots:
 
     void languageChangeTellsTheLogic()
     {
-        m_logic->setValueOf(7, QString());
+        m_logic->setValueOf(eValLanguage, QString());
         m_form->onLanguageChanged(QStringLiteral("deu"));
-        QCOMPARE(m_logic->writesTo(7), QStringList{QStringLiteral("deu")});
+        QCOMPARE(m_logic->writesTo(eValLanguage), QStringList{QStringLiteral("deu")});
         QCOMPARE(m_form->m_pGroupBox[2]->title(),
                  m_form->readText(QStringLiteral("RK27X_TERMINAL")) + QStringLiteral(" X531"));
     }
@@ -657,7 +658,7 @@ private slots:
     {
         m_dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_dialog.data()));
-        m_logic->setValueOf(2, true);
+        m_logic->setValueOf(eValSetupMode, true);
         m_form->updateForm(Kinds::kWholePage, 0, 0);
         for (int t = 0; t < 4; ++t) {
             KvSvgWidget *pSvg = m_form->m_pSvgTerminal[t];

@@ -100,9 +100,9 @@ private slots:
         QFETCH(int, nPosition);
         QFETCH(bool, bFktRead);
         // X525, row 1: list 128, number 127, function 129
-        m_logic->setValueOf(128, QStringList{"-", "0", "1", "2", "3"});
-        m_logic->setValueOf(127, nDrvGrp);
-        m_logic->setValueOf(129, nFkt);
+        m_logic->setValueOf(eOutValFdo1Row1DrvGrpList, QStringList{"-", "0", "1", "2", "3"});
+        m_logic->setValueOf(eOutValFdo1Row1DrvGrp, nDrvGrp);
+        m_logic->setValueOf(eOutValFdo1Row1Fkt, nFkt);
         QStringList list;
         short nIdx = -1;
         QCOMPARE(m_ctrl->GetOutputsDrvGrpList(list, nIdx, 1, 1), 1L);
@@ -130,9 +130,9 @@ private slots:
         QFETCH(int, nRefused);
         for (int n = 97; n <= 214; ++n)
             m_logic->setValueOf(n, 0);
-        m_logic->setValueOf(100, QStringList{"x"});
-        m_logic->setValueOf(102, QStringList{"x"});
-        m_logic->setValueOf(200, QStringList{"x"});
+        m_logic->setValueOf(eOutValFdo0Row0DrvGrpList, QStringList{"x"});
+        m_logic->setValueOf(eOutValFdo0Row0FktList, QStringList{"x"});
+        m_logic->setValueOf(eOutValFdo0TestModeList, QStringList{"x"});
         m_logic->refuseGet(nRefused);
         QStringList list = {"old"};
         short nIdx = 7;
@@ -265,8 +265,8 @@ private slots:
     void traceLinesCarryTheirValues()
     {
         TraceCapture trace(QStringLiteral("KvSuDbSIRk27xFormsUi"), 0x40000000UL | (1UL << 4) | (1UL << 17));
-        m_logic->setValueOf(156, QStringList{"x", "y"});
-        m_logic->setValueOf(155, 2);
+        m_logic->setValueOf(eOutValFdo2Row2DrvGrpList, QStringList{"x", "y"});
+        m_logic->setValueOf(eOutValFdo2Row2DrvGrp, 2);
         QStringList list;
         short nIdx = 0;
         m_ctrl->GetOutputsDrvGrpList(list, nIdx, 2, 2);

@@ -119,11 +119,11 @@ private slots:
         m_dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_dialog.data()));
         QCOMPARE(m_logic->commands(), QVector<int>{23});
-        m_logic->sendUpdateValue(97);
+        m_logic->sendUpdateValue(eOutValWaitTimeDi);
         QCOMPARE(m_form->m_pEdiLatencyTime->text(), QStringLiteral("2.50"));
         m_dialog->hide();
-        m_logic->setValueOf(97, QStringLiteral("7"));
-        m_logic->sendUpdateValue(97);
+        m_logic->setValueOf(eOutValWaitTimeDi, QStringLiteral("7"));
+        m_logic->sendUpdateValue(eOutValWaitTimeDi);
         QCOMPARE(m_form->m_pEdiLatencyTime->text(), QStringLiteral("2.50"));
     }
 
@@ -236,7 +236,7 @@ private slots:
         QFETCH(int, nNumber);
         QFETCH(QString, qsText);
         // the logic announces each write, so the page redraws while the edit runs
-        m_logic->setValueOf(2, true);
+        m_logic->setValueOf(eValSetupMode, true);
         m_form->m_pOutputsCtrl->SetFormIsActive(true);
         m_form->updateForm(Kinds::kWholePage, 0, 0);
         QVERIFY(!m_form->isInputLocked());
@@ -260,7 +260,7 @@ private slots:
 
     void refusedWriteKeepsTheOperatorsChoice()
     {
-        m_logic->setValueOf(2, true);
+        m_logic->setValueOf(eValSetupMode, true);
         m_form->updateForm(Kinds::kWholePage, 0, 0);
         m_logic->refuseAllSets();
         m_form->m_pCboFkt2[2]->setCurrentIndex(3);
@@ -307,7 +307,7 @@ private slots:
 
     void latencyTimeIsKeptButNotWritten()
     {
-        m_logic->setValueOf(2, true);
+        m_logic->setValueOf(eValSetupMode, true);
         m_form->updateForm(Kinds::kWholePage, 0, 0);
         m_form->m_pEdiLatencyTime->setText(QStringLiteral("12.5"));
         QTest::keyClick(m_form->m_pEdiLatencyTime, Qt::Key_Return);
@@ -320,14 +320,14 @@ private slots:
     void refusedReadsShowPlaceholders()
     {
         m_form->updateForm(Kinds::kWholePage, 0, 0);
-        m_logic->refuseGet(100);                               // drive groups of X523 row 0
+        m_logic->refuseGet(eOutValFdo0Row0DrvGrpList);                               // drive groups of X523 row 0
         m_logic->setValueOf(rowValue(0, 1), 6);                // position 7 on a list of 5
         m_logic->setValueOf(rowValue(0, 1) + 1, QStringList{"a", "b", "c"});
         m_logic->setValueOf(rowValue(1, 0) + 3, QStringList()); // empty function list of X525 row 0
-        m_logic->refuseGet(195);
-        m_logic->refuseGet(97);
-        m_logic->refuseGet(98);
-        m_logic->refuseGet(1);
+        m_logic->refuseGet(eOutValFdo0TestState);
+        m_logic->refuseGet(eOutValWaitTimeDi);
+        m_logic->refuseGet(eOutValWaitTimeDiUnit);
+        m_logic->refuseGet(eValHeaderText);
         m_form->updateForm(Kinds::kWholePage, 0, 0);
         QCOMPARE(m_form->m_pCboDrvGrp1[0]->count(), 1);
         QCOMPARE(m_form->m_pCboDrvGrp1[0]->currentText(), QStringLiteral("#"));
@@ -362,9 +362,9 @@ private slots:
         m_dialog->show();
         QVERIFY(QTest::qWaitForWindowActive(m_dialog.data()));
         m_form->setProperty("DiagnosisMode", bDiagnosis);
-        m_logic->setValueOf(2, bSetup);
+        m_logic->setValueOf(eValSetupMode, bSetup);
         if (bRefused)
-            m_logic->refuseGet(2);
+            m_logic->refuseGet(eValSetupMode);
         m_form->m_pCboTestmode[2]->setFocus();
         m_form->updateForm(Kinds::kInputLock, 0, 0);
         QCOMPARE(m_form->isInputLocked(), bLocked);
@@ -388,13 +388,13 @@ private slots:
         m_logic->setStoreWrites(true);
         m_dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_dialog.data()));
-        m_logic->sendUpdateValue(2);
+        m_logic->sendUpdateValue(eValSetupMode);
         QVERIFY(m_form->isInputLocked());
         QScrollBar *pBar = m_form->m_pScrollArea->verticalScrollBar();
         QVERIFY(pBar->maximum() > 0);
         pBar->setValue(pBar->maximum());
-        m_logic->setValueOf(2, true);
-        m_logic->sendUpdateValue(2);
+        m_logic->setValueOf(eValSetupMode, true);
+        m_logic->sendUpdateValue(eValSetupMode);
         QVERIFY(!m_form->isInputLocked());
 
         QWidget *pFocus = m_dialog->focusWidget();
@@ -440,7 +440,7 @@ private slots:
         QCOMPARE(pBar->value(), nTo);
 
         // an unlocked page leaves the keys to its widgets
-        m_logic->setValueOf(2, true);
+        m_logic->setValueOf(eValSetupMode, true);
         m_form->updateForm(Kinds::kInputLock, 0, 0);
         pBar = scrollBar(nFrom);
         QTest::keyClick(m_form, Qt::Key(nKey), Qt::KeyboardModifiers(nModifiers));
@@ -461,7 +461,7 @@ private slots:
         QVERIFY(m_logic->writes().isEmpty());
         QCOMPARE(m_form->m_pCboFkt2[1]->currentIndex(), 1);
         // unlocked, the combo takes the key
-        m_logic->setValueOf(2, true);
+        m_logic->setValueOf(eValSetupMode, true);
         m_form->updateForm(Kinds::kInputLock, 0, 0);
         pBar = scrollBar(0);
         QTest::keyClick(m_form->m_pCboFkt2[1], Qt::Key_PageDown);
@@ -534,7 +534,7 @@ private slots:
 
     void otherSoftkeysAreTheSharedOnes()
     {
-        m_logic->setValueOf(2, true);
+        m_logic->setValueOf(eValSetupMode, true);
         bool bHandled = false;
         m_form->onFunction(QStringLiteral("Save"), QString(), bHandled);
         QVERIFY(bHandled);
@@ -601,7 +601,7 @@ private slots:
     {
         TraceCapture trace(QStringLiteral("KvSuDbSIRk27xFormsUi"),
                            0x40000000UL | (1UL << 4) | (1UL << 17) | (1UL << 19));
-        m_logic->setValueOf(2, true);
+        m_logic->setValueOf(eValSetupMode, true);
         // texts from the logic are data in the trace too
         m_logic->setValueOf(rowValue(1, 2) + 3, QStringList{"---", "%s%n%s", "x"});
         m_form->updateForm(Kinds::kFkt, 1, 2);

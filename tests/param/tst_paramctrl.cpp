@@ -108,9 +108,9 @@ private slots:
         QFETCH(bool, refuse);
         TypeSetter::set(3);
         if (refuse)
-            m_logic->refuseGet(263);
+            m_logic->refuseGet(eParValSlaveOutputs);
         else
-            m_logic->setValueOf(263, QStringList());
+            m_logic->setValueOf(eParValSlaveOutputs, QStringList());
         QStringList qslMaster;
         QStringList qslSlave;
         m_ctrl->GetParamList(qslMaster, qslSlave);
@@ -122,11 +122,11 @@ private slots:
     {
         QStringList qslMaster;
         QStringList qslSlave;
-        m_logic->refuseGet(257);
+        m_logic->refuseGet(eParValMasterConf);
         QCOMPARE(m_ctrl->GetParamListConf(qslMaster, qslSlave), 1L);
         QVERIFY(qslMaster.isEmpty());
-        m_logic->refuseGet(257, false);
-        m_logic->refuseGet(262);
+        m_logic->refuseGet(eParValMasterConf, false);
+        m_logic->refuseGet(eParValSlaveInputs);
         QCOMPARE(m_ctrl->GetParamListInputs(qslMaster, qslSlave), 0L);
         QCOMPARE(qslMaster, (QStringList{"258,0", "258"}));
         QVERIFY(qslSlave.isEmpty());

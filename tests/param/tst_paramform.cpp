@@ -155,7 +155,7 @@ private slots:
 
     void anEmptySlaveListFallsBackAlone()
     {
-        m_logic->setValueOf(263, QStringList());
+        m_logic->setValueOf(eParValSlaveOutputs, QStringList());
         show();
         QCOMPARE(m_form->m_pMdWidgetMaster->lineCount(), 4);
         QCOMPARE(shown(m_form->m_pMdWidgetSlave), kDefault);
@@ -187,7 +187,7 @@ private slots:
         QFETCH(QString, entry);
         QFETCH(long, symbol);
         QFETCH(long, index);
-        m_logic->setValueOf(259, QStringList{entry});
+        m_logic->setValueOf(eParValMasterOutputs, QStringList{entry});
         show();
         QCOMPARE(shown(m_form->m_pMdWidgetMaster), (QList<Shown>{{symbol, index}}));
     }
