@@ -233,7 +233,7 @@
     </message>
     <message>
         <source>RK27X_STATE_TABLE</source>
-        <translation>Zustände der Sicherheitsfunktionen</translation>
+        <translation>Zustände der Si­cher­heits­funk­tio­nen</translation>
     </message>
     <message>
         <source>RK27X_INTERFACE_TABLE</source>

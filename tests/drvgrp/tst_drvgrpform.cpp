@@ -100,7 +100,7 @@ private slots:
         QCOMPARE(m_form->m_pLblFdiHeading->text(), m_form->readText(QStringLiteral("RK27X_FDI_SELECTION")));
         QCOMPARE(m_form->m_pLblSigAuswahl->text(), m_form->readText(QStringLiteral("RK27X_SIG_SELECTION")));
         QCOMPARE(m_form->m_pLblState->text().replace(QLatin1Char('\n'), QLatin1Char(' ')),
-                 m_form->readText(QStringLiteral("RK27X_STATE_TABLE")));
+                 m_form->readText(QStringLiteral("RK27X_STATE_TABLE")).remove(QChar(0x00AD)));
         QCOMPARE(m_form->m_pLblInterface->text(), m_form->readText(QStringLiteral("RK27X_INTERFACE_TABLE")));
         QVERIFY(m_form->m_pLblFkt[0]->text() != QLatin1String("RK27X_STO"));
         QCOMPARE(m_form->getFocusWidgetOnFormActivate(), static_cast<QWidget *>(m_form->m_pCboSelFdi[0]));
@@ -416,6 +416,10 @@ private slots:
         QVERIFY(pictureRect(pState).right() <= 641);
         for (const QString &rqsLine : pState->text().split(QLatin1Char('\n')))
             QVERIFY2(pState->fontMetrics().horizontalAdvance(rqsLine) <= pState->width(), qPrintable(rqsLine));
+        // nothing is cut: a long word breaks at its soft hyphen instead
+        QString qsShown = pState->text();
+        qsShown.replace(QLatin1String("-\n"), QString()).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        QCOMPARE(qsShown, m_form->readText(QStringLiteral("RK27X_STATE_TABLE")).remove(QChar(0x00AD)));
         QVERIFY(pState->sizeHint().height() <= pState->height());
         m_dialog->setLanguage(QStringLiteral("eng"));
     }

@@ -320,7 +320,7 @@ void KvSuDbSIRk27xDrvgrpForm::initWidgetsText()
     // The headings above the two tables; the signal table's is refitted to its new text.
     m_qsStateText = text("RK27X_STATE_TABLE");
     if (m_pLblState)
-        m_pLblState->setText(m_qsStateText);
+        m_pLblState->setText(QString(m_qsStateText).remove(QChar(0x00AD)));
     fitStateLabel();
     if (m_pLblInterface)
         m_pLblInterface->setText(text("RK27X_INTERFACE_TABLE"));
@@ -390,22 +390,43 @@ void KvSuDbSIRk27xDrvgrpForm::fitStateLabel()
                            - m_pSvgDrvGrp->mapFromSvg(QPointF(start.x(), 0)).x();
     if (!isVisible() || dLength < 1) {
         // not laid out yet: showing the form fits the text
-        m_pLblState->setText(m_qsStateText);
+        m_pLblState->setText(QString(m_qsStateText).remove(QChar(0x00AD)));
         return;
     }
     const int nWidth = qMax(1, int(dLength / 1.05));
-    // words fill the lines from left to right; a single word longer than a line is elided
+    // Words fill the lines from left to right. A word longer than a line breaks at its soft
+    // hyphens, with "-" at the end of the line; only a piece still too long is elided.
     const QFontMetrics fm(m_pLblState->font());
+    const QChar cSoftHyphen(0x00AD);
+    auto fits = [&fm, nWidth](const QString &rqs) { return fm.horizontalAdvance(rqs) <= nWidth; };
     QStringList qslLines;
     for (const QString &rqsWord : m_qsStateText.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        const QString qsWord = fm.elidedText(rqsWord, Qt::ElideRight, nWidth);
-        if (!qslLines.isEmpty()
-            && fm.horizontalAdvance(qslLines.last() + QLatin1Char(' ') + qsWord) <= nWidth)
-            qslLines.last() += QLatin1Char(' ') + qsWord;
-        else
-            qslLines << qsWord;
+        const QStringList qslParts = rqsWord.split(cSoftHyphen, Qt::SkipEmptyParts);
+        QStringList qslPieces;
+        if (qslParts.size() < 2 || fits(qslParts.join(QString()))) {
+            qslPieces << qslParts.join(QString());
+        } else {
+            QString qsPiece = qslParts.first();
+            for (int i = 1; i < qslParts.size(); ++i) {
+                if (fits(qsPiece + qslParts[i] + QLatin1Char('-'))) {
+                    qsPiece += qslParts[i];
+                } else {
+                    qslPieces << qsPiece + QLatin1Char('-');
+                    qsPiece = qslParts[i];
+                }
+            }
+            qslPieces << qsPiece;
+        }
+        for (int i = 0; i < qslPieces.size(); ++i) {
+            const QString qsPiece = fm.elidedText(qslPieces[i], Qt::ElideRight, nWidth);
+            if (i == 0 && !qslLines.isEmpty() && fits(qslLines.last() + QLatin1Char(' ') + qsPiece))
+                qslLines.last() += QLatin1Char(' ') + qsPiece;
+            else
+                qslLines << qsPiece;
+        }
     }
-    m_pLblState->setText(qslLines.isEmpty() ? m_qsStateText : qslLines.join(QLatin1Char('\n')));
+    m_pLblState->setText(qslLines.isEmpty() ? QString(m_qsStateText).remove(cSoftHyphen)
+                                            : qslLines.join(QLatin1Char('\n')));
 }
 
 void KvSuDbSIRk27xDrvgrpForm::resizeEvent(QResizeEvent *pEvent)
