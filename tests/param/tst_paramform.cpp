@@ -68,6 +68,11 @@ const QList<Shown> kDefault{{10002, -1}, {10003, -1}, {10004, 0}, {10004, 1}, {1
 
 } // namespace
 
+/// The one way the test reaches the form's private widgets.
+struct KvSuDbSIRk27xParamFormTestAccess {
+    static KvGfwLabel *slaveHeader(const KvSuDbSIRk27xParamForm &rForm) { return rForm.m_pLabelSlaveHeader; }
+};
+
 class TstParamForm : public QObject
 {
     Q_OBJECT
@@ -103,10 +108,10 @@ private slots:
         auto *pGrid = m_form->findChild<QGridLayout *>(QStringLiteral("gridLayout_Form"));
         QVERIFY(pGrid);
         QCOMPARE(pGrid->spacing(), 0);
-        QCOMPARE(pGrid->itemAtPosition(0, 0)->widget(), static_cast<QWidget *>(m_form->m_pMdWidgetMaster));
-        QCOMPARE(pGrid->itemAtPosition(1, 0)->widget(), static_cast<QWidget *>(m_form->m_pLabelSlaveHeader));
-        QCOMPARE(pGrid->itemAtPosition(2, 0)->widget(), static_cast<QWidget *>(m_form->m_pMdWidgetSlave));
-        QVERIFY(m_form->m_pLabelSlaveHeader->alignment() & Qt::AlignRight);
+        QCOMPARE(pGrid->itemAtPosition(0, 0)->widget(), static_cast<QWidget *>(masterList()));
+        QCOMPARE(pGrid->itemAtPosition(1, 0)->widget(), static_cast<QWidget *>(KvSuDbSIRk27xParamFormTestAccess::slaveHeader(*m_form)));
+        QCOMPARE(pGrid->itemAtPosition(2, 0)->widget(), static_cast<QWidget *>(slaveList()));
+        QVERIFY(KvSuDbSIRk27xParamFormTestAccess::slaveHeader(*m_form)->alignment() & Qt::AlignRight);
     }
 
     void showingFromTheOutputsPageShowsItsLists()
@@ -114,15 +119,15 @@ private slots:
         TraceCapture trace(QStringLiteral("KvSuDbSIRk27xFormsUi"), 0x7fffffff);
         show();
         QVERIFY(m_logic->commands().isEmpty());
-        QCOMPARE(shown(m_form->m_pMdWidgetMaster), (QList<Shown>{{10042, 0}, {10042, 1}, {10043, -1}, {10044, -1}}));
-        QCOMPARE(shown(m_form->m_pMdWidgetSlave), (QList<Shown>{{10042, 3}, {10044, -1}}));
-        for (const KvMdWidgetUserViewInputList &e : m_form->m_pMdWidgetMaster->userView())
+        QCOMPARE(shown(masterList()), (QList<Shown>{{10042, 0}, {10042, 1}, {10043, -1}, {10044, -1}}));
+        QCOMPARE(shown(slaveList()), (QList<Shown>{{10042, 3}, {10044, -1}}));
+        for (const KvMdWidgetUserViewInputList &e : masterList()->userView())
             QCOMPARE((QList<long>{e.m_lColumns, e.m_lDataArea, e.m_lUnit}), (QList<long>{23, 5, 3}));
-        for (const KvMdWidgetUserViewInputList &e : m_form->m_pMdWidgetSlave->userView())
+        for (const KvMdWidgetUserViewInputList &e : slaveList()->userView())
             QCOMPARE((QList<long>{e.m_lColumns, e.m_lDataArea, e.m_lUnit}), (QList<long>{23, 5, 4}));
-        QCOMPARE(m_form->m_pMdWidgetMaster->text(3, KvMdWidget::ColName), QStringLiteral("F-DO read-back delay"));
+        QCOMPARE(masterList()->text(3, KvMdWidget::ColName), QStringLiteral("F-DO read-back delay"));
         QCOMPARE(m_form->captionBarElementText(1), QStringLiteral("Rk27x.1  Master DO 3"));
-        QCOMPARE(m_form->m_pLabelSlaveHeader->text(), QStringLiteral("Rk27x.1  Slave DO 4"));
+        QCOMPARE(KvSuDbSIRk27xParamFormTestAccess::slaveHeader(*m_form)->text(), QStringLiteral("Rk27x.1  Slave DO 4"));
         QCOMPARE(trace.linesWith(QStringLiteral("eListType=3")).size(), 1);
         QCOMPARE(trace.linesWith(QStringLiteral("m_lSymbolId=10042, m_lArrayIdx=3")).size(), 1);
         QCOMPARE(trace.linesWith(QStringLiteral("nach SetUserView(qvRk27xSlave)")).size(), 1);
@@ -149,25 +154,25 @@ private slots:
         TypeSetter::set(1);
         m_form->hide();
         m_form->show();
-        QCOMPARE(shown(m_form->m_pMdWidgetMaster), (QList<Shown>{{10007, -1}, {10002, -1}}));
-        QCOMPARE(shown(m_form->m_pMdWidgetSlave), (QList<Shown>{{10007, -1}}));
+        QCOMPARE(shown(masterList()), (QList<Shown>{{10007, -1}, {10002, -1}}));
+        QCOMPARE(shown(slaveList()), (QList<Shown>{{10007, -1}}));
     }
 
     void anEmptySlaveListFallsBackAlone()
     {
         m_logic->setValueOf(eParValSlaveOutputs, QStringList());
         show();
-        QCOMPARE(m_form->m_pMdWidgetMaster->lineCount(), 4);
-        QCOMPARE(shown(m_form->m_pMdWidgetSlave), kDefault);
-        QCOMPARE(m_form->m_pMdWidgetSlave->text(2, KvMdWidget::ColValue), QStringLiteral("8000H"));
+        QCOMPARE(masterList()->lineCount(), 4);
+        QCOMPARE(shown(slaveList()), kDefault);
+        QCOMPARE(slaveList()->text(2, KvMdWidget::ColValue), QStringLiteral("8000H"));
     }
 
     void calledFromTheChecksumPageBothListsAreTheDefault()
     {
         TypeSetter::set(0);
         show();
-        QCOMPARE(shown(m_form->m_pMdWidgetMaster), kDefault);
-        QCOMPARE(shown(m_form->m_pMdWidgetSlave), kDefault);
+        QCOMPARE(shown(masterList()), kDefault);
+        QCOMPARE(shown(slaveList()), kDefault);
     }
 
     void entriesBecomeNumberAndIndex_data()
@@ -189,7 +194,7 @@ private slots:
         QFETCH(long, index);
         m_logic->setValueOf(eParValMasterOutputs, QStringList{entry});
         show();
-        QCOMPARE(shown(m_form->m_pMdWidgetMaster), (QList<Shown>{{symbol, index}}));
+        QCOMPARE(shown(masterList()), (QList<Shown>{{symbol, index}}));
     }
 
     void everyLineIsReadOnlyOutsideSetupMode_data()
@@ -209,7 +214,7 @@ private slots:
         else
             m_logic->refuseGet(eValSetupMode);
         show();
-        for (const KvMdWidget *pList : {m_form->m_pMdWidgetMaster, m_form->m_pMdWidgetSlave})
+        for (const KvMdWidget *pList : {masterList(), slaveList()})
             for (const KvMdWidgetUserViewInputList &e : pList->userView())
                 QCOMPARE(e.m_bReadOnly, readOnly);
     }
@@ -240,7 +245,7 @@ private slots:
         m_logic->refuseGet(eValHeaderText);
         show();
         QCOMPARE(m_form->captionBarElementText(1), QStringLiteral("#"));
-        QCOMPARE(m_form->m_pLabelSlaveHeader->text(), QStringLiteral("#"));
+        QCOMPARE(KvSuDbSIRk27xParamFormTestAccess::slaveHeader(*m_form)->text(), QStringLiteral("#"));
     }
 
     void bitEditorEditsTheLineThatAsked_data()
@@ -263,8 +268,8 @@ private slots:
         m_logic->setValueOf(eValSetupMode, setup);
         TypeSetter::set(0); // the default lists: 10004,0 holds 8000H
         show();
-        KvMdWidget *pList = master ? m_form->m_pMdWidgetMaster : m_form->m_pMdWidgetSlave;
-        KvMdWidget *pOther = master ? m_form->m_pMdWidgetSlave : m_form->m_pMdWidgetMaster;
+        KvMdWidget *pList = master ? masterList() : slaveList();
+        KvMdWidget *pOther = master ? slaveList() : masterList();
         QList<KvSuMdCommonBitParam> calls;
         KvSuMdCommon::setBitEditHandler([&](const KvSuMdCommonBitParam &in, KvSuMdCommonBitParam &out) {
             calls.append(in);
@@ -307,7 +312,7 @@ private slots:
             values.append(in.ulValue);
             return KvSuMdCommon::KVSUMD_DLG_CANCEL;
         });
-        emit m_form->m_pMdWidgetMaster->kvMdWidgetSignal(KVMDLIST_EVENT_BITEDIT, text);
+        emit masterList()->kvMdWidgetSignal(KVMDLIST_EVENT_BITEDIT, text);
         QCOMPARE(values, QList<unsigned long>{static_cast<unsigned long>(value)});
     }
 
@@ -334,7 +339,7 @@ private slots:
             out.bSelected = true;
             return 0L;
         });
-        KvMdWidget *pList = master ? m_form->m_pMdWidgetMaster : m_form->m_pMdWidgetSlave;
+        KvMdWidget *pList = master ? masterList() : slaveList();
         pList->setCurrentLine(0);
         QSignalSpy events(pList, &KvMdWidget::kvMdWidgetSignal);
         pList->activateCurrentLine();
@@ -374,7 +379,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, message);
         show();
-        emit m_form->m_pMdWidgetSlave->kvMdWidgetSignal(KVMDLIST_EVENT(event), text);
+        emit slaveList()->kvMdWidgetSignal(KVMDLIST_EVENT(event), text);
         const QList<ModalAnswerer::Call> calls = m_modal->calls();
         if (message.isEmpty()) {
             QVERIFY(calls.isEmpty());
@@ -391,8 +396,8 @@ private slots:
     {
         m_logic->setValueOf(eValSetupMode, true);
         show();
-        m_form->m_pMdWidgetMaster->setCurrentLine(3); // 10044: 1.00 to 1000.00 ms
-        QCOMPARE(m_form->m_pMdWidgetMaster->SetValue(QStringLiteral("1001")), 1L);
+        masterList()->setCurrentLine(3); // 10044: 1.00 to 1000.00 ms
+        QCOMPARE(masterList()->SetValue(QStringLiteral("1001")), 1L);
         QCOMPARE(m_modal->count(QStringLiteral("KvGfwMessageBoxScreen")), 1);
         QCOMPARE(m_modal->calls()[0].decoded.value(QStringLiteral("kvgfwprop2")),
                  QStringLiteral("KvGfwMessageBox.messageText=The value 1001.00 is outside its limits (1.00 to 1000.00)."));
@@ -402,8 +407,8 @@ private slots:
     {
         show();
         QVERIFY(QTest::qWaitForWindowActive(m_dialog.data()));
-        KvMdWidget *pMaster = m_form->m_pMdWidgetMaster;
-        KvMdWidget *pSlave = m_form->m_pMdWidgetSlave;
+        KvMdWidget *pMaster = masterList();
+        KvMdWidget *pSlave = slaveList();
         pMaster->setFocus();
         QTRY_VERIFY(pMaster->hasFocus());
         emit pMaster->kvMdWidgetSignal(KVMDLIST_EVENT_FOCUS_PREV, QString());
@@ -425,15 +430,15 @@ private slots:
         QString qsDoc;
         QString qsAnchor;
         bool bHandled = false;
-        m_form->m_pMdWidgetSlave->setFocus();
-        QTRY_VERIFY(m_form->m_pMdWidgetSlave->hasFocus());
-        m_form->m_pMdWidgetSlave->setCurrentLine(1);
+        slaveList()->setFocus();
+        QTRY_VERIFY(slaveList()->hasFocus());
+        slaveList()->setCurrentLine(1);
         m_form->onHelp(qsDoc, qsAnchor, bHandled);
         QVERIFY(bHandled);
         QCOMPARE(qsDoc, QStringLiteral("hmi_md/machinedata.html"));
         QCOMPARE(qsAnchor, QStringLiteral("p10044"));
-        m_form->m_pMdWidgetMaster->setFocus();
-        QTRY_VERIFY(m_form->m_pMdWidgetMaster->hasFocus());
+        masterList()->setFocus();
+        QTRY_VERIFY(masterList()->hasFocus());
         m_form->onHelp(qsDoc, qsAnchor, bHandled);
         QCOMPARE(qsAnchor, QStringLiteral("p10042[0]"));
     }
@@ -467,14 +472,14 @@ private slots:
         m_modal->answer(QVariant(qulonglong(0x00020005)), QStringLiteral("KvSuMDDlgDirectScreen"));
         QVERIFY(m_screen->pressFunction(function));
         QCOMPARE(m_form->captionBarElementText(1), QStringLiteral("Rk27x.2  Master DO 5"));
-        QCOMPARE(m_form->m_pMdWidgetMaster->userView().first().m_lUnit, 5L);
-        QCOMPARE(m_form->m_pMdWidgetSlave->userView().first().m_lUnit, 6L);
+        QCOMPARE(masterList()->userView().first().m_lUnit, 5L);
+        QCOMPARE(slaveList()->userView().first().m_lUnit, 6L);
     }
 
     void destroyingTheFormLeavesTheControllerAndTheLogic()
     {
         show();
-        QPointer<KvSuDbSIRk27xParamCtrl> pCtrl = m_form->m_pCtrl;
+        QPointer<KvSuDbSIRk27xParamCtrl> pCtrl = static_cast<KvSuDbSIRk27xParamCtrl *>(m_form->GetCtrl());
         delete m_form.data();
         QVERIFY(pCtrl);
         QVERIFY(KvSuDbSIRk27xBaseCtrl::logic());
@@ -483,6 +488,8 @@ private slots:
     }
 
 private:
+    KvMdWidget *masterList() const { return m_form->findChild<KvMdWidget *>(QStringLiteral("MdWidgetMaster")); }
+    KvMdWidget *slaveList() const { return m_form->findChild<KvMdWidget *>(QStringLiteral("MdWidgetSlave")); }
     void build(bool bSetup, int nModules, long lType)
     {
         KvMdData::resetValues();

@@ -60,8 +60,10 @@ private:
                                                    bool bReadOnly, const char *pszSide);
     bool setupMode();
 
-public:
-    // The page's widgets, as the host's widget tree shows them.
+    // The slave header has no object name of its own; tests reach it through this accessor.
+    friend struct KvSuDbSIRk27xParamFormTestAccess;
+
+    // The page's widgets, as the host's widget tree shows them ("MdWidgetMaster", "MdWidgetSlave").
     KvSuDbSIRk27xParamCtrl *m_pCtrl = nullptr;
     KvMdWidget *m_pMdWidgetMaster = nullptr;
     KvMdWidget *m_pMdWidgetSlave = nullptr;
