@@ -134,6 +134,8 @@ public:
         n.hidden = pSource->isHidden();
         n.enabled = pSource->isEnabled();
         n.autoFill = pSource->autoFillBackground();
+        if (auto *f = qobject_cast<const KvGfwBaseForm *>(pSource))
+            n.autoFill = n.autoFill || f->hmiColors(); // a form paints its panel colours itself
         n.hasFont = pSource->testAttribute(Qt::WA_SetFont);
         if (n.hasFont)
             n.font = pSource->font();

@@ -7,6 +7,8 @@
 
 #include <QEvent>
 #include <QHelpEvent>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QTextDocument>
 #include <QToolTip>
 
@@ -126,7 +128,20 @@ void KvGfwBaseForm::setSafetyForm(bool safety)
 void KvGfwBaseForm::setHmiColors(bool on)
 {
     KvGfwWidgetSupport::applyHmiColors(this, on);
-    setAutoFillBackground(on);
+    // The background is filled in paintEvent, not by Qt's auto-fill: an auto-filled (opaque) page
+    // is painted twice when a page switch marks all its widgets dirty, once on its own and once
+    // again under its transparent children.
+    m_hmiColors = on;
+    update();
+}
+
+void KvGfwBaseForm::paintEvent(QPaintEvent *event)
+{
+    if (m_hmiColors) {
+        QPainter p(this);
+        p.fillRect(event->rect(), palette().brush(backgroundRole()));
+    }
+    QWidget::paintEvent(event);
 }
 
 long KvGfwBaseForm::setTextResource(const QString &file, const QString &context)

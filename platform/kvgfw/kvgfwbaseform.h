@@ -67,6 +67,8 @@ public:
     int positionsScaleMode() const { return m_scaleMode; }
     /// Panel colours on or off for the form.
     void setHmiColors(bool on);
+    /// Whether the form fills its background with the panel colours.
+    bool hmiColors() const { return m_hmiColors; }
 
     // Texts
     /// Registers the text file @p file (loaded as `<file>_<language>.qm`) with its default context.
@@ -113,6 +115,7 @@ protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     struct TipEntry {
@@ -128,6 +131,7 @@ private:
     QVector<KvGfwCaptionElement> m_caption;
     bool m_statusBarVisible = true;
     bool m_safetyForm = false;
+    bool m_hmiColors = false;
     int m_scaleMode = 0;
     QStringList m_textFiles;
     QMap<QString, QString> m_textContexts;
