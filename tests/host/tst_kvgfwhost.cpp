@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "hostrun.h"
+
 #include <functional>
 
 namespace {
@@ -71,11 +73,7 @@ const char *const kFixtureConfig = R"({
   ]
 })";
 
-struct Run {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
+using Run = HostRun;
 
 } // namespace
 
@@ -112,7 +110,6 @@ private:
 
     Run run(const QStringList &args, bool withDisplay = true) const
     {
-        QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         if (withDisplay) {
             env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -122,19 +119,7 @@ private:
         }
         // The simulated machine's default file stays inside the test's folder.
         env.insert(QStringLiteral("KVSUDBSIRK27X_MODULE_FILE"), path(QStringLiteral("default-modules.json")));
-        p.setProcessEnvironment(env);
-        p.start(QStringLiteral(KVGFWHOST_EXE), args);
-        Run r;
-        if (!p.waitForFinished(120000)) {
-            p.kill();
-            p.waitForFinished();
-            r.err = QStringLiteral("timed out");
-            return r;
-        }
-        r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
-        r.out = QString::fromUtf8(p.readAllStandardOutput());
-        r.err = QString::fromUtf8(p.readAllStandardError());
-        return r;
+        return runProgram(QStringLiteral(KVGFWHOST_EXE), args, env, -2);
     }
 
     Run runScript(const QString &script, const QStringList &extra = {}) const

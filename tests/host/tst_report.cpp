@@ -14,15 +14,13 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "hostrun.h"
+
 using namespace KvSuDbSIRk27xSim;
 
 namespace {
 
-struct Run {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
+using Run = HostRun;
 
 // What a module file holds besides the shipped settings.
 enum class Sums {
@@ -124,26 +122,13 @@ private:
 
     Run run(const QString &program, const QStringList &args, const QString &reportDir = QString()) const
     {
-        QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_tmp.path());
         env.insert(QStringLiteral("KVSUDBSIRK27X_MODULE_FILE"), path(QStringLiteral("default-modules.json")));
         if (!reportDir.isEmpty())
             env.insert(QStringLiteral("KVGFWHOST_REPORT_DIR"), reportDir);
-        p.setProcessEnvironment(env);
-        p.start(program, args);
-        Run r;
-        if (!p.waitForFinished(120000)) {
-            p.kill();
-            p.waitForFinished();
-            r.err = QStringLiteral("timed out");
-            return r;
-        }
-        r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-        r.out = QString::fromUtf8(p.readAllStandardOutput());
-        r.err = QString::fromUtf8(p.readAllStandardError());
-        return r;
+        return runProgram(program, args, env);
     }
 
     Run host(const QStringList &args, const QString &reportDir = QString()) const
