@@ -385,6 +385,15 @@ int KvSuDbSIRk27xSimModule::ledState(Signal eSignal, int nIndex) const
 
 QStringList KvSuDbSIRk27xSimModule::choices(int n) const
 {
+    QHash<int, QStringList> &cache = m_choices[m_bGerman ? 1 : 0];
+    auto it = cache.constFind(n);
+    if (it == cache.constEnd())
+        it = cache.insert(n, makeChoices(n));
+    return *it;
+}
+
+QStringList KvSuDbSIRk27xSimModule::makeChoices(int n) const
+{
     const bool de = m_bGerman;
     const QString qsGroup = de ? QStringLiteral("Antriebsgruppe ") : QStringLiteral("Drive group ");
     if (n == eConfValSafetyAlarmList)

@@ -3,7 +3,9 @@
 #include "kvsudbsirk27xlogicbackend.h"
 #include "kvsudbsirk27xsimdata.h"
 
+#include <QHash>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include <array>
@@ -165,7 +167,9 @@ private:
     bool applyDataWrite(KvSuDbSIRk27xSim::SafetyData &rData, int nValType, const QString &rqsValue,
                         QVector<int> &rDependents, const char *&rpszWhy);
     bool readDataValue(int nValType, QVariant &rqvValue) const;
+    /// The entries of a list value in the current language, built once per language and list.
     QStringList choices(int nValType) const;
+    QStringList makeChoices(int nValType) const;
     int ledState(Signal eSignal, int nIndex) const;
     quint32 actualChecksum(int nWhich) const;
     int stateBits() const;
@@ -186,6 +190,7 @@ private:
     bool m_bReadOnly = false;
     bool m_bDamageReported = false;
     bool m_bGerman = false;
+    mutable QHash<int, QStringList> m_choices[2]; // English, German: the page reads them on every redraw
     QString m_qsLanguage;
     Pending m_ePending = Pending::None;
     enComTypeEnum m_eLeaveCommand = eRecall;
