@@ -1,5 +1,6 @@
 #pragma once
 // The panel program (or any program) run as a subprocess by the host tests.
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
@@ -30,4 +31,13 @@ inline HostRun runProgram(const QString &program, const QStringList &args, const
     r.out = QString::fromUtf8(p.readAllStandardOutput());
     r.err = QString::fromUtf8(p.readAllStandardError());
     return r;
+}
+
+/// Writes @p content to @p path whole (a test that cannot write its own fixture stops at once).
+inline QString writeTestFile(const QString &path, const QByteArray &content)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(content) != content.size())
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
 }

@@ -88,10 +88,7 @@ private:
 
     QString writeFile(const QString &name, const QByteArray &content) const
     {
-        QFile f(path(name));
-        if (!f.open(QIODevice::WriteOnly) || f.write(content) != content.size())
-            qFatal("cannot write %s", qPrintable(f.fileName()));
-        return f.fileName();
+        return writeTestFile(path(name), content);
     }
 
     QString fixtureConfig(const QString &edit = QString()) const

@@ -114,10 +114,7 @@ private:
 
     QString writeFile(const QString &name, const QByteArray &content) const
     {
-        QFile f(path(name));
-        if (!f.open(QIODevice::WriteOnly) || f.write(content) != content.size())
-            qFatal("cannot write %s", qPrintable(f.fileName()));
-        return f.fileName();
+        return writeTestFile(path(name), content);
     }
 
     Run run(const QString &program, const QStringList &args, const QString &reportDir = QString()) const

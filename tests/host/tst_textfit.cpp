@@ -16,28 +16,9 @@
 #include <QXmlStreamReader>
 #include <QtTest>
 
-namespace {
+#include "tsfile.h"
 
-// id -> text of one .ts file
-QMap<QString, QString> readTs(const QString &file)
-{
-    QMap<QString, QString> texts;
-    QFile f(QStringLiteral(KV_SOURCE_DIR "/config/") + file);
-    if (!f.open(QIODevice::ReadOnly))
-        return texts;
-    QXmlStreamReader xml(&f);
-    QString source;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (!xml.isStartElement())
-            continue;
-        if (xml.name() == QLatin1String("source"))
-            source = xml.readElementText();
-        else if (xml.name() == QLatin1String("translation"))
-            texts.insert(source, xml.readElementText());
-    }
-    return texts;
-}
+namespace {
 
 void softkeyIds(const QJsonValue &v, QSet<QString> &rIds)
 {
@@ -109,8 +90,8 @@ void TstTextFit::initTestCase()
     QVERIFY(ids.size() > 10);
     const char *const langs[2] = {"eng", "deu"};
     for (int l = 0; l < 2; ++l) {
-        QMap<QString, QString> texts = readTs(QStringLiteral("kvsudbsirk27xforms_%1.ts").arg(langs[l]));
-        const QMap<QString, QString> host = readTs(QStringLiteral("kvgfwhost_%1.ts").arg(langs[l]));
+        QMap<QString, QString> texts = textsOfTsFile(QStringLiteral("kvsudbsirk27xforms_%1.ts").arg(langs[l]));
+        const QMap<QString, QString> host = textsOfTsFile(QStringLiteral("kvgfwhost_%1.ts").arg(langs[l]));
         QVERIFY(!texts.isEmpty() && !host.isEmpty());
         for (auto it = host.begin(); it != host.end(); ++it)
             texts.insert(it.key(), it.value());

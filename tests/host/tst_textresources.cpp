@@ -7,6 +7,8 @@
 #include <QSet>
 #include <QTranslator>
 #include <QtTest>
+
+#include "tsfile.h"
 #include <QXmlStreamReader>
 
 #include <kvsudbsirk27xsimtexts.h>
@@ -188,26 +190,6 @@ private slots:
         QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("; "))));
     }
 
-    // Every text of a text file: id -> translation, read from the .ts source.
-    static QMap<QString, QString> textsOf(const QString &file)
-    {
-        QMap<QString, QString> texts;
-        QFile f(QStringLiteral(KV_SOURCE_DIR "/config/") + file);
-        if (!f.open(QIODevice::ReadOnly))
-            return texts;
-        QXmlStreamReader xml(&f);
-        QString id;
-        while (!xml.atEnd()) {
-            if (xml.readNext() != QXmlStreamReader::StartElement)
-                continue;
-            if (xml.name() == QLatin1String("source"))
-                id = xml.readElementText();
-            else if (xml.name() == QLatin1String("translation"))
-                texts.insert(id, xml.readElementText());
-        }
-        return texts;
-    }
-
 private slots:
     // One concept, one term, in each language: every text of every text file, the module's
     // messages and the machine-data names use it and no other word for the same thing.
@@ -228,7 +210,7 @@ private slots:
         QFETCH(QString, others);
         QMap<QString, QString> texts;
         for (const QString &file : {QStringLiteral("kvsudbsirk27xforms"), QStringLiteral("kvgfwhost")}) {
-            const QMap<QString, QString> one = textsOf(QStringLiteral("%1_%2.ts").arg(file, lang));
+            const QMap<QString, QString> one = textsOfTsFile(QStringLiteral("%1_%2.ts").arg(file, lang));
             QVERIFY2(!one.isEmpty(), qPrintable(file));
             for (auto it = one.cbegin(); it != one.cend(); ++it)
                 texts.insert(file + QLatin1Char(':') + it.key(), it.value());
@@ -258,8 +240,8 @@ private slots:
     // The module's messages are the texts of the text files, word for word.
     void moduleTextsAreThoseOfTheTextFiles()
     {
-        const QMap<QString, QString> eng = textsOf(QStringLiteral("kvsudbsirk27xforms_eng.ts"));
-        const QMap<QString, QString> deu = textsOf(QStringLiteral("kvsudbsirk27xforms_deu.ts"));
+        const QMap<QString, QString> eng = textsOfTsFile(QStringLiteral("kvsudbsirk27xforms_eng.ts"));
+        const QMap<QString, QString> deu = textsOfTsFile(QStringLiteral("kvsudbsirk27xforms_deu.ts"));
         QStringList differ;
         for (const auto &entry : KvSuDbSIRk27xSimText::kEntries) {
             const QString id = QLatin1String(entry.id);
