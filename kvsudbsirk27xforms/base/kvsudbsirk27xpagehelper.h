@@ -7,6 +7,7 @@
 
 QT_BEGIN_NAMESPACE
 class QComboBox;
+class QGridLayout;
 class QScrollArea;
 class QScrollBar;
 class QWidget;
@@ -81,4 +82,11 @@ public:
      * @p pPanel shows with a margin of 50 pixels.
      */
     static void focusInPanel(QWidget *pWidget, QWidget *pPanel, QScrollArea *pArea);
+    /** The width the rows of a scrolled panel's grid get: the viewport less the grid's margins. */
+    static int panelRowWidth(const QScrollArea *pArea, const QGridLayout *pGrid);
+    /**
+     * The height of a box that shows @p pPicture at @p nWidth (the box's outer width) in its
+     * picture's aspect, frame included; -1 when the picture has no view box or no width is known.
+     */
+    static int boxHeightForWidth(const QWidget *pBox, const KvSvgWidget *pPicture, int nWidth);
 };

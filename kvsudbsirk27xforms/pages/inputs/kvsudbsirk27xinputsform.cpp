@@ -551,19 +551,13 @@ void KvSuDbSIRk27xInputsForm::fitPanel()
     KVRK27X_TRC(INIT, ">KvSuDbSIRk27xInputsForm::fitPanel");
     int nLeft = 0, nTop = 0, nRight = 0, nBottom = 0;
     gridLayout_Panel->getContentsMargins(&nLeft, &nTop, &nRight, &nBottom);
-    const int nWidth = m_pScrollArea->viewport()->width() - nLeft - nRight;
+    const int nWidth = Helper::panelRowWidth(m_pScrollArea, gridLayout_Panel);
     int nHeight = nTop + nBottom + gridLayout_Panel->verticalSpacing() * (kTerminals - 1);
     for (int t = 0; t < kTerminals; ++t) {
         KvGfwGroupBox *pBox = m_pGroupBox[t];
-        KvSvgWidget *pSvg = m_pSvgTerminal[t];
-        if (!pBox || !pSvg)
+        if (!pBox || !m_pSvgTerminal[t])
             continue;
-        const QRectF box = pSvg->viewBox();
-        const QMargins frame = pBox->contentsMargins();
-        int nBox = minimumBoxHeight(t);
-        if (box.width() > 0 && nWidth > 0)
-            nBox = qMax(nBox, qRound((nWidth - frame.left() - frame.right()) * box.height() / box.width()) + frame.top()
-                                  + frame.bottom());
+        const int nBox = qMax(minimumBoxHeight(t), Helper::boxHeightForWidth(pBox, m_pSvgTerminal[t], nWidth));
         // fixed: the box's size hint (the picture's own size) must not win on a narrow page
         pBox->setFixedHeight(nBox);
         nHeight += nBox;

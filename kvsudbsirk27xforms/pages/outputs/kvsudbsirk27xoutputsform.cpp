@@ -1030,18 +1030,16 @@ void KvSuDbSIRk27xOutputsForm::fitPanel()
         return;
     int nLeft = 0, nTop = 0, nRight = 0, nBottom = 0;
     gridLayout_Panel->getContentsMargins(&nLeft, &nTop, &nRight, &nBottom);
-    const int nWidth = m_pScrollArea->viewport()->width() - nLeft - nRight;
+    const int nWidth = Helper::panelRowWidth(m_pScrollArea, gridLayout_Panel);
     int nHeight = nTop + nBottom + gridLayout_Panel->verticalSpacing() * (kTerminalCount - 1);
     for (int t = 0; t < kTerminalCount; ++t) {
         KvGfwGroupBox *pBox = m_pGroupBox[t];
         KvSvgWidget *pSvg = m_pSvgTerminal[t];
         if (!pBox || !pSvg)
             continue;
-        const QRectF box = pSvg->viewBox();
+        const int nBox = Helper::boxHeightForWidth(pBox, pSvg, nWidth);
         const QMargins frame = pBox->contentsMargins();
-        const int nPicture = box.width() > 0 ? qRound((nWidth - frame.left() - frame.right()) * box.height() / box.width())
-                                             : pSvg->sizeHint().height();
-        nHeight += nPicture + frame.top() + frame.bottom();
+        nHeight += nBox >= 0 ? nBox : pSvg->sizeHint().height() + frame.top() + frame.bottom();
     }
     m_pPanel->setMinimumHeight(qMax(900, nHeight));
     KVRK27X_TRC(METHODS, "<KvSuDbSIRk27xOutputsForm::fitPanel nHeight=%d", nHeight);
