@@ -97,7 +97,7 @@ private slots:
     }
 
 private:
-    BenchPage<KvSuDbSIRk27xConfForm, KvSuDbSIRk27xConfCtrl> m_page{&KvSuDbSIRk27xConfForm::m_pConfCtrl, true};
+    BenchPage<KvSuDbSIRk27xConfForm> m_page;
 };
 
 QTEST_MAIN(BenchConfForm)

@@ -75,7 +75,7 @@ private slots:
     }
 
 private:
-    BenchPage<KvSuDbSIRk27xDrvgrpForm, KvSuDbSIRk27xDrvgrpCtrl> m_page{&KvSuDbSIRk27xDrvgrpForm::m_pDrvgrpCtrl};
+    BenchPage<KvSuDbSIRk27xDrvgrpForm> m_page;
     KvSuDbSIRk27xDrvgrpForm *m_form = nullptr;
     ScriptedLogicBackend *m_logic = nullptr;
 };

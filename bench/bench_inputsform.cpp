@@ -58,7 +58,7 @@ private slots:
     }
 
 private:
-    BenchPage<KvSuDbSIRk27xInputsForm, KvSuDbSIRk27xInputsCtrl> m_page{&KvSuDbSIRk27xInputsForm::m_pCtrl};
+    BenchPage<KvSuDbSIRk27xInputsForm> m_page;
     KvSuDbSIRk27xInputsForm *m_form = nullptr;
     ScriptedLogicBackend *m_logic = nullptr;
 };

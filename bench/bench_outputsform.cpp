@@ -71,7 +71,7 @@ private slots:
     }
 
 private:
-    BenchPage<KvSuDbSIRk27xOutputsForm, KvSuDbSIRk27xOutputsCtrl> m_page{&KvSuDbSIRk27xOutputsForm::m_pOutputsCtrl};
+    BenchPage<KvSuDbSIRk27xOutputsForm> m_page;
     KvSuDbSIRk27xOutputsForm *m_form = nullptr;
     ScriptedLogicBackend *m_logic = nullptr;
 };

@@ -2,7 +2,7 @@
 // What the page benchmarks share: a scripted logic, a 640 x 480 host dialog showing the page
 // alone on screen, the page initialised with its controller active and drawn once, and a plain-Qt
 // copy of the shown page for the floors (benchfloor.h); afterwards the dialog goes first and then
-// the controller, which the form leaves alive.
+// the controller, which some forms leave alive (formpage.h).
 //
 // Each page benchmark times, against its floor in the same run:
 //   redraw  the whole-page redraw with nothing changed, with the event processing that follows;
@@ -12,6 +12,7 @@
 //   and where the page has one, the road of one LED change; floor: the copy loads the new picture.
 #include "benchfloor.h"
 
+#include <formpage.h>
 #include <scriptedlogicbackend.h>
 
 #include <kvsvgwidget.h>
@@ -29,29 +30,19 @@
 #include <functional>
 #include <utility>
 
-template <class Form, class Ctrl>
+template <class Form>
 class BenchPage
 {
 public:
-    /// @p pCtrl names the form's member that holds its controller; @p bFormDeletesCtrl for a form that owns it.
-    explicit BenchPage(Ctrl *Form::*pCtrl, bool bFormDeletesCtrl = false)
-        : m_pCtrl(pCtrl), m_bFormDeletesCtrl(bFormDeletesCtrl) {}
-
     void open(std::function<void(ScriptedLogicBackend &)> script, const QString &rqsName)
     {
-        m_installer.reset(new ScriptedLogicInstaller(std::move(script)));
-        m_dialog.reset(new KvGfwHmiDialog);
-        m_dialog->formArea()->setFixedSize(640, 480);
-        m_dialog->setResolution(QSize(640, 480));
-        form = new Form(m_dialog->formArea(), rqsName, Qt::WindowFlags());
-        m_dialog->addForm(form);
-        m_dialog->setVisibleForm(form);
-        form->initializeForm();
-        logic = m_installer->latest();
-        (form->*m_pCtrl)->SetFormIsActive(true);
+        m_page.openPage(std::move(script), rqsName);
+        form = m_page.m_form;
+        logic = m_page.m_logic;
+        form->GetCtrl()->SetFormIsActive(true);
         form->updateForm(0, 0, 0);
-        m_dialog->show();
-        if (!QTest::qWaitForWindowExposed(m_dialog.data()))
+        m_page.m_dialog->show();
+        if (!QTest::qWaitForWindowExposed(m_page.m_dialog.data()))
             qWarning("the page's window was not exposed: nothing is painted");
         Bench::settle();
         mirror.reset(new Bench::PlainMirror);
@@ -77,13 +68,9 @@ public:
 
     void close()
     {
-        Ctrl *pCtrl = form->*m_pCtrl;
         m_copy.reset();
         mirror.reset();
-        m_dialog.reset();
-        if (!m_bFormDeletesCtrl)
-            delete pCtrl;
-        m_installer.reset();
+        m_page.closePage();
         form = nullptr;
         logic = nullptr;
     }
@@ -94,10 +81,7 @@ public:
 
 private:
     QScopedPointer<QWidget> m_copy;
-    Ctrl *Form::*m_pCtrl;
-    bool m_bFormDeletesCtrl;
-    QScopedPointer<ScriptedLogicInstaller> m_installer;
-    QScopedPointer<KvGfwHmiDialog> m_dialog;
+    FormPage<Form> m_page;
 };
 
 namespace Bench {

@@ -3,6 +3,7 @@
 // editor, the tooltips and where the bands and widgets sit on the page picture.
 #include <QtTest>
 
+#include <formpage.h>
 #include <hostdoubles.h>
 #include <scriptedlogicbackend.h>
 
@@ -72,31 +73,20 @@ struct KvSuDbSIRk27xConfFormTestAccess {
 
 namespace Kinds = KvSuDbSIRk27xConfKinds;
 
-class TstConfForm : public QObject
+class TstConfForm : public FormTest<KvSuDbSIRk27xConfForm>
 {
     Q_OBJECT
 
 private slots:
     void init()
     {
-        m_installer.reset(new ScriptedLogicInstaller([](ScriptedLogicBackend &b) { scriptModule(b, false); }));
-        m_dialog.reset(new KvGfwHmiDialog);
-        // the panel program's form area
-        m_dialog->formArea()->setFixedSize(640, 480);
-        m_dialog->setResolution(QSize(640, 480));
-        m_form = new KvSuDbSIRk27xConfForm(m_dialog->formArea(), QStringLiteral("KvSuDbSIRk27xConfForm"),
-                                           Qt::WindowFlags());
-        m_dialog->addForm(m_form);
-        m_dialog->setVisibleForm(m_form);
-        m_logic = m_installer->latest();
-        QVERIFY(m_logic);
-        m_form->initializeForm();
+        openPage([](ScriptedLogicBackend &b) { scriptModule(b, false); },
+                 QStringLiteral("KvSuDbSIRk27xConfForm"));
     }
     void cleanup()
     {
         KvSuMdCommon::setBicoEditHandler({});
-        m_dialog.reset();
-        m_installer.reset();
+        closePage();
     }
 
     void afterFormInitializedEverythingIsPlaceholderAndLocked()
@@ -650,10 +640,6 @@ private:
         return widgets.value(qsName);
     }
 
-    QScopedPointer<ScriptedLogicInstaller> m_installer;
-    QScopedPointer<KvGfwHmiDialog> m_dialog;
-    KvSuDbSIRk27xConfForm *m_form = nullptr;
-    ScriptedLogicBackend *m_logic = nullptr;
 };
 
 QTEST_MAIN(TstConfForm)

@@ -3,6 +3,7 @@
 // help, language, tooltips and where the tables sit on the page picture.
 #include <QtTest>
 
+#include <formpage.h>
 #include <hostdoubles.h>
 #include <scriptedlogicbackend.h>
 
@@ -41,34 +42,21 @@ void scriptModule(ScriptedLogicBackend &b, bool bSetup)
 
 namespace Kinds = KvSuDbSIRk27xDrvgrpKinds;
 
-class TstDrvgrpForm : public QObject
+class TstDrvgrpForm : public FormTest<KvSuDbSIRk27xDrvgrpForm>
 {
     Q_OBJECT
 
 private slots:
     void init()
     {
-        m_installer.reset(new ScriptedLogicInstaller([](ScriptedLogicBackend &b) { scriptModule(b, false); }));
-        m_dialog.reset(new KvGfwHmiDialog);
-        // the panel program's form area
-        m_dialog->formArea()->setFixedSize(640, 480);
-        m_dialog->setResolution(QSize(640, 480));
-        m_form = new KvSuDbSIRk27xDrvgrpForm(m_dialog->formArea(), QStringLiteral("KvSuDbSIRk27xDrvgrpForm"),
-                                             Qt::WindowFlags());
-        m_dialog->addForm(m_form);
-        m_dialog->setVisibleForm(m_form);
-        m_ctrl = m_form->m_pDrvgrpCtrl;
-        m_logic = m_installer->latest();
-        QVERIFY(m_logic);
-        m_form->initializeForm();
+        openPage([](ScriptedLogicBackend &b) { scriptModule(b, false); },
+                 QStringLiteral("KvSuDbSIRk27xDrvgrpForm"));
+        m_ctrl = static_cast<KvSuDbSIRk27xDrvgrpCtrl *>(m_form->GetCtrl());
     }
     void cleanup()
     {
-        m_dialog.reset();
-        // the form leaves its controller alive; deleting it ends the shared logic
-        delete m_ctrl;
+        closePage();
         m_ctrl = nullptr;
-        m_installer.reset();
     }
 
     void afterFormInitializedTextsArePlacedAndInputsLocked()
@@ -447,11 +435,7 @@ private:
         return QStringLiteral("(%1,%2)-(%3,%4)").arg(r.left()).arg(r.top()).arg(r.right()).arg(r.bottom());
     }
 
-    QScopedPointer<ScriptedLogicInstaller> m_installer;
-    QScopedPointer<KvGfwHmiDialog> m_dialog;
-    KvSuDbSIRk27xDrvgrpForm *m_form = nullptr;
     KvSuDbSIRk27xDrvgrpCtrl *m_ctrl = nullptr;
-    ScriptedLogicBackend *m_logic = nullptr;
 };
 
 QTEST_MAIN(TstDrvgrpForm)

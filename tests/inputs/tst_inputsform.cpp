@@ -4,6 +4,7 @@
 // the terminal pictures.
 #include <QtTest>
 
+#include <formpage.h>
 #include <hostdoubles.h>
 #include <scriptedlogicbackend.h>
 
@@ -64,37 +65,17 @@ QString ledPath(int nState)
 
 namespace Kinds = KvSuDbSIRk27xInputsKinds;
 
-class TstInputsForm : public QObject
+class TstInputsForm : public FormTest<KvSuDbSIRk27xInputsForm>
 {
     Q_OBJECT
 
 private slots:
     void init()
     {
-        m_installer.reset(new ScriptedLogicInstaller([](ScriptedLogicBackend &b) { scriptModule(b, false); }));
-        m_dialog.reset(new KvGfwHmiDialog);
-        m_dialog->formArea()->setFixedSize(640, 480);
-        m_dialog->setResolution(QSize(640, 480));
-        m_screen = new KvGfwScreen(m_dialog.data(), QStringLiteral("KvSuDbSIRk27xMainScreen"));
-        m_dialog->addScreen(m_screen);
-        m_form = new KvSuDbSIRk27xInputsForm(m_dialog->formArea(), QStringLiteral("KvSuDbSIRk27xInputsForm"),
-                                             Qt::WindowFlags());
-        m_dialog->addForm(m_form, m_screen);
-        m_dialog->setVisibleForm(m_form);
-        m_logic = m_installer->latest();
-        QVERIFY(m_logic);
-        m_form->initializeForm();
+        openPage([](ScriptedLogicBackend &b) { scriptModule(b, false); },
+                 QStringLiteral("KvSuDbSIRk27xInputsForm"), Place::OnScreen);
     }
-    void cleanup()
-    {
-        // the form leaves its controller alive; deleting it ends the shared logic, so that the
-        // next test starts on a fresh one
-        KvSuDbSIRk27xInputsCtrl *pCtrl = m_form->m_pCtrl;
-        m_dialog.reset();
-        delete pCtrl;
-        QVERIFY(!KvSuDbSIRk27xBaseCtrl::logic());
-        m_installer.reset();
-    }
+    void cleanup() { closePage(); }
 
     void afterFormInitializedEverythingIsPlaceholderAndLocked()
     {
@@ -688,12 +669,6 @@ private slots:
         }
     }
 
-private:
-    QScopedPointer<ScriptedLogicInstaller> m_installer;
-    QScopedPointer<KvGfwHmiDialog> m_dialog;
-    KvGfwScreen *m_screen = nullptr;
-    KvSuDbSIRk27xInputsForm *m_form = nullptr;
-    ScriptedLogicBackend *m_logic = nullptr;
 };
 
 QTEST_MAIN(TstInputsForm)

@@ -4,6 +4,7 @@
 // document and the language change.
 #include <QtTest>
 
+#include <formpage.h>
 #include <hostdoubles.h>
 #include <scriptedlogicbackend.h>
 
@@ -60,33 +61,17 @@ void scriptModule(ScriptedLogicBackend &b, bool bSetup)
 
 namespace Kinds = KvSuDbSIRk27xOutputsKinds;
 
-class TstOutputsForm : public QObject
+class TstOutputsForm : public FormTest<KvSuDbSIRk27xOutputsForm>
 {
     Q_OBJECT
 
 private slots:
     void init()
     {
-        m_installer.reset(new ScriptedLogicInstaller([](ScriptedLogicBackend &b) { scriptModule(b, false); }));
-        m_dialog.reset(new KvGfwHmiDialog);
-        m_dialog->formArea()->setFixedSize(640, 480);
-        m_dialog->setResolution(QSize(640, 480));
-        m_form = new KvSuDbSIRk27xOutputsForm(m_dialog->formArea(), QStringLiteral("KvSuDbSIRk27xOutputsForm"),
-                                              Qt::WindowFlags());
-        m_dialog->addForm(m_form);
-        m_dialog->setVisibleForm(m_form);
-        m_logic = m_installer->latest();
-        QVERIFY(m_logic);
-        m_form->initializeForm();
+        openPage([](ScriptedLogicBackend &b) { scriptModule(b, false); },
+                 QStringLiteral("KvSuDbSIRk27xOutputsForm"));
     }
-    void cleanup()
-    {
-        // the form leaves its controller alive; the test ends its life (and the logic's)
-        KvSuDbSIRk27xOutputsCtrl *pCtrl = m_form->m_pOutputsCtrl;
-        m_dialog.reset();
-        delete pCtrl;
-        m_installer.reset();
-    }
+    void cleanup() { closePage(); }
 
     void afterFormInitializedEverythingIsPlaceholderAndLocked()
     {
@@ -634,10 +619,6 @@ private:
         return pBar;
     }
 
-    QScopedPointer<ScriptedLogicInstaller> m_installer;
-    QScopedPointer<KvGfwHmiDialog> m_dialog;
-    KvSuDbSIRk27xOutputsForm *m_form = nullptr;
-    ScriptedLogicBackend *m_logic = nullptr;
 };
 
 QTEST_MAIN(TstOutputsForm)

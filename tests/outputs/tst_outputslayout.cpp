@@ -3,6 +3,7 @@
 // stay on their picture without covering each other in both languages.
 #include <QtTest>
 
+#include <formpage.h>
 #include <scriptedlogicbackend.h>
 
 #include <kvgfwcheckbox.h>
@@ -24,29 +25,17 @@
 
 namespace Kinds = KvSuDbSIRk27xOutputsKinds;
 
-class TstOutputsLayout : public QObject
+class TstOutputsLayout : public FormTest<KvSuDbSIRk27xOutputsForm>
 {
     Q_OBJECT
 
 private slots:
     void init()
     {
-        m_installer.reset(new ScriptedLogicInstaller);
-        m_dialog.reset(new KvGfwHmiDialog);
-        m_dialog->formArea()->setFixedSize(640, 480);
-        m_dialog->setResolution(QSize(640, 480));
-        m_form = new KvSuDbSIRk27xOutputsForm(m_dialog->formArea(), QStringLiteral("KvSuDbSIRk27xOutputsForm"),
-                                              Qt::WindowFlags());
-        m_dialog->addForm(m_form);
-        m_dialog->setVisibleForm(m_form);
+        // built only: each case initialises the form where it needs to
+        openPage({}, QStringLiteral("KvSuDbSIRk27xOutputsForm"), Place::Dialog, Init::Later);
     }
-    void cleanup()
-    {
-        KvSuDbSIRk27xOutputsCtrl *pCtrl = m_form->m_pOutputsCtrl;
-        m_dialog.reset();
-        delete pCtrl;
-        m_installer.reset();
-    }
+    void cleanup() { closePage(); }
 
     void terminalsCarryTheirClipsNamesAndWidgets_data()
     {
@@ -207,11 +196,6 @@ private slots:
         m_form->slotGotFocus(m_form->m_pCboFkt1[0]);
         QCOMPARE(m_form->m_pCboDrvGrp1[2]->itemText(0), QStringLiteral("#"));
     }
-
-private:
-    QScopedPointer<ScriptedLogicInstaller> m_installer;
-    QScopedPointer<KvGfwHmiDialog> m_dialog;
-    KvSuDbSIRk27xOutputsForm *m_form = nullptr;
 };
 
 QTEST_MAIN(TstOutputsLayout)

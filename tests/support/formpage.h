@@ -1,0 +1,81 @@
+#pragma once
+
+// A page form as the panel program shows it, for the form tests and the benchmarks: a scripted
+// logic, a host dialog whose form area has the panel's 640 x 480, and the form in it as the
+// visible form, built through its real constructor (which creates its controller).
+
+#include <scriptedlogicbackend.h>
+
+#include <kvgfwhmidialog.h>
+#include <kvgfwscreen.h>
+
+#include "base/kvsudbsirk27xbasectrl.h"
+#include "base/kvsudbsirk27xbaseform.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QScopedPointer>
+#include <QtTest>
+
+#include <functional>
+#include <utility>
+
+template <class Form>
+struct FormPage
+{
+    enum class Place { Dialog, OnScreen };
+    enum class Init { Now, Later };
+
+    /// Builds the page on a logic that @p script fills, named @p rqsName as the host names it.
+    /// OnScreen puts the form on the main screen (pages that ask their screen); Later leaves
+    /// initializeForm to the test.
+    void openPage(std::function<void(ScriptedLogicBackend &)> script, const QString &rqsName,
+                  Place ePlace = Place::Dialog, Init eInit = Init::Now)
+    {
+        m_installer.reset(new ScriptedLogicInstaller(std::move(script)));
+        m_dialog.reset(new KvGfwHmiDialog);
+        m_dialog->formArea()->setFixedSize(640, 480);
+        m_dialog->setResolution(QSize(640, 480));
+        if (ePlace == Place::OnScreen) {
+            m_screen = new KvGfwScreen(m_dialog.data(), QStringLiteral("KvSuDbSIRk27xMainScreen"));
+            m_dialog->addScreen(m_screen);
+        }
+        m_form = new Form(m_dialog->formArea(), rqsName, Qt::WindowFlags());
+        m_dialog->addForm(m_form, m_screen);
+        m_dialog->setVisibleForm(m_form);
+        m_pageCtrl = m_form->GetCtrl();
+        m_logic = m_installer->latest();
+        QVERIFY(m_logic);
+        if (eInit == Init::Now)
+            m_form->initializeForm();
+    }
+
+    /// Ends the dialog with the form (unless the case did), then the controller, which some forms
+    /// leave alive: with it goes the shared logic, so that the next case starts on a fresh one.
+    void closePage()
+    {
+        m_dialog.reset();
+        delete m_pageCtrl.data();
+        m_form = nullptr;
+        m_screen = nullptr;
+        m_logic = nullptr;
+        QVERIFY(!KvSuDbSIRk27xBaseCtrl::logic());
+        m_installer.reset();
+    }
+
+    QScopedPointer<ScriptedLogicInstaller> m_installer;
+    QScopedPointer<KvGfwHmiDialog> m_dialog;
+    KvGfwScreen *m_screen = nullptr;
+    Form *m_form = nullptr;
+    ScriptedLogicBackend *m_logic = nullptr;
+
+private:
+    // the form's controller as built; null once the form that owns it has deleted it
+    QPointer<KvSuDbSIRk27xBaseCtrl> m_pageCtrl;
+};
+
+/// Base of a page form's test: its init() calls openPage() and its cleanup() closePage().
+template <class Form>
+class FormTest : public QObject, protected FormPage<Form>
+{
+};
