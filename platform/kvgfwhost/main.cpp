@@ -54,65 +54,225 @@ QStringList rawArguments(int argc, char **argv)
     return arguments;
 }
 
+/// The panel program's options; help and errors come from QCommandLineParser.
+struct Options
+{
+    const QCommandLineOption config{QStringLiteral("config"), QStringLiteral("Screen configuration (JSON)."),
+                                    QStringLiteral("file")};
+    const QCommandLineOption language{QStringLiteral("language"), QStringLiteral("eng or deu (default eng)."),
+                                      QStringLiteral("lang"), QStringLiteral("eng")};
+    const QCommandLineOption size{QStringLiteral("size"),
+                                  QStringLiteral("Form area of the panel, e.g. 640x480 or 1024x768 (default 640x480)."),
+                                  QStringLiteral("WxH"), QStringLiteral("640x480")};
+    const QCommandLineOption moduleFile{QStringLiteral("module-file"),
+                                        QStringLiteral("Data file of the simulated modules; it must exist."),
+                                        QStringLiteral("file")};
+    const QCommandLineOption newModuleFile{QStringLiteral("new-module-file"),
+                                           QStringLiteral("Start on new simulated modules saved to this file, "
+                                                          "which must not exist yet."),
+                                           QStringLiteral("file")};
+    const QCommandLineOption screenshot{QStringLiteral("screenshot"),
+                                        QStringLiteral("Render every page to DIR/<form>.png and exit."),
+                                        QStringLiteral("dir")};
+    const QCommandLineOption script{QStringLiteral("script"), QStringLiteral("Run a scenario and exit."),
+                                    QStringLiteral("file")};
+    const QCommandLineOption terminals{QStringLiteral("terminals"),
+                                       QStringLiteral("Control file of input levels and read-back faults, "
+                                                      "applied at start and whenever it changes."),
+                                       QStringLiteral("file")};
+    const QCommandLineOption report{QStringLiteral("report"),
+                                    QStringLiteral("Write the commissioning record of a module as PDF and exit."),
+                                    QStringLiteral("file")};
+    const QCommandLineOption reportModule{QStringLiteral("module"),
+                                          QStringLiteral("With --report: the module, 1 for the first (default 1)."),
+                                          QStringLiteral("n"), QStringLiteral("1")};
+    const QCommandLineOption compare{QStringLiteral("compare"),
+                                     QStringLiteral("--compare A B: list the settings in which two module files "
+                                                    "differ and exit (0 equal, 3 different)."),
+                                     QStringLiteral("file")};
+
+    void addTo(QCommandLineParser &rParser) const
+    {
+        rParser.setApplicationDescription(
+            QStringLiteral("The operator panel: shows the screens of a GUI plug-in."));
+        rParser.addHelpOption();
+        rParser.addOptions({config, language, size, moduleFile, newModuleFile, screenshot, script, terminals,
+                            report, reportModule, compare});
+    }
+    /// A run that ends by itself needs no person, so no display.
+    bool unattended(const QCommandLineParser &rParser) const
+    {
+        return rParser.isSet(screenshot) || rParser.isSet(script) || rParser.isSet(report)
+               || rParser.isSet(compare) || rParser.isSet(QStringLiteral("help"));
+    }
+};
+
+/**
+ * Without a person the panel needs no display: render off screen unless told otherwise. The
+ * options are read once before the application exists to know that; errors are reported by the
+ * second reading, after QApplication has taken its own options (-platform, ...). The help text
+ * needs no display either. False, with @p rError, where the panel cannot start.
+ */
+bool chooseDisplay(int argc, char **argv, QCommandLineParser &rParser, const Options &o, QString &rError)
+{
+    const bool parsed = rParser.parse(rawArguments(argc, argv));
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY")
+        || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        return true;
+    if (!parsed) {
+        rError = rParser.errorText();
+        return false;
+    }
+    if (!o.unattended(rParser)) {
+        rError = QStringLiteral("no display: start it on a desktop, or as \"xvfb-run scripts/run\", "
+                                "or use --screenshot or --script");
+        return false;
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    return true;
+}
+
+/// kvgfwhost --compare A.json B.json: the second file is the one argument left.
+int compareModuleFiles(const QCommandLineParser &rParser, const Options &o, const QString &rqsLang)
+{
+    if (rParser.positionalArguments().size() != 1)
+        return fail(QStringLiteral("--compare needs two module files: --compare A.json B.json"));
+    for (const QCommandLineOption *other :
+         {&o.config, &o.moduleFile, &o.newModuleFile, &o.screenshot, &o.script, &o.terminals, &o.report})
+        if (rParser.isSet(*other))
+            return fail(QStringLiteral("--compare cannot be combined with --%1").arg(other->names().first()));
+    const QString fileA = QFileInfo(rParser.value(o.compare)).absoluteFilePath();
+    const QString fileB = QFileInfo(rParser.positionalArguments().first()).absoluteFilePath();
+    QString error;
+    for (const QString &file : {fileA, fileB})
+        if (!KvGfwHostModules::useModuleFile(file, false, error))
+            return fail(error);
+    KvGfwTextCatalog::instance().setLanguage(rqsLang);
+    QTextStream out(stdout);
+    out.setCodec("UTF-8");
+    return KvGfwHostReport::compare(fileA, fileB, rqsLang, out);
+}
+
+/// The panel's own run: its form area and, with --report, the module of the record.
+struct Run
+{
+    QSize formArea;
+    int recordModule = 1;
+};
+
+/// Checks the options of a panel run against each other; false with @p rError for the first conflict.
+bool checkRunOptions(const QCommandLineParser &rParser, const Options &o, Run &rRun, QString &rError)
+{
+    if (!rParser.positionalArguments().isEmpty()) {
+        rError = QStringLiteral("unexpected argument \"%1\"").arg(rParser.positionalArguments().first());
+        return false;
+    }
+    if (!rParser.isSet(o.config)) {
+        rError = QStringLiteral("--config FILE is required");
+        return false;
+    }
+    if (!parseSize(rParser.value(o.size), rRun.formArea)) {
+        rError = QStringLiteral("--size must be WIDTHxHEIGHT from 320x240 to 4096x4096, not \"%1\"")
+                     .arg(rParser.value(o.size));
+        return false;
+    }
+    if (rParser.isSet(o.screenshot) && rParser.isSet(o.script)) {
+        rError = QStringLiteral("--screenshot and --script cannot be combined");
+        return false;
+    }
+    if (!rParser.isSet(o.report)) {
+        if (rParser.isSet(o.reportModule)) {
+            rError = QStringLiteral("--module belongs to --report");
+            return false;
+        }
+        return true;
+    }
+    if (rParser.isSet(o.screenshot) || rParser.isSet(o.script) || rParser.isSet(o.newModuleFile)) {
+        rError = QStringLiteral("--report cannot be combined with --screenshot, --script or --new-module-file");
+        return false;
+    }
+    if (!KvGfwHostReport::checkTarget(QFileInfo(rParser.value(o.report)).absoluteFilePath(), rError))
+        return false;
+    static const QRegularExpression number(QStringLiteral("^[1-9][0-9]{0,3}$"));
+    if (!number.match(rParser.value(o.reportModule)).hasMatch()) {
+        rError = QStringLiteral("--module must be a module number from 1, not %1")
+                     .arg(KvGfwFiles::quoted(rParser.value(o.reportModule)));
+        return false;
+    }
+    rRun.recordModule = rParser.value(o.reportModule).toInt();
+    return true;
+}
+
+/// Reads a scenario whole or refuses it: a NUL byte or broken UTF-8 must not end it early.
+bool readScript(const QString &rqsFile, QList<KvGfwHostScript::Step> &rSteps, QString &rError)
+{
+    QByteArray bytes;
+    QString text;
+    if (KvGfwFiles::readInput(rqsFile, bytes, rError) && KvGfwFiles::decodeText(bytes, text, rError)
+        && KvGfwHostScript::parse(text, rSteps, rError))
+        return true;
+    rError = QStringLiteral("script %1: %2").arg(rqsFile, rError);
+    return false;
+}
+
+/// The module file the simulated modules live in: the one named, a new one, or the default.
+bool chooseModuleFile(const QCommandLineParser &rParser, const Options &o, QString &rError)
+{
+    if (rParser.isSet(o.moduleFile) && rParser.isSet(o.newModuleFile)) {
+        rError = QStringLiteral("--module-file and --new-module-file cannot be combined");
+        return false;
+    }
+    if (!rParser.isSet(o.moduleFile) && !rParser.isSet(o.newModuleFile))
+        return KvGfwHostModules::checkModuleFile(rError);
+    const bool fresh = rParser.isSet(o.newModuleFile);
+    const QString path = QFileInfo(rParser.value(fresh ? o.newModuleFile : o.moduleFile)).absoluteFilePath();
+    return KvGfwHostModules::useModuleFile(path, fresh, rError);
+}
+
+/// While pages are rendered nobody answers: a question is left with recall.
+void answerNobody(KvGfwHostPanel &rPanel)
+{
+    rPanel.modal()->setAnswerFunction([](KvGfwHostModal &modal, QVariant &rResult, QString &) {
+        std::fprintf(stderr, "kvgfwhost: modal screen %s left unanswered\n",
+                     qUtf8Printable(modal.current().def->name));
+        rResult = modal.recallResult();
+        return true;
+    });
+}
+
+/// Levels from the control file, now and whenever it changes; a bad file is reported and changes nothing.
+bool watchTerminals(QFileSystemWatcher &rWatcher, const QString &rqsFile, QString &rError)
+{
+    if (!KvGfwHostTerminals::applyFile(rqsFile, rError)) {
+        rError = QStringLiteral("terminals %1: %2").arg(rqsFile, rError);
+        return false;
+    }
+    rWatcher.addPath(rqsFile);
+    rWatcher.addPath(QFileInfo(rqsFile).absolutePath());
+    auto reread = [&rWatcher, rqsFile](const QString &) {
+        QString why;
+        if (!QFileInfo::exists(rqsFile))
+            return;
+        if (!rWatcher.files().contains(rqsFile))
+            rWatcher.addPath(rqsFile);  // written anew by replacing it
+        if (!KvGfwHostTerminals::applyFile(rqsFile, why))
+            std::fprintf(stderr, "kvgfwhost: terminals %s: %s\n", qUtf8Printable(rqsFile), qUtf8Printable(why));
+    };
+    QObject::connect(&rWatcher, &QFileSystemWatcher::fileChanged, reread);
+    QObject::connect(&rWatcher, &QFileSystemWatcher::directoryChanged, reread);
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
+    const Options o;
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("The operator panel: shows the screens of a GUI plug-in."));
-    parser.addHelpOption();
-    const QCommandLineOption config(QStringLiteral("config"), QStringLiteral("Screen configuration (JSON)."),
-                                    QStringLiteral("file"));
-    const QCommandLineOption language(QStringLiteral("language"), QStringLiteral("eng or deu (default eng)."),
-                                      QStringLiteral("lang"), QStringLiteral("eng"));
-    const QCommandLineOption size(QStringLiteral("size"),
-                                  QStringLiteral("Form area of the panel, e.g. 640x480 or 1024x768 (default 640x480)."),
-                                  QStringLiteral("WxH"), QStringLiteral("640x480"));
-    const QCommandLineOption moduleFile(QStringLiteral("module-file"),
-                                        QStringLiteral("Data file of the simulated modules; it must exist."),
-                                        QStringLiteral("file"));
-    const QCommandLineOption newModuleFile(QStringLiteral("new-module-file"),
-                                           QStringLiteral("Start on new simulated modules saved to this file, "
-                                                          "which must not exist yet."),
-                                           QStringLiteral("file"));
-    const QCommandLineOption screenshot(QStringLiteral("screenshot"),
-                                        QStringLiteral("Render every page to DIR/<form>.png and exit."),
-                                        QStringLiteral("dir"));
-    const QCommandLineOption script(QStringLiteral("script"), QStringLiteral("Run a scenario and exit."),
-                                    QStringLiteral("file"));
-    const QCommandLineOption terminals(QStringLiteral("terminals"),
-                                       QStringLiteral("Control file of input levels and read-back faults, "
-                                                      "applied at start and whenever it changes."),
-                                       QStringLiteral("file"));
-    const QCommandLineOption report(QStringLiteral("report"),
-                                    QStringLiteral("Write the commissioning record of a module as PDF and exit."),
-                                    QStringLiteral("file"));
-    const QCommandLineOption reportModule(QStringLiteral("module"),
-                                          QStringLiteral("With --report: the module, 1 for the first (default 1)."),
-                                          QStringLiteral("n"), QStringLiteral("1"));
-    const QCommandLineOption compare(QStringLiteral("compare"),
-                                     QStringLiteral("--compare A B: list the settings in which two module files "
-                                                    "differ and exit (0 equal, 3 different)."),
-                                     QStringLiteral("file"));
-    parser.addOptions({config, language, size, moduleFile, newModuleFile, screenshot, script, terminals, report,
-                       reportModule, compare});
-    // Without a person the panel needs no display: render off screen unless told otherwise. The
-    // options are read once before the application exists to know that; errors are reported by
-    // the second reading, after QApplication has taken its own options (-platform, ...).
-    // The help text needs no display either.
-    const bool parsed = parser.parse(rawArguments(argc, argv));
-    const bool unattended = parser.isSet(screenshot) || parser.isSet(script) || parser.isSet(report)
-                            || parser.isSet(compare) || parser.isSet(QStringLiteral("help"));
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")
-        && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
-        if (!parsed)
-            return fail(parser.errorText());
-        if (unattended)
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        else
-            return fail(QStringLiteral("no display: start it on a desktop, or as \"xvfb-run scripts/run\", "
-                                       "or use --screenshot or --script"));
-    }
+    o.addTo(parser);
+    QString error;
+    if (!chooseDisplay(argc, argv, parser, o, error))
+        return fail(error);
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("kvgfwhost"));
 
@@ -120,82 +280,24 @@ int main(int argc, char **argv)
         return fail(parser.errorText());
     if (parser.isSet(QStringLiteral("help")))
         parser.showHelp(0);
-    const QString lang = parser.value(language);
+    const QString lang = parser.value(o.language);
     if (lang != QLatin1String("eng") && lang != QLatin1String("deu"))
         return fail(QStringLiteral("--language must be eng or deu, not \"%1\"").arg(lang));
-
-    if (parser.isSet(compare)) {
-        // kvgfwhost --compare A.json B.json: the second file is the one argument left.
-        if (parser.positionalArguments().size() != 1)
-            return fail(QStringLiteral("--compare needs two module files: --compare A.json B.json"));
-        for (const QCommandLineOption *other :
-             {&config, &moduleFile, &newModuleFile, &screenshot, &script, &terminals, &report})
-            if (parser.isSet(*other))
-                return fail(QStringLiteral("--compare cannot be combined with --%1").arg(other->names().first()));
-        const QString fileA = QFileInfo(parser.value(compare)).absoluteFilePath();
-        const QString fileB = QFileInfo(parser.positionalArguments().first()).absoluteFilePath();
-        QString error;
-        for (const QString &file : {fileA, fileB})
-            if (!KvGfwHostModules::useModuleFile(file, false, error))
-                return fail(error);
-        KvGfwTextCatalog::instance().setLanguage(lang);
-        QTextStream out(stdout);
-        out.setCodec("UTF-8");
-        return KvGfwHostReport::compare(fileA, fileB, lang, out);
-    }
-    if (!parser.positionalArguments().isEmpty())
-        return fail(QStringLiteral("unexpected argument \"%1\"").arg(parser.positionalArguments().first()));
-    if (!parser.isSet(config))
-        return fail(QStringLiteral("--config FILE is required"));
-    QSize formArea;
-    if (!parseSize(parser.value(size), formArea))
-        return fail(QStringLiteral("--size must be WIDTHxHEIGHT from 320x240 to 4096x4096, not \"%1\"")
-                        .arg(parser.value(size)));
-    if (parser.isSet(screenshot) && parser.isSet(script))
-        return fail(QStringLiteral("--screenshot and --script cannot be combined"));
-    int recordModule = 1;
-    if (parser.isSet(report)) {
-        if (parser.isSet(screenshot) || parser.isSet(script) || parser.isSet(newModuleFile))
-            return fail(QStringLiteral("--report cannot be combined with --screenshot, --script or --new-module-file"));
-        QString error;
-        if (!KvGfwHostReport::checkTarget(QFileInfo(parser.value(report)).absoluteFilePath(), error))
-            return fail(error);
-        static const QRegularExpression number(QStringLiteral("^[1-9][0-9]{0,3}$"));
-        if (!number.match(parser.value(reportModule)).hasMatch())
-            return fail(QStringLiteral("--module must be a module number from 1, not %1")
-                            .arg(KvGfwFiles::quoted(parser.value(reportModule))));
-        recordModule = parser.value(reportModule).toInt();
-    } else if (parser.isSet(reportModule)) {
-        return fail(QStringLiteral("--module belongs to --report"));
-    }
+    if (parser.isSet(o.compare))
+        return compareModuleFiles(parser, o, lang);
 
     // Everything is checked before the panel starts, so bad input changes nothing.
+    Run run;
+    if (!checkRunOptions(parser, o, run, error))
+        return fail(error);
     KvGfwHostConfig cfg;
-    QString error;
-    if (!KvGfwHostConfig::load(parser.value(config), cfg, error))
+    if (!KvGfwHostConfig::load(parser.value(o.config), cfg, error))
         return fail(error);
-
     QList<KvGfwHostScript::Step> steps;
-    if (parser.isSet(script)) {
-        // Read whole or refused: a NUL byte or broken UTF-8 must not end the script early.
-        const QString file = parser.value(script);
-        QByteArray bytes;
-        QString text;
-        if (!KvGfwFiles::readInput(file, bytes, error) || !KvGfwFiles::decodeText(bytes, text, error)
-            || !KvGfwHostScript::parse(text, steps, error))
-            return fail(QStringLiteral("script %1: %2").arg(file, error));
-    }
-
-    if (parser.isSet(moduleFile) && parser.isSet(newModuleFile))
-        return fail(QStringLiteral("--module-file and --new-module-file cannot be combined"));
-    if (parser.isSet(moduleFile) || parser.isSet(newModuleFile)) {
-        const bool fresh = parser.isSet(newModuleFile);
-        const QString path = QFileInfo(parser.value(fresh ? newModuleFile : moduleFile)).absoluteFilePath();
-        if (!KvGfwHostModules::useModuleFile(path, fresh, error))
-            return fail(error);
-    } else if (!KvGfwHostModules::checkModuleFile(error)) {
+    if (parser.isSet(o.script) && !readScript(parser.value(o.script), steps, error))
         return fail(error);
-    }
+    if (!chooseModuleFile(parser, o, error))
+        return fail(error);
 
     const QStringList libDirs{QStringLiteral(KVGFWHOST_LIB_DIR),
                               QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("../lib"))};
@@ -203,71 +305,48 @@ int main(int argc, char **argv)
     if (!plugin.load(cfg.libraryCandidates(libDirs), cfg.library, error))
         return fail(error);
 
-    if (parser.isSet(report)) {
+    if (parser.isSet(o.report)) {
         // The record without a window: the plug-in gives its version text and its pictures.
         KvGfwTextCatalog::instance().setLanguage(lang);
-        if (!KvGfwHostReport::reportFromFile(recordModule, lang, plugin.version(),
-                                             QFileInfo(parser.value(report)).absoluteFilePath(), error))
+        if (!KvGfwHostReport::reportFromFile(run.recordModule, lang, plugin.version(),
+                                             QFileInfo(parser.value(o.report)).absoluteFilePath(), error))
             return fail(error);
         return 0;
     }
 
     KvGfwHostPanel panel(cfg, plugin);
-    if (!panel.build(lang, formArea, error))
+    if (!panel.build(lang, run.formArea, error))
         return fail(error);
     panel.modal()->setModuleList(&KvGfwHostModules::modules);
-    if (parser.isSet(script)) {
+    if (parser.isSet(o.script)) {
         QList<QWidget *> forms;
         for (KvGfwDialogForm *form : panel.dialog()->forms())
             forms.append(form);
         if (!KvGfwHostScript::checkNames(steps, forms, error))
-            return fail(QStringLiteral("script %1: %2").arg(parser.value(script), error));
+            return fail(QStringLiteral("script %1: %2").arg(parser.value(o.script), error));
     }
-    if (parser.isSet(screenshot)) {
-        // Nobody answers while pages are rendered: a question is left with recall.
-        panel.modal()->setAnswerFunction([](KvGfwHostModal &modal, QVariant &rResult, QString &) {
-            std::fprintf(stderr, "kvgfwhost: modal screen %s left unanswered\n",
-                         qUtf8Printable(modal.current().def->name));
-            rResult = modal.recallResult();
-            return true;
-        });
-    }
+    if (parser.isSet(o.screenshot))
+        answerNobody(panel);
     panel.show();
     panel.start();
     KvGfwHostPanel::settle(panel.dialog());
 
-    if (parser.isSet(screenshot)) {
+    if (parser.isSet(o.screenshot)) {
         QStringList files;
-        if (!panel.screenshotAll(parser.value(screenshot), files, error))
+        if (!panel.screenshotAll(parser.value(o.screenshot), files, error))
             return fail(error);
         for (const QString &f : files)
             std::printf("%s\n", qUtf8Printable(f));
         return 0;
     }
-    // Levels from the control file; a bad file is reported and changes nothing.
     QFileSystemWatcher watcher;
-    if (parser.isSet(terminals)) {
-        const QString file = QFileInfo(parser.value(terminals)).absoluteFilePath();
-        if (!KvGfwHostTerminals::applyFile(file, error))
-            return fail(QStringLiteral("terminals %1: %2").arg(file, error));
-        watcher.addPath(file);
-        watcher.addPath(QFileInfo(file).absolutePath());
-        auto reread = [&watcher, file](const QString &) {
-            QString why;
-            if (!QFileInfo::exists(file))
-                return;
-            if (!watcher.files().contains(file))
-                watcher.addPath(file);  // written anew by replacing it
-            if (!KvGfwHostTerminals::applyFile(file, why))
-                std::fprintf(stderr, "kvgfwhost: terminals %s: %s\n", qUtf8Printable(file), qUtf8Printable(why));
-        };
-        QObject::connect(&watcher, &QFileSystemWatcher::fileChanged, reread);
-        QObject::connect(&watcher, &QFileSystemWatcher::directoryChanged, reread);
-    }
-    if (parser.isSet(script)) {
+    if (parser.isSet(o.terminals)
+        && !watchTerminals(watcher, QFileInfo(parser.value(o.terminals)).absoluteFilePath(), error))
+        return fail(error);
+    if (parser.isSet(o.script)) {
         KvGfwHostScript runner(panel);
         if (!runner.run(steps, error))
-            return fail(QStringLiteral("script %1: %2").arg(parser.value(script), error));
+            return fail(QStringLiteral("script %1: %2").arg(parser.value(o.script), error));
         return 0;
     }
     // With a person at the panel the module's clock runs with the real time; scripts step it.
