@@ -1103,15 +1103,123 @@ bool KvGfwHostScript::expect(const Step &step, QString &rError)
     return seen == step.text || differs(QStringLiteral("%1 %2").arg(shownAs(step), step.property), seen);
 }
 
-bool KvGfwHostScript::runStep(const Step &step, QString &rError)
+bool KvGfwHostScript::usable(const Step &step, QWidget *w, QString &rError) const
 {
-    auto usable = [&](QWidget *w) {
-        if (!w->isEnabled() || KvGfwWidgetSupport::isNoInput(w)) {
-            rError = QStringLiteral("%1 takes no input now (locked)").arg(shownAs(step));
+    if (!w->isEnabled() || KvGfwWidgetSupport::isNoInput(w)) {
+        rError = QStringLiteral("%1 takes no input now (locked)").arg(shownAs(step));
+        return false;
+    }
+    return true;
+}
+
+bool KvGfwHostScript::select(const Step &step, QString &rError)
+{
+    QWidget *w = findWidget(step, true, rError);
+    if (!w)
+        return false;
+    auto *combo = qobject_cast<QComboBox *>(w);
+    if (!combo) {
+        rError = QStringLiteral("%1 is no combo box").arg(shownAs(step));
+        return false;
+    }
+    if (!usable(step, w, rError))
+        return false;
+    int index = int(step.number);
+    if (!step.text.isNull()) {
+        index = combo->findText(step.text, Qt::MatchExactly);
+        if (index < 0) {
+            QStringList entries;
+            for (int i = 0; i < combo->count(); ++i)
+                entries.append(quoted(combo->itemText(i)));
+            rError = QStringLiteral("%1 has no entry %2; it has %3")
+                         .arg(shownAs(step), quoted(step.text), entries.join(QStringLiteral(", ")));
             return false;
         }
-        return true;
-    };
+    } else if (index >= combo->count()) {
+        rError = QStringLiteral("%1 has %2 entries; %3 is not one").arg(shownAs(step)).arg(combo->count()).arg(index);
+        return false;
+    }
+    combo->setFocus(Qt::OtherFocusReason);
+    combo->setCurrentIndex(index);
+    return true;
+}
+
+bool KvGfwHostScript::check(const Step &step, QString &rError)
+{
+    QWidget *w = findWidget(step, true, rError);
+    if (!w)
+        return false;
+    auto *box = qobject_cast<QAbstractButton *>(w);
+    if (!box || !box->isCheckable()) {
+        rError = QStringLiteral("%1 is no check box").arg(shownAs(step));
+        return false;
+    }
+    if (!usable(step, w, rError))
+        return false;
+    if (box->isChecked() != step.on)
+        box->click();
+    return true;
+}
+
+bool KvGfwHostScript::type(const Step &step, QString &rError)
+{
+    QWidget *w = findWidget(step, true, rError);
+    if (!w)
+        return false;
+    auto *edit = qobject_cast<QLineEdit *>(w);
+    if (!edit || edit->isReadOnly()) {
+        rError = QStringLiteral("%1 is no line edit that takes text").arg(shownAs(step));
+        return false;
+    }
+    if (!usable(step, w, rError))
+        return false;
+    edit->setFocus(Qt::OtherFocusReason);
+    edit->selectAll();
+    edit->insert(step.text);
+    for (const QEvent::Type t : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent ev(t, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(edit, &ev);
+    }
+    return true;
+}
+
+void KvGfwHostScript::setDiagnosis(bool on)
+{
+    // The host writes the mode into every page that has it; the shown page is shown anew, as
+    // after a change of operating area, so it draws itself in the new mode.
+    for (KvGfwDialogForm *form : m_panel.dialog()->forms())
+        if (form->metaObject()->indexOfProperty("DiagnosisMode") >= 0)
+            form->setProperty("DiagnosisMode", on);
+    KvGfwDialogForm *shown = m_panel.isLeft() ? nullptr : m_panel.dialog()->visibleForm();
+    if (shown && !m_panel.modal()->isOpen()) {
+        shown->hide();
+        shown->show();
+    }
+}
+
+void KvGfwHostScript::setConfigState(long state)
+{
+    // As the data cache reports it: the state, then a change of its counter.
+    KvDcAdapter *dc = KvDcAdapter::getObject();
+    dc->setCfgState(state);
+    dc->emitCfgStateChanged(state);
+    dc->emitGlobalChgCntChanged(++m_changeCounter);
+    KvDcAdapter::releaseObject(dc);
+}
+
+bool KvGfwHostScript::dump(const QString &file, QString &rError) const
+{
+    const QByteArray json = QJsonDocument(m_panel.state()).toJson(QJsonDocument::Indented);
+    QString why;
+    if (!KvGfwFiles::writeWhole(file, json, why)) {
+        rError = QStringLiteral("%1 cannot be written: %2").arg(file, why);
+        return false;
+    }
+    return true;
+}
+
+bool KvGfwHostScript::runStep(const Step &step, QString &rError)
+{
     switch (step.kind) {
     case Step::Press:
         if (!m_panel.pressFunction(step.target)) {
@@ -1121,117 +1229,36 @@ bool KvGfwHostScript::runStep(const Step &step, QString &rError)
         return true;
     case Step::Key:
         return sendKey(step.target, rError);
-    case Step::Select: {
-        QWidget *w = findWidget(step, true, rError);
-        if (!w)
-            return false;
-        auto *combo = qobject_cast<QComboBox *>(w);
-        if (!combo) {
-            rError = QStringLiteral("%1 is no combo box").arg(shownAs(step));
-            return false;
-        }
-        if (!usable(w))
-            return false;
-        int index = int(step.number);
-        if (!step.text.isNull()) {
-            index = combo->findText(step.text, Qt::MatchExactly);
-            if (index < 0) {
-                QStringList entries;
-                for (int i = 0; i < combo->count(); ++i)
-                    entries.append(quoted(combo->itemText(i)));
-                rError = QStringLiteral("%1 has no entry %2; it has %3")
-                             .arg(shownAs(step), quoted(step.text), entries.join(QStringLiteral(", ")));
-                return false;
-            }
-        } else if (index >= combo->count()) {
-            rError = QStringLiteral("%1 has %2 entries; %3 is not one").arg(shownAs(step)).arg(combo->count()).arg(index);
-            return false;
-        }
-        combo->setFocus(Qt::OtherFocusReason);
-        combo->setCurrentIndex(index);
-        return true;
-    }
-    case Step::Check: {
-        QWidget *w = findWidget(step, true, rError);
-        if (!w)
-            return false;
-        auto *box = qobject_cast<QAbstractButton *>(w);
-        if (!box || !box->isCheckable()) {
-            rError = QStringLiteral("%1 is no check box").arg(shownAs(step));
-            return false;
-        }
-        if (!usable(w))
-            return false;
-        if (box->isChecked() != step.on)
-            box->click();
-        return true;
-    }
-    case Step::Type: {
-        QWidget *w = findWidget(step, true, rError);
-        if (!w)
-            return false;
-        auto *edit = qobject_cast<QLineEdit *>(w);
-        if (!edit || edit->isReadOnly()) {
-            rError = QStringLiteral("%1 is no line edit that takes text").arg(shownAs(step));
-            return false;
-        }
-        if (!usable(w))
-            return false;
-        edit->setFocus(Qt::OtherFocusReason);
-        edit->selectAll();
-        edit->insert(step.text);
-        for (const QEvent::Type t : {QEvent::KeyPress, QEvent::KeyRelease}) {
-            QKeyEvent ev(t, Qt::Key_Return, Qt::NoModifier);
-            QCoreApplication::sendEvent(edit, &ev);
-        }
-        return true;
-    }
+    case Step::Select:
+        return select(step, rError);
+    case Step::Check:
+        return check(step, rError);
+    case Step::Type:
+        return type(step, rError);
     case Step::Click:
     case Step::DoubleClick:
     case Step::Hover: {
+        // resting the pointer is no input, so hovering works on a locked widget too
         QWidget *w = findWidget(step, true, rError);
         if (!w)
             return false;
-        if (step.kind != Step::Hover && !usable(w))
+        if (step.kind != Step::Hover && !usable(step, w, rError))
             return false;
         return pointer(step, w, rError);
     }
     case Step::Answer:
         m_answers.append(Answer{step.line, step.target, step.number, step.text});
         return true;
-    case Step::Diagnosis: {
-        // The host writes the mode into every page that has it; the shown page is shown anew,
-        // as after a change of operating area, so it draws itself in the new mode.
-        for (KvGfwDialogForm *form : m_panel.dialog()->forms())
-            if (form->metaObject()->indexOfProperty("DiagnosisMode") >= 0)
-                form->setProperty("DiagnosisMode", step.on);
-        KvGfwDialogForm *shown = m_panel.isLeft() ? nullptr : m_panel.dialog()->visibleForm();
-        if (shown && !m_panel.modal()->isOpen()) {
-            shown->hide();
-            shown->show();
-        }
+    case Step::Diagnosis:
+        setDiagnosis(step.on);
         return true;
-    }
-    case Step::ConfigState: {
-        // As the data cache reports it: the state, then a change of its counter.
-        KvDcAdapter *dc = KvDcAdapter::getObject();
-        dc->setCfgState(long(step.number));
-        dc->emitCfgStateChanged(long(step.number));
-        dc->emitGlobalChgCntChanged(++m_changeCounter);
-        KvDcAdapter::releaseObject(dc);
+    case Step::ConfigState:
+        setConfigState(long(step.number));
         return true;
-    }
     case Step::Expect:
         return expect(step, rError);
-    case Step::Dump: {
-        const QByteArray json = QJsonDocument(m_panel.state()).toJson(QJsonDocument::Indented);
-        QString why;
-        if (!KvGfwFiles::writeWhole(step.target, json, why)) {
-            rError = QStringLiteral("%1 cannot be written: %2").arg(step.target, why);
-            return false;
-        }
-        return true;
-    }
+    case Step::Dump:
+        return dump(step.target, rError);
     case Step::Screenshot:
         return m_panel.screenshot(step.target, rError);
     case Step::Wait: {

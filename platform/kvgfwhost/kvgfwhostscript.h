@@ -92,6 +92,13 @@ public:
 
 private:
     bool runStep(const Step &step, QString &rError);
+    bool usable(const Step &step, QWidget *w, QString &rError) const;
+    bool select(const Step &step, QString &rError);
+    bool check(const Step &step, QString &rError);
+    bool type(const Step &step, QString &rError);
+    void setDiagnosis(bool on);
+    void setConfigState(long state);
+    bool dump(const QString &file, QString &rError) const;
     bool expect(const Step &step, QString &rError);
     bool sendKey(const QString &key, QString &rError);
     bool pointer(const Step &step, QWidget *widget, QString &rError);
