@@ -228,33 +228,95 @@ QJsonObject widget(const QWidget *w, const QWidget *root)
     return o;
 }
 
-bool property(const QWidget *w, const QWidget *root, const QString &name, QString &rValue)
+namespace {
+
+// What a widget shows as its text; false for a widget without one.
+bool textOf(const QWidget *w, QString &rValue)
 {
-    rValue.clear();
-    auto *label = qobject_cast<const QLabel *>(w);
-    auto *button = qobject_cast<const QAbstractButton *>(w);
+    if (auto *label = qobject_cast<const QLabel *>(w))
+        rValue = label->text();
+    else if (auto *button = qobject_cast<const QAbstractButton *>(w))
+        rValue = button->text();
+    else if (auto *combo = qobject_cast<const QComboBox *>(w))
+        rValue = combo->currentText();
+    else if (auto *edit = qobject_cast<const QLineEdit *>(w))
+        rValue = edit->text();
+    else if (auto *group = qobject_cast<const QGroupBox *>(w))
+        rValue = group->title();
+    else if (auto *t = qobject_cast<const KvSvgTerminal *>(w))
+        rValue = terminalText(t);
+    else
+        return false;
+    return true;
+}
+
+// The choice properties of a combo box, list or parameter list: current, index, entries.
+bool choiceProperty(const QWidget *w, const QString &name, QString &rValue)
+{
     auto *combo = qobject_cast<const QComboBox *>(w);
-    auto *edit = qobject_cast<const QLineEdit *>(w);
-    auto *group = qobject_cast<const QGroupBox *>(w);
     auto *list = qobject_cast<const QListWidget *>(w);
-    auto *md = qobject_cast<const KvMdWidget *>(w);
-    if (name == QLatin1String("text")) {
-        if (label)
-            rValue = label->text();
-        else if (button)
-            rValue = button->text();
-        else if (combo)
+    if (name == QLatin1String("current")) {
+        if (combo)
             rValue = combo->currentText();
-        else if (edit)
-            rValue = edit->text();
-        else if (group)
-            rValue = group->title();
-        else if (auto *t = qobject_cast<const KvSvgTerminal *>(w))
-            rValue = terminalText(t);
+        else if (list)
+            rValue = list->currentItem() ? list->currentItem()->text() : QString();
         else
             return false;
         return true;
     }
+    if (name == QLatin1String("index")) {
+        if (combo)
+            rValue = QString::number(combo->currentIndex());
+        else if (list)
+            rValue = QString::number(list->currentRow());
+        else if (auto *md = qobject_cast<const KvMdWidget *>(w))
+            rValue = QString::number(md->currentLine());
+        else
+            return false;
+        return true;
+    }
+    QStringList entries;
+    if (combo) {
+        for (int i = 0; i < combo->count(); ++i)
+            entries.append(combo->itemText(i));
+    } else if (list) {
+        for (int i = 0; i < list->count(); ++i)
+            entries.append(list->item(i)->text());
+    } else {
+        return false;
+    }
+    rValue = entries.join(QLatin1Char('|'));
+    return true;
+}
+
+// "p<number>" or "p<number>[<index>]": the value column of that line of a parameter list.
+bool parameterLine(const QWidget *w, const QString &name, QString &rValue)
+{
+    static const QRegularExpression param(QStringLiteral("^p([0-9]+)(?:\\[([0-9]+)\\])?$"));
+    const QRegularExpressionMatch m = param.match(name);
+    auto *md = qobject_cast<const KvMdWidget *>(w);
+    if (!m.hasMatch() || !md)
+        return false;
+    const long number = m.captured(1).toLong();
+    const long index = m.captured(2).isEmpty() ? -1 : m.captured(2).toLong();
+    const QVector<KvMdWidgetUserViewInputList> view = md->userView();
+    for (int i = 0; i < view.size(); ++i) {
+        if (view.at(i).m_lSymbolId == number && view.at(i).m_lArrayIdx == index) {
+            rValue = md->text(i, KvMdWidget::ColValue);
+            return true;
+        }
+    }
+    rValue = QStringLiteral("(no line %1)").arg(name);
+    return true;
+}
+
+} // namespace
+
+bool property(const QWidget *w, const QWidget *root, const QString &name, QString &rValue)
+{
+    rValue.clear();
+    if (name == QLatin1String("text"))
+        return textOf(w, rValue);
     if (name == QLatin1String("enabled")) {
         rValue = boolText(w->isEnabled());
         return true;
@@ -280,6 +342,8 @@ bool property(const QWidget *w, const QWidget *root, const QString &name, QStrin
         return true;
     }
     if (name == QLatin1String("checked")) {
+        auto *button = qobject_cast<const QAbstractButton *>(w);
+        auto *group = qobject_cast<const QGroupBox *>(w);
         if (button && button->isCheckable())
             rValue = boolText(button->isChecked());
         else if (group && group->isCheckable())
@@ -289,45 +353,14 @@ bool property(const QWidget *w, const QWidget *root, const QString &name, QStrin
         return true;
     }
     if (name == QLatin1String("readonly")) {
+        auto *edit = qobject_cast<const QLineEdit *>(w);
         if (!edit)
             return false;
         rValue = boolText(edit->isReadOnly());
         return true;
     }
-    if (name == QLatin1String("current")) {
-        if (combo)
-            rValue = combo->currentText();
-        else if (list)
-            rValue = list->currentItem() ? list->currentItem()->text() : QString();
-        else
-            return false;
-        return true;
-    }
-    if (name == QLatin1String("index")) {
-        if (combo)
-            rValue = QString::number(combo->currentIndex());
-        else if (list)
-            rValue = QString::number(list->currentRow());
-        else if (md)
-            rValue = QString::number(md->currentLine());
-        else
-            return false;
-        return true;
-    }
-    if (name == QLatin1String("entries")) {
-        QStringList entries;
-        if (combo) {
-            for (int i = 0; i < combo->count(); ++i)
-                entries.append(combo->itemText(i));
-        } else if (list) {
-            for (int i = 0; i < list->count(); ++i)
-                entries.append(list->item(i)->text());
-        } else {
-            return false;
-        }
-        rValue = entries.join(QLatin1Char('|'));
-        return true;
-    }
+    if (name == QLatin1String("current") || name == QLatin1String("index") || name == QLatin1String("entries"))
+        return choiceProperty(w, name, rValue);
     if (name == QLatin1String("led") || name == QLatin1String("picture")) {
         auto *svg = qobject_cast<const KvSvgWidget *>(w);
         if (!svg)
@@ -336,27 +369,12 @@ bool property(const QWidget *w, const QWidget *root, const QString &name, QStrin
         return true;
     }
     if (name == QLatin1String("agreement")) {
-        if (!label)
+        if (!qobject_cast<const QLabel *>(w))
             return false;
         rValue = agreement(w);
         return true;
     }
-    static const QRegularExpression param(QStringLiteral("^p([0-9]+)(?:\\[([0-9]+)\\])?$"));
-    const QRegularExpressionMatch m = param.match(name);
-    if (m.hasMatch() && md) {
-        const long number = m.captured(1).toLong();
-        const long index = m.captured(2).isEmpty() ? -1 : m.captured(2).toLong();
-        const QVector<KvMdWidgetUserViewInputList> view = md->userView();
-        for (int i = 0; i < view.size(); ++i) {
-            if (view.at(i).m_lSymbolId == number && view.at(i).m_lArrayIdx == index) {
-                rValue = md->text(i, KvMdWidget::ColValue);
-                return true;
-            }
-        }
-        rValue = QStringLiteral("(no line %1)").arg(name);
-        return true;
-    }
-    return false;
+    return parameterLine(w, name, rValue);
 }
 
 QString toolTipShown()
