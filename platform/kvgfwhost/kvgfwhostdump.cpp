@@ -121,13 +121,11 @@ QString terminalText(const KvSvgTerminal *t)
 
 namespace KvGfwHostDump {
 
-QJsonObject widget(const QWidget *w, const QWidget *root)
+namespace {
+
+// Where the widget is and what state it is in: name, path, caption, class, flags, geometry.
+void describePlace(const QWidget *w, const QWidget *root, QJsonObject &o)
 {
-    QJsonObject o;
-    if (!w)
-        return o;
-    if (!root)
-        root = w;
     if (!w->objectName().isEmpty())
         o.insert(QStringLiteral("name"), w->objectName());
     if (w != root) {
@@ -147,8 +145,11 @@ QJsonObject widget(const QWidget *w, const QWidget *root)
         o.insert(QStringLiteral("focus"), true);
     const QRect g = w->geometry();
     o.insert(QStringLiteral("geometry"), QJsonArray{g.x(), g.y(), g.width(), g.height()});
+}
 
-    bool leaf = false;
+// What the widget shows; true for a widget whose children are its own parts, not listed.
+bool describeContent(const QWidget *w, QJsonObject &o)
+{
     if (auto *l = qobject_cast<const QLabel *>(w)) {
         const QPixmap pm = l->pixmap(Qt::ReturnByValue);
         if (!pm.isNull()) {
@@ -163,7 +164,7 @@ QJsonObject widget(const QWidget *w, const QWidget *root)
         o.insert(QStringLiteral("text"), b->text());
         if (b->isCheckable())
             o.insert(QStringLiteral("checked"), b->isChecked());
-        leaf = true;
+        return true;
     } else if (auto *c = qobject_cast<const QComboBox *>(w)) {
         QJsonArray items;
         for (int i = 0; i < c->count(); ++i)
@@ -171,12 +172,12 @@ QJsonObject widget(const QWidget *w, const QWidget *root)
         o.insert(QStringLiteral("items"), items);
         o.insert(QStringLiteral("currentIndex"), c->currentIndex());
         o.insert(QStringLiteral("currentText"), c->currentText());
-        leaf = true;
+        return true;
     } else if (auto *e = qobject_cast<const QLineEdit *>(w)) {
         o.insert(QStringLiteral("text"), e->text());
         if (e->isReadOnly())
             o.insert(QStringLiteral("readOnly"), true);
-        leaf = true;
+        return true;
     } else if (auto *g = qobject_cast<const QGroupBox *>(w)) {
         o.insert(QStringLiteral("title"), g->title());
         if (g->isCheckable())
@@ -187,15 +188,15 @@ QJsonObject widget(const QWidget *w, const QWidget *root)
             items.append(lw->item(i)->text());
         o.insert(QStringLiteral("items"), items);
         o.insert(QStringLiteral("currentIndex"), lw->currentRow());
-        leaf = true;
+        return true;
     } else if (auto *p = qobject_cast<const QProgressBar *>(w)) {
         o.insert(QStringLiteral("value"), p->value());
         o.insert(QStringLiteral("busy"), p->maximum() == 0);
-        leaf = true;
+        return true;
     } else if (auto *md = qobject_cast<const KvMdWidget *>(w)) {
         o.insert(QStringLiteral("rows"), rowsOf(md));
         o.insert(QStringLiteral("currentRow"), md->currentLine());
-        leaf = true;
+        return true;
     } else if (auto *t = qobject_cast<const KvSvgTerminal *>(w)) {
         if (KvSvgTerminalHaeder *h = t->haeder())
             o.insert(QStringLiteral("header"), QJsonArray{h->clipText(), h->digitIOText()});
@@ -210,21 +211,33 @@ QJsonObject widget(const QWidget *w, const QWidget *root)
         if (!led.isEmpty())
             o.insert(QStringLiteral("led"), led);
     }
+    return false;
+}
 
-    if (!leaf) {
-        QJsonArray children;
-        for (const QObject *child : w->children()) {
-            const auto *cw = qobject_cast<const QWidget *>(child);
-            if (!cw || cw->isWindow() || !cw->isVisibleTo(w))
-                continue;
-            // The header cell is listed with its strip.
-            if (qobject_cast<const KvSvgTerminalHaeder *>(cw))
-                continue;
-            children.append(widget(cw, root));
-        }
-        if (!children.isEmpty())
-            o.insert(QStringLiteral("children"), children);
+} // namespace
+
+QJsonObject widget(const QWidget *w, const QWidget *root)
+{
+    QJsonObject o;
+    if (!w)
+        return o;
+    if (!root)
+        root = w;
+    describePlace(w, root, o);
+    if (describeContent(w, o))
+        return o;
+    QJsonArray children;
+    for (const QObject *child : w->children()) {
+        const auto *cw = qobject_cast<const QWidget *>(child);
+        if (!cw || cw->isWindow() || !cw->isVisibleTo(w))
+            continue;
+        // The header cell is listed with its strip.
+        if (qobject_cast<const KvSvgTerminalHaeder *>(cw))
+            continue;
+        children.append(widget(cw, root));
     }
+    if (!children.isEmpty())
+        o.insert(QStringLiteral("children"), children);
     return o;
 }
 
