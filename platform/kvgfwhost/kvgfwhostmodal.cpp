@@ -206,27 +206,11 @@ QJsonObject KvGfwHostModal::describe(const Open &open) const
     return o;
 }
 
-QVariant KvGfwHostModal::exec(const QString &screenName, const QString &args)
+void KvGfwHostModal::showOpen(const QString &args, QWidget *previousForm)
 {
-    const KvGfwHostScreenDef *def = m_config.screen(screenName);
-    KvGfwScreen *screen = m_dialog->screen(screenName);
-    if (!def || def->modal == KvGfwHostScreenDef::NotModal || !screen) {
-        qWarning("kvgfwhost: the modal screen \"%s\" is not configured; no answer", qUtf8Printable(screenName));
-        return QVariant();
-    }
-    KvGfwDialogForm *form = m_dialog->form(def->forms.first().form);
-    if (!form) {
-        qWarning("kvgfwhost: the modal screen \"%s\" has no form", qUtf8Printable(screenName));
-        return QVariant();
-    }
-
-    const Open previous = m_open;
-    QWidget *previousForm = previous.form;
-    KvGfwBaseForm *previousCaption = m_dialog->captionBar()->form();
-
-    m_open = Open{def, screen, form};
+    KvGfwDialogForm *form = m_open.form;
     QString openArgs = args;
-    screen->open(openArgs);
+    m_open.screen->open(openArgs);
     const QMap<QString, QString> map = KvGfwGuiComponent::decodeArgString(args);
     for (const char *key : {"kvgfwprop1", "kvgfwprop2", "kvgfwprop3"}) {
         const QString k = QString::fromLatin1(key);
@@ -244,18 +228,18 @@ QVariant KvGfwHostModal::exec(const QString &screenName, const QString &args)
     form->raise();
     m_dialog->captionBar()->setForm(form);
     for (const Qt::Orientation o : {Qt::Horizontal, Qt::Vertical})
-        m_dialog->softkeyBar(o)->setScreen(screen);
-    const KvGfwHostScreenFormDef &fd = def->forms.first();
+        m_dialog->softkeyBar(o)->setScreen(m_open.screen);
+    const KvGfwHostScreenFormDef &fd = m_open.def->forms.first();
     if (!fd.hMenu.isEmpty())
-        screen->showMenu(fd.hMenu, 0);
+        m_open.screen->showMenu(fd.hMenu, 0);
     if (!fd.vMenu.isEmpty())
-        screen->showMenu(fd.vMenu, 0);
+        m_open.screen->showMenu(fd.vMenu, 0);
     for (const Qt::Orientation o : {Qt::Horizontal, Qt::Vertical})
         m_dialog->softkeyBar(o)->refresh();
+}
 
-    QJsonObject entry = describe(m_open);
-    // What the operator reads while it is open: its caption and its softkeys.
-    entry.insert(QStringLiteral("caption"), QJsonArray::fromStringList(m_dialog->captionBar()->shownTexts()));
+QJsonArray KvGfwHostModal::shownSoftkeys(KvGfwScreen *screen) const
+{
     QJsonArray softkeys;
     for (const Qt::Orientation o : {Qt::Horizontal, Qt::Vertical}) {
         const QList<KvGfwSoftkey *> shown = screen->visibleSoftkeys(o);
@@ -273,7 +257,11 @@ QVariant KvGfwHostModal::exec(const QString &screenName, const QString &args)
                                         {QStringLiteral("enabled"), sk->isEnabled()}});
         }
     }
-    entry.insert(QStringLiteral("softkeys"), softkeys);
+    return softkeys;
+}
+
+QVariant KvGfwHostModal::awaitAnswer(QJsonObject &rEntry)
+{
     m_result = QVariant();
     m_finished = false;
     if (m_answer) {
@@ -282,7 +270,7 @@ QVariant KvGfwHostModal::exec(const QString &screenName, const QString &args)
         if (m_answer(*this, result, error))
             m_result = result;
         else
-            entry.insert(QStringLiteral("error"), error);
+            rEntry.insert(QStringLiteral("error"), error);
         m_finished = true;
     } else {
         QEventLoop loop;
@@ -291,10 +279,11 @@ QVariant KvGfwHostModal::exec(const QString &screenName, const QString &args)
         loop.exec();
         m_loop = outer;
     }
-    const QVariant result = m_result;
-    entry.insert(QStringLiteral("result"), result.isValid() ? QJsonValue::fromVariant(result) : QJsonValue());
-    m_log.append(entry);
+    return m_result;
+}
 
+void KvGfwHostModal::closeOpen(KvGfwDialogForm *form, const Open &previous, KvGfwBaseForm *previousCaption)
+{
     form->hide();
     if (auto *dev = qobject_cast<KvSuMDDlgDev *>(form))
         dev->setUserList(QStringList()); // a page sets its own list before each call
@@ -309,6 +298,37 @@ QVariant KvGfwHostModal::exec(const QString &screenName, const QString &args)
     }
     for (const Qt::Orientation o : {Qt::Horizontal, Qt::Vertical})
         m_dialog->softkeyBar(o)->setScreen(softkeyScreen());
+}
+
+QVariant KvGfwHostModal::exec(const QString &screenName, const QString &args)
+{
+    const KvGfwHostScreenDef *def = m_config.screen(screenName);
+    KvGfwScreen *screen = m_dialog->screen(screenName);
+    if (!def || def->modal == KvGfwHostScreenDef::NotModal || !screen) {
+        qWarning("kvgfwhost: the modal screen \"%s\" is not configured; no answer", qUtf8Printable(screenName));
+        return QVariant();
+    }
+    KvGfwDialogForm *form = m_dialog->form(def->forms.first().form);
+    if (!form) {
+        qWarning("kvgfwhost: the modal screen \"%s\" has no form", qUtf8Printable(screenName));
+        return QVariant();
+    }
+
+    // A modal screen may open over another: the one below comes back when this one closes.
+    const Open previous = m_open;
+    KvGfwBaseForm *previousCaption = m_dialog->captionBar()->form();
+    m_open = Open{def, screen, form};
+    showOpen(args, previous.form);
+
+    QJsonObject entry = describe(m_open);
+    // What the operator reads while it is open: its caption and its softkeys.
+    entry.insert(QStringLiteral("caption"), QJsonArray::fromStringList(m_dialog->captionBar()->shownTexts()));
+    entry.insert(QStringLiteral("softkeys"), shownSoftkeys(screen));
+    const QVariant result = awaitAnswer(entry);
+    entry.insert(QStringLiteral("result"), result.isValid() ? QJsonValue::fromVariant(result) : QJsonValue());
+    m_log.append(entry);
+
+    closeOpen(form, previous, previousCaption);
     return result;
 }
 

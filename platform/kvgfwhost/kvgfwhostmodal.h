@@ -82,6 +82,10 @@ private:
     void applyAssignment(const QString &assignment, KvGfwDialogForm *form);
     void prepare(const Open &open);
     QJsonObject describe(const Open &open) const;
+    void showOpen(const QString &args, QWidget *previousForm);
+    QJsonArray shownSoftkeys(KvGfwScreen *screen) const;
+    QVariant awaitAnswer(QJsonObject &rEntry);
+    void closeOpen(KvGfwDialogForm *form, const Open &previous, KvGfwBaseForm *previousCaption);
 
     KvGfwHmiDialog *m_dialog;
     QPointer<QWidget> m_formArea;
