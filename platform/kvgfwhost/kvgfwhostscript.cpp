@@ -1008,89 +1008,107 @@ bool KvGfwHostScript::pointer(const Step &step, QWidget *w, QString &rError)
     }
 }
 
+namespace {
+
+// An expectation that failed: what was expected of @p what, and what was seen instead.
+bool differs(const KvGfwHostScript::Step &step, const QString &what, const QString &seen, QString &rError)
+{
+    rError = QStringLiteral("%1: expected %2, seen %3").arg(what, quoted(step.text), quoted(seen));
+    return false;
+}
+
+} // namespace
+
+// "expect modal": what the modal screens opened by the last acting step showed, the last one's
+// message, caption or softkeys; "expect modal none": that none opened.
+bool KvGfwHostScript::expectModal(const Step &step, QString &rError) const
+{
+    const QJsonArray log = m_panel.modal()->log();
+    QStringList opened;
+    QString last;
+    QString what = QStringLiteral("the last modal screen");
+    for (int i = m_logMark; i < log.size(); ++i) {
+        const QJsonObject o = log.at(i).toObject();
+        const QJsonObject props = o.value(QStringLiteral("properties")).toObject();
+        last = props.contains(QStringLiteral("messageText")) ? props.value(QStringLiteral("messageText")).toString()
+                                                            : props.value(QStringLiteral("MsgText")).toString();
+        QStringList parts;
+        if (step.property == QLatin1String("caption")) {
+            // The caption bar while it was open, its elements joined by "|".
+            for (const QJsonValue &v : o.value(QStringLiteral("caption")).toArray())
+                parts.append(v.toString());
+            last = parts.join(QLatin1Char('|'));
+            what = QStringLiteral("the caption of the last modal screen");
+        } else if (step.property == QLatin1String("softkeys")) {
+            // The texts of its enabled softkeys, in their order, joined by "|".
+            for (const QJsonValue &v : o.value(QStringLiteral("softkeys")).toArray())
+                if (v.toObject().value(QStringLiteral("enabled")).toBool())
+                    parts.append(v.toObject().value(QStringLiteral("text")).toString());
+            last = parts.join(QLatin1Char('|'));
+            what = QStringLiteral("the softkeys of the last modal screen");
+        }
+        opened.append(o.contains(QStringLiteral("editor"))
+                          ? QStringLiteral("the %1 editor of %2")
+                                .arg(o.value(QStringLiteral("editor")).toString(),
+                                     o.value(QStringLiteral("parameter")).toString())
+                          : o.value(QStringLiteral("screen")).toString()
+                                + (last.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(quoted(last))));
+    }
+    if (!step.on) {
+        if (opened.isEmpty())
+            return true;
+        rError = QStringLiteral("expected no modal screen, seen %1").arg(opened.join(QStringLiteral(", ")));
+        return false;
+    }
+    if (opened.isEmpty()) {
+        rError = QStringLiteral("expected a modal screen %1, seen none").arg(quoted(step.text));
+        return false;
+    }
+    return last == step.text || differs(step, what, last, rError);
+}
+
+// "expect softkey FUNCTION enabled|disabled" on the shown bars.
+bool KvGfwHostScript::expectSoftkey(const Step &step, QString &rError) const
+{
+    KvGfwScreen *screen = m_panel.isLeft() ? nullptr : m_panel.modal()->softkeyScreen();
+    for (const Qt::Orientation o : {Qt::Horizontal, Qt::Vertical}) {
+        for (KvGfwSoftkey *sk : screen ? screen->visibleSoftkeys(o) : QList<KvGfwSoftkey *>()) {
+            if (sk && sk->function() == step.text) {
+                if (sk->isEnabled() == step.on)
+                    return true;
+                rError = QStringLiteral("softkey %1: expected %2, seen %3")
+                             .arg(step.text, step.on ? QStringLiteral("enabled") : QStringLiteral("disabled"),
+                                  sk->isEnabled() ? QStringLiteral("enabled") : QStringLiteral("disabled"));
+                return false;
+            }
+        }
+    }
+    rError = QStringLiteral("no shown softkey has the function \"%1\"").arg(step.text);
+    return false;
+}
+
 bool KvGfwHostScript::expect(const Step &step, QString &rError)
 {
-    auto differs = [&](const QString &what, const QString &seen) {
-        rError = QStringLiteral("%1: expected %2, seen %3").arg(what, quoted(step.text), quoted(seen));
-        return false;
-    };
     if (step.target == QLatin1String("message") && !step.caption && step.property.isEmpty()) {
         const QString seen = m_panel.dialog()->dialogBar()->message();
-        return seen == step.text || differs(QStringLiteral("the message line"), seen);
+        return seen == step.text || differs(step, QStringLiteral("the message line"), seen, rError);
     }
     if (step.target == QLatin1String("header") && !step.caption && step.property.isEmpty()) {
         KvGfwDialogForm *shown = m_panel.isLeft() ? nullptr : m_panel.dialog()->visibleForm();
         const QString seen =
             shown && shown->captionBarElementCount() > 1 ? shown->captionBarElementText(1) : QString();
-        return seen == step.text || differs(QStringLiteral("the module header"), seen);
+        return seen == step.text || differs(step, QStringLiteral("the module header"), seen, rError);
     }
-    if (step.target == QLatin1String("modal") && !step.caption) {
-        const QJsonArray log = m_panel.modal()->log();
-        QStringList opened;
-        QString last;
-        QString what = QStringLiteral("the last modal screen");
-        for (int i = m_logMark; i < log.size(); ++i) {
-            const QJsonObject o = log.at(i).toObject();
-            const QJsonObject props = o.value(QStringLiteral("properties")).toObject();
-            last = props.contains(QStringLiteral("messageText")) ? props.value(QStringLiteral("messageText")).toString()
-                                                                : props.value(QStringLiteral("MsgText")).toString();
-            QStringList parts;
-            if (step.property == QLatin1String("caption")) {
-                // The caption bar while it was open, its elements joined by "|".
-                for (const QJsonValue &v : o.value(QStringLiteral("caption")).toArray())
-                    parts.append(v.toString());
-                last = parts.join(QLatin1Char('|'));
-                what = QStringLiteral("the caption of the last modal screen");
-            } else if (step.property == QLatin1String("softkeys")) {
-                // The texts of its enabled softkeys, in their order, joined by "|".
-                for (const QJsonValue &v : o.value(QStringLiteral("softkeys")).toArray())
-                    if (v.toObject().value(QStringLiteral("enabled")).toBool())
-                        parts.append(v.toObject().value(QStringLiteral("text")).toString());
-                last = parts.join(QLatin1Char('|'));
-                what = QStringLiteral("the softkeys of the last modal screen");
-            }
-            opened.append(o.contains(QStringLiteral("editor"))
-                              ? QStringLiteral("the %1 editor of %2")
-                                    .arg(o.value(QStringLiteral("editor")).toString(),
-                                         o.value(QStringLiteral("parameter")).toString())
-                              : o.value(QStringLiteral("screen")).toString()
-                                    + (last.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(quoted(last))));
-        }
-        if (!step.on) {
-            if (opened.isEmpty())
-                return true;
-            rError = QStringLiteral("expected no modal screen, seen %1").arg(opened.join(QStringLiteral(", ")));
-            return false;
-        }
-        if (opened.isEmpty()) {
-            rError = QStringLiteral("expected a modal screen %1, seen none").arg(quoted(step.text));
-            return false;
-        }
-        return last == step.text || differs(what, last);
-    }
+    if (step.target == QLatin1String("modal") && !step.caption)
+        return expectModal(step, rError);
     if (step.target == QLatin1String("tooltip") && !step.caption && step.property.isEmpty()) {
         const QString seen = KvGfwHostDump::toolTipShown();
         if (!step.on)
-            return seen.isEmpty() || differs(QStringLiteral("the tooltip (none expected)"), seen);
-        return seen == step.text || differs(QStringLiteral("the tooltip"), seen);
+            return seen.isEmpty() || differs(step, QStringLiteral("the tooltip (none expected)"), seen, rError);
+        return seen == step.text || differs(step, QStringLiteral("the tooltip"), seen, rError);
     }
-    if (step.target == QLatin1String("softkey") && !step.caption && step.property.isEmpty()) {
-        KvGfwScreen *screen = m_panel.isLeft() ? nullptr : m_panel.modal()->softkeyScreen();
-        for (const Qt::Orientation o : {Qt::Horizontal, Qt::Vertical}) {
-            for (KvGfwSoftkey *sk : screen ? screen->visibleSoftkeys(o) : QList<KvGfwSoftkey *>()) {
-                if (sk && sk->function() == step.text) {
-                    if (sk->isEnabled() == step.on)
-                        return true;
-                    rError = QStringLiteral("softkey %1: expected %2, seen %3")
-                                 .arg(step.text, step.on ? QStringLiteral("enabled") : QStringLiteral("disabled"),
-                                      sk->isEnabled() ? QStringLiteral("enabled") : QStringLiteral("disabled"));
-                    return false;
-                }
-            }
-        }
-        rError = QStringLiteral("no shown softkey has the function \"%1\"").arg(step.text);
-        return false;
-    }
+    if (step.target == QLatin1String("softkey") && !step.caption && step.property.isEmpty())
+        return expectSoftkey(step, rError);
     QWidget *w = findWidget(step, false, rError);
     if (!w)
         return false;
@@ -1100,7 +1118,7 @@ bool KvGfwHostScript::expect(const Step &step, QString &rError)
                      .arg(shownAs(step), QLatin1String(w->metaObject()->className()), step.property);
         return false;
     }
-    return seen == step.text || differs(QStringLiteral("%1 %2").arg(shownAs(step), step.property), seen);
+    return seen == step.text || differs(step, QStringLiteral("%1 %2").arg(shownAs(step), step.property), seen, rError);
 }
 
 bool KvGfwHostScript::usable(const Step &step, QWidget *w, QString &rError) const

@@ -100,6 +100,8 @@ private:
     void setConfigState(long state);
     bool dump(const QString &file, QString &rError) const;
     bool expect(const Step &step, QString &rError);
+    bool expectModal(const Step &step, QString &rError) const;
+    bool expectSoftkey(const Step &step, QString &rError) const;
     bool sendKey(const QString &key, QString &rError);
     bool pointer(const Step &step, QWidget *widget, QString &rError);
     QWidget *findWidget(const Step &step, bool shownOnly, QString &rError) const;
