@@ -25,9 +25,6 @@ namespace {
 constexpr long kCfgCountedObjType = 100000;
 constexpr long kCfgReadObjType = 4;
 constexpr long kCfgArea = 0;
-// The dialog bar's message kind of the page's hints, and how long a hint stays (ms).
-constexpr int kHintMessageType = 8;
-constexpr int kHintMessageMs = 10000;
 
 void enableSoftkey(KvGfwScreen *pScreen, const char *szFunction, bool bEnable)
 {
@@ -313,7 +310,7 @@ void KvSuDbSIRk27xBaseForm::onDisabledFunction(const QString &szFunction, const 
         if (KvGfwHmiDialog *pDialog = dialog()) {
             if (KvGfwDialogBar *pBar = pDialog->dialogBar())
                 pBar->setMessage(readText(QString::fromLatin1("RK27X_SAVE_SK_DISABLED_MES"), "", -2, -2), m_lMsgId,
-                                 kHintMessageType, kHintMessageMs);
+                                 KvGfwDialogBar::kHintType, KvGfwDialogBar::kHintTimeoutMs);
         }
     }
     KvGfwDialogForm::onDisabledFunction(szFunction, szArgs, rbHandled);
@@ -335,8 +332,8 @@ void KvSuDbSIRk27xBaseForm::onLockedInput(QWidget *pWidget)
     if (pszId) {
         if (KvGfwHmiDialog *pDialog = dialog()) {
             if (KvGfwDialogBar *pBar = pDialog->dialogBar())
-                pBar->setMessage(readText(QString::fromLatin1(pszId), "", -2, -2), m_lMsgId, kHintMessageType,
-                                 kHintMessageMs);
+                pBar->setMessage(readText(QString::fromLatin1(pszId), "", -2, -2), m_lMsgId,
+                                 KvGfwDialogBar::kHintType, KvGfwDialogBar::kHintTimeoutMs);
         }
     }
     KvGfwDialogForm::onLockedInput(pWidget);

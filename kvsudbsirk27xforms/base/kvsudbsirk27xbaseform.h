@@ -70,6 +70,7 @@ protected:
     void showEvent(QShowEvent *pEvent) override;
     void hideEvent(QHideEvent *pEvent) override;
 
+private:
     bool m_bEtcSwitchPending = false;
     bool m_bFormActive = false;
     bool m_bDiagnosisMode = false;

@@ -16,6 +16,10 @@ public:
     explicit KvGfwDialogBar(QWidget *parent = nullptr);
     ~KvGfwDialogBar() override;
 
+    /// The message kind and the time shown of a short hint to the operator.
+    static constexpr int kHintType = 8;
+    static constexpr int kHintTimeoutMs = 10000;
+
     /**
      * Shows @p text (plain text) for @p timeoutMs milliseconds (0 = until replaced).
      * @p rlMsgId receives the id of the message; @p type is the host's message kind.

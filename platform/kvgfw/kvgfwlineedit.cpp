@@ -170,5 +170,6 @@ void KvGfwLineEdit::refuseDecimal(const QString &rqsText)
         return;
     const QString qsFormat = KvGfwTextCatalog::instance().text({kTextFile}, kTextContext,
                                                               QStringLiteral("KVGFW_DECIMAL_FORM"));
-    pDialog->dialogBar()->setMessage(qsFormat.arg(rqsText), m_lMsgId, 8, 10000);
+    pDialog->dialogBar()->setMessage(qsFormat.arg(rqsText), m_lMsgId, KvGfwDialogBar::kHintType,
+                                     KvGfwDialogBar::kHintTimeoutMs);
 }

@@ -701,7 +701,8 @@ void tst_HostServices::dialogBarMessage()
 {
     KvGfwHmiDialog dialog;
     long id = 0;
-    dialog.dialogBar()->setMessage(QStringLiteral("<b>not bold</b>"), id, 8, 10000);
+    dialog.dialogBar()->setMessage(QStringLiteral("<b>not bold</b>"), id, KvGfwDialogBar::kHintType,
+                                   KvGfwDialogBar::kHintTimeoutMs);
     QVERIFY(id > 0);
     QCOMPARE(dialog.dialogBar()->message(), QStringLiteral("<b>not bold</b>"));
     QCOMPARE(dialog.dialogBar()->textFormat(), Qt::PlainText);

@@ -678,7 +678,7 @@ void KvSuDbSIRk27xConfForm::updateForm(int eValTyp, int iWindex, int index)
     QString qsText;
     switch (eValTyp) {
     case kInputLock: {
-        bool bLock = m_bDiagnosisMode;
+        bool bLock = GetDiagnosisMode();
         if (!bLock) {
             getData(kInputLock, qsText);
             bLock = qsText.toInt() != 0;
@@ -760,7 +760,7 @@ void KvSuDbSIRk27xConfForm::initWidgetsValue()
     getData(kCaption, qsText);
     setCaptionBarElementText(1, qsText);
 
-    bool bLock = m_bDiagnosisMode;
+    bool bLock = GetDiagnosisMode();
     if (!bLock) {
         getData(kInputLock, qsText);
         bLock = qsText.toInt() != 0;

@@ -487,7 +487,7 @@ QWidget *KvSuDbSIRk27xDrvgrpForm::getFocusWidgetOnFormActivate()
 
 bool KvSuDbSIRk27xDrvgrpForm::lockState()
 {
-    if (m_bDiagnosisMode)
+    if (GetDiagnosisMode())
         return true;
     QString qsLock;
     getData(kInputLock, qsLock, 0, 0);

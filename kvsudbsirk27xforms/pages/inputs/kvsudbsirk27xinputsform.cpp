@@ -652,7 +652,7 @@ void KvSuDbSIRk27xInputsForm::updateForm(int eValTyp, int iTerminal, int index)
     QString qsText;
     int k = -1;
     if (eValTyp == kInputLock) {
-        bool bLock = m_bDiagnosisMode;
+        bool bLock = GetDiagnosisMode();
         if (!bLock) {
             getData(kInputLock, qsText, 0, -1);
             bLock = qsText.toInt() != 0;
@@ -703,7 +703,7 @@ void KvSuDbSIRk27xInputsForm::initWidgetsValue()
     QString qsText;
     getData(kCaption, qsText, 0, -1);
     setCaptionBarElementText(1, qsText);
-    bool bLock = m_bDiagnosisMode;
+    bool bLock = GetDiagnosisMode();
     if (!bLock) {
         qsText.clear();
         getData(kInputLock, qsText, 0, -1);

@@ -635,7 +635,7 @@ void KvSuDbSIRk27xOutputsForm::updateForm(int eValTyp, int nTerminalIndex, int i
 
 void KvSuDbSIRk27xOutputsForm::applyLock()
 {
-    bool bLock = m_bDiagnosisMode;
+    bool bLock = GetDiagnosisMode();
     if (!bLock) {
         // locked unless the logic reports setup mode
         QString qsText = QString::fromLatin1("1");
