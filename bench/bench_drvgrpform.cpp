@@ -60,8 +60,8 @@ private slots:
 
     void edit()
     {
-        Bench::editPair("drive groups: one F-DI edit, whole road", m_page, m_form->m_pCboSelFdi[4], 2, 5,
-                        Bench::rounds(200));
+        auto *pCbo = m_form->findChild<KvGfwComboBox *>(QStringLiteral("m_pCboSelFdi4"));
+        Bench::editPair("drive groups: one F-DI edit, whole road", m_page, pCbo, 2, 5, Bench::rounds(200));
     }
 
     void step()

@@ -54,7 +54,7 @@ private slots:
 
     void edit()
     {
-        Bench::editPair("inputs: one mode edit, whole road", m_page, m_form->m_pCboFDi1[3], 1, 2, Bench::rounds(200));
+        Bench::editPair("inputs: one mode edit, whole road", m_page, m_form->combo(3, 1), 1, 2, Bench::rounds(200));
     }
 
 private:

@@ -46,6 +46,38 @@ class TstDrvgrpForm : public FormTest<KvSuDbSIRk27xDrvgrpForm>
 {
     Q_OBJECT
 
+    // The page's widgets by object name; the tables, and the labels that share a name, through
+    // the table cells they stand in (row 0 holds the headings).
+    template <class T>
+    T *named(const QString &qsName) const
+    {
+        return m_form->findChild<T *>(qsName);
+    }
+    KvGfwComboBox *fdiBox(int f) const { return named<KvGfwComboBox>(QStringLiteral("m_pCboSelFdi%1").arg(f)); }
+    KvGfwCheckBox *signalBox(int s) const { return named<KvGfwCheckBox>(QStringLiteral("m_pChkSelSignal%1").arg(s)); }
+    QVector<KvGfwComboBox *> fdiBoxes() const
+    {
+        QVector<KvGfwComboBox *> boxes;
+        for (int f = 0; f < KvSuDbSIRk27xDrvgrpForm::kFdiRows; ++f)
+            boxes << fdiBox(f);
+        return boxes;
+    }
+    QVector<KvGfwCheckBox *> signalBoxes() const
+    {
+        QVector<KvGfwCheckBox *> boxes;
+        for (int s = 0; s < KvSuDbSIRk27xDrvgrpForm::kSignalRows; ++s)
+            boxes << signalBox(s);
+        return boxes;
+    }
+    KvGfwLabel *label(const QString &qsName) const { return named<KvGfwLabel>(qsName); }
+    KvSvgWidget *pagePicture() const { return named<KvSvgWidget>(QStringLiteral("rk27xdrvgrp.svg")); }
+    KvSvgTable *fdiTable() const { return qobject_cast<KvSvgTable *>(fdiBox(0)->parentWidget()); }
+    KvSvgTable *signalTable() const { return qobject_cast<KvSvgTable *>(signalBox(0)->parentWidget()); }
+    KvGfwLabel *fdiHeading() const { return qobject_cast<KvGfwLabel *>(fdiTable()->item(0, 0)); }
+    KvGfwLabel *functionLabel(int f) const { return qobject_cast<KvGfwLabel *>(fdiTable()->item(f + 1, 2)); }
+    KvGfwLabel *signalHeading() const { return label(QStringLiteral("m_pLblSigAuswahl")); }
+    KvGfwLabel *signalLabel(int s) const { return qobject_cast<KvGfwLabel *>(signalTable()->item(s + 1, 0)); }
+
 private slots:
     void init()
     {
@@ -67,13 +99,13 @@ private slots:
         // the texts step reads the header and the drive-group number, nothing else
         QCOMPARE(read, (QVector<int>{1, 6}));
         QVERIFY(m_logic->writes().isEmpty());
-        for (KvGfwComboBox *pCbo : m_form->m_pCboSelFdi) {
+        for (KvGfwComboBox *pCbo : fdiBoxes()) {
             QCOMPARE(pCbo->count(), 1);
             QCOMPARE(pCbo->itemText(0), QStringLiteral("#"));
             QVERIFY(pCbo->isNoInput());
             QVERIFY(m_form->hasToolTip(pCbo));
         }
-        for (KvGfwCheckBox *pChk : m_form->m_pChkSelSignal) {
+        for (KvGfwCheckBox *pChk : signalBoxes()) {
             QVERIFY(!pChk->isEnabled());
             QVERIFY(!m_form->hasToolTip(pChk));
         }
@@ -81,17 +113,17 @@ private slots:
         QVERIFY(m_form->isInputLocked());
         QCOMPARE(m_form->captionBarElementText(0), QStringLiteral("Rk27x: drive group 2"));
         QCOMPARE(m_form->captionBarElementText(1), QStringLiteral("Rk27x 1 (master)"));
-        QCOMPARE(m_form->m_pLblFkt[0]->text(), m_form->readText(QStringLiteral("RK27X_STO")));
-        QCOMPARE(m_form->m_pLblFkt[10]->text(), m_form->readText(QStringLiteral("RK27X_SLP_AUSWAHL")));
-        QCOMPARE(m_form->m_pLblSignal[0]->text(), m_form->readText(QStringLiteral("RK27X_PWR_REMOVED")));
-        QCOMPARE(m_form->m_pLblSignal[7]->text(), m_form->readText(QStringLiteral("RK27X_SLP_ACTIVE")));
-        QCOMPARE(m_form->m_pLblFdiHeading->text(), m_form->readText(QStringLiteral("RK27X_FDI_SELECTION")));
-        QCOMPARE(m_form->m_pLblSigAuswahl->text(), m_form->readText(QStringLiteral("RK27X_SIG_SELECTION")));
-        QCOMPARE(m_form->m_pLblState->text().replace(QLatin1Char('\n'), QLatin1Char(' ')),
+        QCOMPARE(functionLabel(0)->text(), m_form->readText(QStringLiteral("RK27X_STO")));
+        QCOMPARE(functionLabel(10)->text(), m_form->readText(QStringLiteral("RK27X_SLP_AUSWAHL")));
+        QCOMPARE(signalLabel(0)->text(), m_form->readText(QStringLiteral("RK27X_PWR_REMOVED")));
+        QCOMPARE(signalLabel(7)->text(), m_form->readText(QStringLiteral("RK27X_SLP_ACTIVE")));
+        QCOMPARE(fdiHeading()->text(), m_form->readText(QStringLiteral("RK27X_FDI_SELECTION")));
+        QCOMPARE(signalHeading()->text(), m_form->readText(QStringLiteral("RK27X_SIG_SELECTION")));
+        QCOMPARE(label(QStringLiteral("m_pLblState"))->text().replace(QLatin1Char('\n'), QLatin1Char(' ')),
                  m_form->readText(QStringLiteral("RK27X_STATE_TABLE")).remove(QChar(0x00AD)));
-        QCOMPARE(m_form->m_pLblInterface->text(), m_form->readText(QStringLiteral("RK27X_INTERFACE_TABLE")));
-        QVERIFY(m_form->m_pLblFkt[0]->text() != QLatin1String("RK27X_STO"));
-        QCOMPARE(m_form->getFocusWidgetOnFormActivate(), static_cast<QWidget *>(m_form->m_pCboSelFdi[0]));
+        QCOMPARE(label(QStringLiteral("m_pLblInterface"))->text(), m_form->readText(QStringLiteral("RK27X_INTERFACE_TABLE")));
+        QVERIFY(functionLabel(0)->text() != QLatin1String("RK27X_STO"));
+        QCOMPARE(m_form->getFocusWidgetOnFormActivate(), static_cast<QWidget *>(fdiBox(0)));
         QCOMPARE(m_form->property("safetyForm").toBool(), true);
         QVERIFY(!m_form->isStatusBarVisible());
     }
@@ -102,11 +134,11 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(m_dialog.data()));
         QCOMPARE(m_logic->commands(), QVector<int>{24});
         m_logic->sendUpdateValue(eDrvValSigSosActive);
-        QCOMPARE(m_form->m_pCboSelFdi[4]->currentText(), QStringLiteral("F-DI 3"));
+        QCOMPARE(fdiBox(4)->currentText(), QStringLiteral("F-DI 3"));
         m_form->hide();
         m_logic->setValueOf(eDrvValFdiSls, 9);
         m_logic->sendUpdateValue(eDrvValFdiSls);
-        QCOMPARE(m_form->m_pCboSelFdi[4]->currentText(), QStringLiteral("F-DI 3"));
+        QCOMPARE(fdiBox(4)->currentText(), QStringLiteral("F-DI 3"));
     }
 
     void fullRedrawShowsTheDriveGroupWithoutWritingBack()
@@ -118,11 +150,11 @@ private slots:
         m_ctrl->SetFormIsActive(true);
         m_logic->sendUpdateValue(eValCurrDrvGrp);
         for (int f = 0; f < 11; ++f) {
-            QCOMPARE(m_form->m_pCboSelFdi[f]->count(), kFdiChoices.size());
-            QCOMPARE(m_form->m_pCboSelFdi[f]->currentIndex(), f);
+            QCOMPARE(fdiBox(f)->count(), kFdiChoices.size());
+            QCOMPARE(fdiBox(f)->currentIndex(), f);
         }
         for (int s = 0; s < 8; ++s)
-            QCOMPARE(m_form->m_pChkSelSignal[s]->isChecked(), s % 2 == 1);
+            QCOMPARE(signalBox(s)->isChecked(), s % 2 == 1);
         QVERIFY(!m_form->isInputLocked());
         QVERIFY(m_logic->writes().isEmpty());
     }
@@ -141,13 +173,13 @@ private slots:
         m_logic->setValueOf(eDrvValSigSosActive, false);
         m_form->updateForm(Kinds::kWholePage, 0, 0);
         for (int f : {0, 1, 5}) {
-            QCOMPARE(m_form->m_pCboSelFdi[f]->count(), 1);
-            QCOMPARE(m_form->m_pCboSelFdi[f]->currentText(), QStringLiteral("#"));
+            QCOMPARE(fdiBox(f)->count(), 1);
+            QCOMPARE(fdiBox(f)->currentText(), QStringLiteral("#"));
         }
-        QCOMPARE(m_form->m_pCboSelFdi[3]->currentIndex(), 0);
-        QCOMPARE(m_form->m_pCboSelFdi[4]->currentIndex(), 0);
-        QVERIFY(!m_form->m_pChkSelSignal[1]->isChecked());
-        QVERIFY(!m_form->m_pChkSelSignal[3]->isChecked());
+        QCOMPARE(fdiBox(3)->currentIndex(), 0);
+        QCOMPARE(fdiBox(4)->currentIndex(), 0);
+        QVERIFY(!signalBox(1)->isChecked());
+        QVERIFY(!signalBox(3)->isChecked());
         QCOMPARE(m_form->captionBarElementText(0), QStringLiteral("Rk27x: drive group #"));
         QCOMPARE(m_form->captionBarElementText(1), QStringLiteral("#"));
         QVERIFY(m_logic->writes().isEmpty());
@@ -203,11 +235,11 @@ private slots:
         m_logic->refuseAllSets();
         m_ctrl->SetFormIsActive(true);
         m_form->updateForm(Kinds::kWholePage, 0, 0);
-        m_form->m_pCboSelFdi[2]->setCurrentIndex(5);
+        fdiBox(2)->setCurrentIndex(5);
         QCOMPARE(m_logic->writesTo(eDrvValFdiSs2), QStringList{"5"});
         // the logic announces the old value again
         m_logic->sendUpdateValue(eDrvValFdiSs2);
-        QCOMPARE(m_form->m_pCboSelFdi[2]->currentIndex(), 2);
+        QCOMPARE(fdiBox(2)->currentIndex(), 2);
         QString qsValue = QStringLiteral("1");
         m_form->setData(Kinds::kSelSignal, qsValue, 1, 2);
         QCOMPARE(qsValue, QStringLiteral("#"));
@@ -233,17 +265,17 @@ private slots:
         m_dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_dialog.data()));
         m_form->setProperty("DiagnosisMode", bDiagnosis);
-        m_form->m_pCboSelFdi[6]->setFocus();
+        fdiBox(6)->setFocus();
         // entering setup mode: the logic announces value 2, the page redraws whole
         m_logic->setValueOf(eValSetupMode, bSetup);
         m_logic->sendUpdateValue(eValSetupMode);
         QCOMPARE(m_form->isInputLocked(), bLocked);
-        for (KvGfwComboBox *pCbo : m_form->m_pCboSelFdi)
+        for (KvGfwComboBox *pCbo : fdiBoxes())
             QCOMPARE(pCbo->isNoInput(), bLocked);
-        for (KvGfwCheckBox *pChk : m_form->m_pChkSelSignal)
+        for (KvGfwCheckBox *pChk : signalBoxes())
             QCOMPARE(pChk->isEnabled(), !bLocked);
         QCOMPARE(m_dialog->focusWidget(),
-                 static_cast<QWidget *>(bLocked ? m_form->m_pCboSelFdi[6] : m_form->m_pCboSelFdi[0]));
+                 static_cast<QWidget *>(bLocked ? fdiBox(6) : fdiBox(0)));
         // the lock kind alone gives the same state
         m_form->updateForm(Kinds::kInputLock, 0, 0);
         QCOMPARE(m_form->isInputLocked(), bLocked);
@@ -256,9 +288,9 @@ private slots:
         m_logic->setValueOf(eDrvValSigSdiNegActive, false);
         m_logic->setValueOf(eValCurrDrvGrp, 3);
         m_form->updateForm(Kinds::kFdiChoice, 0, 9);
-        QCOMPARE(m_form->m_pCboSelFdi[9]->currentIndex(), 7);
+        QCOMPARE(fdiBox(9)->currentIndex(), 7);
         m_form->updateForm(Kinds::kSelSignal, 1, 6);
-        QVERIFY(!m_form->m_pChkSelSignal[6]->isChecked());
+        QVERIFY(!signalBox(6)->isChecked());
         m_form->updateForm(Kinds::kDrvGrpNumber, 0, 0);
         QCOMPARE(m_form->captionBarElementText(0), QStringLiteral("Rk27x: drive group 3"));
         // rows outside the tables and the wrong table read nothing
@@ -300,7 +332,7 @@ private slots:
         QCOMPARE(m_logic->commands(), QVector<int>{nCommand});
         QCOMPARE(m_form->captionBarElementText(0),
                  QStringLiteral("Rk27x: drive group %1").arg(nGroup));
-        QCOMPARE(m_form->m_pCboSelFdi[0]->currentText(), QStringLiteral("F-DI 8"));
+        QCOMPARE(fdiBox(0)->currentText(), QStringLiteral("F-DI 8"));
     }
 
     void sharedSoftkeysGoToTheBaseForm()
@@ -325,10 +357,10 @@ private slots:
         QVERIFY(bHandled);
         QCOMPARE(qsDoc, QStringLiteral("hmi_safety/ibn_rk27x_si_config_drives.html"));
 
-        m_form->m_pLblSignal[4]->setText(QStringLiteral("old"));
+        signalLabel(4)->setText(QStringLiteral("old"));
         m_dialog->setLanguage(QStringLiteral("deu"));
         QCOMPARE(m_logic->writesTo(eValLanguage), QStringList{"deu"});
-        QCOMPARE(m_form->m_pLblSignal[4]->text(), m_form->readText(QStringLiteral("RK27X_SLS_ACTIVE")));
+        QCOMPARE(signalLabel(4)->text(), m_form->readText(QStringLiteral("RK27X_SLS_ACTIVE")));
         QVERIFY(m_form->captionBarElementText(0).endsWith(QLatin1String(" 2")));
         QVERIFY(!m_form->captionBarElementText(0).contains(QLatin1String("%1")));
         m_dialog->setLanguage(QStringLiteral("eng"));
@@ -343,8 +375,8 @@ private slots:
         m_dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_dialog.data()));
         m_form->updateForm(Kinds::kWholePage, 0, 0);
-        KvGfwComboBox *pNarrow = m_form->m_pCboSelFdi[0];
-        KvGfwComboBox *pWide = m_form->m_pCboSelFdi[1];
+        KvGfwComboBox *pNarrow = fdiBox(0);
+        KvGfwComboBox *pWide = fdiBox(1);
         QCOMPARE(m_form->toolTipText(pNarrow), qsLong);
         QVERIFY(m_form->toolTipText(pWide) != QStringLiteral("F-DI 0"));
 
@@ -355,7 +387,7 @@ private slots:
         m_form->slotCboIdxHighlighted(0, pNarrow);
         QVERIFY(!m_form->lastToolTip().shown);
         // a check box is not a combo of the page
-        m_form->slotGotFocus(m_form->m_pChkSelSignal[0]);
+        m_form->slotGotFocus(signalBox(0));
         QCOMPARE(m_form->lastToolTip().widget.data(), static_cast<QWidget *>(pNarrow));
     }
 
@@ -363,20 +395,20 @@ private slots:
     {
         showInSetupMode();
         // F-DI table from p1 to p3 and from the top markers down to p2; signal table from p4 to lab3
-        QRectF fdi = pictureRect(m_form->m_pTabFdi);
-        QRectF sig = pictureRect(m_form->m_pTabSignal);
+        QRectF fdi = pictureRect(fdiTable());
+        QRectF sig = pictureRect(signalTable());
         QVERIFY2(qAbs(fdi.left() - 20) < 2 && qAbs(fdi.right() - 320) < 2, qPrintable(describe(fdi)));
         QVERIFY2(qAbs(fdi.top() - 60) < 2 && qAbs(fdi.bottom() - 418) < 2, qPrintable(describe(fdi)));
         QVERIFY2(qAbs(sig.left() - 350.6) < 2 && qAbs(sig.right() - 570.6) < 2, qPrintable(describe(sig)));
         QVERIFY2(qAbs(sig.top() - 60) < 2 && qAbs(sig.bottom() - 418) < 2, qPrintable(describe(sig)));
-        const QRectF iface = pictureRect(m_form->m_pLblInterface);
+        const QRectF iface = pictureRect(label(QStringLiteral("m_pLblInterface")));
         QVERIFY2(qAbs(iface.left() - 185) < 2 && qAbs(iface.right() - 416) < 2, qPrintable(describe(iface)));
         QVERIFY(!fdi.intersects(sig));
         // the rows do not overlap one another
         for (int f = 0; f + 1 < 11; ++f)
-            QVERIFY(m_form->m_pCboSelFdi[f]->geometry().bottom() < m_form->m_pCboSelFdi[f + 1]->geometry().top());
+            QVERIFY(fdiBox(f)->geometry().bottom() < fdiBox(f + 1)->geometry().top());
         for (int s = 0; s + 1 < 8; ++s)
-            QVERIFY(m_form->m_pChkSelSignal[s]->geometry().bottom() < m_form->m_pChkSelSignal[s + 1]->geometry().top());
+            QVERIFY(signalBox(s)->geometry().bottom() < signalBox(s + 1)->geometry().top());
     }
 
     void destructionLeavesTheControllerAlive()
@@ -400,7 +432,7 @@ private slots:
         QTest::qWait(100);
         QVERIFY(m_dialog->grab().save(qsDir + QStringLiteral("/drvgrp_setup_deu.png")));
         // the state heading stays inside the picture, each of its words on a line of its own width
-        KvGfwLabel *pState = m_form->m_pLblState;
+        KvGfwLabel *pState = label(QStringLiteral("m_pLblState"));
         QVERIFY(pictureRect(pState).right() <= 641);
         for (const QString &rqsLine : pState->text().split(QLatin1Char('\n')))
             QVERIFY2(pState->fontMetrics().horizontalAdvance(rqsLine) <= pState->width(), qPrintable(rqsLine));
@@ -425,9 +457,9 @@ private:
 
     QRectF pictureRect(QWidget *pWidget) const
     {
-        const QRect r(pWidget->mapTo(m_form->m_pSvgDrvGrp, QPoint(0, 0)), pWidget->size());
-        return QRectF(m_form->m_pSvgDrvGrp->mapToSvg(QPointF(r.topLeft())),
-                      m_form->m_pSvgDrvGrp->mapToSvg(QPointF(r.x() + r.width(), r.y() + r.height())));
+        const QRect r(pWidget->mapTo(pagePicture(), QPoint(0, 0)), pWidget->size());
+        return QRectF(pagePicture()->mapToSvg(QPointF(r.topLeft())),
+                      pagePicture()->mapToSvg(QPointF(r.x() + r.width(), r.y() + r.height())));
     }
 
     static QString describe(const QRectF &r)

@@ -63,11 +63,35 @@ QString ledPath(int nState)
 
 } // namespace
 
+/// The one way the test reaches what has no object name: the scrolled area and the clip strips.
+struct KvSuDbSIRk27xInputsFormTestAccess {
+    static KvGfwScrollArea *scrollArea(const KvSuDbSIRk27xInputsForm &rForm) { return rForm.m_pScrollArea; }
+    static KvSvgTerminal *strip(const KvSuDbSIRk27xInputsForm &rForm, int t) { return rForm.m_pTerminal[t]; }
+};
+
 namespace Kinds = KvSuDbSIRk27xInputsKinds;
 
 class TstInputsForm : public FormTest<KvSuDbSIRk27xInputsForm>
 {
     Q_OBJECT
+
+    using Access = KvSuDbSIRk27xInputsFormTestAccess;
+
+    // The page's widgets besides the per-channel ones the form gives (combo, checkBox, led,
+    // notSign, openerLabel, fdiLabel): by object name, else through the accessor.
+    KvGfwGroupBox *groupBox(int t) const
+    {
+        static const char *const apszName[4] = {"groupBox", "groupBox_2", "groupBox_3", "groupBox_4"};
+        return m_form->findChild<KvGfwGroupBox *>(QLatin1String(apszName[t]));
+    }
+    KvSvgWidget *picture(int t) const
+    {
+        return m_form->findChild<KvSvgWidget *>(QStringLiteral("rk27xinputs[%1].svg").arg(t));
+    }
+    KvSvgTerminal *strip(int t) const { return Access::strip(*m_form, t); }
+    KvGfwScrollArea *scrollArea() const { return Access::scrollArea(*m_form); }
+    QScrollBar *scrollBar() const { return scrollArea()->verticalScrollBar(); }
+    QWidget *panel() const { return scrollArea()->widget(); }
 
 private slots:
     void init()
@@ -86,7 +110,7 @@ private slots:
         const QString qsTerminal = m_form->readText(QStringLiteral("RK27X_TERMINAL"));
         QVERIFY(qsTerminal != QStringLiteral("RK27X_TERMINAL"));
         for (int t = 0; t < 4; ++t) {
-            QCOMPARE(m_form->m_pGroupBox[t]->title(), qsTerminal + QLatin1Char(' ') + QLatin1String(kTerminalName[t]));
+            QCOMPARE(groupBox(t)->title(), qsTerminal + QLatin1Char(' ') + QLatin1String(kTerminalName[t]));
             const int nChannels = t % 2 ? 3 : 2;
             for (int k = 0; k < 3; ++k) {
                 KvGfwComboBox *pCbo = m_form->combo(t, k);
@@ -114,10 +138,10 @@ private slots:
                 QCOMPARE(m_form->notSign(t, k)->objectName(), QStringLiteral("m_pSvg%1Not[%2].svg").arg(k + 1).arg(t));
             }
         }
-        QCOMPARE(m_form->getFocusWidgetOnFormActivate(), static_cast<QWidget *>(m_form->m_pCboFDi0[0]));
-        QVERIFY(m_form->m_pPanel->minimumHeight() >= 1400);
-        QVERIFY(m_form->m_pGroupBox[1]->minimumHeight() >= 378);
-        QVERIFY(m_form->m_pGroupBox[0]->minimumHeight() >= 270);
+        QCOMPARE(m_form->getFocusWidgetOnFormActivate(), static_cast<QWidget *>(m_form->combo(0, 0)));
+        QVERIFY(panel()->minimumHeight() >= 1400);
+        QVERIFY(groupBox(1)->minimumHeight() >= 378);
+        QVERIFY(groupBox(0)->minimumHeight() >= 270);
     }
 
     void fdiLabelsAndClipLinesName_data()
@@ -145,7 +169,7 @@ private slots:
         QFETCH(QStringList, qslTexts);
         for (int k = 0; k < qslFdi.size(); ++k)
             QCOMPARE(m_form->fdiLabel(nTerminal, k)->text(), qslFdi.at(k));
-        KvSvgTerminal *pStrip = m_form->m_pTerminal[nTerminal];
+        KvSvgTerminal *pStrip = strip(nTerminal);
         QVERIFY(pStrip);
         QCOMPARE(pStrip->haeder()->clipText(), QString::fromLatin1(kTerminalName[nTerminal]));
         QCOMPARE(pStrip->haeder()->digitIOText(), QStringLiteral("DI"));
@@ -157,7 +181,7 @@ private slots:
         }
         QCOMPARE(qslShownClips, qslClips);
         QCOMPARE(qslShownTexts, qslTexts);
-        QCOMPARE(m_form->m_pSvgTerminal[nTerminal]->path(),
+        QCOMPARE(picture(nTerminal)->path(),
                  nTerminal % 2 ? QStringLiteral(":/svg/images/rk27xinputs_wide.svg")
                                : QStringLiteral(":/svg/images/rk27xinputs.svg"));
     }
@@ -168,11 +192,11 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(m_dialog.data()));
         QCOMPARE(m_logic->commands(), QVector<int>{22});
         m_logic->sendUpdateValue(eInpValFdi4Mode);
-        QCOMPARE(m_form->m_pCboFDi2[1]->count(), 3);
+        QCOMPARE(m_form->combo(1, 2)->count(), 3);
         m_form->hide();
         m_logic->setValueOf(eInpValFdi4Led, 8);
         m_logic->sendUpdateValue(eInpValFdi4Led);
-        QCOMPARE(m_form->m_pSvgLed2[1]->path(), ledPath(4));
+        QCOMPARE(m_form->led(1, 2)->path(), ledPath(4));
     }
 
     void fullRedrawShowsEachInput_data()
@@ -210,15 +234,15 @@ private slots:
         m_logic->setValueOf(eInpValFdi5ModeList, QStringList()); // empty mode list of F-DI 5
         m_logic->refuseGet(eValHeaderText);
         m_form->updateForm(Kinds::kWholePage, 0, 0);
-        QCOMPARE(m_form->m_pCboFDi1[1]->count(), 1);
-        QCOMPARE(m_form->m_pCboFDi1[1]->currentText(), QStringLiteral("#"));
-        QCOMPARE(m_form->m_pCboFDi0[2]->currentText(), QStringLiteral("#"));
-        QVERIFY(!m_form->m_pSvg2Not[1]->isVisibleTo(m_form));
-        QVERIFY(!m_form->m_pChkFDi1[1]->isChecked());
-        QCOMPARE(m_form->m_pSvgLed1[1]->path(), ledPath(3));
+        QCOMPARE(m_form->combo(1, 1)->count(), 1);
+        QCOMPARE(m_form->combo(1, 1)->currentText(), QStringLiteral("#"));
+        QCOMPARE(m_form->combo(2, 0)->currentText(), QStringLiteral("#"));
+        QVERIFY(!m_form->notSign(1, 1)->isVisibleTo(m_form));
+        QVERIFY(!m_form->checkBox(1, 1)->isChecked());
+        QCOMPARE(m_form->led(1, 1)->path(), ledPath(3));
         QCOMPARE(m_form->captionBarElementText(1), QStringLiteral("#"));
         // the other inputs of the terminal are still drawn
-        QCOMPARE(m_form->m_pCboFDi2[1]->count(), 3);
+        QCOMPARE(m_form->combo(1, 2)->count(), 3);
         QVERIFY(m_logic->writes().isEmpty());
     }
 
@@ -237,7 +261,7 @@ private slots:
     {
         QFETCH(int, nNumber);
         QFETCH(QString, qsWidget);
-        m_form->m_pCtrl->SetFormIsActive(true);
+        m_form->GetCtrl()->SetFormIsActive(true);
         // everything shows its opposite so that any redraw shows
         for (int i = 0; i < 10; ++i) {
             m_logic->setValueOf(eInpValFdi0NegSign + 3 * i, true);
@@ -253,7 +277,7 @@ private slots:
                 QCOMPARE(pNot->isVisibleTo(m_form), pNot->objectName() == qsWidget);
             }
         }
-        QCOMPARE(m_form->m_pCboFDi0[0]->itemText(0), QStringLiteral("#"));
+        QCOMPARE(m_form->combo(0, 0)->itemText(0), QStringLiteral("#"));
         QCOMPARE(m_logic->reads().size(), 1);
         QCOMPARE(m_logic->reads().first().nValType, nNumber);
     }
@@ -267,14 +291,14 @@ private slots:
     void ledShowsTheImageOfItsState()
     {
         QFETCH(int, nState);
-        m_form->m_pCtrl->SetFormIsActive(true);
+        m_form->GetCtrl()->SetFormIsActive(true);
         m_logic->setValueOf(eInpValFdi6Led, nState);
         m_logic->sendUpdateValue(eInpValFdi6Led);
-        QCOMPARE(m_form->m_pSvgLed1[2]->path(), ledPath(nState));
+        QCOMPARE(m_form->led(2, 1)->path(), ledPath(nState));
         // a failed read leaves the image
         m_logic->refuseGet(eInpValFdi6Led);
         m_logic->sendUpdateValue(eInpValFdi6Led);
-        QCOMPARE(m_form->m_pSvgLed1[2]->path(), ledPath(nState));
+        QCOMPARE(m_form->led(2, 1)->path(), ledPath(nState));
     }
 
     void kindRedrawsAddressTheirChannel()
@@ -282,15 +306,15 @@ private slots:
         // kind 19 on X522 is the test flag of F-DI 3
         m_logic->setValueOf(eInpValFdi3Test, true);
         m_form->updateForm(Kinds::kTestFlag + 1, 1, 0);
-        QVERIFY(m_form->m_pChkFDi1[1]->isChecked());
-        QVERIFY(!m_form->m_pChkFDi0[1]->isChecked());
-        QVERIFY(!m_form->m_pChkFDi1[3]->isChecked());
+        QVERIFY(m_form->checkBox(1, 1)->isChecked());
+        QVERIFY(!m_form->checkBox(1, 0)->isChecked());
+        QVERIFY(!m_form->checkBox(3, 1)->isChecked());
         m_logic->setValueOf(eInpValFdi3Test, false);
         m_form->updateForm(Kinds::kTestFlag + 1, 1, 0);
-        QVERIFY(!m_form->m_pChkFDi1[1]->isChecked());
+        QVERIFY(!m_form->checkBox(1, 1)->isChecked());
         // kind 32 on X532: the mode list of F-DI 9; on X531 there is no third channel
         m_form->updateForm(Kinds::kMode + 2, 3, 0);
-        QCOMPARE(m_form->m_pCboFDi2[3]->itemText(2), modesOf(9).at(2));
+        QCOMPARE(m_form->combo(3, 2)->itemText(2), modesOf(9).at(2));
         m_logic->clearRecords();
         m_form->updateForm(Kinds::kMode + 2, 2, 0);
         m_form->updateForm(Kinds::kLed + 2, 0, 0);
@@ -326,7 +350,7 @@ private slots:
         m_logic->setValueOf(eInpValFdi1Test, true);
         m_logic->setStoreWrites(true);
         m_logic->setEchoWrites(true);
-        m_form->m_pCtrl->SetFormIsActive(true);
+        m_form->GetCtrl()->SetFormIsActive(true);
         m_form->updateForm(Kinds::kWholePage, 0, 0);
         QVERIFY(!m_form->isInputLocked());
         m_logic->clearRecords();
@@ -353,9 +377,9 @@ private slots:
         m_logic->setValueOf(eValSetupMode, true);
         m_form->updateForm(Kinds::kWholePage, 0, 0);
         m_logic->refuseAllSets();
-        m_form->m_pCboFDi1[3]->setCurrentIndex(2);
+        m_form->combo(3, 1)->setCurrentIndex(2);
         QCOMPARE(m_logic->writesTo(eInpValFdi8Mode), QStringList{});
-        QCOMPARE(m_form->m_pCboFDi1[3]->currentIndex(), 2);
+        QCOMPARE(m_form->combo(3, 1)->currentIndex(), 2);
         QString qsValue = QStringLiteral("1");
         m_form->setData(Kinds::kTestFlag + 1, qsValue, 3, 1);
         QCOMPARE(qsValue, QStringLiteral("#"));
@@ -408,7 +432,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(m_dialog.data()));
         m_form->setProperty("DiagnosisMode", bDiagnosis);
         m_logic->setValueOf(eValSetupMode, bSetup);
-        m_form->m_pCboFDi1[2]->setFocus();
+        m_form->combo(2, 1)->setFocus();
         for (int nKind : {1, 0}) {
             m_form->updateForm(nKind, 0, 0);
             QCOMPARE(m_form->isInputLocked(), bLocked);
@@ -419,20 +443,20 @@ private slots:
                 }
             }
         }
-        QCOMPARE(m_dialog->focusWidget(), static_cast<QWidget *>(bLocked ? m_form->m_pCboFDi1[2] : m_form->m_pCboFDi0[0]));
+        QCOMPARE(m_dialog->focusWidget(), static_cast<QWidget *>(bLocked ? m_form->combo(2, 1) : m_form->combo(0, 0)));
     }
 
     void focusOnTheFirstAndLastInputsScrollsToTheEnds()
     {
         m_dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_dialog.data()));
-        QScrollBar *pBar = m_form->m_pScrollArea->verticalScrollBar();
+        QScrollBar *pBar = scrollBar();
         QVERIFY(pBar->maximum() > 0);
-        m_form->slotGotFocus(m_form->m_pChkFDi2[3]);
+        m_form->slotGotFocus(m_form->checkBox(3, 2));
         QCOMPARE(pBar->value(), pBar->maximum());
-        m_form->slotGotFocus(m_form->m_pCboFDi1[1]);
+        m_form->slotGotFocus(m_form->combo(1, 1));
         QCOMPARE(pBar->value(), pBar->maximum());
-        m_form->slotGotFocus(m_form->m_pCboFDi0[0]);
+        m_form->slotGotFocus(m_form->combo(0, 0));
         QCOMPARE(pBar->value(), pBar->minimum());
     }
 
@@ -445,7 +469,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(m_dialog.data()));
         m_logic->sendUpdateValue(eInpValFdi4Mode);
         QVERIFY(m_form->isInputLocked());
-        QScrollBar *pBar = m_form->m_pScrollArea->verticalScrollBar();
+        QScrollBar *pBar = scrollBar();
         QVERIFY(pBar->maximum() > 0);
         pBar->setValue(pBar->maximum());
         m_logic->setValueOf(eValSetupMode, true);
@@ -454,8 +478,8 @@ private slots:
         QVERIFY(!m_form->isInputLocked());
 
         QWidget *pFocus = m_dialog->focusWidget();
-        QCOMPARE(pFocus, static_cast<QWidget *>(m_form->m_pCboFDi0[0]));
-        QWidget *pViewport = m_form->m_pScrollArea->viewport();
+        QCOMPARE(pFocus, static_cast<QWidget *>(m_form->combo(0, 0)));
+        QWidget *pViewport = scrollArea()->viewport();
         const QRect viewport(QPoint(0, 0), pViewport->size());
         const QRect shown(pFocus->mapTo(pViewport, QPoint(0, 0)), pFocus->size());
         QVERIFY2(viewport.contains(shown), qPrintable(QStringLiteral("focused combo at %1,%2 of a %3 x %4 viewport")
@@ -464,7 +488,7 @@ private slots:
         m_logic->clearRecords();
         QTest::keyClick(pFocus, Qt::Key_Down);
         QCOMPARE(m_logic->writes(), (QVector<ScriptedLogicBackend::Write>{{47, QStringLiteral("1")}}));
-        QCOMPARE(m_form->m_pCboFDi0[0]->currentIndex(), 1);
+        QCOMPARE(m_form->combo(0, 0)->currentIndex(), 1);
     }
 
     void picturesKeepTheirAspect_data()
@@ -481,7 +505,7 @@ private slots:
         m_dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_dialog.data()));
         for (int t = 0; t < 4; ++t) {
-            KvSvgWidget *pSvg = m_form->m_pSvgTerminal[t];
+            KvSvgWidget *pSvg = picture(t);
             const QSizeF drawing = pSvg->viewBox().size();
             QVERIFY(!drawing.isEmpty());
             const double dAspect = double(pSvg->width()) / pSvg->height();
@@ -491,7 +515,7 @@ private slots:
                                     .arg(QLatin1String(kTerminalName[t])).arg(pSvg->width()).arg(pSvg->height())
                                     .arg(drawing.width()).arg(drawing.height())));
             if (t > 0)
-                QVERIFY(m_form->m_pGroupBox[t]->geometry().top() >= m_form->m_pGroupBox[t - 1]->geometry().bottom());
+                QVERIFY(groupBox(t)->geometry().top() >= groupBox(t - 1)->geometry().bottom());
         }
     }
 
@@ -527,12 +551,12 @@ private slots:
         QFETCH(int, nEnd);
         QFETCH(bool, bOnCombo);
         m_form->formObjectsState(bLocked);
-        QScrollBar *pBar = m_form->m_pScrollArea->verticalScrollBar();
+        QScrollBar *pBar = scrollBar();
         pBar->setRange(0, 100);
         pBar->setPageStep(20);
         pBar->setValue(nStart);
         QKeyEvent event(QEvent::KeyPress, nKey, Qt::KeyboardModifiers(nModifiers));
-        KvGfwComboBox *pCbo = m_form->m_pCboFDi0[0];
+        KvGfwComboBox *pCbo = m_form->combo(0, 0);
         const int nIndex = pCbo->currentIndex();
         QApplication::sendEvent(bOnCombo ? static_cast<QWidget *>(pCbo) : m_form, &event);
         QCOMPARE(pBar->value(), nEnd);
@@ -558,8 +582,8 @@ private slots:
         QFETCH(QString, qsFocus);
         m_dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_dialog.data()));
-        m_form->m_pCboFDi1[2]->setFocus();
-        QScrollBar *pBar = m_form->m_pScrollArea->verticalScrollBar();
+        m_form->combo(2, 1)->setFocus();
+        QScrollBar *pBar = scrollBar();
         pBar->setValue(pBar->maximum() / 2);
         const int nScrolled = pBar->value();
         ModalAnswerer answerer(m_dialog.data());
@@ -573,15 +597,15 @@ private slots:
         QCOMPARE(call.decoded.value(QStringLiteral("kvGfwDynamicScreen")), QStringLiteral("KvSuDbSIRk27xMainScreen"));
         QWidget *pFocus = m_dialog->focusWidget();
         if (qsFocus.isEmpty()) {
-            QCOMPARE(pFocus, static_cast<QWidget *>(m_form->m_pCboFDi1[2]));
+            QCOMPARE(pFocus, static_cast<QWidget *>(m_form->combo(2, 1)));
             QCOMPARE(pBar->value(), nScrolled);
             return;
         }
         QVERIFY(pFocus);
         QCOMPARE(pFocus->objectName(), qsFocus);
         // the chosen combo box is in the visible part of the panel
-        const QRect viewport(QPoint(0, 0), m_form->m_pScrollArea->viewport()->size());
-        const QRect cbo(pFocus->mapTo(m_form->m_pScrollArea->viewport(), QPoint(0, 0)), pFocus->size());
+        const QRect viewport(QPoint(0, 0), scrollArea()->viewport()->size());
+        const QRect cbo(pFocus->mapTo(scrollArea()->viewport(), QPoint(0, 0)), pFocus->size());
         QVERIFY2(viewport.contains(cbo), qPrintable(QStringLiteral("combo at %1,%2").arg(cbo.x()).arg(cbo.y())));
     }
 
@@ -593,7 +617,7 @@ private slots:
                             QStringList{QStringLiteral("NC"), QStringLiteral("NC/NO two-channel, with test")});
         m_logic->setValueOf(eInpValFdi7Mode, 1);
         m_form->updateForm(Kinds::kWholePage, 0, 0);
-        KvGfwComboBox *pCbo = m_form->m_pCboFDi0[3];
+        KvGfwComboBox *pCbo = m_form->combo(3, 0);
         QCOMPARE(m_form->toolTipText(pCbo), QStringLiteral("NC/NO two-channel, with test"));
         m_form->slotGotFocus(pCbo);
         QCOMPARE(m_form->lastToolTip().widget.data(), static_cast<QWidget *>(pCbo));
@@ -631,7 +655,7 @@ private slots:
         m_logic->setValueOf(eValLanguage, QString());
         m_form->onLanguageChanged(QStringLiteral("deu"));
         QCOMPARE(m_logic->writesTo(eValLanguage), QStringList{QStringLiteral("deu")});
-        QCOMPARE(m_form->m_pGroupBox[2]->title(),
+        QCOMPARE(groupBox(2)->title(),
                  m_form->readText(QStringLiteral("RK27X_TERMINAL")) + QStringLiteral(" X531"));
     }
 
@@ -642,7 +666,7 @@ private slots:
         m_logic->setValueOf(eValSetupMode, true);
         m_form->updateForm(Kinds::kWholePage, 0, 0);
         for (int t = 0; t < 4; ++t) {
-            KvSvgWidget *pSvg = m_form->m_pSvgTerminal[t];
+            KvSvgWidget *pSvg = picture(t);
             for (int k = 0; k < (t % 2 ? 3 : 2); ++k) {
                 QPointF led;
                 QVERIFY(pSvg->getSvgPosFromId(QStringLiteral("led%1").arg(k + 1), led, true));
@@ -657,14 +681,14 @@ private slots:
                 QVERIFY(!m_form->fdiLabel(t, k)->geometry().intersects(ledRect));
                 const QRect cbo = m_form->combo(t, k)->geometry();
                 QVERIFY(!cbo.intersects(m_form->openerLabel(t, k)->geometry()));
-                QVERIFY(!cbo.intersects(m_form->m_pTerminal[t]->geometry()));
+                QVERIFY(!cbo.intersects(strip(t)->geometry()));
                 QVERIFY(pSvg->rect().contains(cbo));
                 QVERIFY(pSvg->rect().contains(chk));
             }
         }
         const QByteArray dir = qgetenv("KV_SHOT_DIR");
         if (!dir.isEmpty()) {
-            m_form->m_pPanel->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/inputs_panel.png"));
+            panel()->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/inputs_panel.png"));
             m_form->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/inputs_form.png"));
         }
     }

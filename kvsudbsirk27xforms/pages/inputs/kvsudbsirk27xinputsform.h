@@ -145,6 +145,9 @@ public:
     bool isInputLocked() const { return m_bInputLocked; }
 
 private:
+    // The scrolled area and the clip strips have no object name; tests reach them through this accessor.
+    friend struct KvSuDbSIRk27xInputsFormTestAccess;
+
     // Set while the form writes its own widgets, so that only the operator's edits reach the logic.
     bool m_bUpdating = false;
     bool m_bInputLocked = true;
