@@ -282,6 +282,30 @@ enum enValTypeEnum : qint32 {
 constexpr qint32 kRk27xFirstValType = 1;
 constexpr qint32 kRk27xLastValType = 265;
 
+/// The configuration page's table: per row of drive object and drive group the selection and,
+/// one number after it, its choices; rows 0 to 5. Value number of row k: the row-0 number + 2 k.
+namespace KvSuDbSIRk27xConfRows {
+constexpr int kRows = 6;
+constexpr enValTypeEnum driveObj(int k)
+{
+    return static_cast<enValTypeEnum>(eConfValDriveObjNo + 2 * k);
+}
+constexpr enValTypeEnum driveObjList(int k)
+{
+    return static_cast<enValTypeEnum>(eConfValDriveObjNoList + 2 * k);
+}
+constexpr enValTypeEnum driveGroup(int k)
+{
+    return static_cast<enValTypeEnum>(eConfValDriveGroupNo + 2 * k);
+}
+constexpr enValTypeEnum driveGroupList(int k)
+{
+    return static_cast<enValTypeEnum>(eConfValDriveGroupNoList + 2 * k);
+}
+static_assert(driveObjList(kRows - 1) == eConfValDriveObjNo5List, "the drive objects end with row 5's choices");
+static_assert(driveGroupList(kRows - 1) == eConfValDriveGroupNo5List, "the drive groups end with row 5's choices");
+}  // namespace KvSuDbSIRk27xConfRows
+
 /// The block of the outputs' row values: four numbers per row (drive group, its choices,
 /// function, its choices), six rows per F-DO, F-DO 0 to 3, from eOutValFdo0Row0DrvGrp on.
 /// Value number of part j of row k of F-DO t: 99 + 24 t + 4 k + j.

@@ -11,14 +11,11 @@
 constexpr int kTrcClass = KVRK27X_TRC_CONF;
 
 namespace {
+namespace Rows = KvSuDbSIRk27xConfRows;
+
 bool validRow(short nCboNr)
 {
     return nCboNr >= 0 && nCboNr < KvSuDbSIRk27xConfCtrl::kRowCount;
-}
-
-enValTypeEnum valueOf(int nNumber)
-{
-    return static_cast<enValTypeEnum>(nNumber);
 }
 } // namespace
 
@@ -231,11 +228,11 @@ long KvSuDbSIRk27xConfCtrl::GetDriveObjCboList(QStringList &r_qslCboList, short 
     long lRet = 0;
     // A row outside 0 to 5 would address another row's or another list's value numbers.
     if (validRow(nCboNr)) {
-        lRet = readList(valueOf(eConfValDriveObjNoList + 2 * nCboNr), r_qslCboList);
+        lRet = readList(Rows::driveObjList(nCboNr), r_qslCboList);
         KVRK27X_TRC(METHODS, "r_qslCboList.count=%d lRet=0x%08lx", int(r_qslCboList.count()), lRet);
         if (lRet) {
             QString qsRaw;
-            lRet = readIndex(valueOf(eConfValDriveObjNo + 2 * nCboNr), r_nListIdx, qsRaw);
+            lRet = readIndex(Rows::driveObj(nCboNr), r_nListIdx, qsRaw);
             KVRK27X_TRC(METHODS, "GetValue(eConfValDriveObjNo)=%s lRet=0x%08lx", KVRK27X_CZ(qsRaw), lRet);
         }
     }
@@ -250,11 +247,11 @@ long KvSuDbSIRk27xConfCtrl::GetDriveGroupCboList(QStringList &r_qslCboList, shor
     r_qslCboList.clear();
     long lRet = 0;
     if (validRow(nCboNr)) {
-        lRet = readList(valueOf(eConfValDriveGroupNoList + 2 * nCboNr), r_qslCboList);
+        lRet = readList(Rows::driveGroupList(nCboNr), r_qslCboList);
         KVRK27X_TRC(METHODS, "r_qslCboList.count=%d lRet=0x%08lx", int(r_qslCboList.count()), lRet);
         if (lRet) {
             QString qsRaw;
-            lRet = readIndex(valueOf(eConfValDriveGroupNo + 2 * nCboNr), r_nListIdx, qsRaw);
+            lRet = readIndex(Rows::driveGroup(nCboNr), r_nListIdx, qsRaw);
             KVRK27X_TRC(METHODS, "GetValue(eConfValDriveGroupNo)=%s lRet=0x%08lx", KVRK27X_CZ(qsRaw),
                        lRet);
         }
@@ -321,7 +318,7 @@ long KvSuDbSIRk27xConfCtrl::SetConfValRetractLogicCboIdx(short nListIdx)
 long KvSuDbSIRk27xConfCtrl::SetDriveObjCboIdx(short nListIdx, short nCboNr)
 {
     const long lRet =
-        validRow(nCboNr) ? WriteValue(valueOf(eConfValDriveObjNo + 2 * nCboNr), QString::number(nListIdx)) : 0;
+        validRow(nCboNr) ? WriteValue(Rows::driveObj(nCboNr), QString::number(nListIdx)) : 0;
     KVRK27X_TRC(METHODS, "KvSuDbSIRk27xConfCtrl::SetDriveObjCboIdx nListIdx=%d,nCboNr=%d,lError=0x%08lx",
                int(nListIdx), int(nCboNr), lRet);
     return lRet;
@@ -330,7 +327,7 @@ long KvSuDbSIRk27xConfCtrl::SetDriveObjCboIdx(short nListIdx, short nCboNr)
 long KvSuDbSIRk27xConfCtrl::SetDriveGroupCboIdx(short nListIdx, short nCboNr)
 {
     const long lRet =
-        validRow(nCboNr) ? WriteValue(valueOf(eConfValDriveGroupNo + 2 * nCboNr), QString::number(nListIdx)) : 0;
+        validRow(nCboNr) ? WriteValue(Rows::driveGroup(nCboNr), QString::number(nListIdx)) : 0;
     KVRK27X_TRC(METHODS,
                "KvSuDbSIRk27xConfCtrl::SetDriveGroupCboIdx nListIdx=%d,nCboNr=%d,lError=0x%08lx", int(nListIdx),
                int(nCboNr), lRet);

@@ -66,7 +66,7 @@ public:
     long SetAutoTestStop(bool bTestStop);
 
     /// Number of drive-object / drive-group rows.
-    static constexpr short kRowCount = 6;
+    static constexpr short kRowCount = KvSuDbSIRk27xConfRows::kRows;
 
 public slots:
     void onMessage(const QString &rqsTitle, const QString &rqsText, bool lError, enComTypeEnum eComType,
