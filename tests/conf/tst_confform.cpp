@@ -3,6 +3,7 @@
 // editor, the tooltips and where the bands and widgets sit on the page picture.
 #include <QtTest>
 
+#include <confmodule.h>
 #include <formpage.h>
 #include <hostdoubles.h>
 #include <scriptedlogicbackend.h>
@@ -24,51 +25,35 @@
 
 namespace {
 
-const int kDrvObjEntries = 63;
-
-QStringList numbered(const QString &prefix, int first, int count)
-{
-    QStringList list;
-    for (int i = 0; i < count; ++i)
-        list << prefix + QString::number(first + i);
-    return list;
-}
+using ConfModule::kDrvObjEntries;
 
 /// A module as the logic reports it: every value of the page readable.
 void scriptModule(ScriptedLogicBackend &b, bool bSetup)
 {
-    b.setValueOf(1, QStringLiteral("Rk27x 1 (master)"));
-    b.setValueOf(2, bSetup);
-    b.setValueOf(3, qulonglong(0x1000));
-    b.setValueOf(5, 1);
-    b.setValueOf(8, QStringLiteral("12"));
-    b.setValueOf(9, QStringLiteral("ms"));
-    b.setValueOf(10, QStringLiteral("12.5"));
-    b.setValueOf(11, QStringLiteral("ms"));
-    b.setValueOf(12, QStringLiteral("8"));
-    b.setValueOf(13, QStringLiteral("h"));
-    b.setValueOf(14, 0);
-    b.setValueOf(15, QStringList{"Acknowledge after the fault is removed", "Extended acknowledgement via F-DI"});
-    b.setValueOf(16, 2);
-    b.setValueOf(17, QStringLiteral("500"));
-    b.setValueOf(18, 2);
-    b.setValueOf(19, QStringList{"No retract logic", "Retract with SS2", "Retract with SS1"});
-    for (int n = 0; n < 6; ++n) {
-        b.setValueOf(20 + 2 * n, n);
-        b.setValueOf(21 + 2 * n, numbered(QString(), 0, kDrvObjEntries));
-        b.setValueOf(32 + 2 * n, n % 4);
-        b.setValueOf(33 + 2 * n, numbered(QStringLiteral("Drive group "), 1, 4));
-    }
-    b.setValueOf(44, QStringLiteral("2.25"));
-    b.setValueOf(45, QStringLiteral("ms"));
-    b.setValueOf(46, 1);
+    ConfModule::script(b, bSetup);
 }
 
 } // namespace
 
-/// The one way the test reaches the form's private state.
+/// The one way the test reaches the form's private state: the update guard, the full source
+/// text and the widgets that have no object name.
 struct KvSuDbSIRk27xConfFormTestAccess {
-    static void setUpdating(KvSuDbSIRk27xConfForm &rForm, bool bUpdating) { rForm.m_bUpdating = bUpdating; }
+    using Form = KvSuDbSIRk27xConfForm;
+    /// A value of the page as it stands on the picture: caption, edit and unit (if any).
+    struct Field {
+        KvGfwLabel *pCaption;
+        KvGfwLineEdit *pEdit;
+        KvGfwLabel *pUnit;
+    };
+    static void setUpdating(Form &rForm, bool bUpdating) { rForm.m_bUpdating = bUpdating; }
+    static const QString &dynaBicoFull(const Form &rForm) { return rForm.m_qsDynaBicoFull; }
+    static KvGfwComboBox *firstDrvObj(const Form &rForm) { return rForm.m_pcbDrvObj0; }
+    static KvGfwLabel *drvObjCaption(const Form &rForm) { return rForm.m_pLabelDrvObj; }
+    static Field disTime(const Form &r) { return {r.m_pLabelDisTime, r.m_pLEdDisTime, r.m_pLabelDisTimeUnit}; }
+    static Field samTime(const Form &r) { return {r.m_pLabelSamTime, r.m_pLEdSamTime, r.m_pLabelSamTimeUnit}; }
+    static Field inFil(const Form &r) { return {r.m_pLabelInFil, r.m_pLEdInFil, r.m_pLabelInFilUnit}; }
+    static Field tCyc(const Form &r) { return {r.m_pLabelTCyc, r.m_pLEdTCyc, r.m_pLabelTCycUnit}; }
+    static Field dyna(const Form &r) { return {r.m_pLabelDyna, r.m_pLEdDyna, nullptr}; }
 };
 
 namespace Kinds = KvSuDbSIRk27xConfKinds;
@@ -76,6 +61,33 @@ namespace Kinds = KvSuDbSIRk27xConfKinds;
 class TstConfForm : public FormTest<KvSuDbSIRk27xConfForm>
 {
     Q_OBJECT
+
+    using Access = KvSuDbSIRk27xConfFormTestAccess;
+
+    // The page's widgets: by object name where they have one, else through the accessor.
+    template <class T>
+    T *named(const QString &qsName) const
+    {
+        return m_form->findChild<T *>(qsName);
+    }
+    KvGfwComboBox *drvObj(int n) const
+    {
+        return n == 0 ? Access::firstDrvObj(*m_form) : named<KvGfwComboBox>(QStringLiteral("m_pcbDrvObj%1").arg(n));
+    }
+    KvGfwComboBox *drvGroup(int n) const { return named<KvGfwComboBox>(QStringLiteral("m_pcbDrvGroup%1").arg(n)); }
+    KvGfwComboBox *quitAlarm() const { return named<KvGfwComboBox>(QStringLiteral("m_pcbQuitAlarm")); }
+    KvGfwComboBox *retractLogic() const { return named<KvGfwComboBox>(QStringLiteral("m_pcbRetractLogic")); }
+    KvGfwLabel *label(const QString &qsName) const { return named<KvGfwLabel>(qsName); }
+    KvGfwCheckBox *testStop() const { return named<KvGfwCheckBox>(QStringLiteral("m_pCheckTStop")); }
+    KvSvgWidget *led() const { return named<KvSvgWidget>(QStringLiteral("m_pLabelLED")); }
+    KvSvgWidget *pagePicture() const { return named<KvSvgWidget>(QStringLiteral("rk27xconf.svg")); }
+    QFrame *frame(const QString &qsName) const { return named<QFrame>(qsName); }
+    KvGfwLabel *drvObjCaption() const { return Access::drvObjCaption(*m_form); }
+    Access::Field disTime() const { return Access::disTime(*m_form); }
+    Access::Field samTime() const { return Access::samTime(*m_form); }
+    Access::Field inFil() const { return Access::inFil(*m_form); }
+    Access::Field tCyc() const { return Access::tCyc(*m_form); }
+    Access::Field dyna() const { return Access::dyna(*m_form); }
 
 private slots:
     void init()
@@ -97,52 +109,51 @@ private slots:
             QCOMPARE(pCbo->itemText(0), QStringLiteral("#"));
             QVERIFY(pCbo->isNoInput());
         }
-        for (KvGfwLabel *pUnit : {m_form->m_pLabelDisTimeUnit, m_form->m_pLabelSamTimeUnit,
-                                  m_form->m_pLabelInFilUnit, m_form->m_pLabelTCycUnit})
+        for (KvGfwLabel *pUnit : {disTime().pUnit, samTime().pUnit, inFil().pUnit, tCyc().pUnit})
             QCOMPARE(pUnit->text(), QStringLiteral("#"));
         QCOMPARE(m_form->captionBarElementText(1), QStringLiteral("#"));
-        QCOMPARE(m_form->m_pLEdDyna->text(), QStringLiteral("#"));
-        QCOMPARE(m_form->m_pLabelDrvObj->text(), m_form->readText(QStringLiteral("RK27X_ASSIGN_DRV_OBJ")));
-        QCOMPARE(m_form->m_pCheckTStop->text(), m_form->readText(QStringLiteral("RK27X_TEST_STOP_TXT")));
+        QCOMPARE(dyna().pEdit->text(), QStringLiteral("#"));
+        QCOMPARE(drvObjCaption()->text(), m_form->readText(QStringLiteral("RK27X_ASSIGN_DRV_OBJ")));
+        QCOMPARE(testStop()->text(), m_form->readText(QStringLiteral("RK27X_TEST_STOP_TXT")));
         QVERIFY(m_form->isInputLocked());
-        QVERIFY(!m_form->m_pLEdDisTime->isEnabled());
-        QVERIFY(!m_form->m_pLEdTCyc->isEnabled());
-        QVERIFY(!m_form->m_pCheckTStop->isEnabled());
-        QVERIFY(m_form->m_pLEdDyna->isNoInput());
+        QVERIFY(!disTime().pEdit->isEnabled());
+        QVERIFY(!tCyc().pEdit->isEnabled());
+        QVERIFY(!testStop()->isEnabled());
+        QVERIFY(dyna().pEdit->isNoInput());
         QCOMPARE(m_form->toolTipCount(), 19);
-        QCOMPARE(nextByTab(m_form->m_pcbDrvGroup5), static_cast<QWidget *>(m_form->m_pLEdDisTime));
-        QCOMPARE(nextByTab(m_form->m_pLEdTCyc), static_cast<QWidget *>(m_form->m_pCheckTStop));
-        QCOMPARE(m_form->getFocusWidgetOnFormActivate(), static_cast<QWidget *>(m_form->m_pcbDrvObj0));
+        QCOMPARE(nextByTab(drvGroup(5)), static_cast<QWidget *>(disTime().pEdit));
+        QCOMPARE(nextByTab(tCyc().pEdit), static_cast<QWidget *>(testStop()));
+        QCOMPARE(m_form->getFocusWidgetOnFormActivate(), static_cast<QWidget *>(drvObj(0)));
     }
 
     void showingTheFormLoadsThePage()
     {
         m_dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_dialog.data()));
-        QCOMPARE(m_logic->commands(), QVector<int>{21});
+        QCOMPARE(m_logic->commands(), QVector<int>{eLoadConf});
         m_logic->sendUpdateValue(eConfValDisTime);
-        QCOMPARE(m_form->m_pLEdDisTime->text(), QStringLiteral("12.50"));
+        QCOMPARE(disTime().pEdit->text(), QStringLiteral("12.50"));
     }
 
     void fullRedrawShowsTheModule()
     {
         m_form->updateForm(Kinds::kWholePage, 0, 0);
         QCOMPARE(m_form->captionBarElementText(1), QStringLiteral("Rk27x 1 (master)"));
-        QCOMPARE(m_form->m_pcbDrvObj3->count(), kDrvObjEntries);
-        QCOMPARE(m_form->m_pcbDrvObj3->currentIndex(), 3);
-        QCOMPARE(m_form->m_pcbDrvGroup5->count(), 4);
-        QCOMPARE(m_form->m_pcbDrvGroup5->currentText(), QStringLiteral("Drive group 2"));
-        QCOMPARE(m_form->m_pcbQuitAlarm->currentText(), QStringLiteral("Acknowledge after the fault is removed"));
-        QCOMPARE(m_form->m_pcbRetractLogic->currentText(), QStringLiteral("Retract with SS1"));
-        QCOMPARE(m_form->m_pLEdDisTime->text(), QStringLiteral("12.50"));
-        QCOMPARE(m_form->m_pLEdSamTime->text(), QStringLiteral("12.00"));
-        QCOMPARE(m_form->m_pLEdInFil->text(), QStringLiteral("2.25"));
-        QCOMPARE(m_form->m_pLEdTCyc->text(), QStringLiteral("8.00"));
-        QCOMPARE(m_form->m_pLabelSamTimeUnit->text(), QStringLiteral("ms"));
-        QCOMPARE(m_form->m_pLabelTCycUnit->text(), QStringLiteral("h"));
-        QVERIFY(m_form->m_pCheckTStop->isChecked());
-        QCOMPARE(m_form->m_pLabelLED->path(), QStringLiteral(":/svg/images/blue_1.svg"));
-        QCOMPARE(m_form->m_pLEdDyna->text(), QStringLiteral("500"));
+        QCOMPARE(drvObj(3)->count(), kDrvObjEntries);
+        QCOMPARE(drvObj(3)->currentIndex(), 3);
+        QCOMPARE(drvGroup(5)->count(), 4);
+        QCOMPARE(drvGroup(5)->currentText(), QStringLiteral("Drive group 2"));
+        QCOMPARE(quitAlarm()->currentText(), QStringLiteral("Acknowledge after the fault is removed"));
+        QCOMPARE(retractLogic()->currentText(), QStringLiteral("Retract with SS1"));
+        QCOMPARE(disTime().pEdit->text(), QStringLiteral("12.50"));
+        QCOMPARE(samTime().pEdit->text(), QStringLiteral("12.00"));
+        QCOMPARE(inFil().pEdit->text(), QStringLiteral("2.25"));
+        QCOMPARE(tCyc().pEdit->text(), QStringLiteral("8.00"));
+        QCOMPARE(samTime().pUnit->text(), QStringLiteral("ms"));
+        QCOMPARE(tCyc().pUnit->text(), QStringLiteral("h"));
+        QVERIFY(testStop()->isChecked());
+        QCOMPARE(led()->path(), QStringLiteral(":/svg/images/blue_1.svg"));
+        QCOMPARE(dyna().pEdit->text(), QStringLiteral("500"));
         // filling the widgets raised their change signals: none reached the logic
         QVERIFY(m_logic->writes().isEmpty());
     }
@@ -158,13 +169,13 @@ private slots:
         m_logic->refuseGet(eValHeaderText);
         m_logic->setValueOf(eConfValTestDynaTime, QStringLiteral("soon"));
         m_form->updateForm(Kinds::kWholePage, 0, 0);
-        QCOMPARE(m_form->m_pLEdDisTime->text(), QStringLiteral("#"));
-        QCOMPARE(m_form->m_pLEdTCyc->text(), QStringLiteral("0.00"));
-        QCOMPARE(m_form->m_pcbDrvObj0->count(), 1);
-        QCOMPARE(m_form->m_pcbDrvObj0->currentText(), QStringLiteral("#"));
-        QCOMPARE(m_form->m_pcbDrvObj1->currentIndex(), 0);
-        QVERIFY(!m_form->m_pCheckTStop->isChecked());
-        QCOMPARE(m_form->m_pLabelLED->path(), QStringLiteral(":/svg/images/blue_1.svg"));
+        QCOMPARE(disTime().pEdit->text(), QStringLiteral("#"));
+        QCOMPARE(tCyc().pEdit->text(), QStringLiteral("0.00"));
+        QCOMPARE(drvObj(0)->count(), 1);
+        QCOMPARE(drvObj(0)->currentText(), QStringLiteral("#"));
+        QCOMPARE(drvObj(1)->currentIndex(), 0);
+        QVERIFY(!testStop()->isChecked());
+        QCOMPARE(led()->path(), QStringLiteral(":/svg/images/blue_1.svg"));
         QCOMPARE(m_form->captionBarElementText(1), QStringLiteral("#"));
         QVERIFY(m_logic->writes().isEmpty());
     }
@@ -184,13 +195,13 @@ private slots:
     {
         QFETCH(int, nState);
         QFETCH(QString, qsImage);
-        m_form->m_pConfCtrl->SetFormIsActive(true);
-        m_form->m_pLabelLED->load(QStringLiteral(":/svg/images/grey_1.svg"));
+        m_form->GetCtrl()->SetFormIsActive(true);
+        led()->load(QStringLiteral(":/svg/images/grey_1.svg"));
         m_logic->setValueOf(eConfValDynaLedState, nState);
         m_logic->sendUpdateValue(eConfValDynaLedState);
-        QCOMPARE(m_form->m_pLabelLED->path(), qsImage);
+        QCOMPARE(led()->path(), qsImage);
         // the LED alone was redrawn
-        QCOMPARE(m_form->m_pcbDrvObj0->itemText(0), QStringLiteral("#"));
+        QCOMPARE(drvObj(0)->itemText(0), QStringLiteral("#"));
     }
 
     void operatorEditsWriteTheirValue_data()
@@ -199,16 +210,16 @@ private slots:
         QTest::addColumn<QString>("qsInput");
         QTest::addColumn<int>("nNumber");
         QTest::addColumn<QString>("qsText");
-        QTest::newRow("entry 3 of drive group row 2") << "m_pcbDrvGroup2" << "3" << 36 << "3";
-        QTest::newRow("entry 0 of drive object row 5") << "m_pcbDrvObj5" << "0" << 30 << "0";
-        QTest::newRow("entry 62 of drive object row 0") << "m_pcbDrvObj0" << "62" << 20 << "62";
-        QTest::newRow("entry 1 of the alarm acknowledgement") << "m_pcbQuitAlarm" << "1" << 14 << "1";
-        QTest::newRow("entry 0 of the retract logic") << "m_pcbRetractLogic" << "0" << 18 << "0";
-        QTest::newRow("discrepancy time") << "m_pLEdDisTime" << "12.5" << 10 << "12.5";
-        QTest::newRow("sample time") << "m_pLEdSamTime" << "4" << 8 << "4";
-        QTest::newRow("input filter time") << "m_pLEdInFil" << "3.75" << 44 << "3.75";
-        QTest::newRow("test-dynamisation time") << "m_pLEdTCyc" << "100" << 12 << "100";
-        QTest::newRow("unchecking the test stop") << "m_pCheckTStop" << "0" << 46 << "0";
+        QTest::newRow("entry 3 of drive group row 2") << "m_pcbDrvGroup2" << "3" << int(eConfValDriveGroupNo2) << "3";
+        QTest::newRow("entry 0 of drive object row 5") << "m_pcbDrvObj5" << "0" << int(eConfValDriveObjNo5) << "0";
+        QTest::newRow("entry 62 of drive object row 0") << "m_pcbDrvObj0" << "62" << int(eConfValDriveObjNo) << "62";
+        QTest::newRow("entry 1 of the alarm acknowledgement") << "m_pcbQuitAlarm" << "1" << int(eConfValSafetyAlarm) << "1";
+        QTest::newRow("entry 0 of the retract logic") << "m_pcbRetractLogic" << "0" << int(eConfValRetractLogic) << "0";
+        QTest::newRow("discrepancy time") << "m_pLEdDisTime" << "12.5" << int(eConfValDisTime) << "12.5";
+        QTest::newRow("sample time") << "m_pLEdSamTime" << "4" << int(eConfValSampleTime) << "4";
+        QTest::newRow("input filter time") << "m_pLEdInFil" << "3.75" << int(eConfValInputFilterTime) << "3.75";
+        QTest::newRow("test-dynamisation time") << "m_pLEdTCyc" << "100" << int(eConfValTestDynaTime) << "100";
+        QTest::newRow("unchecking the test stop") << "m_pCheckTStop" << "0" << int(eConfValAutoTestStop) << "0";
     }
     void operatorEditsWriteTheirValue()
     {
@@ -220,7 +231,7 @@ private slots:
         m_logic->setValueOf(eValSetupMode, true);
         m_logic->setStoreWrites(true);
         m_logic->setEchoWrites(true);
-        m_form->m_pConfCtrl->SetFormIsActive(true);
+        m_form->GetCtrl()->SetFormIsActive(true);
         m_form->updateForm(Kinds::kWholePage, 0, 0);
         QVERIFY(!m_form->isInputLocked());
         m_logic->clearRecords();
@@ -242,10 +253,10 @@ private slots:
     {
         QTest::addColumn<int>("nKind");
         QTest::addColumn<int>("iWindex");
-        QTest::newRow("drive group, row 65536") << 3 << 65536;
-        QTest::newRow("drive object, row 65541") << 4 << 65541;
-        QTest::newRow("drive object, row -65536") << 4 << -65536;
-        QTest::newRow("drive group, row 6") << 3 << 6;
+        QTest::newRow("drive group, row 65536") << int(Kinds::kDrvGroup) << 65536;
+        QTest::newRow("drive object, row 65541") << int(Kinds::kDrvObj) << 65541;
+        QTest::newRow("drive object, row -65536") << int(Kinds::kDrvObj) << -65536;
+        QTest::newRow("drive group, row 6") << int(Kinds::kDrvGroup) << 6;
     }
     void rowOutsideTheTableReachesNoRow()
     {
@@ -279,18 +290,18 @@ private slots:
         QFETCH(bool, bLocked);
         m_form->setProperty("DiagnosisMode", bDiagnosis);
         m_logic->setValueOf(eValSetupMode, bSetup);
-        m_form->m_pcbQuitAlarm->setFocus();
+        quitAlarm()->setFocus();
         m_form->updateForm(Kinds::kInputLock, 0, 0);
         QCOMPARE(m_form->isInputLocked(), bLocked);
         for (KvGfwComboBox *pCbo : combos())
             QCOMPARE(pCbo->isNoInput(), bLocked);
-        for (QWidget *pWidget : {static_cast<QWidget *>(m_form->m_pLEdDisTime), static_cast<QWidget *>(m_form->m_pLEdSamTime),
-                                 static_cast<QWidget *>(m_form->m_pLEdInFil), static_cast<QWidget *>(m_form->m_pLEdTCyc),
-                                 static_cast<QWidget *>(m_form->m_pCheckTStop)})
+        for (QWidget *pWidget : {static_cast<QWidget *>(disTime().pEdit), static_cast<QWidget *>(samTime().pEdit),
+                                 static_cast<QWidget *>(inFil().pEdit), static_cast<QWidget *>(tCyc().pEdit),
+                                 static_cast<QWidget *>(testStop())})
             QCOMPARE(pWidget->isEnabled(), !bLocked);
-        QCOMPARE(m_form->m_pLEdDyna->isNoInput(), bLocked);
+        QCOMPARE(dyna().pEdit->isNoInput(), bLocked);
         QCOMPARE(m_dialog->focusWidget(),
-                 static_cast<QWidget *>(bLocked ? static_cast<QWidget *>(m_form->m_pcbQuitAlarm) : m_form->m_pcbDrvObj0));
+                 static_cast<QWidget *>(bLocked ? static_cast<QWidget *>(quitAlarm()) : drvObj(0)));
     }
 
     void bicoEditorChangesTheSource_data()
@@ -336,9 +347,9 @@ private slots:
                 return lEditorRet;
             });
         if (qsWay == QLatin1String("clear"))
-            QTest::keyClick(m_form->m_pLEdDyna, Qt::Key_Clear);
+            QTest::keyClick(dyna().pEdit, Qt::Key_Clear);
         else
-            QTest::mouseDClick(m_form->m_pLEdDyna, Qt::LeftButton);
+            QTest::mouseDClick(dyna().pEdit, Qt::LeftButton);
 
         QCOMPARE(calls.size(), bEditorOpened ? 1 : 0);
         if (bEditorOpened) {
@@ -352,7 +363,7 @@ private slots:
         }
         QCOMPARE(m_logic->writesTo(eConfValDynaBico), qslWritten);
         QCOMPARE(m_logic->writes().size(), qslWritten.size());
-        QCOMPARE(m_form->m_pLEdDyna->text(), qslWritten.isEmpty() ? QStringLiteral("500") : QStringLiteral("722"));
+        QCOMPARE(dyna().pEdit->text(), qslWritten.isEmpty() ? QStringLiteral("500") : QStringLiteral("722"));
     }
 
     void comboToolTipFollowsTheWidth_data()
@@ -382,7 +393,7 @@ private slots:
         m_form->updateForm(Kinds::kWholePage, 0, 0);
         KvGfwComboBox foreign(nullptr, QStringLiteral("foreign"));
         foreign.addItems({QStringLiteral("A source text far wider than its box"), QStringLiteral("Another long entry")});
-        KvGfwComboBox *pCbo = bForeign ? &foreign : m_form->m_pcbQuitAlarm;
+        KvGfwComboBox *pCbo = bForeign ? &foreign : quitAlarm();
         pCbo->resize(nWidth, 24);
         KvSuDbSIRk27xConfFormTestAccess::setUpdating(*m_form, bUpdating);
         QString qsText = pCbo->currentText();
@@ -443,16 +454,16 @@ private slots:
         const QString qsLong = QString(200, QLatin1Char('7'));
         m_logic->setValueOf(eConfValDynaBico, qsLong);
         m_form->updateForm(Kinds::kDynaBico, 0, 0);
-        QCOMPARE(m_form->m_qsDynaBicoFull, qsLong);
-        QCOMPARE(m_form->m_pLEdDyna->text(), qsLong);
-        QVERIFY(m_form->toolTipText(m_form->m_pLEdDyna).startsWith(qsLong + QLatin1String("\np10007\n")));
-        m_form->m_pLEdDyna->setValue(QStringLiteral("x"));
+        QCOMPARE(Access::dynaBicoFull(*m_form), qsLong);
+        QCOMPARE(dyna().pEdit->text(), qsLong);
+        QVERIFY(m_form->toolTipText(dyna().pEdit).startsWith(qsLong + QLatin1String("\np10007\n")));
+        dyna().pEdit->setValue(QStringLiteral("x"));
         m_form->resolutionChanged(QSize(640, 480));
-        QCOMPARE(m_form->m_pLEdDyna->text(), qsLong);
+        QCOMPARE(dyna().pEdit->text(), qsLong);
 
         m_logic->setValueOf(eConfValDynaBico, QStringLiteral("722"));
         m_form->updateForm(Kinds::kDynaBico, 0, 0);
-        QVERIFY(m_form->m_qsDynaBicoFull.isEmpty());
+        QVERIFY(Access::dynaBicoFull(*m_form).isEmpty());
     }
 
     void bandsSpanTheirSeparatorLines_data()
@@ -494,18 +505,14 @@ private slots:
         QVERIFY(m_form->grab().save(qsPng));
 
         const QList<QPair<QFrame *, QList<QWidget *>>> bands = {
-            {m_form->fraDrvGrp, {m_form->m_pLabelDrvObj, m_form->m_pLabelDrvGroup, m_form->m_pcbDrvObj0,
-                                 m_form->m_pcbDrvGroup0, m_form->m_pcbDrvObj1, m_form->m_pcbDrvGroup1,
-                                 m_form->m_pcbDrvObj2, m_form->m_pcbDrvGroup2, m_form->m_pcbDrvObj3,
-                                 m_form->m_pcbDrvGroup3, m_form->m_pcbDrvObj4, m_form->m_pcbDrvGroup4,
-                                 m_form->m_pcbDrvObj5, m_form->m_pcbDrvGroup5}},
-            {m_form->fraSvgMs, {m_form->m_pLabelDisTime, m_form->m_pLEdDisTime, m_form->m_pLabelDisTimeUnit,
-                                m_form->m_pLabelSamTime, m_form->m_pLEdSamTime, m_form->m_pLabelSamTimeUnit,
-                                m_form->m_pLabelInFil, m_form->m_pLEdInFil, m_form->m_pLabelInFilUnit}},
-            {m_form->fraSelFdi, {m_form->m_pLabelSel, m_form->m_pLabelQuit, m_form->m_pcbQuitAlarm,
-                                 m_form->m_pLabelLogic, m_form->m_pcbRetractLogic}},
-            {m_form->fraSvgBico, {m_form->m_pLabelDyna, m_form->m_pLEdDyna, m_form->m_pLabelLED,
-                                  m_form->m_pLabelTCyc, m_form->m_pLEdTCyc, m_form->m_pLabelTCycUnit}},
+            {frame("fraDrvGrp"), {drvObjCaption(), label("m_pLabelDrvGroup"), drvObj(0), drvGroup(0), drvObj(1),
+                                  drvGroup(1), drvObj(2), drvGroup(2), drvObj(3), drvGroup(3), drvObj(4), drvGroup(4),
+                                  drvObj(5), drvGroup(5)}},
+            {frame("fraSvgMs"), {disTime().pCaption, disTime().pEdit, disTime().pUnit, samTime().pCaption,
+                                 samTime().pEdit, samTime().pUnit, inFil().pCaption, inFil().pEdit, inFil().pUnit}},
+            {frame("fraSelFdi"), {label("m_pLabelSel"), label("m_pLabelQuit"), quitAlarm(), label("m_pLabelLogic"),
+                                  retractLogic()}},
+            {frame("fraSvgBico"), {dyna().pCaption, dyna().pEdit, led(), tCyc().pCaption, tCyc().pEdit, tCyc().pUnit}},
         };
         QList<QPair<QWidget *, QRect>> placed;
         for (const auto &band : bands) {
@@ -517,18 +524,18 @@ private slots:
                 placed << qMakePair(pWidget, r);
             }
         }
-        const QRect check = rectIn(m_form->m_pCheckTStop, m_form);
-        QVERIFY(check.top() >= rectIn(m_form->fraSvgBico, m_form).bottom());
+        const QRect check = rectIn(testStop(), m_form);
+        QVERIFY(check.top() >= rectIn(frame("fraSvgBico"), m_form).bottom());
         QVERIFY(m_form->rect().contains(check));
-        placed << qMakePair(static_cast<QWidget *>(m_form->m_pCheckTStop), check);
+        placed << qMakePair(static_cast<QWidget *>(testStop()), check);
         for (int i = 0; i < placed.size(); ++i)
             for (int j = i + 1; j < placed.size(); ++j)
                 QVERIFY2(!placed.at(i).second.intersects(placed.at(j).second),
                          qPrintable(describe(placed.at(i).first, placed.at(i).second) + " overlaps "
                                     + describe(placed.at(j).first, placed.at(j).second)));
         // texts are readable: a caption label is as wide as its text
-        for (KvGfwLabel *pLabel : {m_form->m_pLabelDisTime, m_form->m_pLabelQuit, m_form->m_pLabelDyna,
-                                   m_form->m_pLabelTCyc})
+        for (KvGfwLabel *pLabel : {disTime().pCaption, label("m_pLabelQuit"), dyna().pCaption,
+                                   tCyc().pCaption})
             QVERIFY2(pLabel->width() >= pLabel->fontMetrics().horizontalAdvance(pLabel->text()),
                      qPrintable(pLabel->text()));
         m_dialog->setLanguage(QStringLiteral("eng"));
@@ -539,8 +546,8 @@ private slots:
         QTest::addColumn<QString>("qsFunction");
         QTest::addColumn<int>("nCommand");
         QTest::addColumn<bool>("bHandled");
-        QTest::newRow("RECALL is the page's own") << "RECALL" << 13 << true;
-        QTest::newRow("Save goes to the base form") << "Save" << 12 << true;
+        QTest::newRow("RECALL is the page's own") << "RECALL" << int(eRecall) << true;
+        QTest::newRow("Save goes to the base form") << "Save" << int(eSaveAll) << true;
     }
     void softkeysOfThePage()
     {
@@ -562,10 +569,10 @@ private slots:
         QCOMPARE(qsDoc, QStringLiteral("hmi_safety/ibn_rk27x_si_config.html"));
         QCOMPARE(qsAnchor, QStringLiteral("a"));
 
-        m_form->m_pLabelSel->setText(QStringLiteral("old"));
+        label("m_pLabelSel")->setText(QStringLiteral("old"));
         m_dialog->setLanguage(QStringLiteral("deu"));
         QCOMPARE(m_logic->writesTo(eValLanguage), QStringList{"deu"});
-        QCOMPARE(m_form->m_pLabelSel->text(), m_form->readText(QStringLiteral("RK27X_SELECT_FDI")));
+        QCOMPARE(label("m_pLabelSel")->text(), m_form->readText(QStringLiteral("RK27X_SELECT_FDI")));
         m_dialog->setLanguage(QStringLiteral("eng"));
     }
 
@@ -590,9 +597,9 @@ private:
 
     QRectF pictureRect(QWidget *pWidget) const
     {
-        const QRect r = rectIn(pWidget, m_form->m_pSvgConf);
-        return QRectF(m_form->m_pSvgConf->mapToSvg(QPointF(r.topLeft())),
-                      m_form->m_pSvgConf->mapToSvg(QPointF(r.x() + r.width(), r.y() + r.height())));
+        const QRect r = rectIn(pWidget, pagePicture());
+        return QRectF(pagePicture()->mapToSvg(QPointF(r.topLeft())),
+                      pagePicture()->mapToSvg(QPointF(r.x() + r.width(), r.y() + r.height())));
     }
 
     /// The widget that Tab moves to (frames and pictures take no focus).
@@ -621,23 +628,20 @@ private:
 
     QList<KvGfwComboBox *> combos() const
     {
-        return {m_form->m_pcbDrvObj0,   m_form->m_pcbDrvObj1,   m_form->m_pcbDrvObj2,    m_form->m_pcbDrvObj3,
-                m_form->m_pcbDrvObj4,   m_form->m_pcbDrvObj5,   m_form->m_pcbDrvGroup0,  m_form->m_pcbDrvGroup1,
-                m_form->m_pcbDrvGroup2, m_form->m_pcbDrvGroup3, m_form->m_pcbDrvGroup4,  m_form->m_pcbDrvGroup5,
-                m_form->m_pcbQuitAlarm, m_form->m_pcbRetractLogic};
+        return {drvObj(0),   drvObj(1),   drvObj(2),   drvObj(3),   drvObj(4),  drvObj(5),    drvGroup(0),
+                drvGroup(1), drvGroup(2), drvGroup(3), drvGroup(4), drvGroup(5), quitAlarm(), retractLogic()};
     }
 
+    /// A widget of the data rows by its member name.
     QWidget *widget(const QString &qsName) const
     {
-        const QHash<QString, QWidget *> widgets = {
-            {"m_pcbDrvObj0", m_form->m_pcbDrvObj0},     {"m_pcbDrvObj4", m_form->m_pcbDrvObj4},
-            {"m_pcbDrvObj5", m_form->m_pcbDrvObj5},     {"m_pcbDrvGroup0", m_form->m_pcbDrvGroup0},
-            {"m_pcbDrvGroup2", m_form->m_pcbDrvGroup2}, {"m_pcbQuitAlarm", m_form->m_pcbQuitAlarm},
-            {"m_pcbRetractLogic", m_form->m_pcbRetractLogic}, {"m_pLEdDisTime", m_form->m_pLEdDisTime},
-            {"m_pLEdSamTime", m_form->m_pLEdSamTime},   {"m_pLEdInFil", m_form->m_pLEdInFil},
-            {"m_pLEdTCyc", m_form->m_pLEdTCyc},         {"m_pCheckTStop", m_form->m_pCheckTStop},
+        if (QWidget *pWidget = m_form->findChild<QWidget *>(qsName))
+            return pWidget;
+        const QHash<QString, QWidget *> unnamed = {
+            {"m_pcbDrvObj0", drvObj(0)},        {"m_pLEdDisTime", disTime().pEdit}, {"m_pLEdSamTime", samTime().pEdit},
+            {"m_pLEdInFil", inFil().pEdit},     {"m_pLEdTCyc", tCyc().pEdit},
         };
-        return widgets.value(qsName);
+        return unnamed.value(qsName);
     }
 
 };

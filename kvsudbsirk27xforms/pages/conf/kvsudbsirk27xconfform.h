@@ -68,6 +68,8 @@ public:
     void setData(int eValTyp, QString &rqsValue, int iWindex, int index);
     /// Locks (true) or unlocks the inputs; unlocking moves the focus to the first drive object.
     void formObjectsState(bool bLock);
+    /// True while the inputs are locked (outside setup mode, diagnosis mode).
+    bool isInputLocked() const { return m_bInputLocked; }
 
     // Dynamisation source.
     int startConfDynaBicoEdit();
@@ -99,7 +101,11 @@ protected:
     void showEvent(QShowEvent *pEvent) override;
     void hideEvent(QHideEvent *pEvent) override;
 
-public:
+private:
+    // Tests set the guard to stand for the form's own widget writes and reach the widgets that
+    // have no object name (the first drive-object box, the times, the dynamisation source).
+    friend struct KvSuDbSIRk27xConfFormTestAccess;
+
     // The page's widgets, as the host's widget tree shows them; null until formInitialized.
     KvSuDbSIRk27xConfCtrl *m_pConfCtrl = nullptr;
     QPixmap m_pixToolTip;
@@ -155,15 +161,10 @@ public:
     QWidget *m_pTCycBox = nullptr;
     QString m_qsDynaBicoFull;
 
-    /// True while the inputs are locked (outside setup mode, diagnosis mode).
-    bool isInputLocked() const { return m_bInputLocked; }
-
-private:
-    // Tests set the guard to stand for the form's own widget writes.
-    friend struct KvSuDbSIRk27xConfFormTestAccess;
     // Set while the form writes its own widgets, so that only the operator's edits reach the logic.
     bool m_bUpdating = false;
     bool m_bInputLocked = true;
+
     // The steps of initWidgetsPos.
     void buildDriveTableBand();
     void buildTimesBand();
