@@ -24,12 +24,12 @@ namespace {
 /// A module as the logic reports it: every checksum of the page its own number, all states agree.
 void scriptModule(ScriptedLogicBackend &b)
 {
-    b.setValueOf(1, QStringLiteral("Rk27x 1 (master)"));
-    b.setValueOf(2, false);
-    b.setValueOf(5, 2);
-    for (int n = 245; n <= 252; ++n)
+    b.setValueOf(eValHeaderText, QStringLiteral("Rk27x 1 (master)"));
+    b.setValueOf(eValSetupMode, false);
+    b.setValueOf(eValNumTmModule, 2);
+    for (int n = eChkValMasterFktActual; n <= eChkValSlaveHwTarget; ++n)
         b.setValueOf(n, QString::number(n * 1000));
-    for (int n = 253; n <= 256; ++n)
+    for (int n = eChkValMasterFktStatus; n <= eChkValSlaveHwStatus; ++n)
         b.setValueOf(n, QStringLiteral("1"));
 }
 
@@ -40,11 +40,25 @@ QImage imageOf(const KvGfwLabel *pLabel)
 
 } // namespace
 
+/// The one way the test reaches the form's private state: the two status pictures and the
+/// controller it owns.
+struct KvSuDbSIRk27xChecksumFormTestAccess {
+    static const QPixmap &pixOk(const KvSuDbSIRk27xChecksumForm &rForm) { return rForm.m_pixOk; }
+    static const QPixmap &pixError(const KvSuDbSIRk27xChecksumForm &rForm) { return rForm.m_pixError; }
+    static KvSuDbSIRk27xChecksumCtrl *ctrl(const KvSuDbSIRk27xChecksumForm &rForm) { return rForm.m_pCtrl; }
+};
+
 namespace Kinds = KvSuDbSIRk27xFormKinds;
 
 class TstChecksumForm : public QObject
 {
     Q_OBJECT
+
+    using Access = KvSuDbSIRk27xChecksumFormTestAccess;
+
+    QImage okImage() const { return Access::pixOk(*m_form).toImage(); }
+    QImage errorImage() const { return Access::pixError(*m_form).toImage(); }
+    KvGfwGroupBox *group() const { return m_form->findChild<KvGfwGroupBox *>(QStringLiteral("m_pGrpChecksum")); }
 
 private slots:
     void init()
@@ -110,8 +124,8 @@ private slots:
         QCOMPARE(m_form->size(), QSize(602, 535));
         QCOMPARE(m_form->windowTitle(), QStringLiteral("Form"));
         QCOMPARE(m_form->property("safetyForm"), QVariant(true));
-        QVERIFY(m_form->m_pLabel_Soll->wordWrap());
-        QCOMPARE(m_form->m_pGrpChecksum->title(), QStringLiteral("m_pLabel_Checksum"));
+        QVERIFY(label("m_pLabel_Soll")->wordWrap());
+        QCOMPARE(group()->title(), QStringLiteral("m_pLabel_Checksum"));
         QCOMPARE(m_form->findChildren<KvGfwLabel *>().size(), 21);
         // a read-only page: labels in a group box, nothing that takes input
         for (QWidget *pWidget : m_form->findChildren<QWidget *>())
@@ -128,12 +142,12 @@ private slots:
         QCOMPARE(caption[0].text, QStringLiteral("Checksums"));
         QCOMPARE(caption[1].text, QString());
 
-        QVERIFY(!m_form->m_pixOk.isNull());
-        QVERIFY(!m_form->m_pixError.isNull());
-        QVERIFY(m_form->m_pixOk.toImage() != m_form->m_pixError.toImage());
-        QCOMPARE(m_form->GetCtrl(), static_cast<KvSuDbSIRk27xBaseCtrl *>(m_form->m_pCtrl));
+        QVERIFY(!Access::pixOk(*m_form).isNull());
+        QVERIFY(!Access::pixError(*m_form).isNull());
+        QVERIFY(okImage() != errorImage());
+        QCOMPARE(m_form->GetCtrl(), static_cast<KvSuDbSIRk27xBaseCtrl *>(Access::ctrl(*m_form)));
         QCOMPARE(m_form->property("CtrlPtrLong").toLongLong(),
-                 qlonglong(reinterpret_cast<qintptr>(m_form->m_pCtrl)));
+                 qlonglong(reinterpret_cast<qintptr>(Access::ctrl(*m_form))));
     }
 
     void rowsShowTheirOwnValues_data()
@@ -144,14 +158,18 @@ private slots:
         QTest::addColumn<int>("nTarget");
         QTest::addColumn<int>("nActual");
         QTest::addColumn<int>("nStatus");
-        QTest::newRow("master functions") << "m_pLabel_MFct_S" << "m_pLabel_MFct_I" << "m_pLabel_MFct_SI_V" << 247
-                                          << 245 << 253;
+        QTest::newRow("master functions") << "m_pLabel_MFct_S" << "m_pLabel_MFct_I" << "m_pLabel_MFct_SI_V"
+                                          << int(eChkValMasterFktTarget) << int(eChkValMasterFktActual)
+                                          << int(eChkValMasterFktStatus);
         QTest::newRow("master hardware") << "m_pLabel_MHardw_S" << "m_pLabel_MHardw_I" << "m_pLabel_MHardw_SI_V"
-                                         << 248 << 246 << 254;
-        QTest::newRow("slave functions") << "m_pLabel_SlFct_S" << "m_pLabel_SlFct_I" << "m_pLabel_SlFct_SI_V" << 251
-                                         << 249 << 255;
+                                         << int(eChkValMasterHwTarget) << int(eChkValMasterHwActual)
+                                         << int(eChkValMasterHwStatus);
+        QTest::newRow("slave functions") << "m_pLabel_SlFct_S" << "m_pLabel_SlFct_I" << "m_pLabel_SlFct_SI_V"
+                                         << int(eChkValSlaveFktTarget) << int(eChkValSlaveFktActual)
+                                         << int(eChkValSlaveFktStatus);
         QTest::newRow("slave hardware") << "m_pLabel_SlHardw_S" << "m_pLabel_SlHardw_I" << "m_pLabel_SlHardw_SI_V"
-                                        << 252 << 250 << 256;
+                                        << int(eChkValSlaveHwTarget) << int(eChkValSlaveHwActual)
+                                        << int(eChkValSlaveHwStatus);
     }
     void rowsShowTheirOwnValues()
     {
@@ -168,11 +186,11 @@ private slots:
         m_form->updateForm(Kinds::kWholePage, 0, 0);
         QCOMPARE(label(qsTarget)->text(), QStringLiteral("BEEH"));
         QCOMPARE(label(qsActual)->text(), QStringLiteral("FFFFFFFFH"));
-        QCOMPARE(imageOf(label(qsStatus)), m_form->m_pixError.toImage());
+        QCOMPARE(imageOf(label(qsStatus)), errorImage());
         int nOk = 0;
         for (const char *pszStatus : {"m_pLabel_MFct_SI_V", "m_pLabel_MHardw_SI_V", "m_pLabel_SlFct_SI_V",
                                       "m_pLabel_SlHardw_SI_V"})
-            nOk += imageOf(label(QString::fromLatin1(pszStatus))) == m_form->m_pixOk.toImage() ? 1 : 0;
+            nOk += imageOf(label(QString::fromLatin1(pszStatus))) == okImage() ? 1 : 0;
         QCOMPARE(nOk, 3);
         for (KvGfwLabel *pLabel : m_form->findChildren<KvGfwLabel *>()) {
             if (pLabel != label(qsTarget))
@@ -182,11 +200,11 @@ private slots:
         m_logic->setValueOf(nActual, QStringLiteral("3054"));
         m_form->updateForm(Kinds::kWholePage, 0, 0);
         QCOMPARE(label(qsActual)->text(), QStringLiteral("BEEH"));
-        QCOMPARE(imageOf(label(qsStatus)), m_form->m_pixError.toImage());
+        QCOMPARE(imageOf(label(qsStatus)), errorImage());
         m_logic->setValueOf(nActual, QStringLiteral("1"));
         m_logic->setValueOf(nStatus, QStringLiteral("1"));
         m_form->updateForm(Kinds::kWholePage, 0, 0);
-        QCOMPARE(imageOf(label(qsStatus)), m_form->m_pixOk.toImage());
+        QCOMPARE(imageOf(label(qsStatus)), okImage());
         QVERIFY(m_logic->writes().isEmpty());
     }
 
@@ -210,7 +228,7 @@ private slots:
         QFETCH(QString, qsShown);
         m_logic->setValueOf(eChkValSlaveFktActual, qvValue);
         m_form->updateForm(Kinds::kWholePage, 0, 0);
-        QCOMPARE(m_form->m_pLabel_SlFct_I->text(), qsShown);
+        QCOMPARE(label("m_pLabel_SlFct_I")->text(), qsShown);
     }
 
     void statusDisplay_data()
@@ -234,8 +252,7 @@ private slots:
         else
             m_logic->clearValueOf(eChkValMasterHwStatus);
         m_form->updateForm(Kinds::kWholePage, 0, 0);
-        QCOMPARE(imageOf(m_form->m_pLabel_MHardw_SI_V),
-                 (bOk ? m_form->m_pixOk : m_form->m_pixError).toImage());
+        QCOMPARE(imageOf(label("m_pLabel_MHardw_SI_V")), bOk ? okImage() : errorImage());
     }
 
     void unreadableValuesShowThePlaceholder()
@@ -243,8 +260,8 @@ private slots:
         m_logic->refuseGet(eChkValMasterHwTarget);
         m_logic->refuseGet(eValHeaderText);
         m_form->updateForm(Kinds::kWholePage, 0, 0);
-        QCOMPARE(m_form->m_pLabel_MHardw_S->text(), QStringLiteral("#"));
-        QCOMPARE(m_form->m_pLabel_MHardw_I->text(), QStringLiteral("3C0F0H")); // 246000
+        QCOMPARE(label("m_pLabel_MHardw_S")->text(), QStringLiteral("#"));
+        QCOMPARE(label("m_pLabel_MHardw_I")->text(), QStringLiteral("3C0F0H")); // 246000
         QCOMPARE(m_form->captionBarElementText(1), QStringLiteral("#"));
     }
 
@@ -253,23 +270,23 @@ private slots:
         m_logic->setValueOf(eChkValMasterFktActual, QStringLiteral("3054"));
         m_dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_dialog.data()));
-        QCOMPARE(m_logic->commands(), QVector<int>{25});
-        QCOMPARE(m_form->m_pLabel_MFct_I->text(), QStringLiteral("BEEH"));
-        QCOMPARE(m_form->m_pLabel_Soll->text(), m_form->readText(QStringLiteral("RK27X_CHECKSUM_SOLL_TXT")));
-        QCOMPARE(m_form->m_pLabel_SlHardw->text(), m_form->readText(QStringLiteral("RK27X_CHECKSUM_HARDWARE_TXT")));
-        QCOMPARE(m_form->m_pLabel_Soll_Ist->text(), m_form->readText(QStringLiteral("RK27X_CHECKSUM_SOLL_IST_TXT")));
-        QCOMPARE(m_form->m_pGrpChecksum->title(), QStringLiteral("Checksums"));
+        QCOMPARE(m_logic->commands(), QVector<int>{eLoadChecksum});
+        QCOMPARE(label("m_pLabel_MFct_I")->text(), QStringLiteral("BEEH"));
+        QCOMPARE(label("m_pLabel_Soll")->text(), m_form->readText(QStringLiteral("RK27X_CHECKSUM_SOLL_TXT")));
+        QCOMPARE(label("m_pLabel_SlHardw")->text(), m_form->readText(QStringLiteral("RK27X_CHECKSUM_HARDWARE_TXT")));
+        QCOMPARE(label("m_pLabel_Soll_Ist")->text(), m_form->readText(QStringLiteral("RK27X_CHECKSUM_SOLL_IST_TXT")));
+        QCOMPARE(group()->title(), QStringLiteral("Checksums"));
         QCOMPARE(m_form->captionBarElementText(1), QStringLiteral("Rk27x 1 (master)"));
 
         // a number of another page redraws the checksums too
         m_logic->setValueOf(eChkValMasterFktActual, QStringLiteral("255"));
         m_logic->sendUpdateValue(eConfValDisTime);
-        QCOMPARE(m_form->m_pLabel_MFct_I->text(), QStringLiteral("FFH"));
+        QCOMPARE(label("m_pLabel_MFct_I")->text(), QStringLiteral("FFH"));
 
         m_form->hide();
         m_logic->setValueOf(eChkValMasterFktActual, QStringLiteral("16"));
         m_logic->sendUpdateValue(eChkValMasterFktActual);
-        QCOMPARE(m_form->m_pLabel_MFct_I->text(), QStringLiteral("FFH"));
+        QCOMPARE(label("m_pLabel_MFct_I")->text(), QStringLiteral("FFH"));
         QVERIFY(m_logic->writes().isEmpty());
     }
 
@@ -286,7 +303,7 @@ private slots:
             m_form->hide();
             m_form->show();
             QCOMPARE(m_form->captionBarElementText(0), step.second);
-            QCOMPARE(m_form->m_pGrpChecksum->title(), step.second);
+            QCOMPARE(group()->title(), step.second);
         }
     }
 
@@ -304,28 +321,28 @@ private slots:
         m_logic->setValueOf(eValSetupMode, bSetup);
         m_form->setProperty("DiagnosisMode", bDiagnosis);
         m_form->updateForm(Kinds::kInputLock, 0, 0);
-        QCOMPARE(m_form->m_pLabel_SlHardw_S->text(), QStringLiteral("3D860H")); // 252000
-        QCOMPARE(imageOf(m_form->m_pLabel_SlHardw_SI_V), m_form->m_pixOk.toImage());
+        QCOMPARE(label("m_pLabel_SlHardw_S")->text(), QStringLiteral("3D860H")); // 252000
+        QCOMPARE(imageOf(label("m_pLabel_SlHardw_SI_V")), okImage());
         QVERIFY(m_logic->writes().isEmpty());
     }
 
     void sharedSoftkeysAreTheBaseForms()
     {
-        m_form->m_pCtrl->SetFormIsActive(true);
+        m_form->GetCtrl()->SetFormIsActive(true);
         m_logic->clearRecords();
         m_logic->setValueOf(eChkValMasterFktTarget, QStringLiteral("17"));
         bool bHandled = false;
         m_form->onFunction(QStringLiteral("NextRk27x"), QString(), bHandled);
-        QCOMPARE(m_logic->commands(), QVector<int>{1});
+        QCOMPARE(m_logic->commands(), QVector<int>{eNextTm});
         // the next module's values are shown at once
-        QCOMPARE(m_form->m_pLabel_MFct_S->text(), QStringLiteral("11H"));
+        QCOMPARE(label("m_pLabel_MFct_S")->text(), QStringLiteral("11H"));
 
         bHandled = false;
         m_form->onFunction(QStringLiteral("Confirm"), QString(), bHandled);
         QVERIFY(bHandled);
         bHandled = false;
         m_form->onFunction(QStringLiteral("Copy"), QString(), bHandled);
-        QCOMPARE(m_logic->commands(), (QVector<int>{1, 10, 9}));
+        QCOMPARE(m_logic->commands(), (QVector<int>{eNextTm, eConfirmAll, eCopyAll}));
         QVERIFY(m_logic->writes().isEmpty());
     }
 
@@ -363,17 +380,17 @@ private slots:
         delete m_form;
         KvRsAdapter::setAvailable(false);
         createForm();
-        QVERIFY(m_form->m_pixOk.isNull());
-        QVERIFY(m_form->m_pixError.isNull());
+        QVERIFY(Access::pixOk(*m_form).isNull());
+        QVERIFY(Access::pixError(*m_form).isNull());
         m_form->updateForm(Kinds::kWholePage, 0, 0);
-        QVERIFY(m_form->m_pLabel_MFct_SI_V->pixmap(Qt::ReturnByValue).isNull());
-        QCOMPARE(m_form->m_pLabel_MFct_SI_V->text(), QString());
-        QCOMPARE(m_form->m_pLabel_MFct_S->text(), QStringLiteral("3C4D8H")); // 247000
+        QVERIFY(label("m_pLabel_MFct_SI_V")->pixmap(Qt::ReturnByValue).isNull());
+        QCOMPARE(label("m_pLabel_MFct_SI_V")->text(), QString());
+        QCOMPARE(label("m_pLabel_MFct_S")->text(), QStringLiteral("3C4D8H")); // 247000
     }
 
     void destructionEndsTheControllerAndTheSharedLogic()
     {
-        QPointer<KvSuDbSIRk27xChecksumCtrl> ctrl(m_form->m_pCtrl);
+        QPointer<KvSuDbSIRk27xChecksumCtrl> ctrl(Access::ctrl(*m_form));
         QVERIFY(KvSuDbSIRk27xBaseCtrl::logic());
         delete m_form;
         QVERIFY(!ctrl);

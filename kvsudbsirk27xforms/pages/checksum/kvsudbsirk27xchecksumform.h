@@ -17,10 +17,11 @@ class KvSuDbSIRk27xChecksumCtrl;
  *
  * The page is read-only. Every show and every value update redraws all twelve values; the
  * value kind and indexes of updateForm are ignored. The form owns its controller and deletes it
- * (and with it the shared logic instance) when it is destroyed.
+ * (and with it the shared logic instance) when it is destroyed. The widgets of the user-interface
+ * class stay the form's own; others find them by their object names.
  */
 class KVSUDBSIRK27XFORMS_EXPORT KvSuDbSIRk27xChecksumForm : public KvSuDbSIRk27xBaseForm,
-                                                           public Ui::KvSuDbSIRk27xChecksumForm
+                                                           private Ui::KvSuDbSIRk27xChecksumForm
 {
     Q_OBJECT
     Q_DISABLE_COPY(KvSuDbSIRk27xChecksumForm)
@@ -44,14 +45,16 @@ protected:
     void showEvent(QShowEvent *pEvent) override;
     void hideEvent(QHideEvent *pEvent) override;
 
-public:
+private:
+    // Tests compare the status cells with the two pictures and follow the controller's lifetime.
+    friend struct KvSuDbSIRk27xChecksumFormTestAccess;
+
     KvSuDbSIRk27xChecksumCtrl *m_pCtrl = nullptr;
     /// Shown when target and actual agree; empty when the resource service was not available.
     QPixmap m_pixOk;
     /// Shown when they differ; empty when the resource service was not available.
     QPixmap m_pixError;
 
-private:
     void loadStatePictures();
     void updateTexts();
 };
