@@ -111,6 +111,20 @@ KvSuDbSIRk27xOutputsForm::KvSuDbSIRk27xOutputsForm(QWidget *pParent, const QStri
     setStatusBarVisible(false);
     setProperty("safetyForm", QVariant(true));
 
+    buildFormGrid();
+    buildLatencyRow();
+    buildPanel();
+
+    m_pOutputsCtrl = new KvSuDbSIRk27xOutputsCtrl();
+    m_pOutputsCtrl->Init(this);
+
+    setTextResource(QString::fromLatin1(kTextFile), QString::fromLatin1(kTextContext));
+    Helper::setUpCaptionBar(this, readText(QString::fromLatin1("RK27X_OUTPUTS_TITLE"), kTextContext, -2, -2));
+    KVRK27X_TRC(INIT, "KvSuDbSIRk27xOutputsForm::KvSuDbSIRk27xOutputsForm() <<<<<");
+}
+
+void KvSuDbSIRk27xOutputsForm::buildFormGrid()
+{
     // scroll area over the separator and the latency row
     m_pScrollArea = new KvGfwScrollArea(this, QString());
     gridLayout_Form = new QGridLayout(this);
@@ -125,7 +139,11 @@ KvSuDbSIRk27xOutputsForm::KvSuDbSIRk27xOutputsForm(QWidget *pParent, const QStri
     pSeparator->setFrameShape(QFrame::HLine);
     pSeparator->setFrameShadow(QFrame::Plain);
     gridLayout_Form->addWidget(pSeparator, 1, 0);
+}
 
+void KvSuDbSIRk27xOutputsForm::buildLatencyRow()
+{
+    // the latency time of the read-back inputs with its caption and unit, under the separator
     m_pLblLatencyDi = new KvGfwLabel(this, QString());
     m_pLblLatencyDi->setText(Helper::placeholder());
     m_pLblLatencyUnit = new KvGfwLabel(this, QString());
@@ -144,7 +162,10 @@ KvSuDbSIRk27xOutputsForm::KvSuDbSIRk27xOutputsForm(QWidget *pParent, const QStri
     pLatencyLayout->addWidget(m_pLblLatencyUnit);
     pLatencyRow->setMaximumWidth(300);
     gridLayout_Form->addWidget(pLatencyRow, 2, 0);
+}
 
+void KvSuDbSIRk27xOutputsForm::buildPanel()
+{
     // the panel scrolls vertically only; it follows the viewport's width, so the terminal
     // pictures always fill the page whatever size the form had when it was built
     m_pPanel = new QWidget(this);
@@ -168,13 +189,6 @@ KvSuDbSIRk27xOutputsForm::KvSuDbSIRk27xOutputsForm(QWidget *pParent, const QStri
         m_pSvgTerminal[t]->setObjectName(QString::fromLatin1("rk27xoutputs[%1].svg").arg(t));
         pBoxLayout->addWidget(m_pSvgTerminal[t]);
     }
-
-    m_pOutputsCtrl = new KvSuDbSIRk27xOutputsCtrl();
-    m_pOutputsCtrl->Init(this);
-
-    setTextResource(QString::fromLatin1(kTextFile), QString::fromLatin1(kTextContext));
-    Helper::setUpCaptionBar(this, readText(QString::fromLatin1("RK27X_OUTPUTS_TITLE"), kTextContext, -2, -2));
-    KVRK27X_TRC(INIT, "KvSuDbSIRk27xOutputsForm::KvSuDbSIRk27xOutputsForm() <<<<<");
 }
 
 KvSuDbSIRk27xOutputsForm::~KvSuDbSIRk27xOutputsForm()
@@ -329,29 +343,43 @@ void KvSuDbSIRk27xOutputsForm::DrawTerminal(short nTerminalIdx, const QString &r
         return;
     }
     const int t = nTerminalIdx;
-    const QString qsT = QString::number(t);
+    drawStrip(pSvg, t, rqsClip);
+    drawLeds(pSvg, t);
+    drawDrvGrpColumn(pSvg, t);
+    drawFktColumn(pSvg, t);
+    drawTestRow(pSvg, t);
+    drawCaptions(pSvg, t);
+    KVRK27X_TRC(INIT, "<KvSuDbSIRk27xOutputsForm::DrawTerminal");
+}
 
-    // Terminal strip with its header
+void KvSuDbSIRk27xOutputsForm::drawStrip(KvSvgWidget *pSvg, int nTerminalIdx, const QString &rqsClip)
+{
+    const int t = nTerminalIdx;
+    // the strip and its header come first; the picture loaded next holds the markers that
+    // place the strip and everything after it
     m_pTerminal[t] = pSvg->getSvgTerminal(1, 0);
     m_pTerminalHaeder[t] = m_pTerminal[t]->haeder();
     if (m_pTerminalHaeder[t]) {
         m_pTerminalHaeder[t]->clip(rqsClip);
         m_pTerminalHaeder[t]->digitIO(QString::fromLatin1(" "));
     }
-    // The terminal picture, whose markers place everything below.
     pSvg->load(QString::fromLatin1(kPicture));
-    // Read-back input and the two output clips
+    // the read-back input and the two output clips
     m_pTerminal[t]->addClipIO(QString::fromLatin1("1"), QString::fromLatin1("DI 2%1").arg(t));
     m_pTerminal[t]->addClipIO(QString::fromLatin1("2"), QString::fromLatin1("DO %1+").arg(t));
     m_pTerminal[t]->addClipIO(QString::fromLatin1("3"), QString::fromLatin1("DO %1-").arg(t));
-    // The strip runs from marker t1 down to t2 and across to t3.
+    // the strip runs from marker t1 down to t2 and across to t3
     const QPointF t1 = markerPos(pSvg, "t1");
     const QPointF t2 = markerPos(pSvg, "t2");
     const QPointF t3 = markerPos(pSvg, "t3");
     pSvg->addWidgetToPos(m_pTerminal[t], t1, 0, 0, 0, t2.y() - t1.y());
     pSvg->setWidthToPos(m_pTerminal[t], t3.x());
+}
 
-    // LEDs of the read-back input and of the output
+void KvSuDbSIRk27xOutputsForm::drawLeds(KvSvgWidget *pSvg, int nTerminalIdx)
+{
+    const int t = nTerminalIdx;
+    // the read-back input's LED, then the output's
     m_pSvgLedBlue[t] = new KvSvgWidget(pSvg, QString::fromLatin1(":/svg/images/blue_1.svg"));
     m_pSvgLedBlue[t]->setObjectName(QString::fromLatin1("m_pSvgLedBlue[%1].svg").arg(t));
     pSvg->addWidgetToPos(m_pSvgLedBlue[t], markerPos(pSvg, "ld1"), 50, 50, 0, 18);
@@ -360,50 +388,71 @@ void KvSuDbSIRk27xOutputsForm::DrawTerminal(short nTerminalIdx, const QString &r
     m_pSvgLedGrey[t]->setObjectName(QString::fromLatin1("m_pSvgLedGrey[%1].svg").arg(t));
     pSvg->addWidgetToPos(m_pSvgLedGrey[t], markerPos(pSvg, "ld2"), 50, 50, 0, 18);
     pSvg->setScaleProportional(m_pSvgLedGrey[t], false);
+}
 
-    auto newCombo = [this, pSvg, t](const char *pszName, bool bListLeft) {
-        auto *pCbo = new KvGfwComboBox(pSvg, QString::fromLatin1(pszName));
-        if (bListLeft)
-            pCbo->setListAlignment(Qt::AlignLeft);
-        pCbo->setSizeAdjustPolicy(QComboBox::SizeAdjustPolicy(0));
-        pCbo->setObjectName(terminalName(pszName, t));
-        // registered for the host's tooltips only when there is a controller to ask
-        if (m_pOutputsCtrl)
-            addToToolTips(pCbo, QString(), QString(), QPixmap());
-        return pCbo;
-    };
+KvGfwComboBox *KvSuDbSIRk27xOutputsForm::newRowCombo(KvSvgWidget *pSvg, int nTerminalIdx, const char *pszName,
+                                                     bool bListLeft)
+{
+    auto *pCbo = new KvGfwComboBox(pSvg, QString::fromLatin1(pszName));
+    if (bListLeft)
+        pCbo->setListAlignment(Qt::AlignLeft);
+    pCbo->setSizeAdjustPolicy(QComboBox::SizeAdjustPolicy(0));
+    pCbo->setObjectName(terminalName(pszName, nTerminalIdx));
+    // registered for the host's tooltips only when there is a controller to ask
+    if (m_pOutputsCtrl)
+        addToToolTips(pCbo, QString(), QString(), QPixmap());
+    return pCbo;
+}
 
-    // Drive groups
+void KvSuDbSIRk27xOutputsForm::drawDrvGrpColumn(KvSvgWidget *pSvg, int nTerminalIdx)
+{
+    const int t = nTerminalIdx;
     KvGfwComboBox **apDrvGrp[kRowCount] = {&m_pCboDrvGrp1[t], &m_pCboDrvGrp2[t], &m_pCboDrvGrp3[t],
                                            &m_pCboDrvGrp4[t], &m_pCboDrvGrp5[t], &m_pCboDrvGrp6[t]};
+    // all six lists are built before the first is placed at its circle
     for (int k = 0; k < kRowCount; ++k)
-        *apDrvGrp[k] = newCombo(kDrvGrpNames[k], false);
+        *apDrvGrp[k] = newRowCombo(pSvg, t, kDrvGrpNames[k], false);
     for (int k = 0; k < kRowCount; ++k) {
         (*apDrvGrp[k])->addItem(Helper::placeholder(), QVariant());
         pSvg->addWidgetToPos(*apDrvGrp[k], markerPos(pSvg, kDrvGrpMarkers[k]), 50, 50, 60, 0);
     }
-    // Functions
+}
+
+void KvSuDbSIRk27xOutputsForm::drawFktColumn(KvSvgWidget *pSvg, int nTerminalIdx)
+{
+    const int t = nTerminalIdx;
     KvGfwComboBox **apFkt[kRowCount] = {&m_pCboFkt1[t], &m_pCboFkt2[t], &m_pCboFkt3[t],
                                         &m_pCboFkt4[t], &m_pCboFkt5[t], &m_pCboFkt6[t]};
+    // all six lists are built before the first is placed at the end of its line
     for (int k = 0; k < kRowCount; ++k)
-        *apFkt[k] = newCombo(kFktNames[k], true);
+        *apFkt[k] = newRowCombo(pSvg, t, kFktNames[k], true);
     for (int k = 0; k < kRowCount; ++k) {
         (*apFkt[k])->addItem(Helper::placeholder(), QVariant());
         pSvg->addWidgetToPos(*apFkt[k], markerPos(pSvg, kFktMarkers[k], false), 50, 50, 160, 0);
     }
-    // Test mode
-    m_pCboTestmode[t] = newCombo(kTestModeName, true);
+}
+
+void KvSuDbSIRk27xOutputsForm::drawTestRow(KvSvgWidget *pSvg, int nTerminalIdx)
+{
+    const int t = nTerminalIdx;
+    // the test mode, as wide as the picture up to the strip's right edge
+    m_pCboTestmode[t] = newRowCombo(pSvg, t, kTestModeName, true);
     m_pCboTestmode[t]->addItem(Helper::placeholder(), QVariant());
     pSvg->addWidgetToPos(m_pCboTestmode[t], markerPos(pSvg, "cb_testmode1"), 0, 50, 0, 0);
-    pSvg->setWidthToPos(m_pCboTestmode[t], t3.x());
-    // Examination mode
+    pSvg->setWidthToPos(m_pCboTestmode[t], markerPos(pSvg, "t3").x());
+    // the examination mode, its box right of its text
     m_pCheckBox[t] = new KvGfwCheckBox(pSvg, QString::fromLatin1(kCheckBoxName));
     m_pCheckBox[t]->setObjectName(terminalName(kCheckBoxName, t));
     m_pCheckBox[t]->setLayoutDirection(Qt::LeftToRight);
     m_pCheckBox[t]->setIconAlignment(Qt::AlignRight);
     m_pCheckBox[t]->setText(Helper::placeholder());
     pSvg->addWidgetToPos(m_pCheckBox[t], markerPos(pSvg, "lb_testmode"), 68, 50, 0, 0);
-    // Column captions and the output's name
+}
+
+void KvSuDbSIRk27xOutputsForm::drawCaptions(KvSvgWidget *pSvg, int nTerminalIdx)
+{
+    const int t = nTerminalIdx;
+    // the captions above the two columns and the output's name under its LED
     m_pDrvGrp[t] = new KvGfwLabel(pSvg, QString::fromLatin1("m_pDrvGrp"));
     m_pDrvGrp[t]->setHmiColors(false);
     m_pDrvGrp[t]->setText(Helper::placeholder());
@@ -415,7 +464,6 @@ void KvSuDbSIRk27xOutputsForm::DrawTerminal(short nTerminalIdx, const QString &r
     m_pFDo[t] = new KvGfwLabel(pSvg, QString::fromLatin1("m_pFDo"));
     m_pFDo[t]->setText(QString::fromLatin1("F-DO %1").arg(t));
     pSvg->addWidgetToPos(m_pFDo[t], markerPos(pSvg, "ld2"), 50, 160, 0, 0);
-    KVRK27X_TRC(INIT, "<KvSuDbSIRk27xOutputsForm::DrawTerminal");
 }
 
 void KvSuDbSIRk27xOutputsForm::initWidgetsText()
@@ -555,69 +603,32 @@ void KvSuDbSIRk27xOutputsForm::updateForm(int eValTyp, int nTerminalIndex, int i
     // nested redraws (a write announced at once) must not end the outer guard early
     const bool bWasUpdating = m_bUpdating;
     m_bUpdating = true;
-    const bool bTerminal = nTerminalIndex >= 0 && nTerminalIndex < kTerminalCount;
-    const int t = bTerminal ? nTerminalIndex : 0;
-    QString qsText;
     switch (eValTyp) {
     case kInputLock:
         applyLock();
         break;
     case kCaption:
-        getData(kCaption, qsText, 0, 0);
-        setCaptionBarElementText(1, qsText);
+        showModuleHeader();
         break;
     case kDrvGrp:
     case kFkt:
-        if (KvGfwComboBox *pCbo = combo(eValTyp, nTerminalIndex, index))
-            setCboText(eValTyp, pCbo, nTerminalIndex, index);
-        break;
     case kTestMode:
-        if (bTerminal)
-            setCboText(kTestMode, m_pCboTestmode[t], t, 0);
-        break;
     case kTestState:
-        if (bTerminal && m_pCheckBox[t]) {
-            getData(kTestState, qsText, t, 0);
-            m_pCheckBox[t]->setChecked(qsText == QLatin1String("1"));
-        }
-        break;
     case kLedFdo:
-        if (bTerminal)
-            showLed(m_pSvgLedGrey[t], kLedFdo, t);
-        break;
     case kLedDi:
-        if (bTerminal)
-            showLed(m_pSvgLedBlue[t], kLedDi, t);
+        updateTerminalValue(eValTyp, nTerminalIndex, index);
         break;
     case kLatencyUnit:
-        getData(kLatencyUnit, qsText, 0, 0);
-        if (m_pLblLatencyUnit)
-            m_pLblLatencyUnit->setText(qsText);
+        showLatencyUnit();
         break;
     case kLatencyTime:
-        getData(kLatencyTime, qsText, 0, 0);
-        if (m_pEdiLatencyTime)
-            m_pEdiLatencyTime->setValue(qsText);
+        showLatencyTime();
         break;
     case kStripClip:
     case kStripDigitIO:
-        if (bTerminal && m_pTerminal[t]) {
-            getData(eValTyp, qsText, t, index);
-            if (eValTyp == kStripClip)
-                m_pTerminal[t]->clip(index, qsText);
-            else
-                m_pTerminal[t]->digitIO(index, qsText);
-        }
-        break;
     case kHeaderClip:
     case kHeaderDigitIO:
-        if (bTerminal && m_pTerminalHaeder[t]) {
-            getData(eValTyp, qsText, t, index);
-            if (eValTyp == kHeaderClip)
-                m_pTerminalHaeder[t]->clip(qsText);
-            else
-                m_pTerminalHaeder[t]->digitIO(qsText);
-        }
+        updateStrip(eValTyp, nTerminalIndex, index);
         break;
     case kProbeDrvGrp:
     case kProbeFkt:
@@ -631,6 +642,89 @@ void KvSuDbSIRk27xOutputsForm::updateForm(int eValTyp, int nTerminalIndex, int i
     }
     m_bUpdating = bWasUpdating;
     KVRK27X_TRC(METHODS, "<KvSuDbSIRk27xOutputsForm::updateForm");
+}
+
+void KvSuDbSIRk27xOutputsForm::updateTerminalValue(int eValTyp, int nTerminalIdx, int index)
+{
+    if (nTerminalIdx < 0 || nTerminalIdx >= kTerminalCount)
+        return;
+    const int t = nTerminalIdx;
+    switch (eValTyp) {
+    case kDrvGrp:
+    case kFkt:
+        if (KvGfwComboBox *pCbo = combo(eValTyp, t, index))
+            setCboText(eValTyp, pCbo, t, index);
+        break;
+    case kTestMode:
+        setCboText(kTestMode, m_pCboTestmode[t], t, 0);
+        break;
+    case kTestState:
+        showTestState(t);
+        break;
+    case kLedFdo:
+        showLed(m_pSvgLedGrey[t], kLedFdo, t);
+        break;
+    case kLedDi:
+        showLed(m_pSvgLedBlue[t], kLedDi, t);
+        break;
+    default:
+        break;
+    }
+}
+
+void KvSuDbSIRk27xOutputsForm::updateStrip(int eValTyp, int nTerminalIdx, int index)
+{
+    if (nTerminalIdx < 0 || nTerminalIdx >= kTerminalCount)
+        return;
+    const int t = nTerminalIdx;
+    QString qsText;
+    if (eValTyp == kStripClip || eValTyp == kStripDigitIO) {
+        if (!m_pTerminal[t])
+            return;
+        getData(eValTyp, qsText, t, index);
+        if (eValTyp == kStripClip)
+            m_pTerminal[t]->clip(index, qsText);
+        else
+            m_pTerminal[t]->digitIO(index, qsText);
+    } else if (m_pTerminalHaeder[t]) {
+        getData(eValTyp, qsText, t, index);
+        if (eValTyp == kHeaderClip)
+            m_pTerminalHaeder[t]->clip(qsText);
+        else
+            m_pTerminalHaeder[t]->digitIO(qsText);
+    }
+}
+
+void KvSuDbSIRk27xOutputsForm::showModuleHeader()
+{
+    QString qsText;
+    getData(kCaption, qsText, 0, 0);
+    setCaptionBarElementText(1, qsText);
+}
+
+void KvSuDbSIRk27xOutputsForm::showLatencyTime()
+{
+    QString qsText;
+    getData(kLatencyTime, qsText, 0, 0);
+    if (m_pEdiLatencyTime)
+        m_pEdiLatencyTime->setValue(qsText);
+}
+
+void KvSuDbSIRk27xOutputsForm::showLatencyUnit()
+{
+    QString qsText;
+    getData(kLatencyUnit, qsText, 0, 0);
+    if (m_pLblLatencyUnit)
+        m_pLblLatencyUnit->setText(qsText);
+}
+
+void KvSuDbSIRk27xOutputsForm::showTestState(int nTerminalIdx)
+{
+    if (!m_pCheckBox[nTerminalIdx])
+        return;
+    QString qsText;
+    getData(kTestState, qsText, nTerminalIdx, 0);
+    m_pCheckBox[nTerminalIdx]->setChecked(qsText == QLatin1String("1"));
 }
 
 void KvSuDbSIRk27xOutputsForm::applyLock()
@@ -657,18 +751,12 @@ void KvSuDbSIRk27xOutputsForm::showLed(KvSvgWidget *pLed, int eValTyp, int nTerm
 void KvSuDbSIRk27xOutputsForm::initWidgetsValue()
 {
     KVRK27X_TRC(METHODS, ">KvSuDbSIRk27xOutputsForm::initWidgetsValue");
-    QString qsText;
-    getData(kCaption, qsText, 0, 0);
-    setCaptionBarElementText(1, qsText);
+    showModuleHeader();
     applyLock();
     for (int t = 0; t < kTerminalCount; ++t)
         setTerminalValue(static_cast<short>(t), QString::fromLatin1(kTerminalNames[t]));
-    getData(kLatencyTime, qsText, 0, 0);
-    if (m_pEdiLatencyTime)
-        m_pEdiLatencyTime->setValue(qsText);
-    getData(kLatencyUnit, qsText, 0, 0);
-    if (m_pLblLatencyUnit)
-        m_pLblLatencyUnit->setText(qsText);
+    showLatencyTime();
+    showLatencyUnit();
     KVRK27X_TRC(METHODS, "<KvSuDbSIRk27xOutputsForm::initWidgetsValue");
 }
 
@@ -686,11 +774,7 @@ void KvSuDbSIRk27xOutputsForm::setTerminalValue(short nTerminalIdx, const QStrin
     for (int k = 0; k < kRowCount; ++k)
         setCboText(kFkt, combo(kFkt, t, k), t, k);
     setCboText(kTestMode, m_pCboTestmode[t], t, 0);
-    if (m_pCheckBox[t]) {
-        QString qsText;
-        getData(kTestState, qsText, t, 0);
-        m_pCheckBox[t]->setChecked(qsText == QLatin1String("1"));
-    }
+    showTestState(t);
     KVRK27X_TRC(METHODS, "<KvSuDbSIRk27xOutputsForm::setTerminalValue");
 }
 

@@ -164,4 +164,25 @@ private:
     /// and the latency row wide enough for its texts in the current font.
     void fitPanel();
     void showLed(KvSvgWidget *pLed, int eValTyp, int nTerminalIdx);
+
+    // The steps of the constructor: the form's grid, the latency row under it, the scrolled panel.
+    void buildFormGrid();
+    void buildLatencyRow();
+    void buildPanel();
+    // The steps of DrawTerminal, in the order the widgets are built (widget paths count on it).
+    void drawStrip(KvSvgWidget *pSvg, int nTerminalIdx, const QString &rqsClip);
+    void drawLeds(KvSvgWidget *pSvg, int nTerminalIdx);
+    KvGfwComboBox *newRowCombo(KvSvgWidget *pSvg, int nTerminalIdx, const char *pszName, bool bListLeft);
+    void drawDrvGrpColumn(KvSvgWidget *pSvg, int nTerminalIdx);
+    void drawFktColumn(KvSvgWidget *pSvg, int nTerminalIdx);
+    void drawTestRow(KvSvgWidget *pSvg, int nTerminalIdx);
+    void drawCaptions(KvSvgWidget *pSvg, int nTerminalIdx);
+    // The redraws of updateForm: one value of a terminal (row lists, test mode and state, LEDs),
+    // its strip, and the page's own values.
+    void updateTerminalValue(int eValTyp, int nTerminalIdx, int index);
+    void updateStrip(int eValTyp, int nTerminalIdx, int index);
+    void showTestState(int nTerminalIdx);
+    void showModuleHeader();
+    void showLatencyTime();
+    void showLatencyUnit();
 };
