@@ -85,6 +85,10 @@ public:
     static constexpr int kFdiRows = 11;
     static constexpr int kSignalRows = 8;
 
+    /// True while the inputs are locked (outside setup mode, diagnosis mode).
+    bool isInputLocked() const { return m_bInputLocked; }
+
+private:
     // The page's widgets, as the host's widget tree shows them; null until formInitialized.
     KvSuDbSIRk27xDrvgrpCtrl *m_pDrvgrpCtrl = nullptr;
     KvSvgWidget *m_pSvgDrvGrp = nullptr;
@@ -100,10 +104,6 @@ public:
     KvGfwLabel *m_pLblInterface = nullptr;
     KvGfwLabel *m_pLblState = nullptr;
 
-    /// True while the inputs are locked (outside setup mode, diagnosis mode).
-    bool isInputLocked() const { return m_bInputLocked; }
-
-private:
     // Set while the form writes its own widgets, so that only the operator's edits reach the logic.
     bool m_bUpdating = false;
     bool m_bInputLocked = true;

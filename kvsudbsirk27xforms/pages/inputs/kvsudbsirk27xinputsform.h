@@ -100,6 +100,21 @@ protected:
     void resizeEvent(QResizeEvent *pEvent) override;
 
 public:
+    // Per-channel access to the page's widgets (null for a channel the terminal lacks).
+    KvGfwComboBox *combo(int nTerminal, int nChannel) const;
+    KvGfwCheckBox *checkBox(int nTerminal, int nChannel) const;
+    KvSvgWidget *led(int nTerminal, int nChannel) const;
+    KvSvgWidget *notSign(int nTerminal, int nChannel) const;
+    KvGfwLabel *openerLabel(int nTerminal, int nChannel) const;
+    KvGfwLabel *fdiLabel(int nTerminal, int nChannel) const;
+
+    /// True while the inputs are locked (outside setup mode, diagnosis mode).
+    bool isInputLocked() const { return m_bInputLocked; }
+
+private:
+    // The scrolled area and the clip strips have no object name; tests reach them through this accessor.
+    friend struct KvSuDbSIRk27xInputsFormTestAccess;
+
     // The page's widgets, as the host's widget tree shows them; null until built.
     KvSuDbSIRk27xInputsCtrl *m_pCtrl = nullptr;
     QGridLayout *gridLayout_Form = nullptr;
@@ -130,24 +145,6 @@ public:
     KvSvgTerminalHaeder *m_pTerminalHaeder[kTerminals] = {};
     QSize m_lastShownSize = QSize(0, 0);
 
-    // Per-channel access (null for a channel the terminal lacks).
-    KvGfwComboBox *combo(int nTerminal, int nChannel) const;
-    bool isOwnCombo(const KvGfwComboBox *pCbo) const;
-    /// The key rule of the locked page: the cursor and page keys scroll the panel.
-    void scrollLocked(const QKeyEvent *pKey);
-    KvGfwCheckBox *checkBox(int nTerminal, int nChannel) const;
-    KvSvgWidget *led(int nTerminal, int nChannel) const;
-    KvSvgWidget *notSign(int nTerminal, int nChannel) const;
-    KvGfwLabel *openerLabel(int nTerminal, int nChannel) const;
-    KvGfwLabel *fdiLabel(int nTerminal, int nChannel) const;
-
-    /// True while the inputs are locked (outside setup mode, diagnosis mode).
-    bool isInputLocked() const { return m_bInputLocked; }
-
-private:
-    // The scrolled area and the clip strips have no object name; tests reach them through this accessor.
-    friend struct KvSuDbSIRk27xInputsFormTestAccess;
-
     // Set while the form writes its own widgets, so that only the operator's edits reach the logic.
     bool m_bUpdating = false;
     bool m_bInputLocked = true;
@@ -165,6 +162,9 @@ private:
     /// The terminal index that follows @p pszPrefix in the object name @p rqsName; false when none.
     static bool terminalOfName(const QString &rqsName, const char *pszPrefix, int &rnTerminal);
     void connectTerminal(int nTerminal, bool bConnect);
+    bool isOwnCombo(const KvGfwComboBox *pCbo) const;
+    /// The key rule of the locked page: the cursor and page keys scroll the panel.
+    void scrollLocked(const QKeyEvent *pKey);
     /// Keeps each terminal picture in its aspect: a box as high as its picture's width asks for
     /// (never lower than the box's own minimum), the panel at least 1400 high.
     void fitPanel();
