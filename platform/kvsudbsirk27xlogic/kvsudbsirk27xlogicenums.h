@@ -339,6 +339,62 @@ static_assert(number(kTerminals - 1, kRows - 1, kFktList) == eOutValFdo3Row5FktL
               "the block ends with the last row's function choices");
 }  // namespace KvSuDbSIRk27xOutRows
 
+/// The block of the inputs' mode values: three numbers per F-DI (input mode, its choices,
+/// negation sign), F-DI 0 to 9, from eInpValFdi0Mode on.
+/// Value number of part j of F-DI i: 47 + 3 i + j.
+namespace KvSuDbSIRk27xFdiModes {
+enum Part : int { kMode = 0, kModeList = 1, kNegSign = 2 };
+constexpr int kParts = 3;
+constexpr int kFdis = 10;
+constexpr int kFirst = eInpValFdi0Mode;
+constexpr int kLast = kFirst + kFdis * kParts - 1;
+
+constexpr int number(int i, int j)
+{
+    return kFirst + kParts * i + j;
+}
+constexpr bool contains(int n)
+{
+    return n >= kFirst && n <= kLast;
+}
+/// The F-DI and the Part of a number the block contains.
+constexpr int fdiOf(int n)
+{
+    return (n - kFirst) / kParts;
+}
+constexpr int partOf(int n)
+{
+    return (n - kFirst) % kParts;
+}
+static_assert(number(kFdis - 1, kNegSign) == eInpValFdi9NegSign, "the block ends with F-DI 9's negation sign");
+}  // namespace KvSuDbSIRk27xFdiModes
+
+/// A block of choice values: each entry's selected index, then the number that carries its
+/// choices. Index of entry i: first + 2 i; its choices: first + 2 i + 1.
+struct KvSuDbSIRk27xChoiceBlock {
+    int nFirst;  // the index of entry 0
+    int nCount;  // entries
+
+    constexpr int index(int i) const { return nFirst + 2 * i; }
+    constexpr int list(int i) const { return index(i) + 1; }
+    constexpr bool contains(int n) const { return n >= nFirst && n < nFirst + 2 * nCount; }
+    constexpr bool isIndex(int n) const { return contains(n) && (n - nFirst) % 2 == 0; }
+    /// The entry of a number the block contains.
+    constexpr int entryOf(int n) const { return (n - nFirst) / 2; }
+};
+/// Drive object of configuration rows 0 to 5.
+constexpr KvSuDbSIRk27xChoiceBlock kRk27xDriveObjRows{eConfValDriveObjNo, 6};
+/// Drive group of configuration rows 0 to 5.
+constexpr KvSuDbSIRk27xChoiceBlock kRk27xDriveGroupRows{eConfValDriveGroupNo, 6};
+/// Test mode of F-DO 0 to 3.
+constexpr KvSuDbSIRk27xChoiceBlock kRk27xTestModes{eOutValFdo0TestMode, 4};
+/// F-DI of the drive group's safety functions, STO to SLP choice.
+constexpr KvSuDbSIRk27xChoiceBlock kRk27xFdiChoices{eDrvValFdiSto, 11};
+static_assert(kRk27xDriveObjRows.list(5) == eConfValDriveObjNo5List, "six drive-object rows");
+static_assert(kRk27xDriveGroupRows.list(5) == eConfValDriveGroupNo5List, "six drive-group rows");
+static_assert(kRk27xTestModes.list(3) == eOutValFdo3TestModeList, "four test modes");
+static_assert(kRk27xFdiChoices.list(10) == eDrvValFdiSlpChoiceList, "eleven safety functions");
+
 /// Command number.
 enum enComTypeEnum : qint32 {
     eComNone = 0,          // no command (messages that answer a write)

@@ -84,20 +84,20 @@ bool isWritableData(int n)
         || n == eConfValDynaBico || n == eConfValRetractLogic || n == eConfValInputFilterTime
         || n == eConfValAutoTestStop)
         return true;
-    if (n >= eConfValDriveObjNo && n <= eConfValDriveGroupNo5List)
-        return n % 2 == 0;
-    if (n >= eInpValFdi0Mode && n <= eInpValFdi9NegSign)
-        return (n - eInpValFdi0Mode) % 3 == 0;
+    if (kRk27xDriveObjRows.contains(n) || kRk27xDriveGroupRows.contains(n))
+        return kRk27xDriveObjRows.isIndex(n) || kRk27xDriveGroupRows.isIndex(n);
+    if (KvSuDbSIRk27xFdiModes::contains(n))
+        return KvSuDbSIRk27xFdiModes::partOf(n) == KvSuDbSIRk27xFdiModes::kMode;
     if (n >= eInpValFdi0Test && n <= eInpValFdi9Test)
         return true;
     if (KvSuDbSIRk27xOutRows::contains(n))
-        return outPos(n).j % 2 == 0;
+        return outPos(n).j == KvSuDbSIRk27xOutRows::kDrvGrp || outPos(n).j == KvSuDbSIRk27xOutRows::kFkt;
     if (n >= eOutValFdo0TestState && n <= eOutValFdo3TestState)
         return true;
-    if (n >= eOutValFdo0TestMode && n <= eOutValFdo3TestModeList)
-        return (n - eOutValFdo0TestMode) % 2 == 0;
-    if (n >= eDrvValFdiSto && n <= eDrvValFdiSlpChoiceList)
-        return (n - eDrvValFdiSto) % 2 == 0;
+    if (kRk27xTestModes.contains(n))
+        return kRk27xTestModes.isIndex(n);
+    if (kRk27xFdiChoices.contains(n))
+        return kRk27xFdiChoices.isIndex(n);
     return n >= eDrvValSigPowerRemoved && n <= eDrvValSigSlpActive;
 }
 
@@ -463,25 +463,30 @@ bool KvSuDbSIRk27xSimModule::readDataValue(int n, QVariant &rqvValue) const
     case eValModuleState: rqvValue = stateBits(); return true;
     default: break;
     }
-    if (n >= eConfValDriveObjNo && n <= eConfValDriveGroupNo5List && n % 2 == 0) {
-        rqvValue = n < eConfValDriveGroupNo ? d.drvObj[(n - eConfValDriveObjNo) / 2]
-                                            : d.drvGrp[(n - eConfValDriveGroupNo) / 2];
+    if (kRk27xDriveObjRows.isIndex(n)) {
+        rqvValue = d.drvObj[kRk27xDriveObjRows.entryOf(n)];
         return true;
     }
-    if (n >= eInpValFdi0Mode && n <= eInpValFdi9NegSign) {
-        const int i = (n - eInpValFdi0Mode) / 3;
-        switch ((n - eInpValFdi0Mode) % 3) {
-        case 0: rqvValue = d.fdiMode[i]; return true;
-        case 2: rqvValue = d.fdiMode[i] == 1 || d.fdiMode[i] == 3; return true;  // an NO contact
-        default: break;
+    if (kRk27xDriveGroupRows.isIndex(n)) {
+        rqvValue = d.drvGrp[kRk27xDriveGroupRows.entryOf(n)];
+        return true;
+    }
+    if (KvSuDbSIRk27xFdiModes::contains(n)) {
+        const int i = KvSuDbSIRk27xFdiModes::fdiOf(n);
+        switch (KvSuDbSIRk27xFdiModes::partOf(n)) {
+        case KvSuDbSIRk27xFdiModes::kMode: rqvValue = d.fdiMode[i]; return true;
+        case KvSuDbSIRk27xFdiModes::kNegSign:  // shown for a mode with an NO contact
+            rqvValue = d.fdiMode[i] == 1 || d.fdiMode[i] == 3;
+            return true;
+        default: break;  // the choices
         }
     }
     if (n >= eInpValFdi0Test && n <= eInpValFdi9Test) {
-        rqvValue = d.fdiTest[n - 77];
+        rqvValue = d.fdiTest[n - eInpValFdi0Test];
         return true;
     }
     if (n >= eInpValFdi0Led && n <= eInpValFdi9Led) {
-        rqvValue = ledState(Signal::Fdi, n - 87);
+        rqvValue = ledState(Signal::Fdi, n - eInpValFdi0Led);
         return true;
     }
     if (KvSuDbSIRk27xOutRows::contains(n)) {
@@ -497,31 +502,31 @@ bool KvSuDbSIRk27xSimModule::readDataValue(int n, QVariant &rqvValue) const
         }
     }
     if (n >= eOutValFdo0TestState && n <= eOutValFdo3TestState) {
-        rqvValue = d.testState[n - 195];
+        rqvValue = d.testState[n - eOutValFdo0TestState];
         return true;
     }
-    if (n >= eOutValFdo0TestMode && n <= eOutValFdo3TestModeList && (n - eOutValFdo0TestMode) % 2 == 0) {
-        rqvValue = d.testMode[(n - eOutValFdo0TestMode) / 2];
+    if (kRk27xTestModes.isIndex(n)) {
+        rqvValue = d.testMode[kRk27xTestModes.entryOf(n)];
         return true;
     }
     if (n >= eOutValFdo0Led && n <= eOutValFdo3Led) {
-        rqvValue = ledState(Signal::Fdo, n - 207);
+        rqvValue = ledState(Signal::Fdo, n - eOutValFdo0Led);
         return true;
     }
     if (n >= eOutValDi20Led && n <= eOutValDi23Led) {
-        rqvValue = ledState(Signal::ReadBack, n - 211);
+        rqvValue = ledState(Signal::ReadBack, n - eOutValDi20Led);
         return true;
     }
-    if (n >= eDrvValFdiSto && n <= eDrvValFdiSlpChoiceList && (n - eDrvValFdiSto) % 2 == 0) {
-        rqvValue = d.drvGroups[m_nDrvGrp].fdi[(n - eDrvValFdiSto) / 2];
+    if (kRk27xFdiChoices.isIndex(n)) {
+        rqvValue = d.drvGroups[m_nDrvGrp].fdi[kRk27xFdiChoices.entryOf(n)];
         return true;
     }
     if (n >= eDrvValSigPowerRemoved && n <= eDrvValSigSlpActive) {
-        rqvValue = d.drvGroups[m_nDrvGrp].sig[n - 237];
+        rqvValue = d.drvGroups[m_nDrvGrp].sig[n - eDrvValSigPowerRemoved];
         return true;
     }
     if (n >= eParValMasterConf && n <= eParValSlaveDrvGrp) {
-        rqvValue = paramList((n - eParValMasterConf) % 4);
+        rqvValue = paramList((n - eParValMasterConf) % (eParValSlaveConf - eParValMasterConf));  // the page
         return true;
     }
     const QStringList list = choices(n);
@@ -593,17 +598,19 @@ bool KvSuDbSIRk27xSimModule::applyDataWrite(SafetyData &rData, int n, const QStr
         break;
     }
     if (n >= eConfValDriveObjNo && n <= eConfValDriveObjNo5)
-        bOk = parseIndex(rqsValue, kDrvObjCount, d.drvObj[(n - eConfValDriveObjNo) / 2],
+        bOk = parseIndex(rqsValue, kDrvObjCount, d.drvObj[kRk27xDriveObjRows.entryOf(n)],
                          T::MsgRangeDriveObject, rpszWhy);
     else if (n >= eConfValDriveGroupNo && n <= eConfValDriveGroupNo5)
-        bOk = parseIndex(rqsValue, kDrvGrpCount, d.drvGrp[(n - eConfValDriveGroupNo) / 2],
+        bOk = parseIndex(rqsValue, kDrvGrpCount, d.drvGrp[kRk27xDriveGroupRows.entryOf(n)],
                          T::MsgRangeDriveGroup, rpszWhy);
-    else if (n >= eInpValFdi0Mode && n <= eInpValFdi9NegSign) {
-        bOk = parseIndex(rqsValue, kFdiModeChoices, d.fdiMode[(n - eInpValFdi0Mode) / 3], T::MsgNotInList, rpszWhy);
-        rDependents << n + 2;  // the negation sign follows the mode
+    else if (KvSuDbSIRk27xFdiModes::contains(n)) {
+        const int i = KvSuDbSIRk27xFdiModes::fdiOf(n);
+        bOk = parseIndex(rqsValue, kFdiModeChoices, d.fdiMode[i], T::MsgNotInList, rpszWhy);
+        // the negation sign follows the mode
+        rDependents << KvSuDbSIRk27xFdiModes::number(i, KvSuDbSIRk27xFdiModes::kNegSign);
     } else if (n >= eInpValFdi0Test && n <= eInpValFdi9Test) {
         bOk = parseBool(rqsValue, b, rpszWhy);
-        d.fdiTest[n - 77] = bOk ? b : d.fdiTest[n - 77];
+        d.fdiTest[n - eInpValFdi0Test] = bOk ? b : d.fdiTest[n - eInpValFdi0Test];
     } else if (KvSuDbSIRk27xOutRows::contains(n)) {
         const OutPos p = outPos(n);
         OutputRow &row = d.outRows[p.t][p.k];
@@ -627,16 +634,17 @@ bool KvSuDbSIRk27xSimModule::applyDataWrite(SafetyData &rData, int n, const QStr
         }
     } else if (n >= eOutValFdo0TestState && n <= eOutValFdo3TestState) {
         bOk = parseBool(rqsValue, b, rpszWhy);
-        d.testState[n - 195] = bOk ? b : d.testState[n - 195];
-    } else if (n >= eOutValFdo0TestMode && n <= eOutValFdo3TestModeList) {
-        bOk = parseIndex(rqsValue, kTestModeChoices, d.testMode[(n - eOutValFdo0TestMode) / 2],
-                         T::MsgNotInList, rpszWhy);
-    } else if (n >= eDrvValFdiSto && n <= eDrvValFdiSlpChoiceList) {
-        bOk = parseIndex(rqsValue, kFdiChoices, d.drvGroups[m_nDrvGrp].fdi[(n - eDrvValFdiSto) / 2], T::MsgNotInList,
+        d.testState[n - eOutValFdo0TestState] = bOk ? b : d.testState[n - eOutValFdo0TestState];
+    } else if (kRk27xTestModes.contains(n)) {
+        bOk = parseIndex(rqsValue, kTestModeChoices, d.testMode[kRk27xTestModes.entryOf(n)], T::MsgNotInList,
                          rpszWhy);
+    } else if (kRk27xFdiChoices.contains(n)) {
+        bOk = parseIndex(rqsValue, kFdiChoices, d.drvGroups[m_nDrvGrp].fdi[kRk27xFdiChoices.entryOf(n)],
+                         T::MsgNotInList, rpszWhy);
     } else if (n >= eDrvValSigPowerRemoved && n <= eDrvValSigSlpActive) {
         bOk = parseBool(rqsValue, b, rpszWhy);
-        d.drvGroups[m_nDrvGrp].sig[n - 237] = bOk ? b : d.drvGroups[m_nDrvGrp].sig[n - 237];
+        const int s = n - eDrvValSigPowerRemoved;
+        d.drvGroups[m_nDrvGrp].sig[s] = bOk ? b : d.drvGroups[m_nDrvGrp].sig[s];
     }
     if (!bOk) {
         rDependents.clear();
@@ -1341,15 +1349,16 @@ long KvSuDbSIRk27xSimModule::writeParameter(long lUnit, const QString &rqsValue,
     else if (rqsValue == QLatin1String("retractLogic")) writes.append({eConfValRetractLogic, qsNumber});
     else if (rqsValue == QLatin1String("dynamisationSource")) writes.append({eConfValDynaBico, qsNumber});
     else if (rqsValue == QLatin1String("autoTestStop")) bOk = bits(eConfValAutoTestStop, 1);
-    else if (rqsValue == QLatin1String("driveObjects")) writes.append({eConfValDriveObjNo + 2 * i, qsNumber});
-    else if (rqsValue == QLatin1String("driveGroups")) writes.append({eConfValDriveGroupNo + 2 * i, qsNumber});
-    else if (rqsValue == QLatin1String("fdiModes")) writes.append({eInpValFdi0Mode + 3 * i, qsNumber});
+    else if (rqsValue == QLatin1String("driveObjects")) writes.append({kRk27xDriveObjRows.index(i), qsNumber});
+    else if (rqsValue == QLatin1String("driveGroups")) writes.append({kRk27xDriveGroupRows.index(i), qsNumber});
+    else if (rqsValue == QLatin1String("fdiModes"))
+        writes.append({KvSuDbSIRk27xFdiModes::number(i, KvSuDbSIRk27xFdiModes::kMode), qsNumber});
     else if (rqsValue == QLatin1String("fdiTests")) bOk = bits(eInpValFdi0Test, kFdiCount);
     else if (rqsValue == QLatin1String("outputFunctions"))
         writes.append({outNumber(i / kOutRows, i % kOutRows, KvSuDbSIRk27xOutRows::kFkt), qsNumber});
     else if (rqsValue == QLatin1String("testStates")) bOk = bits(eOutValFdo0TestState, kFdoCount);
-    else if (rqsValue == QLatin1String("testModes")) writes.append({eOutValFdo0TestMode + 2 * i, qsNumber});
-    else if (rqsValue == QLatin1String("fdiSelection")) writes.append({eDrvValFdiSto + 2 * i, qsNumber});
+    else if (rqsValue == QLatin1String("testModes")) writes.append({kRk27xTestModes.index(i), qsNumber});
+    else if (rqsValue == QLatin1String("fdiSelection")) writes.append({kRk27xFdiChoices.index(i), qsNumber});
     else if (rqsValue == QLatin1String("stateSignals")) bOk = bits(eDrvValSigPowerRemoved, kStateSignals);
     if (!bOk)
         return kErrLimits;
