@@ -67,18 +67,18 @@ void TstLogicFacade::signalsConnectByString_data()
     QTest::newRow("message")
         << "sigMessage(const QString&,const QString&,bool,enComTypeEnum,enCommandStatus)"
         << "onMessage(const QString&,const QString&,bool,enComTypeEnum,enCommandStatus)"
-        << QVariantList{"T|U", "text", true, 13, 4};
+        << QVariantList{"T|U", "text", true, int(eRecall), int(eComStatusLeave)};
     QTest::newRow("progress")
         << "sigProgress(const QString&,int, const QString&, enProgressStatus)"
         << "onProgress(const QString&,int, const QString&, enProgressStatus)"
-        << QVariantList{"Save", -1, "busy", 3};
+        << QVariantList{"Save", -1, "busy", int(eUpdateProgress)};
     QTest::newRow("dialog")
         << "sigDialog(const QString&,const QString&,const QString&,enDialogType)"
         << "onDialog(const QString&,const QString&,const QString&,enDialogType)"
-        << QVariantList{"A|B", "question", "Y|N", 1};
+        << QVariantList{"A|B", "question", "Y|N", int(eDialogYesNo)};
     QTest::newRow("update value")
         << "sigUpdateValue(enValTypeEnum)" << "onUpdateValue(enValTypeEnum)"
-        << QVariantList{265};
+        << QVariantList{int(eValModuleState)};
     QTest::newRow("reset notice")
         << "sigNckReset(const QString&)" << "slotNckReset(const QString&)"
         << QVariantList{"reset"};
@@ -159,9 +159,9 @@ void TstLogicFacade::callsReachTheBackend()
 
     QCOMPARE(pBackend->initLanguages(), QStringList{"deu"});
     QCOMPARE(pBackend->writes().size(), 1);
-    QCOMPARE(pBackend->writes().first().nValType, 81);
+    QCOMPARE(pBackend->writes().first().nValType, int(eInpValFdi4Test));
     QCOMPARE(pBackend->writes().first().qsText, QString("1"));
-    QCOMPARE(pBackend->commands(), QVector<int>{12});
+    QCOMPARE(pBackend->commands(), QVector<int>{eSaveAll});
     QCOMPARE(pBackend->dialogResults(), QVector<int>{1});
     QCOMPARE(pBackend->reads().size(), 3);
     QVERIFY(pBackend->reads().at(1).bEx);

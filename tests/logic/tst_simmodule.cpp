@@ -241,46 +241,48 @@ void TstSimModule::writeLimits_data()
     QTest::addColumn<QString>("readBack");
 
     namespace T = KvSuDbSIRk27xSimText;
-    QTest::newRow("drive object 62 is the last") << 20 << "62" << "" << "62";
-    QTest::newRow("drive object 63 is too high") << 22 << "63" << T::MsgRangeDriveObject << "";
-    QTest::newRow("drive object -1") << 30 << "-1" << T::MsgRangeDriveObject << "";
-    QTest::newRow("drive group index 3 is group 4") << 42 << "3" << "" << "3";
-    QTest::newRow("drive group index 4 would be group 5") << 32 << "4" << T::MsgRangeDriveGroup << "";
-    QTest::newRow("current drive group 0: groups count from 1") << 6 << "0" << T::MsgRangeDriveGroup << "";
-    QTest::newRow("current drive group 5 does not exist") << 6 << "5" << T::MsgRangeDriveGroup << "";
-    QTest::newRow("discrepancy time 1.00") << 10 << "1.00" << "" << "1.00";
-    QTest::newRow("discrepancy time 2000") << 10 << "2000" << "" << "2000.00";
-    QTest::newRow("discrepancy time 0.99") << 10 << "0.99" << T::MsgRangeDisTime << "";
-    QTest::newRow("discrepancy time 2000.01") << 10 << "2000.01" << T::MsgRangeDisTime << "";
-    QTest::newRow("discrepancy time with comma") << 10 << "12,5" << "" << "12.50";
-    QTest::newRow("discrepancy time not a number") << 10 << "abc" << T::MsgNotANumber << "";
-    QTest::newRow("discrepancy time empty") << 10 << "" << T::MsgNotANumber << "";
-    QTest::newRow("discrepancy time nan") << 10 << "nan" << T::MsgNotANumber << "";
-    QTest::newRow("sample time 25.00") << 8 << "25.00" << "" << "25.00";
-    QTest::newRow("sample time 25.01") << 8 << "25.01" << T::MsgRangeSampleTime << "";
-    QTest::newRow("sample time 0.5") << 8 << "0.5" << T::MsgRangeSampleTime << "";
-    QTest::newRow("input filter 100.00") << 44 << "100" << "" << "100.00";
-    QTest::newRow("input filter 100.01") << 44 << "100.01" << T::MsgRangeInputFilter << "";
-    QTest::newRow("input filter inf") << 44 << "inf" << T::MsgNotANumber << "";
-    QTest::newRow("test time 0.00") << 12 << "0" << "" << "0.00";
-    QTest::newRow("test time 8760.00") << 12 << "8760.00" << "" << "8760.00";
-    QTest::newRow("test time 8760.01") << 12 << "8760.01" << T::MsgRangeTestTime << "";
-    QTest::newRow("test time negative") << 12 << "-0.01" << T::MsgRangeTestTime << "";
-    QTest::newRow("alarm list has two entries") << 14 << "2" << T::MsgNotInList << "";
-    QTest::newRow("alarm index -1") << 14 << "-1" << T::MsgNotInList << "";
-    QTest::newRow("retract logic last entry") << 18 << "2" << "" << "2";
-    QTest::newRow("F-DI mode past the list") << 59 << "4" << T::MsgNotInList << "";
-    QTest::newRow("test flag must be 0 or 1") << 81 << "2" << T::MsgNotBoolean << "";
-    QTest::newRow("output function past the list") << 193 << "9" << T::MsgNotInList << "";
-    QTest::newRow("test mode past the list") << 205 << "3" << T::MsgNotInList << "";
-    QTest::newRow("drive-group F-DI past the list") << 235 << "11" << T::MsgNotInList << "";
-    QTest::newRow("drive-group F-DI 9") << 235 << "10" << "" << "10";
-    QTest::newRow("state signal") << 244 << "0" << "" << "false";
-    QTest::newRow("dynamisation source number") << 17 << "4294967295" << "" << "4294967295";
-    QTest::newRow("dynamisation source text") << 17 << "r722" << T::MsgBicoInvalid << "";
-    QTest::newRow("dynamisation source too large") << 17 << "4294967296" << T::MsgBicoInvalid << "";
-    QTest::newRow("unit is read-only") << 9 << "s" << T::MsgValueReadOnly << "";
-    QTest::newRow("checksum is read-only") << 247 << "1" << T::MsgValueReadOnly << "";
+    QTest::newRow("drive object 62 is the last") << int(eConfValDriveObjNo) << "62" << "" << "62";
+    QTest::newRow("drive object 63 is too high") << int(eConfValDriveObjNo1) << "63" << T::MsgRangeDriveObject << "";
+    QTest::newRow("drive object -1") << int(eConfValDriveObjNo5) << "-1" << T::MsgRangeDriveObject << "";
+    QTest::newRow("drive group index 3 is group 4") << int(eConfValDriveGroupNo5) << "3" << "" << "3";
+    QTest::newRow("drive group index 4 would be group 5") << int(eConfValDriveGroupNo) << "4"
+        << T::MsgRangeDriveGroup << "";
+    QTest::newRow("current drive group 0: groups count from 1") << int(eValCurrDrvGrp) << "0"
+        << T::MsgRangeDriveGroup << "";
+    QTest::newRow("current drive group 5 does not exist") << int(eValCurrDrvGrp) << "5" << T::MsgRangeDriveGroup << "";
+    QTest::newRow("discrepancy time 1.00") << int(eConfValDisTime) << "1.00" << "" << "1.00";
+    QTest::newRow("discrepancy time 2000") << int(eConfValDisTime) << "2000" << "" << "2000.00";
+    QTest::newRow("discrepancy time 0.99") << int(eConfValDisTime) << "0.99" << T::MsgRangeDisTime << "";
+    QTest::newRow("discrepancy time 2000.01") << int(eConfValDisTime) << "2000.01" << T::MsgRangeDisTime << "";
+    QTest::newRow("discrepancy time with comma") << int(eConfValDisTime) << "12,5" << "" << "12.50";
+    QTest::newRow("discrepancy time not a number") << int(eConfValDisTime) << "abc" << T::MsgNotANumber << "";
+    QTest::newRow("discrepancy time empty") << int(eConfValDisTime) << "" << T::MsgNotANumber << "";
+    QTest::newRow("discrepancy time nan") << int(eConfValDisTime) << "nan" << T::MsgNotANumber << "";
+    QTest::newRow("sample time 25.00") << int(eConfValSampleTime) << "25.00" << "" << "25.00";
+    QTest::newRow("sample time 25.01") << int(eConfValSampleTime) << "25.01" << T::MsgRangeSampleTime << "";
+    QTest::newRow("sample time 0.5") << int(eConfValSampleTime) << "0.5" << T::MsgRangeSampleTime << "";
+    QTest::newRow("input filter 100.00") << int(eConfValInputFilterTime) << "100" << "" << "100.00";
+    QTest::newRow("input filter 100.01") << int(eConfValInputFilterTime) << "100.01" << T::MsgRangeInputFilter << "";
+    QTest::newRow("input filter inf") << int(eConfValInputFilterTime) << "inf" << T::MsgNotANumber << "";
+    QTest::newRow("test time 0.00") << int(eConfValTestDynaTime) << "0" << "" << "0.00";
+    QTest::newRow("test time 8760.00") << int(eConfValTestDynaTime) << "8760.00" << "" << "8760.00";
+    QTest::newRow("test time 8760.01") << int(eConfValTestDynaTime) << "8760.01" << T::MsgRangeTestTime << "";
+    QTest::newRow("test time negative") << int(eConfValTestDynaTime) << "-0.01" << T::MsgRangeTestTime << "";
+    QTest::newRow("alarm list has two entries") << int(eConfValSafetyAlarm) << "2" << T::MsgNotInList << "";
+    QTest::newRow("alarm index -1") << int(eConfValSafetyAlarm) << "-1" << T::MsgNotInList << "";
+    QTest::newRow("retract logic last entry") << int(eConfValRetractLogic) << "2" << "" << "2";
+    QTest::newRow("F-DI mode past the list") << int(eInpValFdi4Mode) << "4" << T::MsgNotInList << "";
+    QTest::newRow("test flag must be 0 or 1") << int(eInpValFdi4Test) << "2" << T::MsgNotBoolean << "";
+    QTest::newRow("output function past the list") << int(eOutValFdo3Row5Fkt) << "9" << T::MsgNotInList << "";
+    QTest::newRow("test mode past the list") << int(eOutValFdo3TestMode) << "3" << T::MsgNotInList << "";
+    QTest::newRow("drive-group F-DI past the list") << int(eDrvValFdiSlpChoice) << "11" << T::MsgNotInList << "";
+    QTest::newRow("drive-group F-DI 9") << int(eDrvValFdiSlpChoice) << "10" << "" << "10";
+    QTest::newRow("state signal") << int(eDrvValSigSlpActive) << "0" << "" << "false";
+    QTest::newRow("dynamisation source number") << int(eConfValDynaBico) << "4294967295" << "" << "4294967295";
+    QTest::newRow("dynamisation source text") << int(eConfValDynaBico) << "r722" << T::MsgBicoInvalid << "";
+    QTest::newRow("dynamisation source too large") << int(eConfValDynaBico) << "4294967296" << T::MsgBicoInvalid << "";
+    QTest::newRow("unit is read-only") << int(eConfValSampleTimeUnit) << "s" << T::MsgValueReadOnly << "";
+    QTest::newRow("checksum is read-only") << int(eChkValMasterFktTarget) << "1" << T::MsgValueReadOnly << "";
 }
 
 void TstSimModule::currentDriveGroupNumberedFromOne()
@@ -328,12 +330,12 @@ void TstSimModule::writesRefusedOutsideSetup_data()
 {
     QTest::addColumn<int>("number");
     QTest::addColumn<QString>("text");
-    QTest::newRow("discrepancy time") << 10 << "12.00";
-    QTest::newRow("drive object row 3") << 26 << "9";
-    QTest::newRow("F-DI mode") << 47 << "1";
-    QTest::newRow("output function") << 101 << "2";
-    QTest::newRow("test-mode state") << 196 << "1";
-    QTest::newRow("drive-group signal") << 237 << "0";
+    QTest::newRow("discrepancy time") << int(eConfValDisTime) << "12.00";
+    QTest::newRow("drive object row 3") << int(eConfValDriveObjNo3) << "9";
+    QTest::newRow("F-DI mode") << int(eInpValFdi0Mode) << "1";
+    QTest::newRow("output function") << int(eOutValFdo0Row0Fkt) << "2";
+    QTest::newRow("test-mode state") << int(eOutValFdo1TestState) << "1";
+    QTest::newRow("drive-group signal") << int(eDrvValSigPowerRemoved) << "0";
 }
 
 void TstSimModule::writesRefusedOutsideSetup()
@@ -364,16 +366,21 @@ void TstSimModule::dependentNumbersAnnounced_data()
     QTest::addColumn<QString>("dependentValue");
 
     QTest::newRow("NO contact shows the negation sign")
-        << 59 << "3" << QList<int>{59, 61, 265} << 61 << "true";
+        << int(eInpValFdi4Mode) << "3" << QList<int>{eInpValFdi4Mode, eInpValFdi4NegSign, eValModuleState}
+        << int(eInpValFdi4NegSign) << "true";
     QTest::newRow("NC contact hides it")
-        << 53 << "0" << QList<int>{53, 55, 265} << 55 << "false";
+        << int(eInpValFdi2Mode) << "0" << QList<int>{eInpValFdi2Mode, eInpValFdi2NegSign, eValModuleState}
+        << int(eInpValFdi2NegSign) << "false";
     // F-DO 0 row 1 ships with function 8 and no drive group (list position 1).
     QTest::newRow("no drive group clears the function")
-        << 103 << "0" << QList<int>{103, 105, 265} << 105 << "0";
+        << int(eOutValFdo0Row1DrvGrp) << "0" << QList<int>{eOutValFdo0Row1DrvGrp, eOutValFdo0Row1Fkt, eValModuleState}
+        << int(eOutValFdo0Row1Fkt) << "0";
     QTest::newRow("clearing the function clears the position")
-        << 105 << "0" << QList<int>{105, 103, 265} << 103 << "0";
+        << int(eOutValFdo0Row1Fkt) << "0" << QList<int>{eOutValFdo0Row1Fkt, eOutValFdo0Row1DrvGrp, eValModuleState}
+        << int(eOutValFdo0Row1DrvGrp) << "0";
     QTest::newRow("drive group 2 keeps the function")
-        << 103 << "3" << QList<int>{103, 265} << 105 << "8";
+        << int(eOutValFdo0Row1DrvGrp) << "3" << QList<int>{eOutValFdo0Row1DrvGrp, eValModuleState}
+        << int(eOutValFdo0Row1Fkt) << "8";
 }
 
 void TstSimModule::dependentNumbersAnnounced()
@@ -391,7 +398,8 @@ void TstSimModule::dependentNumbersAnnounced()
     const QList<int> all = updatesSince(nFrom);
     QCOMPARE(all.mid(0, updates.size()), updates);
     for (int n : all.mid(updates.size()))
-        QVERIFY2((n >= 87 && n <= 96) || (n >= 207 && n <= 214), qPrintable(QString::number(n)));
+        QVERIFY2((n >= eInpValFdi0Led && n <= eInpValFdi9Led) || (n >= eOutValFdo0Led && n <= eOutValDi23Led),
+                 qPrintable(QString::number(n)));
     QCOMPARE(read(dependent).toString(), dependentValue);
 }
 
@@ -492,7 +500,7 @@ void TstSimModule::saveThenReloadKeepsEveryValue()
         for (int m = 0; m < 2; ++m) {
             for (int g = 0; g < 4; ++g) {
                 for (int n = kRk27xFirstValType; n <= kRk27xLastValType; ++n)
-                    values << n << read(n) << (n == 1 ? read(n, true) : QVariant());
+                    values << n << read(n) << (n == eValHeaderText ? read(n, true) : QVariant());
                 m_pLogic->SetCommand(eNextDrvGrp);
             }
             m_pLogic->SetCommand(eNextTm);
@@ -872,9 +880,9 @@ void TstSimModule::ledsFollowSimulatedLevels_data()
     QTest::addColumn<int>("high");
 
     using S = KvSuDbSIRk27xSimModule::Signal;
-    QTest::newRow("F-DI 4") << int(S::Fdi) << 4 << 91 << 0 << 2;
-    QTest::newRow("F-DI 8, an NO contact") << int(S::Fdi) << 8 << 95 << 0 << 2;
-    QTest::newRow("test stop source") << int(S::Dynamisation) << 0 << 16 << 0 << 2;
+    QTest::newRow("F-DI 4") << int(S::Fdi) << 4 << int(eInpValFdi4Led) << 0 << 2;
+    QTest::newRow("F-DI 8, an NO contact") << int(S::Fdi) << 8 << int(eInpValFdi8Led) << 0 << 2;
+    QTest::newRow("test stop source") << int(S::Dynamisation) << 0 << int(eConfValDynaLedState) << 0 << 2;
 }
 
 void TstSimModule::ledsFollowSimulatedLevels()
@@ -1013,22 +1021,29 @@ void TstSimModule::parameterListIsThePagesData_data()
     QTest::addColumn<int>("pageValueAfter");
     QTest::addColumn<QString>("pageShowsAfter");
     QTest::newRow("sampling time: us in the list, ms on the page")
-        << 10000L << -1L << 8 << "5.00" << qint64(5000) << qint64(6250) << 8 << "6.25";
+        << 10000L << -1L << int(eConfValSampleTime) << "5.00" << qint64(5000) << qint64(6250)
+        << int(eConfValSampleTime) << "6.25";
     QTest::newRow("discrepancy time in hundredths of ms")
-        << 10002L << -1L << 10 << "200" << qint64(20000) << qint64(12550) << 10 << "125.50";
+        << 10002L << -1L << int(eConfValDisTime) << "200" << qint64(20000) << qint64(12550) << int(eConfValDisTime)
+        << "125.50";
     QTest::newRow("drive-group assignment numbered from 1 in the list")
-        << 10011L << 2L << 36 << "2" << qint64(3) << qint64(1) << 36 << "0";
+        << 10011L << 2L << int(eConfValDriveGroupNo2) << "2" << qint64(3) << qint64(1) << int(eConfValDriveGroupNo2)
+        << "0";
     QTest::newRow("F-DI test flags as one bit field")
-        << 10041L << -1L << 81 << "1" << qint64(0x19b) << qint64(0x201) << 86 << "true";
+        << 10041L << -1L << int(eInpValFdi4Test) << "1" << qint64(0x19b) << qint64(0x201) << int(eInpValFdi9Test)
+        << "true";
     QTest::newRow("output row: the drive-group number, the page its list position")
-        << 10042L << 7L << 127 << "3" << qint64(2) << qint64(4) << 127 << "4";
+        << 10042L << 7L << int(eOutValFdo1Row1DrvGrp) << "3" << qint64(2) << qint64(4) << int(eOutValFdo1Row1DrvGrp)
+        << "4";
     QTest::newRow("output row function")
-        << 10045L << 7L << 129 << "6" << qint64(6) << qint64(2) << 129 << "2";
+        << 10045L << 7L << int(eOutValFdo1Row1Fkt) << "6" << qint64(6) << qint64(2) << int(eOutValFdo1Row1Fkt) << "2";
     QTest::newRow("F-DI of a safety function of the current drive group")
-        << 10022L << 3L << 221 << "5" << qint64(5) << qint64(0) << 221 << "0";
+        << 10022L << 3L << int(eDrvValFdiSos) << "5" << qint64(5) << qint64(0) << int(eDrvValFdiSos) << "0";
     QTest::newRow("test stop signal source")
-        << 10007L << -1L << 17 << "1234" << qint64(1234) << qint64(99) << 17 << "99";
-    QTest::newRow("retract logic") << 10009L << -1L << 18 << "2" << qint64(2) << qint64(1) << 18 << "1";
+        << 10007L << -1L << int(eConfValDynaBico) << "1234" << qint64(1234) << qint64(99) << int(eConfValDynaBico)
+        << "99";
+    QTest::newRow("retract logic") << 10009L << -1L << int(eConfValRetractLogic) << "2" << qint64(2) << qint64(1)
+                                   << int(eConfValRetractLogic) << "1";
 }
 
 void TstSimModule::parameterListIsThePagesData()
@@ -1073,7 +1088,7 @@ void TstSimModule::slaveListIsTheSlaveUntilCopy()
     QCOMPARE(llSlave, qint64(4000));
 
     QCOMPARE(KvMdData::writeValue(kArea, kSlave1, 10002, -1, 33300), KvMdData::ErrNone);
-    QCOMPARE(read(10).toString(), QStringLiteral("500.00"));  // the page shows the master
+    QCOMPARE(read(eConfValDisTime).toString(), QStringLiteral("500.00"));  // the page shows the master
     QVERIFY(read(eChkValSlaveFktStatus).toString() == "0");   // the slave's checksum moved
 
     QVERIFY(m_pLogic->SetCommand(eCopyAll));
@@ -1149,14 +1164,14 @@ void TstSimModule::listWriteIsSavedLikeAPageEdit()
 {
     enterSetup();
     QCOMPARE(KvMdData::writeValue(kArea, kMaster1, 10017, -1, 250), KvMdData::ErrNone);
-    QCOMPARE(read(44).toString(), QStringLiteral("2.50"));
+    QCOMPARE(read(eConfValInputFilterTime).toString(), QStringLiteral("2.50"));
     QVERIFY(m_pLogic->SetCommand(eSaveAll));
     QVERIFY(!(read(eValModuleState).toInt() & KvSuDbSIRk27xSimModule::eStateUnsaved));
     createLogic();
     qint64 llValue = 0;
     QVERIFY(KvMdData::readValue(kArea, kMaster1, 10017, -1, llValue));
     QCOMPARE(llValue, qint64(250));
-    QCOMPARE(read(44).toString(), QStringLiteral("2.50"));
+    QCOMPARE(read(eConfValInputFilterTime).toString(), QStringLiteral("2.50"));
 }
 
 void TstSimModule::inputClipsAreTheTerminalStrips_data()
@@ -1207,58 +1222,58 @@ void TstSimModule::fdiFollowsLevelsAndMode()
     QFETCH(bool, second);
     QFETCH(int, led);
     enterSetup();
-    QVERIFY(m_pLogic->SetValue(static_cast<enValTypeEnum>(47 + 3 * 3), mode));  // F-DI 3
+    QVERIFY(m_pLogic->SetValue(eInpValFdi3Mode, mode));
     QVERIFY(m_pSim->setInputLevel(6, first));
     QVERIFY(m_pSim->setInputLevel(7, second));
     m_pSim->advanceClock(501);  // the discrepancy time is 500 ms
-    QCOMPARE(read(90).toInt(), led);
+    QCOMPARE(read(eInpValFdi3Led).toInt(), led);
 }
 
 void TstSimModule::discrepancyFaultAppearsAndClears()
 {
     enterSetup();
-    QVERIFY(m_pLogic->SetValue(static_cast<enValTypeEnum>(10), "200"));  // discrepancy time 200 ms
-    QVERIFY(m_pLogic->SetValue(static_cast<enValTypeEnum>(47), "0"));    // F-DI 0 NC/NC
+    QVERIFY(m_pLogic->SetValue(eConfValDisTime, "200"));  // 200 ms
+    QVERIFY(m_pLogic->SetValue(eInpValFdi0Mode, "0"));    // NC/NC
     QVERIFY(m_pSim->setInputLevel(0, true));
     m_updates.clear();
     m_pSim->advanceClock(150);
     m_pSim->advanceClock(50);
-    QCOMPARE(read(87).toInt(), 0);  // not longer than the discrepancy time yet
+    QCOMPARE(read(eInpValFdi0Led).toInt(), 0);  // not longer than the discrepancy time yet
     QVERIFY(m_updates.isEmpty());
     m_pSim->advanceClock(1);
-    QCOMPARE(read(87).toInt(), 4);
-    QCOMPARE(m_updates.value(0), 87);
+    QCOMPARE(read(eInpValFdi0Led).toInt(), 4);
+    QCOMPARE(m_updates.value(0), int(eInpValFdi0Led));
     // Both contacts closed: the fault is gone and the input is high.
     QVERIFY(m_pSim->setInputLevel(1, true));
-    QCOMPARE(read(87).toInt(), 2);
+    QCOMPARE(read(eInpValFdi0Led).toInt(), 2);
     // Disagreeing anew starts the time anew.
     QVERIFY(m_pSim->setInputLevel(1, false));
     m_pSim->advanceClock(200);
-    QCOMPARE(read(87).toInt(), 0);
+    QCOMPARE(read(eInpValFdi0Led).toInt(), 0);
 }
 
 void TstSimModule::outputAndReadBackFollowTheDriveGroup()
 {
     // Shipped: F-DO 0 row 1 gives STO active of drive group 1, whose STO F-DI 0 selects.
-    QCOMPARE(read(207).toInt(), 6);
-    QCOMPARE(read(211).toInt(), 0);
+    QCOMPARE(read(eOutValFdo0Led).toInt(), 6);
+    QCOMPARE(read(eOutValDi20Led).toInt(), 0);
     m_updates.clear();
     m_pSim->setSignalLevel(KvSuDbSIRk27xSimModule::Signal::Fdi, 0, true);
-    QCOMPARE(read(207).toInt(), 8);
-    QCOMPARE(read(211).toInt(), 2);
-    QVERIFY(m_updates.contains(207) && m_updates.contains(211));
+    QCOMPARE(read(eOutValFdo0Led).toInt(), 8);
+    QCOMPARE(read(eOutValDi20Led).toInt(), 2);
+    QVERIFY(m_updates.contains(eOutValFdo0Led) && m_updates.contains(eOutValDi20Led));
     m_pSim->setSignalFault(KvSuDbSIRk27xSimModule::Signal::ReadBack, 0, true);
-    QCOMPARE(read(211).toInt(), 4);
-    QCOMPARE(read(207).toInt(), 8);
+    QCOMPARE(read(eOutValDi20Led).toInt(), 4);
+    QCOMPARE(read(eOutValFdo0Led).toInt(), 8);
     m_pSim->setSignalFault(KvSuDbSIRk27xSimModule::Signal::ReadBack, 0, false);
-    QCOMPARE(read(211).toInt(), 2);
+    QCOMPARE(read(eOutValDi20Led).toInt(), 2);
     // Taking the functions off its rows (row 2: safe state of any group) switches it off.
     enterSetup();
-    QVERIFY(m_pLogic->SetValue(static_cast<enValTypeEnum>(101), "0"));
-    QCOMPARE(read(207).toInt(), 8);
-    QVERIFY(m_pLogic->SetValue(static_cast<enValTypeEnum>(105), "0"));
-    QCOMPARE(read(207).toInt(), 6);
-    QCOMPARE(read(211).toInt(), 0);
+    QVERIFY(m_pLogic->SetValue(eOutValFdo0Row0Fkt, "0"));
+    QCOMPARE(read(eOutValFdo0Led).toInt(), 8);
+    QVERIFY(m_pLogic->SetValue(eOutValFdo0Row1Fkt, "0"));
+    QCOMPARE(read(eOutValFdo0Led).toInt(), 6);
+    QCOMPARE(read(eOutValDi20Led).toInt(), 0);
 }
 
 void TstSimModule::questionsBeforeWhatCannotBeUndone_data()
