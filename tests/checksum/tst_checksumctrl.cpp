@@ -11,6 +11,7 @@
 #include <kvgfwscreen.h>
 
 #include "base/kvsudbsirk27xbaseform.h"
+#include "base/kvsudbsirk27xformkinds.h"
 #include "pages/checksum/kvsudbsirk27xchecksumctrl.h"
 
 namespace {
@@ -24,18 +25,18 @@ struct ReaderEntry {
 };
 
 const ReaderEntry kReaders[] = {
-    {"GetMasterFktTarget", &KvSuDbSIRk27xChecksumCtrl::GetMasterFktTarget, 247},
-    {"GetMasterFktActual", &KvSuDbSIRk27xChecksumCtrl::GetMasterFktActual, 245},
-    {"GetMasterHwTarget", &KvSuDbSIRk27xChecksumCtrl::GetMasterHwTarget, 248},
-    {"GetMasterHwActual", &KvSuDbSIRk27xChecksumCtrl::GetMasterHwActual, 246},
-    {"GetSlaveFktTarget", &KvSuDbSIRk27xChecksumCtrl::GetSlaveFktTarget, 251},
-    {"GetSlaveFktActual", &KvSuDbSIRk27xChecksumCtrl::GetSlaveFktActual, 249},
-    {"GetSlaveHwTarget", &KvSuDbSIRk27xChecksumCtrl::GetSlaveHwTarget, 252},
-    {"GetSlaveHwActual", &KvSuDbSIRk27xChecksumCtrl::GetSlaveHwActual, 250},
-    {"GetFunctionStatusMaster", &KvSuDbSIRk27xChecksumCtrl::GetFunctionStatusMaster, 253},
-    {"GetHardwareStatusMaster", &KvSuDbSIRk27xChecksumCtrl::GetHardwareStatusMaster, 254},
-    {"GetFunctionStatusSlave", &KvSuDbSIRk27xChecksumCtrl::GetFunctionStatusSlave, 255},
-    {"GetHardwareStatusSlave", &KvSuDbSIRk27xChecksumCtrl::GetHardwareStatusSlave, 256},
+    {"GetMasterFktTarget", &KvSuDbSIRk27xChecksumCtrl::GetMasterFktTarget, eChkValMasterFktTarget},
+    {"GetMasterFktActual", &KvSuDbSIRk27xChecksumCtrl::GetMasterFktActual, eChkValMasterFktActual},
+    {"GetMasterHwTarget", &KvSuDbSIRk27xChecksumCtrl::GetMasterHwTarget, eChkValMasterHwTarget},
+    {"GetMasterHwActual", &KvSuDbSIRk27xChecksumCtrl::GetMasterHwActual, eChkValMasterHwActual},
+    {"GetSlaveFktTarget", &KvSuDbSIRk27xChecksumCtrl::GetSlaveFktTarget, eChkValSlaveFktTarget},
+    {"GetSlaveFktActual", &KvSuDbSIRk27xChecksumCtrl::GetSlaveFktActual, eChkValSlaveFktActual},
+    {"GetSlaveHwTarget", &KvSuDbSIRk27xChecksumCtrl::GetSlaveHwTarget, eChkValSlaveHwTarget},
+    {"GetSlaveHwActual", &KvSuDbSIRk27xChecksumCtrl::GetSlaveHwActual, eChkValSlaveHwActual},
+    {"GetFunctionStatusMaster", &KvSuDbSIRk27xChecksumCtrl::GetFunctionStatusMaster, eChkValMasterFktStatus},
+    {"GetHardwareStatusMaster", &KvSuDbSIRk27xChecksumCtrl::GetHardwareStatusMaster, eChkValMasterHwStatus},
+    {"GetFunctionStatusSlave", &KvSuDbSIRk27xChecksumCtrl::GetFunctionStatusSlave, eChkValSlaveFktStatus},
+    {"GetHardwareStatusSlave", &KvSuDbSIRk27xChecksumCtrl::GetHardwareStatusSlave, eChkValSlaveHwStatus},
 };
 
 } // namespace
@@ -97,49 +98,35 @@ private slots:
     void everyValueUpdateRedrawsThePageAndLeavesTheSoftkeys_data()
     {
         QTest::addColumn<int>("nValType");
-        QTest::newRow("a checksum, 247") << 247;
-        QTest::newRow("a status, 256") << 256;
-        QTest::newRow("a number of the configuration page, 10") << 10;
-        QTest::newRow("the setup mode, 2") << 2;
-        QTest::newRow("265") << 265;
+        QTest::newRow("a checksum, 247") << int(eChkValMasterFktTarget);
+        QTest::newRow("a status, 256") << int(eChkValSlaveHwStatus);
+        QTest::newRow("a number of the configuration page, 10") << int(eConfValDisTime);
+        QTest::newRow("the setup mode, 2") << int(eValSetupMode);
+        QTest::newRow("265") << int(eValModuleState);
     }
     void everyValueUpdateRedrawsThePageAndLeavesTheSoftkeys()
     {
         QFETCH(int, nValType);
-        auto *screen = new KvGfwScreen(m_dialog.data(), QStringLiteral("Screen"));
-        KvGfwSoftkeyDef ok;
-        ok.number = 1;
-        ok.function = QStringLiteral("OK");
-        ok.enabled = false;
-        screen->addMenu(QStringLiteral("Menu"), Qt::Vertical, {ok});
-        m_dialog->addScreen(screen);
-        m_dialog->activateScreen(QStringLiteral("Screen"));
-        screen->showMenu(QStringLiteral("Menu"));
-        // setup mode with one module: a softkey refresh would enable "OK"
-        m_logic->setValueOf(eValSetupMode, true);
-        m_logic->setValueOf(eValNumTmModule, 1);
+        KvGfwScreen *screen = showDisabledOkSoftkey();
         m_ctrl->SetFormIsActive(true);
         m_form->redraws.clear();
 
         m_logic->sendUpdateValue(nValType);
-        QCOMPARE(m_form->redraws, (QVector<QVector<int>>{{0, 0, 0}}));
+        QCOMPARE(m_form->redraws, (QVector<QVector<int>>{{KvSuDbSIRk27xFormKinds::kWholePage, 0, 0}}));
         QCOMPARE(softkeyState(screen, QStringLiteral("OK")).enabled, false);
 
-        m_ctrl->SetFormIsActive(false);
-        m_form->redraws.clear();
-        m_logic->sendUpdateValue(nValType);
-        QVERIFY(m_form->redraws.isEmpty());
+        verifyInactiveIgnores(nValType);
     }
 
     void activationLoadsThePageAndWritesNothing()
     {
         m_ctrl->SetFormIsActive(true);
-        QCOMPARE(m_logic->commands(), QVector<int>{25});
+        QCOMPARE(m_logic->commands(), QVector<int>{eLoadChecksum});
         QCOMPARE(m_ctrl->SetLoadFormData(), 1L);
-        m_logic->refuseCommand(25);
+        m_logic->refuseCommand(eLoadChecksum);
         QCOMPARE(m_ctrl->SetLoadFormData(), 0L);
         QVERIFY(m_logic->writes().isEmpty());
-        QCOMPARE(m_ctrl->GetParamListType(), 0L);
+        QCOMPARE(m_ctrl->GetParamListType(), long(KvSuDbSIRk27xBaseCtrl::eFormNone));
         QCOMPARE(m_ctrl->GetForm(), static_cast<KvSuDbSIRk27xBaseForm *>(m_form));
     }
 

@@ -11,8 +11,11 @@
 
 #include "base/kvsudbsirk27xbaseform.h"
 #include "pages/conf/kvsudbsirk27xconfctrl.h"
+#include "pages/conf/kvsudbsirk27xconfkinds.h"
 
 namespace {
+
+namespace Kinds = KvSuDbSIRk27xConfKinds;
 
 enum ListOp { DriveObj, DriveGroup, SafetyAlarm, RetractLogic };
 enum WriteOp { WDriveObj, WDriveGroup, WSafetyAlarm, WRetractLogic, WAutoTestStop, WSampleTime, WDynaBico };
@@ -36,13 +39,20 @@ private slots:
         QTest::addColumn<int>("nRow");
         QTest::addColumn<int>("nListValue");
         QTest::addColumn<int>("nIndexValue");
-        QTest::newRow("drive object row 0") << DriveObj << 0 << 21 << 20;
-        QTest::newRow("drive object row 3") << DriveObj << 3 << 27 << 26;
-        QTest::newRow("drive object row 5") << DriveObj << 5 << 31 << 30;
-        QTest::newRow("drive group row 0") << DriveGroup << 0 << 33 << 32;
-        QTest::newRow("drive group row 5") << DriveGroup << 5 << 43 << 42;
-        QTest::newRow("alarm acknowledgement") << SafetyAlarm << 0 << 15 << 14;
-        QTest::newRow("retract logic") << RetractLogic << 0 << 19 << 18;
+        QTest::newRow("drive object row 0")
+            << DriveObj << 0 << int(eConfValDriveObjNoList) << int(eConfValDriveObjNo);
+        QTest::newRow("drive object row 3")
+            << DriveObj << 3 << int(eConfValDriveObjNo3List) << int(eConfValDriveObjNo3);
+        QTest::newRow("drive object row 5")
+            << DriveObj << 5 << int(eConfValDriveObjNo5List) << int(eConfValDriveObjNo5);
+        QTest::newRow("drive group row 0")
+            << DriveGroup << 0 << int(eConfValDriveGroupNoList) << int(eConfValDriveGroupNo);
+        QTest::newRow("drive group row 5")
+            << DriveGroup << 5 << int(eConfValDriveGroupNo5List) << int(eConfValDriveGroupNo5);
+        QTest::newRow("alarm acknowledgement")
+            << SafetyAlarm << 0 << int(eConfValSafetyAlarmList) << int(eConfValSafetyAlarm);
+        QTest::newRow("retract logic")
+            << RetractLogic << 0 << int(eConfValRetractLogicList) << int(eConfValRetractLogic);
     }
     void listReadUsesTheRowsNumbers()
     {
@@ -58,10 +68,7 @@ private slots:
         QCOMPARE(callList(op, list, nIdx, short(nRow)), 1L);
         QCOMPARE(list, entries);
         QCOMPARE(nIdx, short(2));
-        QVector<int> read;
-        for (const ScriptedLogicBackend::Read &r : m_logic->reads())
-            read << r.nValType;
-        QCOMPARE(read, (QVector<int>{nListValue, nIndexValue}));
+        QCOMPARE(readNumbers(), (QVector<int>{nListValue, nIndexValue}));
     }
 
     void refusedListReadKeepsTheIndex_data()
@@ -77,55 +84,57 @@ private slots:
         QFETCH(ListOp, op);
         QFETCH(int, nRow);
         // every index value is there; no list value is
-        for (int n : {14, 18, 20, 22, 24, 26, 28, 30, 32, 34, 36, 38, 40, 42})
+        QVector<int> listNumbers{eConfValSafetyAlarmList, eConfValRetractLogicList};
+        for (int n : {eConfValSafetyAlarm, eConfValRetractLogic})
             m_logic->setValueOf(n, 1);
+        for (int i = 0; i < kRk27xDriveObjRows.nCount; ++i) {
+            m_logic->setValueOf(kRk27xDriveObjRows.index(i), 1);
+            m_logic->setValueOf(kRk27xDriveGroupRows.index(i), 1);
+            listNumbers << kRk27xDriveObjRows.list(i) << kRk27xDriveGroupRows.list(i);
+        }
         m_logic->setValueOf(eConfValDriveGroupNoList, QStringList{"row 0 list"});
         QStringList list = {"old"};
         short nIdx = 7;
         QCOMPARE(callList(op, list, nIdx, short(nRow)), 0L);
         QCOMPARE(nIdx, short(7));
         QVERIFY(list.isEmpty());
+        // no index is read: only lists, or the values before the page's own
         for (const ScriptedLogicBackend::Read &r : m_logic->reads())
-            QVERIFY2(r.nValType % 2 == 1 || r.nValType < 14, qPrintable(QString::number(r.nValType)));
+            QVERIFY2(r.nValType < eConfValSafetyAlarm || listNumbers.contains(r.nValType),
+                     qPrintable(QString::number(r.nValType)));
     }
 
     void writesGoToTheirNumbers_data()
     {
         QTest::addColumn<WriteOp>("op");
-        QTest::addColumn<int>("nValue");
-        QTest::addColumn<int>("nRow");
-        QTest::addColumn<int>("nNumber");
-        QTest::addColumn<QString>("qsText");
-        QTest::newRow("drive object 0 of row 0") << WDriveObj << 0 << 0 << 20 << "0";
-        QTest::newRow("drive object 0 of row 5") << WDriveObj << 0 << 5 << 30 << "0";
-        QTest::newRow("drive group 2 of row 0") << WDriveGroup << 2 << 0 << 32 << "2";
-        QTest::newRow("drive group 3 of row 5") << WDriveGroup << 3 << 5 << 42 << "3";
-        QTest::newRow("alarm acknowledgement -1") << WSafetyAlarm << -1 << 0 << 14 << "-1";
-        QTest::newRow("retract logic 1") << WRetractLogic << 1 << 0 << 18 << "1";
-        QTest::newRow("automatic test stop on") << WAutoTestStop << 1 << 0 << 46 << "1";
-        QTest::newRow("automatic test stop off") << WAutoTestStop << 0 << 0 << 46 << "0";
-        QTest::newRow("sample time text unchanged") << WSampleTime << 0 << 0 << 8 << "12.5";
-        QTest::newRow("dynamisation source text unchanged") << WDynaBico << 0 << 0 << 17 << "722";
+        addWriteColumns();
+        QTest::newRow("drive object 0 of row 0") << WDriveObj << 0 << 0 << int(eConfValDriveObjNo) << "0";
+        QTest::newRow("drive object 0 of row 5") << WDriveObj << 0 << 5 << int(eConfValDriveObjNo5) << "0";
+        QTest::newRow("drive group 2 of row 0") << WDriveGroup << 2 << 0 << int(eConfValDriveGroupNo) << "2";
+        QTest::newRow("drive group 3 of row 5") << WDriveGroup << 3 << 5 << int(eConfValDriveGroupNo5) << "3";
+        QTest::newRow("alarm acknowledgement -1") << WSafetyAlarm << -1 << 0 << int(eConfValSafetyAlarm) << "-1";
+        QTest::newRow("retract logic 1") << WRetractLogic << 1 << 0 << int(eConfValRetractLogic) << "1";
+        QTest::newRow("automatic test stop on") << WAutoTestStop << 1 << 0 << int(eConfValAutoTestStop) << "1";
+        QTest::newRow("automatic test stop off") << WAutoTestStop << 0 << 0 << int(eConfValAutoTestStop) << "0";
+        QTest::newRow("sample time text unchanged") << WSampleTime << 0 << 0 << int(eConfValSampleTime) << "12.5";
+        QTest::newRow("dynamisation source text unchanged") << WDynaBico << 0 << 0 << int(eConfValDynaBico) << "722";
     }
     void writesGoToTheirNumbers()
     {
         QFETCH(WriteOp, op);
-        QFETCH(int, nValue);
-        QFETCH(int, nRow);
-        QFETCH(int, nNumber);
-        QFETCH(QString, qsText);
+        const WriteCase w = fetchWriteCase();
         long lRet = 0;
         switch (op) {
-        case WDriveObj: lRet = m_ctrl->SetDriveObjCboIdx(short(nValue), short(nRow)); break;
-        case WDriveGroup: lRet = m_ctrl->SetDriveGroupCboIdx(short(nValue), short(nRow)); break;
-        case WSafetyAlarm: lRet = m_ctrl->SetSafetyAlarmCboIdx(short(nValue)); break;
-        case WRetractLogic: lRet = m_ctrl->SetConfValRetractLogicCboIdx(short(nValue)); break;
-        case WAutoTestStop: lRet = m_ctrl->SetAutoTestStop(nValue != 0); break;
-        case WSampleTime: lRet = m_ctrl->SetSafetySampleTime(qsText); break;
-        case WDynaBico: lRet = m_ctrl->SetDynaBico(qsText); break;
+        case WDriveObj: lRet = m_ctrl->SetDriveObjCboIdx(short(w.nValue), short(w.nRow)); break;
+        case WDriveGroup: lRet = m_ctrl->SetDriveGroupCboIdx(short(w.nValue), short(w.nRow)); break;
+        case WSafetyAlarm: lRet = m_ctrl->SetSafetyAlarmCboIdx(short(w.nValue)); break;
+        case WRetractLogic: lRet = m_ctrl->SetConfValRetractLogicCboIdx(short(w.nValue)); break;
+        case WAutoTestStop: lRet = m_ctrl->SetAutoTestStop(w.nValue != 0); break;
+        case WSampleTime: lRet = m_ctrl->SetSafetySampleTime(w.qsText); break;
+        case WDynaBico: lRet = m_ctrl->SetDynaBico(w.qsText); break;
         }
         QCOMPARE(lRet, 1L);
-        QCOMPARE(m_logic->writes(), (QVector<ScriptedLogicBackend::Write>{{nNumber, qsText}}));
+        QCOMPARE(m_logic->writes(), (QVector<ScriptedLogicBackend::Write>{{w.nNumber, w.qsText}}));
 
         m_logic->refuseAllSets();
         m_logic->clearRecords();
@@ -151,44 +160,32 @@ private slots:
         QTest::addColumn<int>("nValType");
         QTest::addColumn<int>("nKind");
         QTest::addColumn<bool>("bSoftkeysRefreshed");
-        QTest::newRow("16 redraws the LED") << 16 << 16 << false;
-        QTest::newRow("17 redraws the source") << 17 << 17 << false;
-        QTest::newRow("10 redraws the page") << 10 << 0 << false;
-        QTest::newRow("2 redraws the page and refreshes the softkeys") << 2 << 0 << true;
+        QTest::newRow("16 redraws the LED") << int(eConfValDynaLedState) << int(Kinds::kDynaLed) << false;
+        QTest::newRow("17 redraws the source") << int(eConfValDynaBico) << int(Kinds::kDynaBico) << false;
+        QTest::newRow("10 redraws the page") << int(eConfValDisTime) << int(Kinds::kWholePage) << false;
+        QTest::newRow("2 redraws the page and refreshes the softkeys")
+            << int(eValSetupMode) << int(Kinds::kWholePage) << true;
     }
     void updateChoosesTheRedraw()
     {
         QFETCH(int, nValType);
         QFETCH(int, nKind);
         QFETCH(bool, bSoftkeysRefreshed);
-        auto *screen = new KvGfwScreen(m_dialog.data(), QStringLiteral("Screen"));
-        KvGfwSoftkeyDef ok;
-        ok.number = 1;
-        ok.function = QStringLiteral("OK");
-        ok.enabled = false;
-        screen->addMenu(QStringLiteral("Menu"), Qt::Vertical, {ok});
-        m_dialog->addScreen(screen);
-        m_dialog->activateScreen(QStringLiteral("Screen"));
-        screen->showMenu(QStringLiteral("Menu"));
-        m_logic->setValueOf(eValSetupMode, true);
-        m_logic->setValueOf(eValNumTmModule, 1);
+        KvGfwScreen *screen = showDisabledOkSoftkey();
         m_ctrl->SetFormIsActive(true);
         m_form->redraws.clear();
 
         m_logic->sendUpdateValue(nValType);
         QCOMPARE(m_form->redraws.value(0), (QVector<int>{nKind, 0, 0}));
         QCOMPARE(softkeyState(screen, QStringLiteral("OK")).enabled, bSoftkeysRefreshed);
-        m_ctrl->SetFormIsActive(false);
-        m_form->redraws.clear();
-        m_logic->sendUpdateValue(nValType);
-        QVERIFY(m_form->redraws.isEmpty());
+        verifyInactiveIgnores(nValType);
     }
 
     void loadCommandAndParameterListType()
     {
         m_ctrl->SetFormIsActive(true);
-        QCOMPARE(m_logic->commands(), QVector<int>{21});
-        QCOMPARE(m_ctrl->GetParamListType(), 1L);
+        QCOMPARE(m_logic->commands(), QVector<int>{eLoadConf});
+        QCOMPARE(m_ctrl->GetParamListType(), long(KvSuDbSIRk27xBaseCtrl::eFormConfiguration));
         QCOMPARE(m_ctrl->GetForm(), static_cast<KvSuDbSIRk27xBaseForm *>(m_form));
     }
 

@@ -11,18 +11,7 @@
 
 #include "base/kvsudbsirk27xbaseform.h"
 #include "pages/drvgrp/kvsudbsirk27xdrvgrpctrl.h"
-
-namespace {
-
-QVector<int> readNumbers(const ScriptedLogicBackend &b)
-{
-    QVector<int> numbers;
-    for (const ScriptedLogicBackend::Read &r : b.reads())
-        numbers << r.nValType;
-    return numbers;
-}
-
-} // namespace
+#include "pages/drvgrp/kvsudbsirk27xdrvgrpkinds.h"
 
 class TstDrvgrpCtrl : public CtrlTest<KvSuDbSIRk27xDrvgrpCtrl>
 {
@@ -37,11 +26,11 @@ private slots:
         QTest::addColumn<int>("nFkt");
         QTest::addColumn<int>("nListValue");
         QTest::addColumn<int>("nIndexValue");
-        QTest::newRow("STO") << 0 << 216 << 215;
-        QTest::newRow("SS1") << 1 << 218 << 217;
-        QTest::newRow("SLS") << 4 << 224 << 223;
-        QTest::newRow("SDI negative") << 8 << 232 << 231;
-        QTest::newRow("SLP choice") << 10 << 236 << 235;
+        QTest::newRow("STO") << 0 << int(eDrvValFdiStoList) << int(eDrvValFdiSto);
+        QTest::newRow("SS1") << 1 << int(eDrvValFdiSs1List) << int(eDrvValFdiSs1);
+        QTest::newRow("SLS") << 4 << int(eDrvValFdiSlsList) << int(eDrvValFdiSls);
+        QTest::newRow("SDI negative") << 8 << int(eDrvValFdiSdiNegList) << int(eDrvValFdiSdiNeg);
+        QTest::newRow("SLP choice") << 10 << int(eDrvValFdiSlpChoiceList) << int(eDrvValFdiSlpChoice);
     }
     void fdiListReadUsesTheFunctionsNumbers()
     {
@@ -56,14 +45,14 @@ private slots:
         QCOMPARE(m_ctrl->GetDrvgrpFdiList(list, nIdx, short(nFkt)), 1L);
         QCOMPARE(list, entries);
         QCOMPARE(nIdx, short(2));
-        QCOMPARE(readNumbers(*m_logic), (QVector<int>{nListValue, nIndexValue}));
+        QCOMPARE(readNumbers(), (QVector<int>{nListValue, nIndexValue}));
     }
 
     void refusedFdiListKeepsTheIndex_data()
     {
         QTest::addColumn<int>("nFkt");
         QTest::addColumn<QVector<int>>("read");
-        QTest::newRow("list of function 10 refused: 235 not read") << 10 << QVector<int>{236};
+        QTest::newRow("list of function 10 refused: 235 not read") << 10 << QVector<int>{eDrvValFdiSlpChoiceList};
         QTest::newRow("function 11 would be a signal's number") << 11 << QVector<int>{};
         QTest::newRow("function -1 would be a shared number") << -1 << QVector<int>{};
     }
@@ -71,7 +60,8 @@ private slots:
     {
         QFETCH(int, nFkt);
         QFETCH(QVector<int>, read);
-        for (int n = 213; n <= 244; ++n)
+        // every number of the page answers, and so do the two function -1 would read
+        for (int n = kRk27xFdiChoices.index(-1); n <= eDrvValSigSlpActive; ++n)
             m_logic->setValueOf(n, 1);
         m_logic->refuseGet(eDrvValFdiSlpChoiceList);
         QStringList list = {"old"};
@@ -79,7 +69,7 @@ private slots:
         QCOMPARE(m_ctrl->GetDrvgrpFdiList(list, nIdx, short(nFkt)), 0L);
         QCOMPARE(nIdx, short(7));
         QVERIFY(list.isEmpty());
-        QCOMPARE(readNumbers(*m_logic), read);
+        QCOMPARE(readNumbers(), read);
     }
 
     void refusedIndexReadReturnsZeroWithTheList()
@@ -96,9 +86,9 @@ private slots:
     {
         QTest::addColumn<int>("nSig");
         QTest::addColumn<int>("nValue");
-        QTest::newRow("power removed") << 0 << 237;
-        QTest::newRow("SOS active") << 3 << 240;
-        QTest::newRow("SLP active") << 7 << 244;
+        QTest::newRow("power removed") << 0 << int(eDrvValSigPowerRemoved);
+        QTest::newRow("SOS active") << 3 << int(eDrvValSigSosActive);
+        QTest::newRow("SLP active") << 7 << int(eDrvValSigSlpActive);
     }
     void signalReadUsesTheSignalsNumber()
     {
@@ -111,7 +101,7 @@ private slots:
         m_logic->refuseGet(nValue);
         QCOMPARE(m_ctrl->GetSelSignal(bSel, short(nSig)), 0L);
         QVERIFY(!bSel);
-        QCOMPARE(readNumbers(*m_logic), (QVector<int>{nValue, nValue}));
+        QCOMPARE(readNumbers(), (QVector<int>{nValue, nValue}));
     }
 
     void currentDriveGroupIsValue6()
@@ -128,31 +118,26 @@ private slots:
     void writesGoToTheirNumbers_data()
     {
         QTest::addColumn<bool>("bSignal");
-        QTest::addColumn<int>("nValue");
-        QTest::addColumn<int>("nRow");
-        QTest::addColumn<int>("nNumber");
-        QTest::addColumn<QString>("qsText");
-        QTest::newRow("entry 2 for STO") << false << 2 << 0 << 215 << "2";
-        QTest::newRow("entry 0 for SLP choice") << false << 0 << 10 << 235 << "0";
-        QTest::newRow("entry -1 for SS2") << false << -1 << 2 << 219 << "-1";
-        QTest::newRow("SLP active on") << true << 1 << 7 << 244 << "1";
-        QTest::newRow("power removed off") << true << 0 << 0 << 237 << "0";
-        QTest::newRow("SOS active on") << true << 1 << 3 << 240 << "1";
+        addWriteColumns();
+        QTest::newRow("entry 2 for STO") << false << 2 << 0 << int(eDrvValFdiSto) << "2";
+        QTest::newRow("entry 0 for SLP choice") << false << 0 << 10 << int(eDrvValFdiSlpChoice) << "0";
+        QTest::newRow("entry -1 for SS2") << false << -1 << 2 << int(eDrvValFdiSs2) << "-1";
+        QTest::newRow("SLP active on") << true << 1 << 7 << int(eDrvValSigSlpActive) << "1";
+        QTest::newRow("power removed off") << true << 0 << 0 << int(eDrvValSigPowerRemoved) << "0";
+        QTest::newRow("SOS active on") << true << 1 << 3 << int(eDrvValSigSosActive) << "1";
     }
     void writesGoToTheirNumbers()
     {
         QFETCH(bool, bSignal);
-        QFETCH(int, nValue);
-        QFETCH(int, nRow);
-        QFETCH(int, nNumber);
-        QFETCH(QString, qsText);
-        const long lRet = bSignal ? m_ctrl->SetSelSignal(nValue != 0, short(nRow))
-                                  : m_ctrl->SetDrvgrpFdiListIdx(short(nValue), short(nRow));
+        const WriteCase w = fetchWriteCase();
+        const short nRow = short(w.nRow);
+        const long lRet = bSignal ? m_ctrl->SetSelSignal(w.nValue != 0, nRow)
+                                  : m_ctrl->SetDrvgrpFdiListIdx(short(w.nValue), nRow);
         QCOMPARE(lRet, 1L);
-        QCOMPARE(m_logic->writes(), (QVector<ScriptedLogicBackend::Write>{{nNumber, qsText}}));
+        QCOMPARE(m_logic->writes(), (QVector<ScriptedLogicBackend::Write>{{w.nNumber, w.qsText}}));
 
-        m_logic->refuseSet(nNumber);
-        QCOMPARE(bSignal ? m_ctrl->SetSelSignal(true, short(nRow)) : m_ctrl->SetDrvgrpFdiListIdx(1, short(nRow)), 0L);
+        m_logic->refuseSet(w.nNumber);
+        QCOMPARE(bSignal ? m_ctrl->SetSelSignal(true, nRow) : m_ctrl->SetDrvgrpFdiListIdx(1, nRow), 0L);
     }
 
     void writesOutsideTheRowsAreRefused_data()
@@ -181,12 +166,12 @@ private slots:
         m_ctrl->SetFormIsActive(true);
         QCOMPARE(m_ctrl->SetNextDrvGrp(), 1L);
         QCOMPARE(m_ctrl->SetPrevDrvGrp(), 1L);
-        QCOMPARE(m_logic->commands(), (QVector<int>{24, 3, 4}));
+        QCOMPARE(m_logic->commands(), (QVector<int>{eLoadDrvGrp, eNextDrvGrp, ePrevDrvGrp}));
         // stepping does not redraw by itself; the logic's updates do
         QVERIFY(m_form->redraws.isEmpty());
         m_logic->refuseCommands();
         QCOMPARE(m_ctrl->SetNextDrvGrp(), 0L);
-        QCOMPARE(m_ctrl->GetParamListType(), 4L);
+        QCOMPARE(m_ctrl->GetParamListType(), long(KvSuDbSIRk27xBaseCtrl::eFormDrvGrp));
         QCOMPARE(m_ctrl->GetForm(), static_cast<KvSuDbSIRk27xBaseForm *>(m_form));
     }
 
@@ -194,36 +179,23 @@ private slots:
     {
         QTest::addColumn<int>("nValType");
         QTest::addColumn<bool>("bSoftkeysRefreshed");
-        QTest::newRow("a drive-group number") << 240 << false;
-        QTest::newRow("another page's number") << 10 << false;
-        QTest::newRow("setup mode") << 2 << true;
-        QTest::newRow("265") << 265 << true;
+        QTest::newRow("a drive-group number") << int(eDrvValSigSosActive) << false;
+        QTest::newRow("another page's number") << int(eConfValDisTime) << false;
+        QTest::newRow("setup mode") << int(eValSetupMode) << true;
+        QTest::newRow("265") << int(eValModuleState) << true;
     }
     void everyUpdateRedrawsThePage()
     {
         QFETCH(int, nValType);
         QFETCH(bool, bSoftkeysRefreshed);
-        auto *screen = new KvGfwScreen(m_dialog.data(), QStringLiteral("Screen"));
-        KvGfwSoftkeyDef ok;
-        ok.number = 1;
-        ok.function = QStringLiteral("OK");
-        ok.enabled = false;
-        screen->addMenu(QStringLiteral("Menu"), Qt::Vertical, {ok});
-        m_dialog->addScreen(screen);
-        m_dialog->activateScreen(QStringLiteral("Screen"));
-        screen->showMenu(QStringLiteral("Menu"));
-        m_logic->setValueOf(eValSetupMode, true);
-        m_logic->setValueOf(eValNumTmModule, 1);
+        KvGfwScreen *screen = showDisabledOkSoftkey();
         m_ctrl->SetFormIsActive(true);
 
         m_logic->sendUpdateValue(nValType);
-        QCOMPARE(m_form->redraws, (QVector<QVector<int>>{{0, 0, 0}}));
+        QCOMPARE(m_form->redraws, (QVector<QVector<int>>{{KvSuDbSIRk27xDrvgrpKinds::kWholePage, 0, 0}}));
         QCOMPARE(softkeyState(screen, QStringLiteral("OK")).enabled, bSoftkeysRefreshed);
 
-        m_ctrl->SetFormIsActive(false);
-        m_form->redraws.clear();
-        m_logic->sendUpdateValue(nValType);
-        QVERIFY(m_form->redraws.isEmpty());
+        verifyInactiveIgnores(nValType);
     }
 
     void updateAfterTheFormIsGoneIsSafe()
@@ -241,7 +213,7 @@ private slots:
         answerer.answer(QVariant(1), QStringLiteral("KvPmYesNoMessageBoxScreen"));
         m_ctrl->SetFormIsActive(true);
         m_logic->sendMessage(QStringLiteral("Drive group"), QStringLiteral("%s%n text"));
-        m_logic->sendDialog(QStringLiteral("Question"), QStringLiteral("Go on?"), QString(), enDialogType(1));
+        m_logic->sendDialog(QStringLiteral("Question"), QStringLiteral("Go on?"), QString(), eDialogYesNo);
         QCOMPARE(answerer.count(QStringLiteral("KvGfwMessageBoxScreen")), 1);
         QCOMPARE(answerer.calls().value(0).decoded.value(QStringLiteral("kvgfwprop2")),
                  QStringLiteral("KvGfwMessageBox.messageText=%s%n text"));

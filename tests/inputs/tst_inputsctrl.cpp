@@ -11,6 +11,14 @@
 
 #include "base/kvsudbsirk27xbaseform.h"
 #include "pages/inputs/kvsudbsirk27xinputsctrl.h"
+#include "pages/inputs/kvsudbsirk27xinputskinds.h"
+
+namespace {
+
+namespace Kinds = KvSuDbSIRk27xInputsKinds;
+namespace Fdi = KvSuDbSIRk27xFdiModes;
+
+} // namespace
 
 class TstInputsCtrl : public CtrlTest<KvSuDbSIRk27xInputsCtrl>
 {
@@ -40,12 +48,12 @@ private slots:
         const short t = short(nTerminal);
         const short k = short(nChannel);
         // every other input's numbers answer something else, so a wrong number shows
-        for (int n = 47; n <= 96; ++n)
+        for (int n = eInpValFdi0Mode; n <= eInpValFdi9Led; ++n)
             m_logic->setValueOf(n, QVariant());
         const QStringList modes{QStringLiteral("NC contact"), QStringLiteral("NO contact"), QStringLiteral("Mode %1").arg(nFdi)};
-        m_logic->setValueOf(eInpValFdi0Mode + 3 * nFdi, 2);
-        m_logic->setValueOf(eInpValFdi0ModeList + 3 * nFdi, modes);
-        m_logic->setValueOf(eInpValFdi0NegSign + 3 * nFdi, true);
+        m_logic->setValueOf(Fdi::number(nFdi, Fdi::kMode), 2);
+        m_logic->setValueOf(Fdi::number(nFdi, Fdi::kModeList), modes);
+        m_logic->setValueOf(Fdi::number(nFdi, Fdi::kNegSign), true);
         m_logic->setValueOf(eInpValFdi0Test + nFdi, true);
         m_logic->setValueOf(eInpValFdi0Led + nFdi, 5);
 
@@ -67,8 +75,9 @@ private slots:
         QCOMPARE(m_ctrl->SetInputValDigitalInputsModeIdx(3, t, k), 1L);
         QCOMPARE(m_ctrl->SetInputValFDiEnableForTest(true, t, k), 1L);
         QCOMPARE(m_ctrl->SetInputValFDiEnableForTest(false, t, k), 1L);
-        const QVector<ScriptedLogicBackend::Write> expected{
-            {47 + 3 * nFdi, QStringLiteral("3")}, {77 + nFdi, QStringLiteral("1")}, {77 + nFdi, QStringLiteral("0")}};
+        const QVector<ScriptedLogicBackend::Write> expected{{Fdi::number(nFdi, Fdi::kMode), QStringLiteral("3")},
+                                                            {eInpValFdi0Test + nFdi, QStringLiteral("1")},
+                                                            {eInpValFdi0Test + nFdi, QStringLiteral("0")}};
         QCOMPARE(m_logic->writes(), expected);
     }
 
@@ -90,7 +99,7 @@ private slots:
         QFETCH(int, nChannel);
         const short t = short(nTerminal);
         const short k = short(nChannel);
-        for (int n = 47; n <= 96; ++n)
+        for (int n = eInpValFdi0Mode; n <= eInpValFdi9Led; ++n)
             m_logic->setValueOf(n, 1);
         QStringList list{QStringLiteral("kept?")};
         short nIdx = 7;
@@ -154,16 +163,18 @@ private slots:
         const int anTerminal[] = {0, 0, 1, 1, 1, 2, 2, 3, 3, 3};
         const int anChannel[] = {0, 1, 0, 1, 2, 0, 1, 0, 1, 2};
         for (int i = 0; i < 10; ++i) {
-            QTest::addRow("negation sign of F-DI %d", i) << 49 + 3 * i << 27 + anChannel[i] << anTerminal[i];
-            QTest::addRow("LED of F-DI %d", i) << 87 + i << 24 + anChannel[i] << anTerminal[i];
+            QTest::addRow("negation sign of F-DI %d", i)
+                << Fdi::number(i, Fdi::kNegSign) << Kinds::kNegSign + anChannel[i] << anTerminal[i];
+            QTest::addRow("LED of F-DI %d", i) << eInpValFdi0Led + i << Kinds::kLed + anChannel[i] << anTerminal[i];
         }
-        QTest::newRow("mode index of F-DI 4") << 59 << 0 << 0;
-        QTest::newRow("mode list of F-DI 0") << 48 << 0 << 0;
-        QTest::newRow("test flag of F-DI 3") << 80 << 0 << 0;
-        QTest::newRow("setup mode") << 2 << 0 << 0;
-        QTest::newRow("header") << 1 << 0 << 0;
-        QTest::newRow("first output value") << 97 << 0 << 0;
-        QTest::newRow("265") << 265 << 0 << 0;
+        const int kWholePage = Kinds::kWholePage;
+        QTest::newRow("mode index of F-DI 4") << int(eInpValFdi4Mode) << kWholePage << 0;
+        QTest::newRow("mode list of F-DI 0") << int(eInpValFdi0ModeList) << kWholePage << 0;
+        QTest::newRow("test flag of F-DI 3") << int(eInpValFdi3Test) << kWholePage << 0;
+        QTest::newRow("setup mode") << int(eValSetupMode) << kWholePage << 0;
+        QTest::newRow("header") << int(eValHeaderText) << kWholePage << 0;
+        QTest::newRow("first output value") << int(eOutValWaitTimeDi) << kWholePage << 0;
+        QTest::newRow("265") << int(eValModuleState) << kWholePage << 0;
     }
     void valueUpdatesAskForTheirRedraw()
     {
@@ -177,9 +188,9 @@ private slots:
 
     void activationLoadsTheInputsPage()
     {
-        QCOMPARE(m_ctrl->GetParamListType(), 2L);
+        QCOMPARE(m_ctrl->GetParamListType(), long(KvSuDbSIRk27xBaseCtrl::eFormInputs));
         m_ctrl->SetFormIsActive(true);
-        QCOMPARE(m_logic->commands(), QVector<int>{22});
+        QCOMPARE(m_logic->commands(), QVector<int>{eLoadInputs});
         m_ctrl->SetFormIsActive(false);
         m_logic->sendUpdateValue(eInpValFdi4Led);
         QVERIFY(m_form->redraws.isEmpty());
@@ -233,9 +244,12 @@ private slots:
         QVERIFY2(!lines.isEmpty(), qPrintable(capture.lines().join('\n')));
         if (!bLedRead) {
             QCOMPARE(lines.size(), 2);
-            QVERIFY2(lines.at(0).contains(QStringLiteral(">KvSuDbSIRk27xInputsCtrl::onUpdateValue eValType=91")),
+            // F-DI 4 is channel 2 of X522, terminal 1
+            QVERIFY2(lines.at(0).contains(QStringLiteral(">KvSuDbSIRk27xInputsCtrl::onUpdateValue eValType=%1")
+                                              .arg(int(eInpValFdi4Led))),
                      qPrintable(lines.at(0)));
-            QVERIFY2(lines.at(1).contains(QStringLiteral("<KvSuDbSIRk27xInputsCtrl::onUpdateValue eValTyp=26,iWindex=1")),
+            QVERIFY2(lines.at(1).contains(QStringLiteral("<KvSuDbSIRk27xInputsCtrl::onUpdateValue eValTyp=%1,iWindex=1")
+                                              .arg(Kinds::kLed + 2)),
                      qPrintable(lines.at(1)));
         }
     }

@@ -11,8 +11,11 @@
 
 #include "base/kvsudbsirk27xbaseform.h"
 #include "pages/outputs/kvsudbsirk27xoutputsctrl.h"
+#include "pages/outputs/kvsudbsirk27xoutputskinds.h"
 
 namespace {
+
+namespace Kinds = KvSuDbSIRk27xOutputsKinds;
 
 enum ReadOp { DrvGrpList, FktList, TestModeList, TestModeState, LedFdo, LedDi, WaitTime, WaitUnit };
 enum WriteOp { WDrvGrp, WFkt, WTestMode, WTestState };
@@ -37,19 +40,27 @@ private slots:
         QTest::addColumn<int>("nRow");
         QTest::addColumn<QVector<int>>("read");
         // drive-group number 3: the function index is not needed
-        QTest::newRow("drive groups of X533 row 2") << DrvGrpList << 2 << 2 << QVector<int>{156, 155};
-        QTest::newRow("drive groups of X523 row 0") << DrvGrpList << 0 << 0 << QVector<int>{100, 99};
-        QTest::newRow("drive groups of X535 row 5") << DrvGrpList << 3 << 5 << QVector<int>{192, 191};
-        QTest::newRow("functions of X533 row 2") << FktList << 2 << 2 << QVector<int>{158, 157};
-        QTest::newRow("functions of X525 row 3") << FktList << 1 << 3 << QVector<int>{138, 137};
-        QTest::newRow("functions of X535 row 5") << FktList << 3 << 5 << QVector<int>{194, 193};
-        QTest::newRow("test modes of F-DO 0") << TestModeList << 0 << 0 << QVector<int>{200, 199};
-        QTest::newRow("test modes of F-DO 3") << TestModeList << 3 << 0 << QVector<int>{206, 205};
-        QTest::newRow("test state of F-DO 3") << TestModeState << 3 << 0 << QVector<int>{198};
-        QTest::newRow("LED of F-DO 1") << LedFdo << 1 << 0 << QVector<int>{208};
-        QTest::newRow("LED of DI 23") << LedDi << 3 << 0 << QVector<int>{214};
-        QTest::newRow("latency time") << WaitTime << 0 << 0 << QVector<int>{97};
-        QTest::newRow("latency unit") << WaitUnit << 0 << 0 << QVector<int>{98};
+        QTest::newRow("drive groups of X533 row 2")
+            << DrvGrpList << 2 << 2 << QVector<int>{eOutValFdo2Row2DrvGrpList, eOutValFdo2Row2DrvGrp};
+        QTest::newRow("drive groups of X523 row 0")
+            << DrvGrpList << 0 << 0 << QVector<int>{eOutValFdo0Row0DrvGrpList, eOutValFdo0Row0DrvGrp};
+        QTest::newRow("drive groups of X535 row 5")
+            << DrvGrpList << 3 << 5 << QVector<int>{eOutValFdo3Row5DrvGrpList, eOutValFdo3Row5DrvGrp};
+        QTest::newRow("functions of X533 row 2")
+            << FktList << 2 << 2 << QVector<int>{eOutValFdo2Row2FktList, eOutValFdo2Row2Fkt};
+        QTest::newRow("functions of X525 row 3")
+            << FktList << 1 << 3 << QVector<int>{eOutValFdo1Row3FktList, eOutValFdo1Row3Fkt};
+        QTest::newRow("functions of X535 row 5")
+            << FktList << 3 << 5 << QVector<int>{eOutValFdo3Row5FktList, eOutValFdo3Row5Fkt};
+        QTest::newRow("test modes of F-DO 0")
+            << TestModeList << 0 << 0 << QVector<int>{eOutValFdo0TestModeList, eOutValFdo0TestMode};
+        QTest::newRow("test modes of F-DO 3")
+            << TestModeList << 3 << 0 << QVector<int>{eOutValFdo3TestModeList, eOutValFdo3TestMode};
+        QTest::newRow("test state of F-DO 3") << TestModeState << 3 << 0 << QVector<int>{eOutValFdo3TestState};
+        QTest::newRow("LED of F-DO 1") << LedFdo << 1 << 0 << QVector<int>{eOutValFdo1Led};
+        QTest::newRow("LED of DI 23") << LedDi << 3 << 0 << QVector<int>{eOutValDi23Led};
+        QTest::newRow("latency time") << WaitTime << 0 << 0 << QVector<int>{eOutValWaitTimeDi};
+        QTest::newRow("latency unit") << WaitUnit << 0 << 0 << QVector<int>{eOutValWaitTimeDiUnit};
     }
     void readsUseTheNumbersOfTerminalAndRow()
     {
@@ -57,7 +68,7 @@ private slots:
         QFETCH(int, nTerminal);
         QFETCH(int, nRow);
         QFETCH(QVector<int>, read);
-        for (int n = 97; n <= 214; ++n)
+        for (int n = eOutValWaitTimeDi; n <= eOutValDi23Led; ++n)
             m_logic->setValueOf(n, 3);
         const QStringList entries = {"a", "b", "c", "d", "e"};
         const bool bList = op == DrvGrpList || op == FktList || op == TestModeList;
@@ -99,7 +110,7 @@ private slots:
         QFETCH(int, nFkt);
         QFETCH(int, nPosition);
         QFETCH(bool, bFktRead);
-        // X525, row 1: list 128, number 127, function 129
+        // X525 is F-DO 1
         m_logic->setValueOf(eOutValFdo1Row1DrvGrpList, QStringList{"-", "0", "1", "2", "3"});
         m_logic->setValueOf(eOutValFdo1Row1DrvGrp, nDrvGrp);
         m_logic->setValueOf(eOutValFdo1Row1Fkt, nFkt);
@@ -107,28 +118,28 @@ private slots:
         short nIdx = -1;
         QCOMPARE(m_ctrl->GetOutputsDrvGrpList(list, nIdx, 1, 1), 1L);
         QCOMPARE(nIdx, short(nPosition));
-        QCOMPARE(readNumbers().contains(129), bFktRead);
+        QCOMPARE(readNumbers().contains(eOutValFdo1Row1Fkt), bFktRead);
     }
 
     void failedReadsLeaveTheIndexAndReplaceTheList_data()
     {
         QTest::addColumn<ReadOp>("op");
         QTest::addColumn<int>("nRefused");
-        QTest::newRow("drive-group list refused") << DrvGrpList << 100;
-        QTest::newRow("drive-group number refused") << DrvGrpList << 99;
-        QTest::newRow("function index refused after number 0") << DrvGrpList << 101;
-        QTest::newRow("function list refused") << FktList << 102;
-        QTest::newRow("function index refused") << FktList << 101;
-        QTest::newRow("test-mode list refused") << TestModeList << 200;
-        QTest::newRow("test-mode state refused") << TestModeState << 195;
-        QTest::newRow("F-DO LED refused") << LedFdo << 207;
-        QTest::newRow("latency refused") << WaitTime << 97;
+        QTest::newRow("drive-group list refused") << DrvGrpList << int(eOutValFdo0Row0DrvGrpList);
+        QTest::newRow("drive-group number refused") << DrvGrpList << int(eOutValFdo0Row0DrvGrp);
+        QTest::newRow("function index refused after number 0") << DrvGrpList << int(eOutValFdo0Row0Fkt);
+        QTest::newRow("function list refused") << FktList << int(eOutValFdo0Row0FktList);
+        QTest::newRow("function index refused") << FktList << int(eOutValFdo0Row0Fkt);
+        QTest::newRow("test-mode list refused") << TestModeList << int(eOutValFdo0TestModeList);
+        QTest::newRow("test-mode state refused") << TestModeState << int(eOutValFdo0TestState);
+        QTest::newRow("F-DO LED refused") << LedFdo << int(eOutValFdo0Led);
+        QTest::newRow("latency refused") << WaitTime << int(eOutValWaitTimeDi);
     }
     void failedReadsLeaveTheIndexAndReplaceTheList()
     {
         QFETCH(ReadOp, op);
         QFETCH(int, nRefused);
-        for (int n = 97; n <= 214; ++n)
+        for (int n = eOutValWaitTimeDi; n <= eOutValDi23Led; ++n)
             m_logic->setValueOf(n, 0);
         m_logic->setValueOf(eOutValFdo0Row0DrvGrpList, QStringList{"x"});
         m_logic->setValueOf(eOutValFdo0Row0FktList, QStringList{"x"});
@@ -159,7 +170,7 @@ private slots:
     {
         QFETCH(int, nTerminal);
         QFETCH(int, nRow);
-        for (int n = 97; n <= 214; ++n)
+        for (int n = eOutValWaitTimeDi; n <= eOutValDi23Led; ++n)
             m_logic->setValueOf(n, 1);
         const short t = short(nTerminal);
         const short k = short(nRow);
@@ -188,32 +199,26 @@ private slots:
     void writesGoToTheirNumbers_data()
     {
         QTest::addColumn<WriteOp>("op");
-        QTest::addColumn<int>("nValue");
         QTest::addColumn<int>("nTerminal");
-        QTest::addColumn<int>("nRow");
-        QTest::addColumn<int>("nNumber");
-        QTest::addColumn<QString>("qsText");
-        QTest::newRow("drive group 2 in X535 row 2") << WDrvGrp << 2 << 3 << 2 << 179 << "2";
-        QTest::newRow("drive group 0 in X523 row 0") << WDrvGrp << 0 << 0 << 0 << 99 << "0";
-        QTest::newRow("function 2 in X535 row 5") << WFkt << 2 << 3 << 5 << 193 << "2";
-        QTest::newRow("function 1 in X525 row 3") << WFkt << 1 << 1 << 3 << 137 << "1";
-        QTest::newRow("test mode 1 of F-DO 0") << WTestMode << 1 << 0 << 0 << 199 << "1";
-        QTest::newRow("test mode 0 of F-DO 3") << WTestMode << 0 << 3 << 0 << 205 << "0";
-        QTest::newRow("test state on of F-DO 1") << WTestState << 1 << 1 << 0 << 196 << "1";
-        QTest::newRow("test state off of F-DO 2") << WTestState << 0 << 2 << 0 << 197 << "0";
+        addWriteColumns();
+        QTest::newRow("drive group 2 in X535 row 2") << WDrvGrp << 3 << 2 << 2 << int(eOutValFdo3Row2DrvGrp) << "2";
+        QTest::newRow("drive group 0 in X523 row 0") << WDrvGrp << 0 << 0 << 0 << int(eOutValFdo0Row0DrvGrp) << "0";
+        QTest::newRow("function 2 in X535 row 5") << WFkt << 3 << 2 << 5 << int(eOutValFdo3Row5Fkt) << "2";
+        QTest::newRow("function 1 in X525 row 3") << WFkt << 1 << 1 << 3 << int(eOutValFdo1Row3Fkt) << "1";
+        QTest::newRow("test mode 1 of F-DO 0") << WTestMode << 0 << 1 << 0 << int(eOutValFdo0TestMode) << "1";
+        QTest::newRow("test mode 0 of F-DO 3") << WTestMode << 3 << 0 << 0 << int(eOutValFdo3TestMode) << "0";
+        QTest::newRow("test state on of F-DO 1") << WTestState << 1 << 1 << 0 << int(eOutValFdo1TestState) << "1";
+        QTest::newRow("test state off of F-DO 2") << WTestState << 2 << 0 << 0 << int(eOutValFdo2TestState) << "0";
     }
     void writesGoToTheirNumbers()
     {
         QFETCH(WriteOp, op);
-        QFETCH(int, nValue);
         QFETCH(int, nTerminal);
-        QFETCH(int, nRow);
-        QFETCH(int, nNumber);
-        QFETCH(QString, qsText);
-        QCOMPARE(callWrite(op, short(nValue), short(nTerminal), short(nRow)), 1L);
-        QCOMPARE(m_logic->writes(), (QVector<ScriptedLogicBackend::Write>{{nNumber, qsText}}));
-        m_logic->refuseSet(nNumber);
-        QCOMPARE(callWrite(op, short(nValue), short(nTerminal), short(nRow)), 0L);
+        const WriteCase w = fetchWriteCase();
+        QCOMPARE(callWrite(op, short(w.nValue), short(nTerminal), short(w.nRow)), 1L);
+        QCOMPARE(m_logic->writes(), (QVector<ScriptedLogicBackend::Write>{{w.nNumber, w.qsText}}));
+        m_logic->refuseSet(w.nNumber);
+        QCOMPARE(callWrite(op, short(w.nValue), short(nTerminal), short(w.nRow)), 0L);
     }
 
     void latencyTimeIsNotWritten()
@@ -226,19 +231,23 @@ private slots:
     {
         QTest::addColumn<int>("nValType");
         QTest::addColumn<QVector<int>>("redraw");
-        QTest::newRow("123 drive group of X525 row 0") << 123 << QVector<int>{3, 1, 0};
-        QTest::newRow("125 function of X525 row 0") << 125 << QVector<int>{53, 1, 0};
-        QTest::newRow("99 first drive group") << 99 << QVector<int>{3, 0, 0};
-        QTest::newRow("193 last function") << 193 << QVector<int>{53, 3, 5};
-        QTest::newRow("179 drive group of X535 row 2") << 179 << QVector<int>{3, 3, 2};
-        QTest::newRow("124 a drive-group list") << 124 << QVector<int>{0, 0, 0};
-        QTest::newRow("194 the last function list") << 194 << QVector<int>{0, 0, 0};
-        QTest::newRow("207 F-DO 0 LED") << 207 << QVector<int>{47, 0, 0};
-        QTest::newRow("210 F-DO 3 LED") << 210 << QVector<int>{47, 3, 0};
-        QTest::newRow("213 DI 22 LED") << 213 << QVector<int>{48, 2, 0};
-        QTest::newRow("97 latency") << 97 << QVector<int>{0, 0, 0};
-        QTest::newRow("196 test state") << 196 << QVector<int>{0, 0, 0};
-        QTest::newRow("215 another page") << 215 << QVector<int>{0, 0, 0};
+        QTest::newRow("123 drive group of X525 row 0")
+            << int(eOutValFdo1Row0DrvGrp) << QVector<int>{Kinds::kDrvGrp, 1, 0};
+        QTest::newRow("125 function of X525 row 0") << int(eOutValFdo1Row0Fkt) << QVector<int>{Kinds::kFkt, 1, 0};
+        QTest::newRow("99 first drive group") << int(eOutValFdo0Row0DrvGrp) << QVector<int>{Kinds::kDrvGrp, 0, 0};
+        QTest::newRow("193 last function") << int(eOutValFdo3Row5Fkt) << QVector<int>{Kinds::kFkt, 3, 5};
+        QTest::newRow("179 drive group of X535 row 2")
+            << int(eOutValFdo3Row2DrvGrp) << QVector<int>{Kinds::kDrvGrp, 3, 2};
+        QTest::newRow("124 a drive-group list")
+            << int(eOutValFdo1Row0DrvGrpList) << QVector<int>{Kinds::kWholePage, 0, 0};
+        QTest::newRow("194 the last function list")
+            << int(eOutValFdo3Row5FktList) << QVector<int>{Kinds::kWholePage, 0, 0};
+        QTest::newRow("207 F-DO 0 LED") << int(eOutValFdo0Led) << QVector<int>{Kinds::kLedFdo, 0, 0};
+        QTest::newRow("210 F-DO 3 LED") << int(eOutValFdo3Led) << QVector<int>{Kinds::kLedFdo, 3, 0};
+        QTest::newRow("213 DI 22 LED") << int(eOutValDi22Led) << QVector<int>{Kinds::kLedDi, 2, 0};
+        QTest::newRow("97 latency") << int(eOutValWaitTimeDi) << QVector<int>{Kinds::kWholePage, 0, 0};
+        QTest::newRow("196 test state") << int(eOutValFdo1TestState) << QVector<int>{Kinds::kWholePage, 0, 0};
+        QTest::newRow("215 another page") << int(eDrvValFdiSto) << QVector<int>{Kinds::kWholePage, 0, 0};
     }
     void updateChoosesTheRedraw()
     {
@@ -248,17 +257,14 @@ private slots:
         m_form->redraws.clear();
         m_logic->sendUpdateValue(nValType);
         QCOMPARE(m_form->redraws, QVector<QVector<int>>{redraw});
-        m_ctrl->SetFormIsActive(false);
-        m_form->redraws.clear();
-        m_logic->sendUpdateValue(nValType);
-        QVERIFY(m_form->redraws.isEmpty());
+        verifyInactiveIgnores(nValType);
     }
 
     void loadCommandAndParameterListType()
     {
         m_ctrl->SetFormIsActive(true);
-        QCOMPARE(m_logic->commands(), QVector<int>{23});
-        QCOMPARE(m_ctrl->GetParamListType(), 3L);
+        QCOMPARE(m_logic->commands(), QVector<int>{eLoadOutputs});
+        QCOMPARE(m_ctrl->GetParamListType(), long(KvSuDbSIRk27xBaseCtrl::eFormOutputs));
         QCOMPARE(m_ctrl->GetForm(), static_cast<KvSuDbSIRk27xBaseForm *>(m_form));
     }
 
@@ -274,7 +280,8 @@ private slots:
         QVERIFY2(all.contains(">KvSuDbSIRk27xOutputsCtrl::GetOutputsDrvGrpList nTerminalIdx=2 nDrvGrpIdx=2"),
                  qPrintable(all));
         QVERIFY(all.contains("GetOutputsDrvGrpList m_pLogic->GetValue r_qslDrvGrp.count=2 lRet=0x1"));
-        QVERIFY(all.contains("GetOutputsDrvGrpList m_pLogic->GetValue(eTerminal=155) r_nListIdx=3"));
+        QVERIFY(all.contains(QStringLiteral("GetOutputsDrvGrpList m_pLogic->GetValue(eTerminal=%1) r_nListIdx=3")
+                                 .arg(int(eOutValFdo2Row2DrvGrp))));
         QVERIFY(all.contains("<KvSuDbSIRk27xOutputsCtrl::GetOutputsDrvGrpList lRet=0x00000001"));
         QVERIFY(all.contains("kvsudbsirk27xoutputsctrl"));
 
@@ -285,19 +292,13 @@ private slots:
         trace.setWord(0x40000000UL | (1UL << 2) | (1UL << 17));
         m_ctrl->SetOutputsFktListIdx(2, 3, 5);
         QVERIFY2(trace.lines().join('\n').contains(
-                     "<KvSuDbSIRk27xOutputsCtrl::SetOutputsFktListIdx m_pLogic->SetValue(eTerminal=193, nListIdx=2) "
-                     "lError=0x00000001"),
+                     QStringLiteral("<KvSuDbSIRk27xOutputsCtrl::SetOutputsFktListIdx m_pLogic->SetValue(eTerminal=%1, "
+                                    "nListIdx=2) lError=0x00000001")
+                         .arg(int(eOutValFdo3Row5Fkt))),
                  qPrintable(trace.lines().join('\n')));
     }
 
 private:
-    QVector<int> readNumbers() const
-    {
-        QVector<int> read;
-        for (const ScriptedLogicBackend::Read &r : m_logic->reads())
-            read << r.nValType;
-        return read;
-    }
     long callRead(ReadOp op, short t, short k, QStringList &list, short &nIdx, bool &bState, QString &qsText)
     {
         switch (op) {

@@ -2,16 +2,20 @@
 
 // What every page controller's test builds around the controller: a scripted logic, a host
 // dialog holding a form that only records the redraws asked of it, and the controller under
-// test initialised on that form.
+// test initialised on that form; and the set-ups and checks the controller tests share.
 
 #include <scriptedlogicbackend.h>
 
+#include <hostdoubles.h>
+
 #include <kvgfwhmidialog.h>
+#include <kvgfwscreen.h>
 
 #include "base/kvsudbsirk27xbaseform.h"
 
 #include <QObject>
 #include <QScopedPointer>
+#include <QString>
 #include <QVector>
 #include <QtTest>
 
@@ -38,6 +42,30 @@ template <class Ctrl>
 class CtrlTest : public QObject
 {
 protected:
+    /// One row of a table of writes: the value handed to the controller, the row (or terminal)
+    /// it is for, and the one write the logic must receive: value number and text.
+    struct WriteCase {
+        int nValue;
+        int nRow;
+        int nNumber;
+        QString qsText;
+    };
+    static void addWriteColumns()
+    {
+        QTest::addColumn<int>("nValue");
+        QTest::addColumn<int>("nRow");
+        QTest::addColumn<int>("nNumber");
+        QTest::addColumn<QString>("qsText");
+    }
+    static WriteCase fetchWriteCase()
+    {
+        QFETCH(int, nValue);
+        QFETCH(int, nRow);
+        QFETCH(int, nNumber);
+        QFETCH(QString, qsText);
+        return {nValue, nRow, nNumber, qsText};
+    }
+
     void initCtrl()
     {
         m_installer.reset(new ScriptedLogicInstaller);
@@ -49,6 +77,39 @@ protected:
         m_form->ctrl = m_ctrl.data();
         m_logic = m_installer->latest();
         QVERIFY(m_logic);
+    }
+    /// The value numbers the controller has read, in order.
+    QVector<int> readNumbers() const
+    {
+        QVector<int> numbers;
+        for (const ScriptedLogicBackend::Read &r : m_logic->reads())
+            numbers << r.nValType;
+        return numbers;
+    }
+    /// Shows a screen with a disabled "OK" softkey, in setup mode with one module: a softkey
+    /// refresh would enable it.
+    KvGfwScreen *showDisabledOkSoftkey()
+    {
+        auto *screen = new KvGfwScreen(m_dialog.data(), QStringLiteral("Screen"));
+        KvGfwSoftkeyDef ok;
+        ok.number = 1;
+        ok.function = QStringLiteral("OK");
+        ok.enabled = false;
+        screen->addMenu(QStringLiteral("Menu"), Qt::Vertical, {ok});
+        m_dialog->addScreen(screen);
+        m_dialog->activateScreen(QStringLiteral("Screen"));
+        screen->showMenu(QStringLiteral("Menu"));
+        m_logic->setValueOf(eValSetupMode, true);
+        m_logic->setValueOf(eValNumTmModule, 1);
+        return screen;
+    }
+    /// Deactivates the controller: an update of @p nValType then redraws nothing.
+    void verifyInactiveIgnores(int nValType)
+    {
+        m_ctrl->SetFormIsActive(false);
+        m_form->redraws.clear();
+        m_logic->sendUpdateValue(nValType);
+        QVERIFY(m_form->redraws.isEmpty());
     }
     void cleanupCtrl()
     {
