@@ -12,6 +12,12 @@
 namespace {
 const QStringList kDefault{"10002", "10003", "10004,0", "10004,1", "10004,2"};
 
+/// The list the scripted logic answers for parameter-list value @p n: it names the value.
+QStringList listOf(int n)
+{
+    return {QStringLiteral("%1,0").arg(n), QString::number(n)};
+}
+
 /// Sets the page the parameter list was called from, as the base form does for "ParamList".
 class TypeSetter : public KvSuDbSIRk27xBaseCtrl
 {
@@ -35,8 +41,8 @@ private slots:
         m_ctrl = static_cast<KvSuDbSIRk27xParamCtrl *>(m_form->GetCtrl());
         m_logic = m_installer->latest();
         QVERIFY(m_logic);
-        for (int n = 257; n <= 264; ++n)
-            m_logic->setValueOf(n, QStringList{QStringLiteral("%1,0").arg(n), QStringLiteral("%1").arg(n)});
+        for (int n = eParValMasterConf; n <= eParValSlaveDrvGrp; ++n)
+            m_logic->setValueOf(n, listOf(n));
         m_logic->clearRecords();
     }
     void cleanup()
@@ -55,10 +61,12 @@ private slots:
         QTest::addColumn<long>("type");
         QTest::addColumn<int>("master");
         QTest::addColumn<int>("slave");
-        QTest::newRow("configuration") << 1L << 257 << 261;
-        QTest::newRow("inputs") << 2L << 258 << 262;
-        QTest::newRow("outputs") << 3L << 259 << 263;
-        QTest::newRow("drive groups") << 4L << 260 << 264;
+        using Ctrl = KvSuDbSIRk27xBaseCtrl;
+        QTest::newRow("configuration")
+            << long(Ctrl::eFormConfiguration) << int(eParValMasterConf) << int(eParValSlaveConf);
+        QTest::newRow("inputs") << long(Ctrl::eFormInputs) << int(eParValMasterInputs) << int(eParValSlaveInputs);
+        QTest::newRow("outputs") << long(Ctrl::eFormOutputs) << int(eParValMasterOutputs) << int(eParValSlaveOutputs);
+        QTest::newRow("drive groups") << long(Ctrl::eFormDrvGrp) << int(eParValMasterDrvGrp) << int(eParValSlaveDrvGrp);
     }
     void eachPageTypeReadsItsMasterAndSlaveValue()
     {
@@ -70,8 +78,8 @@ private slots:
         QStringList qslMaster;
         QStringList qslSlave;
         QCOMPARE(m_ctrl->GetParamList(qslMaster, qslSlave), 0L);
-        QCOMPARE(qslMaster, (QStringList{QStringLiteral("%1,0").arg(master), QString::number(master)}));
-        QCOMPARE(qslSlave, (QStringList{QStringLiteral("%1,0").arg(slave), QString::number(slave)}));
+        QCOMPARE(qslMaster, listOf(master));
+        QCOMPARE(qslSlave, listOf(slave));
         QCOMPARE(m_logic->reads().size(), 2);
         QCOMPARE(m_logic->reads().at(0).nValType, master);
         QCOMPARE(m_logic->reads().at(1).nValType, slave);
@@ -81,7 +89,7 @@ private slots:
     void otherTypesReadNothingAndShowTheDefaultList_data()
     {
         QTest::addColumn<long>("type");
-        QTest::newRow("called from the checksum page") << 0L;
+        QTest::newRow("called from the checksum page") << long(KvSuDbSIRk27xBaseCtrl::eFormNone);
         QTest::newRow("a type no page has") << 5L;
         QTest::newRow("a negative type") << -1L;
     }
@@ -106,7 +114,7 @@ private slots:
     void anEmptyOrUnreadableListFallsBackAlone()
     {
         QFETCH(bool, refuse);
-        TypeSetter::set(3);
+        TypeSetter::set(KvSuDbSIRk27xBaseCtrl::eFormOutputs);
         if (refuse)
             m_logic->refuseGet(eParValSlaveOutputs);
         else
@@ -114,7 +122,7 @@ private slots:
         QStringList qslMaster;
         QStringList qslSlave;
         m_ctrl->GetParamList(qslMaster, qslSlave);
-        QCOMPARE(qslMaster, (QStringList{"259,0", "259"}));
+        QCOMPARE(qslMaster, listOf(eParValMasterOutputs));
         QCOMPARE(qslSlave, kDefault);
     }
 
@@ -128,14 +136,14 @@ private slots:
         m_logic->refuseGet(eParValMasterConf, false);
         m_logic->refuseGet(eParValSlaveInputs);
         QCOMPARE(m_ctrl->GetParamListInputs(qslMaster, qslSlave), 0L);
-        QCOMPARE(qslMaster, (QStringList{"258,0", "258"}));
+        QCOMPARE(qslMaster, listOf(eParValMasterInputs));
         QVERIFY(qslSlave.isEmpty());
     }
 
     void sendsNoLoadCommandAndIsNoPageOfItsOwn()
     {
         QCOMPARE(m_ctrl->SetLoadFormData(), 0L);
-        QCOMPARE(m_ctrl->GetParamListType(), 0L);
+        QCOMPARE(m_ctrl->GetParamListType(), long(KvSuDbSIRk27xBaseCtrl::eFormNone));
         m_ctrl->SetFormIsActive(true);
         QVERIFY(m_logic->commands().isEmpty());
         m_ctrl->SetFormIsActive(false);

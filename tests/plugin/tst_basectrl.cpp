@@ -2,6 +2,7 @@
 // notice, activation and the module trace.
 #include "rk27xfixture.h"
 
+#include <base/kvsudbsirk27xformkinds.h>
 #include <base/kvsudbsirk27xrequestfullform.h>
 
 #include <kvgfwguicomponent.h>
@@ -81,16 +82,16 @@ void TstBaseCtrl::softkeyReachesItsCommand_data()
     QTest::addColumn<int>("command");
     QTest::addColumn<bool>("handled");
     QTest::addColumn<bool>("hostSeesIt");
-    QTest::newRow("next module") << "NextRk27x" << 1 << false << true;
-    QTest::newRow("previous module") << "PrevRk27x" << 2 << false << true;
-    QTest::newRow("change mode") << "ChangeMode" << 5 << true << false;
-    QTest::newRow("setup cancel") << "CANCEL" << 6 << true << false;
-    QTest::newRow("setup ok") << "OK" << 7 << true << false;
-    QTest::newRow("activate/deactivate") << "ActDeact" << 8 << true << false;
-    QTest::newRow("copy") << "Copy" << 9 << false << true;
-    QTest::newRow("confirm") << "Confirm" << 10 << true << false;
-    QTest::newRow("reset") << "ResetPo" << 11 << true << false;
-    QTest::newRow("save") << "Save" << 12 << true << false;
+    QTest::newRow("next module") << "NextRk27x" << int(eNextTm) << false << true;
+    QTest::newRow("previous module") << "PrevRk27x" << int(ePrevTm) << false << true;
+    QTest::newRow("change mode") << "ChangeMode" << int(eChangeMode) << true << false;
+    QTest::newRow("setup cancel") << "CANCEL" << int(eSetupCancel) << true << false;
+    QTest::newRow("setup ok") << "OK" << int(eSetupOk) << true << false;
+    QTest::newRow("activate/deactivate") << "ActDeact" << int(eActDeact) << true << false;
+    QTest::newRow("copy") << "Copy" << int(eCopyAll) << false << true;
+    QTest::newRow("confirm") << "Confirm" << int(eConfirmAll) << true << false;
+    QTest::newRow("reset") << "ResetPo" << int(eReset) << true << false;
+    QTest::newRow("save") << "Save" << int(eSaveAll) << true << false;
 }
 
 void TstBaseCtrl::softkeyReachesItsCommand()
@@ -114,13 +115,13 @@ void TstBaseCtrl::softkeyReachesItsCommand()
 
 void TstBaseCtrl::softkeyPressTravelsTheWholeRoad()
 {
-    // Setup mode enables "Save"; the press on the screen reaches the logic as command 12.
+    // Setup mode enables "Save"; the press on the screen reaches the logic as the save command.
     f->logic()->setValueOf(eValSetupMode, true);
     f->logic()->sendUpdateValue(eValSetupMode);
     f->screen->showMenu(Rk27xMenus::kPageMenu, 1);
     f->logic()->clearRecords();
     QVERIFY(f->screen->pressFunction(QStringLiteral("Save")));
-    QCOMPARE(f->logic()->commands(), QVector<int>{12});
+    QCOMPARE(f->logic()->commands(), QVector<int>{eSaveAll});
 }
 
 void TstBaseCtrl::nextAndPrevRedrawOnlyWhenAccepted()
@@ -128,7 +129,8 @@ void TstBaseCtrl::nextAndPrevRedrawOnlyWhenAccepted()
     f->form->updates.clear();
     QCOMPARE(f->form->ctrl()->SetNextTm(), 1L);
     QCOMPARE(f->form->ctrl()->SetPrevTm(), 1L);
-    QCOMPARE(f->form->updates, (QVector<QVector<int>>{{0, 0, 0}, {0, 0, 0}}));
+    const int kWholePage = KvSuDbSIRk27xFormKinds::kWholePage;
+    QCOMPARE(f->form->updates, (QVector<QVector<int>>{{kWholePage, 0, 0}, {kWholePage, 0, 0}}));
     f->logic()->refuseCommands();
     QCOMPARE(f->form->ctrl()->SetNextTm(), 0L);
     QCOMPARE(f->form->updates.size(), 2);
@@ -144,13 +146,15 @@ void TstBaseCtrl::messages_data()
     QTest::addColumn<QString>("caption"); // null: no message box
 
     const QString none;
-    QTest::newRow("recall may leave") << 13 << 4 << "T" << false << QString("") << none;
-    QTest::newRow("area switch may leave") << 14 << 4 << "T" << false << QString(" -CalledByCtrl") << none;
-    QTest::newRow("recall not yet") << 13 << 1 << "T" << false << none << QString("T");
-    QTest::newRow("other command with status 4") << 12 << 4 << "T" << false << none << QString("T");
+    const int kLeave = eComStatusLeave;
+    QTest::newRow("recall may leave") << int(eRecall) << kLeave << "T" << false << QString("") << none;
+    QTest::newRow("area switch may leave")
+        << int(eSwitchToArea) << kLeave << "T" << false << QString(" -CalledByCtrl") << none;
+    QTest::newRow("recall not yet") << int(eRecall) << int(eComStatusDone) << "T" << false << none << QString("T");
+    QTest::newRow("other command with status 4") << int(eSaveAll) << kLeave << "T" << false << none << QString("T");
     QTest::newRow("plain message, | becomes nine blanks")
-        << 0 << 0 << "Left|Right" << false << none << QString("Left         Right");
-    QTest::newRow("error looks the same") << 12 << 3 << "A|B|C" << true << none
+        << int(eComNone) << int(eComStatusNone) << "Left|Right" << false << none << QString("Left         Right");
+    QTest::newRow("error looks the same") << int(eSaveAll) << int(eComStatusFailed) << "A|B|C" << true << none
                                           << QString("A         B         C");
 }
 
@@ -238,15 +242,19 @@ void TstBaseCtrl::requests_data()
     QTest::addColumn<QVariant>("answer");
     QTest::addColumn<QVector<int>>("sent");
 
-    QTest::newRow("yes") << 1 << "KvPmYesNoMessageBoxScreen" << QVariant(1) << QVector<int>{1};
-    QTest::newRow("no") << 1 << "KvPmYesNoMessageBoxScreen" << QVariant(0) << QVector<int>{0};
-    QTest::newRow("65537 is narrowed to 16 bits") << 1 << "KvPmYesNoMessageBoxScreen" << QVariant(65537)
+    const int kYesNo = eDialogYesNo;
+    const int kFullForm = eDialogFullForm;
+    QTest::newRow("yes") << kYesNo << "KvPmYesNoMessageBoxScreen" << QVariant(1) << QVector<int>{1};
+    QTest::newRow("no") << kYesNo << "KvPmYesNoMessageBoxScreen" << QVariant(0) << QVector<int>{0};
+    QTest::newRow("65537 is narrowed to 16 bits") << kYesNo << "KvPmYesNoMessageBoxScreen" << QVariant(65537)
                                                   << QVector<int>{1};
-    QTest::newRow("no answer sends nothing") << 1 << "KvPmYesNoMessageBoxScreen" << QVariant() << QVector<int>();
-    QTest::newRow("full form, softkey 3") << 0 << "KvSuDbSIRk27xRequestFullScreen" << QVariant(3)
+    QTest::newRow("no answer sends nothing") << kYesNo << "KvPmYesNoMessageBoxScreen" << QVariant() << QVector<int>();
+    QTest::newRow("full form, softkey 3") << kFullForm << "KvSuDbSIRk27xRequestFullScreen" << QVariant(3)
                                           << QVector<int>{3};
-    QTest::newRow("full form, escape") << 0 << "KvSuDbSIRk27xRequestFullScreen" << QVariant(0) << QVector<int>{0};
-    QTest::newRow("full form, no answer") << 0 << "KvSuDbSIRk27xRequestFullScreen" << QVariant() << QVector<int>();
+    QTest::newRow("full form, escape")
+        << kFullForm << "KvSuDbSIRk27xRequestFullScreen" << QVariant(0) << QVector<int>{0};
+    QTest::newRow("full form, no answer")
+        << kFullForm << "KvSuDbSIRk27xRequestFullScreen" << QVariant() << QVector<int>();
     QTest::newRow("unknown type shows nothing") << 5 << QString() << QVariant(1) << QVector<int>();
 }
 
@@ -269,7 +277,7 @@ void TstBaseCtrl::requests()
         return;
     QCOMPARE(calls.at(0).screen, screen);
     QMap<QString, QString> expected;
-    if (type == 1) {
+    if (type == eDialogYesNo) {
         expected = {{"kvgfwprop1", "KvGfwMessageBox.captionText=TITLE_A|TITLE_B"},
                     {"kvgfwprop2", "KvGfwMessageBox.messageText=Really?"},
                     {"kvgfwprop3", "KvGfwMessageBox.cancelSoftkey=true"}};
@@ -468,7 +476,7 @@ void TstBaseCtrl::traceEntryAndExitLines()
         delete new KvSuDbSIRk27xBaseForm(nullptr, QStringLiteral("Bare"), Qt::WindowFlags());
         break;
     case LifeOfCtrl:
-        delete new TestCtrl(2);
+        delete new TestCtrl(KvSuDbSIRk27xBaseCtrl::eFormInputs);
         break;
     case LifeOfRequest:
         delete new KvSuDbSIRk27xRequestFullForm(nullptr, QStringLiteral("Request"), Qt::WindowFlags());
