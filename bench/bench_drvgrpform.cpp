@@ -17,10 +17,10 @@ namespace {
 
 void scriptModule(ScriptedLogicBackend &b)
 {
-    b.setValueOf(1, QStringLiteral("Rk27x 1 (master)"));
-    b.setValueOf(2, true);
-    b.setValueOf(5, 1);
-    b.setValueOf(6, 0);
+    b.setValueOf(eValHeaderText, QStringLiteral("Rk27x 1 (master)"));
+    b.setValueOf(eValSetupMode, true);
+    b.setValueOf(eValNumTmModule, 1);
+    b.setValueOf(eValCurrDrvGrp, 0);
     QStringList choices{QStringLiteral("---")};
     for (int i = 0; i < 10; ++i)
         choices << QStringLiteral("F-DI %1").arg(i);
@@ -29,12 +29,12 @@ void scriptModule(ScriptedLogicBackend &b)
         b.setValueOf(216 + 2 * f, choices);
     }
     for (int s = 0; s < 8; ++s)
-        b.setValueOf(237 + s, s % 2 == 0);
+        b.setValueOf(eDrvValSigPowerRemoved + s, s % 2 == 0);
     b.setCommandHandler([](ScriptedLogicBackend &rb, enComTypeEnum eCom) {
         if (eCom != eNextDrvGrp)
             return;
-        rb.setValueOf(6, (rb.valueOf(6).toInt() + 1) % 4);
-        rb.sendUpdateValue(6);
+        rb.setValueOf(eValCurrDrvGrp, (rb.valueOf(eValCurrDrvGrp).toInt() + 1) % 4);
+        rb.sendUpdateValue(eValCurrDrvGrp);
     });
 }
 

@@ -16,17 +16,17 @@ namespace {
 
 void scriptModule(ScriptedLogicBackend &b)
 {
-    b.setValueOf(1, QStringLiteral("Rk27x 1 (master)"));
-    b.setValueOf(2, true);
-    b.setValueOf(5, 1);
+    b.setValueOf(eValHeaderText, QStringLiteral("Rk27x 1 (master)"));
+    b.setValueOf(eValSetupMode, true);
+    b.setValueOf(eValNumTmModule, 1);
     const QStringList modes{QStringLiteral("NC/NC two-channel"), QStringLiteral("NC/NO two-channel"),
                             QStringLiteral("NC single-channel"), QStringLiteral("NO single-channel")};
     for (int i = 0; i < 10; ++i) {
         b.setValueOf(47 + 3 * i, i % 4);
         b.setValueOf(48 + 3 * i, modes);
         b.setValueOf(49 + 3 * i, i % 2 == 1);
-        b.setValueOf(77 + i, i % 2 == 0);
-        b.setValueOf(87 + i, i % 9);
+        b.setValueOf(eInpValFdi0Test + i, i % 2 == 0);
+        b.setValueOf(eInpValFdi0Led + i, i % 9);
     }
 }
 
@@ -50,7 +50,7 @@ private slots:
 
     void redraw() { Bench::redrawPair("inputs: full redraw, nothing changed", m_page, Bench::rounds(200)); }
 
-    void led() { Bench::ledPair("inputs: one LED change", m_page, 91, 2, 7, Bench::rounds(400)); }
+    void led() { Bench::ledPair("inputs: one LED change", m_page, eInpValFdi4Led, 2, 7, Bench::rounds(400)); }
 
     void edit()
     {

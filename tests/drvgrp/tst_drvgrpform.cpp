@@ -26,16 +26,16 @@ const QStringList kFdiChoices = {"no F-DI", "F-DI 0", "F-DI 1", "F-DI 2", "F-DI 
 /// A module as the logic reports it: every value of the page readable, drive group 2 shown.
 void scriptModule(ScriptedLogicBackend &b, bool bSetup)
 {
-    b.setValueOf(1, QStringLiteral("Rk27x 1 (master)"));
-    b.setValueOf(2, bSetup);
-    b.setValueOf(5, 1);
-    b.setValueOf(6, 2);
+    b.setValueOf(eValHeaderText, QStringLiteral("Rk27x 1 (master)"));
+    b.setValueOf(eValSetupMode, bSetup);
+    b.setValueOf(eValNumTmModule, 1);
+    b.setValueOf(eValCurrDrvGrp, 2);
     for (int f = 0; f < 11; ++f) {
         b.setValueOf(215 + 2 * f, f);
         b.setValueOf(216 + 2 * f, kFdiChoices);
     }
     for (int s = 0; s < 8; ++s)
-        b.setValueOf(237 + s, s % 2 == 1);
+        b.setValueOf(eDrvValSigPowerRemoved + s, s % 2 == 1);
 }
 
 } // namespace
@@ -97,7 +97,7 @@ private slots:
         for (const ScriptedLogicBackend::Read &r : m_logic->reads())
             read << r.nValType;
         // the texts step reads the header and the drive-group number, nothing else
-        QCOMPARE(read, (QVector<int>{1, 6}));
+        QCOMPARE(read, (QVector<int>{eValHeaderText, eValCurrDrvGrp}));
         QVERIFY(m_logic->writes().isEmpty());
         for (KvGfwComboBox *pCbo : fdiBoxes()) {
             QCOMPARE(pCbo->count(), 1);
@@ -132,7 +132,7 @@ private slots:
     {
         m_dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_dialog.data()));
-        QCOMPARE(m_logic->commands(), QVector<int>{24});
+        QCOMPARE(m_logic->commands(), QVector<int>{eLoadDrvGrp});
         m_logic->sendUpdateValue(eDrvValSigSosActive);
         QCOMPARE(fdiBox(4)->currentText(), QStringLiteral("F-DI 3"));
         m_form->hide();
@@ -191,13 +191,13 @@ private slots:
         QTest::addColumn<int>("nInput");
         QTest::addColumn<int>("nNumber");
         QTest::addColumn<QString>("qsText");
-        QTest::newRow("entry 3 for STO") << "m_pCboSelFdi0" << 3 << 215 << "3";
-        QTest::newRow("entry 0 for SLS") << "m_pCboSelFdi4" << 0 << 223 << "0";
-        QTest::newRow("entry 2 for SLP choice") << "m_pCboSelFdi10" << 2 << 235 << "2";
-        QTest::newRow("checking power removed") << "m_pChkSelSignal0" << 1 << 237 << "1";
-        QTest::newRow("checking SOS active") << "m_pChkSelSignal3" << 1 << 240 << "1";
-        QTest::newRow("unchecking SOS active") << "m_pChkSelSignal3" << 0 << 240 << "0";
-        QTest::newRow("unchecking SLP active") << "m_pChkSelSignal7" << 0 << 244 << "0";
+        QTest::newRow("entry 3 for STO") << "m_pCboSelFdi0" << 3 << int(eDrvValFdiSto) << "3";
+        QTest::newRow("entry 0 for SLS") << "m_pCboSelFdi4" << 0 << int(eDrvValFdiSls) << "0";
+        QTest::newRow("entry 2 for SLP choice") << "m_pCboSelFdi10" << 2 << int(eDrvValFdiSlpChoice) << "2";
+        QTest::newRow("checking power removed") << "m_pChkSelSignal0" << 1 << int(eDrvValSigPowerRemoved) << "1";
+        QTest::newRow("checking SOS active") << "m_pChkSelSignal3" << 1 << int(eDrvValSigSosActive) << "1";
+        QTest::newRow("unchecking SOS active") << "m_pChkSelSignal3" << 0 << int(eDrvValSigSosActive) << "0";
+        QTest::newRow("unchecking SLP active") << "m_pChkSelSignal7" << 0 << int(eDrvValSigSlpActive) << "0";
     }
     void operatorEditsWriteTheirValue()
     {
@@ -266,7 +266,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(m_dialog.data()));
         m_form->setProperty("DiagnosisMode", bDiagnosis);
         fdiBox(6)->setFocus();
-        // entering setup mode: the logic announces value 2, the page redraws whole
+        // entering setup mode: the logic announces the setup mode, the page redraws whole
         m_logic->setValueOf(eValSetupMode, bSetup);
         m_logic->sendUpdateValue(eValSetupMode);
         QCOMPARE(m_form->isInputLocked(), bLocked);
@@ -309,8 +309,8 @@ private slots:
         QTest::addColumn<QString>("qsFunction");
         QTest::addColumn<int>("nCommand");
         QTest::addColumn<int>("nGroup");
-        QTest::newRow("next") << "DrvGrpNext" << 3 << 3;
-        QTest::newRow("previous") << "DrvGrpPrev" << 4 << 1;
+        QTest::newRow("next") << "DrvGrpNext" << int(eNextDrvGrp) << 3;
+        QTest::newRow("previous") << "DrvGrpPrev" << int(ePrevDrvGrp) << 1;
     }
     void steppingDriveGroupsRedrawsFromTheUpdates()
     {
@@ -320,9 +320,9 @@ private slots:
         m_logic->setCommandHandler([](ScriptedLogicBackend &b, enComTypeEnum eCom) {
             if (eCom != eNextDrvGrp && eCom != ePrevDrvGrp)
                 return;
-            b.setValueOf(6, b.valueOf(6).toInt() + (eCom == eNextDrvGrp ? 1 : -1));
-            b.setValueOf(215, 9);
-            b.sendUpdateValue(6);
+            b.setValueOf(eValCurrDrvGrp, b.valueOf(eValCurrDrvGrp).toInt() + (eCom == eNextDrvGrp ? 1 : -1));
+            b.setValueOf(eDrvValFdiSto, 9);
+            b.sendUpdateValue(eValCurrDrvGrp);
         });
         m_ctrl->SetFormIsActive(true);
         m_logic->clearRecords();
@@ -342,11 +342,11 @@ private slots:
         QVERIFY(bHandled);
         bHandled = false;
         m_form->onFunction(QStringLiteral("Copy"), QString(), bHandled);
-        QCOMPARE(m_logic->commands(), (QVector<int>{12, 9}));
+        QCOMPARE(m_logic->commands(), (QVector<int>{eSaveAll, eCopyAll}));
         // a press already handled is not passed on
         bHandled = true;
         m_form->onFunction(QStringLiteral("Confirm"), QString(), bHandled);
-        QCOMPARE(m_logic->commands(), (QVector<int>{12, 9}));
+        QCOMPARE(m_logic->commands(), (QVector<int>{eSaveAll, eCopyAll}));
     }
 
     void helpAndLanguage()

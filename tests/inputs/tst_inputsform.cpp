@@ -40,15 +40,15 @@ QStringList modesOf(int nFdi)
 /// A module as the logic reports it: every input readable, each with values of its own.
 void scriptModule(ScriptedLogicBackend &b, bool bSetup)
 {
-    b.setValueOf(1, QStringLiteral("Rk27x 1 (master)"));
-    b.setValueOf(2, bSetup);
-    b.setValueOf(5, 1);
+    b.setValueOf(eValHeaderText, QStringLiteral("Rk27x 1 (master)"));
+    b.setValueOf(eValSetupMode, bSetup);
+    b.setValueOf(eValNumTmModule, 1);
     for (int i = 0; i < 10; ++i) {
         b.setValueOf(47 + 3 * i, i % 3);
         b.setValueOf(48 + 3 * i, modesOf(i));
         b.setValueOf(49 + 3 * i, i % 2 == 1);
-        b.setValueOf(77 + i, i % 2 == 0);
-        b.setValueOf(87 + i, i % 9);
+        b.setValueOf(eInpValFdi0Test + i, i % 2 == 0);
+        b.setValueOf(eInpValFdi0Led + i, i % 9);
     }
 }
 
@@ -190,7 +190,7 @@ private slots:
     {
         m_dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_dialog.data()));
-        QCOMPARE(m_logic->commands(), QVector<int>{22});
+        QCOMPARE(m_logic->commands(), QVector<int>{eLoadInputs});
         m_logic->sendUpdateValue(eInpValFdi4Mode);
         QCOMPARE(m_form->combo(1, 2)->count(), 3);
         m_form->hide();
@@ -250,12 +250,12 @@ private slots:
     {
         QTest::addColumn<int>("nNumber");
         QTest::addColumn<QString>("qsWidget");
-        QTest::newRow("LED of F-DI 4") << 91 << "m_pSvgLed2[1].svg";
-        QTest::newRow("LED of F-DI 0") << 87 << "m_pSvgLed0[0].svg";
-        QTest::newRow("LED of F-DI 8") << 95 << "m_pSvgLed1[3].svg";
-        QTest::newRow("negation sign of F-DI 1") << 52 << "m_pSvg2Not[0].svg";
-        QTest::newRow("negation sign of F-DI 9") << 76 << "m_pSvg3Not[3].svg";
-        QTest::newRow("negation sign of F-DI 5") << 64 << "m_pSvg1Not[2].svg";
+        QTest::newRow("LED of F-DI 4") << int(eInpValFdi4Led) << "m_pSvgLed2[1].svg";
+        QTest::newRow("LED of F-DI 0") << int(eInpValFdi0Led) << "m_pSvgLed0[0].svg";
+        QTest::newRow("LED of F-DI 8") << int(eInpValFdi8Led) << "m_pSvgLed1[3].svg";
+        QTest::newRow("negation sign of F-DI 1") << int(eInpValFdi1NegSign) << "m_pSvg2Not[0].svg";
+        QTest::newRow("negation sign of F-DI 9") << int(eInpValFdi9NegSign) << "m_pSvg3Not[3].svg";
+        QTest::newRow("negation sign of F-DI 5") << int(eInpValFdi5NegSign) << "m_pSvg1Not[2].svg";
     }
     void valueUpdateRedrawsOneWidget()
     {
@@ -303,7 +303,7 @@ private slots:
 
     void kindRedrawsAddressTheirChannel()
     {
-        // kind 19 on X522 is the test flag of F-DI 3
+        // the second test-flag kind on X522 is the test flag of F-DI 3
         m_logic->setValueOf(eInpValFdi3Test, true);
         m_form->updateForm(Kinds::kTestFlag + 1, 1, 0);
         QVERIFY(m_form->checkBox(1, 1)->isChecked());
@@ -312,7 +312,7 @@ private slots:
         m_logic->setValueOf(eInpValFdi3Test, false);
         m_form->updateForm(Kinds::kTestFlag + 1, 1, 0);
         QVERIFY(!m_form->checkBox(1, 1)->isChecked());
-        // kind 32 on X532: the mode list of F-DI 9; on X531 there is no third channel
+        // the third mode kind on X532: the mode list of F-DI 9; on X531 there is no third channel
         m_form->updateForm(Kinds::kMode + 2, 3, 0);
         QCOMPARE(m_form->combo(3, 2)->itemText(2), modesOf(9).at(2));
         m_logic->clearRecords();
@@ -328,14 +328,14 @@ private slots:
         QTest::addColumn<int>("nInput");
         QTest::addColumn<int>("nNumber");
         QTest::addColumn<QString>("qsText");
-        QTest::newRow("entry 1 of F-DI 8 (X532 channel 1)") << "m_pCboFDi1_3" << 1 << 71 << "1";
-        QTest::newRow("entry 2 of F-DI 0") << "m_pCboFDi0_0" << 2 << 47 << "2";
-        QTest::newRow("entry 0 of F-DI 4 (X522 channel 2)") << "m_pCboFDi2_1" << 0 << 59 << "0";
-        QTest::newRow("entry 1 of F-DI 6 (X531 channel 1)") << "m_pCboFDi1_2" << 1 << 65 << "1";
-        QTest::newRow("ticking F-DI 5 (X531 channel 0)") << "m_pChkFDi0_2" << 1 << 82 << "1";
-        QTest::newRow("unticking F-DI 5") << "m_pChkFDi0_2" << 0 << 82 << "0";
-        QTest::newRow("ticking F-DI 9 (X532 channel 2)") << "m_pChkFDi2_3" << 1 << 86 << "1";
-        QTest::newRow("unticking F-DI 1 (X521 channel 1)") << "m_pChkFDi1_0" << 0 << 78 << "0";
+        QTest::newRow("entry 1 of F-DI 8 (X532 channel 1)") << "m_pCboFDi1_3" << 1 << int(eInpValFdi8Mode) << "1";
+        QTest::newRow("entry 2 of F-DI 0") << "m_pCboFDi0_0" << 2 << int(eInpValFdi0Mode) << "2";
+        QTest::newRow("entry 0 of F-DI 4 (X522 channel 2)") << "m_pCboFDi2_1" << 0 << int(eInpValFdi4Mode) << "0";
+        QTest::newRow("entry 1 of F-DI 6 (X531 channel 1)") << "m_pCboFDi1_2" << 1 << int(eInpValFdi6Mode) << "1";
+        QTest::newRow("ticking F-DI 5 (X531 channel 0)") << "m_pChkFDi0_2" << 1 << int(eInpValFdi5Test) << "1";
+        QTest::newRow("unticking F-DI 5") << "m_pChkFDi0_2" << 0 << int(eInpValFdi5Test) << "0";
+        QTest::newRow("ticking F-DI 9 (X532 channel 2)") << "m_pChkFDi2_3" << 1 << int(eInpValFdi9Test) << "1";
+        QTest::newRow("unticking F-DI 1 (X521 channel 1)") << "m_pChkFDi1_0" << 0 << int(eInpValFdi1Test) << "0";
     }
     void operatorEditsWriteTheirValue()
     {
@@ -387,7 +387,7 @@ private slots:
 
     void aKindAndAChannelThatDisagreeAreRefused()
     {
-        // kind 30 names channel 0: an index of 1 would write F-DI 1's mode from channel 0's widget
+        // the first mode kind names channel 0: an index of 1 would write F-DI 1's mode from channel 0's widget
         QString qsValue = QStringLiteral("1");
         m_form->setData(Kinds::kMode, qsValue, 0, 1);
         QCOMPARE(qsValue, QStringLiteral("#"));
@@ -433,7 +433,7 @@ private slots:
         m_form->setProperty("DiagnosisMode", bDiagnosis);
         m_logic->setValueOf(eValSetupMode, bSetup);
         m_form->combo(2, 1)->setFocus();
-        for (int nKind : {1, 0}) {
+        for (int nKind : {Kinds::kInputLock, Kinds::kWholePage}) {
             m_form->updateForm(nKind, 0, 0);
             QCOMPARE(m_form->isInputLocked(), bLocked);
             for (int t = 0; t < 4; ++t) {
@@ -487,7 +487,7 @@ private slots:
                                                           .arg(viewport.width()).arg(viewport.height())));
         m_logic->clearRecords();
         QTest::keyClick(pFocus, Qt::Key_Down);
-        QCOMPARE(m_logic->writes(), (QVector<ScriptedLogicBackend::Write>{{47, QStringLiteral("1")}}));
+        QCOMPARE(m_logic->writes(), (QVector<ScriptedLogicBackend::Write>{{eInpValFdi0Mode, QStringLiteral("1")}}));
         QCOMPARE(m_form->combo(0, 0)->currentIndex(), 1);
     }
 
@@ -639,15 +639,15 @@ private slots:
         QVERIFY(bHandled);
         QCOMPARE(qsDocument, QStringLiteral("hmi_safety/ibn_rk27x_si_config_save_entrees.html"));
         QCOMPARE(qsAnchor, QStringLiteral("anchor"));
-        // shared softkeys reach the base form: "OK" accepts setup (command 7)
+        // shared softkeys reach the base form: "OK" accepts setup
         bHandled = false;
         m_form->onFunction(QStringLiteral("OK"), QString(), bHandled);
         QVERIFY(bHandled);
-        QCOMPARE(m_logic->commands(), QVector<int>{7});
+        QCOMPARE(m_logic->commands(), QVector<int>{eSetupOk});
         // an already handled call is not passed on
         bHandled = true;
         m_form->onFunction(QStringLiteral("CANCEL"), QString(), bHandled);
-        QCOMPARE(m_logic->commands(), QVector<int>{7});
+        QCOMPARE(m_logic->commands(), QVector<int>{eSetupOk});
     }
 
     void languageChangeTellsTheLogic()
