@@ -688,7 +688,7 @@ void KvSuDbSIRk27xInputsForm::updateForm(int eValTyp, int iTerminal, int index)
             pStrip->digitIO(index, qsText);
         else if (eValTyp == kHaederDigitIO && pHaeder)
             pHaeder->digitIO(qsText);
-    } else if ((eValTyp >= 21 && eValTyp <= 23) || (eValTyp >= 33 && eValTyp <= 35)) {
+    } else if (channelOfKind(eValTyp, kChkToolTip) >= 0 || channelOfKind(eValTyp, kCboToolTip) >= 0) {
         // tooltip probes: nothing to draw
     } else {
         initWidgetsValue();
