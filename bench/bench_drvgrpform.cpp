@@ -25,8 +25,8 @@ void scriptModule(ScriptedLogicBackend &b)
     for (int i = 0; i < 10; ++i)
         choices << QStringLiteral("F-DI %1").arg(i);
     for (int f = 0; f < 11; ++f) {
-        b.setValueOf(215 + 2 * f, f % 11);
-        b.setValueOf(216 + 2 * f, choices);
+        b.setValueOf(kRk27xFdiChoices.index(f), f % 11);
+        b.setValueOf(kRk27xFdiChoices.list(f), choices);
     }
     for (int s = 0; s < 8; ++s)
         b.setValueOf(eDrvValSigPowerRemoved + s, s % 2 == 0);

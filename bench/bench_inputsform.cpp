@@ -14,6 +14,8 @@
 
 namespace {
 
+namespace Fdi = KvSuDbSIRk27xFdiModes;
+
 void scriptModule(ScriptedLogicBackend &b)
 {
     b.setValueOf(eValHeaderText, QStringLiteral("Rk27x 1 (master)"));
@@ -22,9 +24,9 @@ void scriptModule(ScriptedLogicBackend &b)
     const QStringList modes{QStringLiteral("NC/NC two-channel"), QStringLiteral("NC/NO two-channel"),
                             QStringLiteral("NC single-channel"), QStringLiteral("NO single-channel")};
     for (int i = 0; i < 10; ++i) {
-        b.setValueOf(47 + 3 * i, i % 4);
-        b.setValueOf(48 + 3 * i, modes);
-        b.setValueOf(49 + 3 * i, i % 2 == 1);
+        b.setValueOf(Fdi::number(i, Fdi::kMode), i % 4);
+        b.setValueOf(Fdi::number(i, Fdi::kModeList), modes);
+        b.setValueOf(Fdi::number(i, Fdi::kNegSign), i % 2 == 1);
         b.setValueOf(eInpValFdi0Test + i, i % 2 == 0);
         b.setValueOf(eInpValFdi0Led + i, i % 9);
     }

@@ -31,8 +31,8 @@ void scriptModule(ScriptedLogicBackend &b, bool bSetup)
     b.setValueOf(eValNumTmModule, 1);
     b.setValueOf(eValCurrDrvGrp, 2);
     for (int f = 0; f < 11; ++f) {
-        b.setValueOf(215 + 2 * f, f);
-        b.setValueOf(216 + 2 * f, kFdiChoices);
+        b.setValueOf(kRk27xFdiChoices.index(f), f);
+        b.setValueOf(kRk27xFdiChoices.list(f), kFdiChoices);
     }
     for (int s = 0; s < 8; ++s)
         b.setValueOf(eDrvValSigPowerRemoved + s, s % 2 == 1);

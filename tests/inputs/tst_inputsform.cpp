@@ -27,6 +27,8 @@
 
 namespace {
 
+namespace Fdi = KvSuDbSIRk27xFdiModes;
+
 const int kTerminalOf[10] = {0, 0, 1, 1, 1, 2, 2, 3, 3, 3};
 const int kChannelOf[10] = {0, 1, 0, 1, 2, 0, 1, 0, 1, 2};
 const char *const kTerminalName[4] = {"X521", "X522", "X531", "X532"};
@@ -44,9 +46,9 @@ void scriptModule(ScriptedLogicBackend &b, bool bSetup)
     b.setValueOf(eValSetupMode, bSetup);
     b.setValueOf(eValNumTmModule, 1);
     for (int i = 0; i < 10; ++i) {
-        b.setValueOf(47 + 3 * i, i % 3);
-        b.setValueOf(48 + 3 * i, modesOf(i));
-        b.setValueOf(49 + 3 * i, i % 2 == 1);
+        b.setValueOf(Fdi::number(i, Fdi::kMode), i % 3);
+        b.setValueOf(Fdi::number(i, Fdi::kModeList), modesOf(i));
+        b.setValueOf(Fdi::number(i, Fdi::kNegSign), i % 2 == 1);
         b.setValueOf(eInpValFdi0Test + i, i % 2 == 0);
         b.setValueOf(eInpValFdi0Led + i, i % 9);
     }
@@ -264,7 +266,7 @@ private slots:
         m_form->GetCtrl()->SetFormIsActive(true);
         // everything shows its opposite so that any redraw shows
         for (int i = 0; i < 10; ++i) {
-            m_logic->setValueOf(eInpValFdi0NegSign + 3 * i, true);
+            m_logic->setValueOf(Fdi::number(i, Fdi::kNegSign), true);
             m_logic->setValueOf(eInpValFdi0Led + i, 7);
         }
         m_logic->clearRecords();

@@ -19,15 +19,15 @@ bool validSignal(short nSigIdx)
     return nSigIdx >= 0 && nSigIdx < KvSuDbSIRk27xDrvgrpCtrl::kSignalCount;
 }
 
-// Function f has its selected index at 215 + 2f and its choice texts right after it.
+// Function f has its selected index and, right after it, its choice texts.
 enValTypeEnum fdiIndexValue(short nFktIdx)
 {
-    return static_cast<enValTypeEnum>(eDrvValFdiSto + 2 * nFktIdx);
+    return static_cast<enValTypeEnum>(kRk27xFdiChoices.index(nFktIdx));
 }
 
 enValTypeEnum fdiListValue(short nFktIdx)
 {
-    return static_cast<enValTypeEnum>(eDrvValFdiStoList + 2 * nFktIdx);
+    return static_cast<enValTypeEnum>(kRk27xFdiChoices.list(nFktIdx));
 }
 
 enValTypeEnum signalValue(short nSigIdx)

@@ -17,6 +17,7 @@ namespace {
 const short s_anFirstFdi[KvSuDbSIRk27xInputsCtrl::kTerminalCount] = {0, 2, 5, 7};
 const short s_anChannels[KvSuDbSIRk27xInputsCtrl::kTerminalCount] = {2, 3, 2, 3};
 constexpr int kFdiCount = 10;
+namespace Fdi = KvSuDbSIRk27xFdiModes;
 
 enValTypeEnum valueOf(int nNumber)
 {
@@ -25,15 +26,15 @@ enValTypeEnum valueOf(int nNumber)
 
 int modeIdxNumber(short nFdi)
 {
-    return eInpValFdi0Mode + 3 * nFdi;
+    return Fdi::number(nFdi, Fdi::kMode);
 }
 int modeListNumber(short nFdi)
 {
-    return eInpValFdi0ModeList + 3 * nFdi;
+    return Fdi::number(nFdi, Fdi::kModeList);
 }
 int negSignNumber(short nFdi)
 {
-    return eInpValFdi0NegSign + 3 * nFdi;
+    return Fdi::number(nFdi, Fdi::kNegSign);
 }
 int testNumber(short nFdi)
 {
@@ -269,9 +270,8 @@ void KvSuDbSIRk27xInputsCtrl::onUpdateValue(enValTypeEnum eValType)
     int nKind = kWholePage;
     int nTerminal = 0;
     int nChannel = 0;
-    if (nNumber >= negSignNumber(0) && nNumber <= negSignNumber(kFdiCount - 1)
-        && (nNumber - negSignNumber(0)) % 3 == 0) {
-        terminalOf((nNumber - negSignNumber(0)) / 3, nTerminal, nChannel);
+    if (Fdi::contains(nNumber) && Fdi::partOf(nNumber) == Fdi::kNegSign) {
+        terminalOf(Fdi::fdiOf(nNumber), nTerminal, nChannel);
         nKind = kNegSign + nChannel;
     } else if (nNumber >= ledNumber(0) && nNumber <= ledNumber(kFdiCount - 1)) {
         terminalOf(nNumber - ledNumber(0), nTerminal, nChannel);
