@@ -9,37 +9,38 @@
 
 #include <kvgfwcombobox.h>
 
-#include "pages/outputs/kvsudbsirk27xoutputsctrl.h"
 #include "pages/outputs/kvsudbsirk27xoutputsform.h"
+#include "pages/outputs/kvsudbsirk27xoutputskinds.h"
 
 namespace {
 
+namespace Rows = KvSuDbSIRk27xOutRows;
+
 void scriptModule(ScriptedLogicBackend &b)
 {
-    b.setValueOf(1, QStringLiteral("Rk27x 1 (master)"));
-    b.setValueOf(2, true);
-    b.setValueOf(5, 1);
+    b.setValueOf(eValHeaderText, QStringLiteral("Rk27x 1 (master)"));
+    b.setValueOf(eValSetupMode, true);
+    b.setValueOf(eValNumTmModule, 1);
     const QStringList groups{QStringLiteral("---"), QStringLiteral("Drive group 0"), QStringLiteral("Drive group 1"),
                              QStringLiteral("Drive group 2"), QStringLiteral("Drive group 3")};
     const QStringList functions{QStringLiteral("---"), QStringLiteral("STO active"), QStringLiteral("SS1 active"),
                                 QStringLiteral("SS2 active"), QStringLiteral("Safe state")};
-    for (int t = 0; t < 4; ++t) {
-        for (int k = 0; k < 6; ++k) {
-            const int n = 99 + 24 * t + 4 * k;
-            b.setValueOf(n, (t + k) % 4);
-            b.setValueOf(n + 1, groups);
-            b.setValueOf(n + 2, k % 5);
-            b.setValueOf(n + 3, functions);
+    for (int t = 0; t < Rows::kTerminals; ++t) {
+        for (int k = 0; k < Rows::kRows; ++k) {
+            b.setValueOf(Rows::number(t, k, Rows::kDrvGrp), (t + k) % 4);
+            b.setValueOf(Rows::number(t, k, Rows::kDrvGrpList), groups);
+            b.setValueOf(Rows::number(t, k, Rows::kFkt), k % 5);
+            b.setValueOf(Rows::number(t, k, Rows::kFktList), functions);
         }
-        b.setValueOf(195 + t, t % 2 == 0);
-        b.setValueOf(199 + 2 * t, 1);
-        b.setValueOf(200 + 2 * t, QStringList{QStringLiteral("Test without read-back"),
-                                              QStringLiteral("Test with read-back input")});
-        b.setValueOf(207 + t, t);
-        b.setValueOf(211 + t, 2);
+        b.setValueOf(eOutValFdo0TestState + t, t % 2 == 0);
+        b.setValueOf(kRk27xTestModes.index(t), 1);
+        b.setValueOf(kRk27xTestModes.list(t), QStringList{QStringLiteral("Test without read-back"),
+                                                          QStringLiteral("Test with read-back input")});
+        b.setValueOf(eOutValFdo0Led + t, t);
+        b.setValueOf(eOutValDi20Led + t, 2);
     }
-    b.setValueOf(97, QStringLiteral("60"));
-    b.setValueOf(98, QStringLiteral("ms"));
+    b.setValueOf(eOutValWaitTimeDi, QStringLiteral("60"));
+    b.setValueOf(eOutValWaitTimeDiUnit, QStringLiteral("ms"));
 }
 
 } // namespace
@@ -62,12 +63,12 @@ private slots:
 
     void redraw() { Bench::redrawPair("outputs: full redraw, nothing changed", m_page, Bench::rounds(200)); }
 
-    void led() { Bench::ledPair("outputs: one LED change", m_page, 208, 4, 7, Bench::rounds(400)); }
+    void led() { Bench::ledPair("outputs: one LED change", m_page, eOutValFdo1Led, 4, 7, Bench::rounds(400)); }
 
     void edit()
     {
-        Bench::editPair("outputs: one function edit, whole road", m_page, m_form->m_pCboFkt3[2], 1, 3,
-                        Bench::rounds(200));
+        Bench::editPair("outputs: one function edit, whole road", m_page,
+                        m_form->combo(KvSuDbSIRk27xOutputsKinds::kFkt, 2, 2), 1, 3, Bench::rounds(200));
     }
 
 private:

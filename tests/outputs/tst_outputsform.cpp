@@ -4,7 +4,8 @@
 // document and the language change.
 #include <QtTest>
 
-#include <formpage.h>
+#include "outputsformtest.h"
+
 #include <hostdoubles.h>
 #include <scriptedlogicbackend.h>
 
@@ -26,10 +27,7 @@
 
 namespace {
 
-int rowValue(int t, int k)
-{
-    return 99 + 24 * t + 4 * k;
-}
+namespace Rows = KvSuDbSIRk27xOutRows;
 
 const QStringList kDrvGrpChoices = {"---", "Drive group 0", "Drive group 1", "Drive group 2", "Drive group 3"};
 const QStringList kFktChoices = {"---", "STO active", "SS1 active", "Safe state"};
@@ -37,31 +35,32 @@ const QStringList kFktChoices = {"---", "STO active", "SS1 active", "Safe state"
 /// A module as the logic reports it: every value of the page readable.
 void scriptModule(ScriptedLogicBackend &b, bool bSetup)
 {
-    b.setValueOf(1, QStringLiteral("Rk27x.1 Master"));
-    b.setValueOf(2, bSetup);
-    b.setValueOf(5, 1);
-    for (int t = 0; t < 4; ++t) {
-        for (int k = 0; k < 6; ++k) {
-            b.setValueOf(rowValue(t, k), (t + k) % 4);       // drive-group number
-            b.setValueOf(rowValue(t, k) + 1, kDrvGrpChoices);
-            b.setValueOf(rowValue(t, k) + 2, k % 4);         // function index
-            b.setValueOf(rowValue(t, k) + 3, kFktChoices);
+    b.setValueOf(eValHeaderText, QStringLiteral("Rk27x.1 Master"));
+    b.setValueOf(eValSetupMode, bSetup);
+    b.setValueOf(eValNumTmModule, 1);
+    for (int t = 0; t < Rows::kTerminals; ++t) {
+        for (int k = 0; k < Rows::kRows; ++k) {
+            b.setValueOf(Rows::number(t, k, Rows::kDrvGrp), (t + k) % 4); // drive-group number
+            b.setValueOf(Rows::number(t, k, Rows::kDrvGrpList), kDrvGrpChoices);
+            b.setValueOf(Rows::number(t, k, Rows::kFkt), k % 4); // function index
+            b.setValueOf(Rows::number(t, k, Rows::kFktList), kFktChoices);
         }
-        b.setValueOf(195 + t, t % 2 == 0);
-        b.setValueOf(199 + 2 * t, 1);
-        b.setValueOf(200 + 2 * t, QStringList{"Test with read-back input", QStringLiteral("Test mode of F-DO %1").arg(t)});
-        b.setValueOf(207 + t, t);
-        b.setValueOf(211 + t, 2);
+        b.setValueOf(eOutValFdo0TestState + t, t % 2 == 0);
+        b.setValueOf(kRk27xTestModes.index(t), 1);
+        b.setValueOf(kRk27xTestModes.list(t),
+                     QStringList{"Test with read-back input", QStringLiteral("Test mode of F-DO %1").arg(t)});
+        b.setValueOf(eOutValFdo0Led + t, t);
+        b.setValueOf(eOutValDi20Led + t, 2);
     }
-    b.setValueOf(97, QStringLiteral("2.5"));
-    b.setValueOf(98, QStringLiteral("ms"));
+    b.setValueOf(eOutValWaitTimeDi, QStringLiteral("2.5"));
+    b.setValueOf(eOutValWaitTimeDiUnit, QStringLiteral("ms"));
 }
 
 } // namespace
 
 namespace Kinds = KvSuDbSIRk27xOutputsKinds;
 
-class TstOutputsForm : public FormTest<KvSuDbSIRk27xOutputsForm>
+class TstOutputsForm : public OutputsFormTest
 {
     Q_OBJECT
 
@@ -85,31 +84,31 @@ private slots:
             QVERIFY(m_form->hasToolTip(pCbo));
         }
         for (int t = 0; t < 4; ++t) {
-            QVERIFY(!m_form->m_pCheckBox[t]->isEnabled());
-            QVERIFY(!m_form->hasToolTip(m_form->m_pCheckBox[t]));
-            QCOMPARE(m_form->m_pSvgLedBlue[t]->path(), QStringLiteral(":/svg/images/blue_1.svg"));
-            QCOMPARE(m_form->m_pSvgLedGrey[t]->path(), QStringLiteral(":/svg/images/grey_0.svg"));
+            QVERIFY(!checkBox(t)->isEnabled());
+            QVERIFY(!m_form->hasToolTip(checkBox(t)));
+            QCOMPARE(ledDi(t)->path(), QStringLiteral(":/svg/images/blue_1.svg"));
+            QCOMPARE(ledFdo(t)->path(), QStringLiteral(":/svg/images/grey_0.svg"));
         }
-        QVERIFY(!m_form->m_pEdiLatencyTime->isEnabled());
-        QCOMPARE(m_form->m_pEdiLatencyTime->text(), QStringLiteral("#"));
-        QCOMPARE(m_form->m_pLblLatencyUnit->text(), QStringLiteral("#"));
+        QVERIFY(!latencyTime()->isEnabled());
+        QCOMPARE(latencyTime()->text(), QStringLiteral("#"));
+        QCOMPARE(latencyUnit()->text(), QStringLiteral("#"));
         QCOMPARE(m_form->captionBarElementText(1), QStringLiteral("#"));
         QCOMPARE(m_form->captionBarElementText(0), m_form->readText(QStringLiteral("RK27X_OUTPUTS_TITLE")));
         QVERIFY(m_form->isInputLocked());
-        QCOMPARE(m_form->getFocusWidgetOnFormActivate(), static_cast<QWidget *>(m_form->m_pCboDrvGrp1[0]));
+        QCOMPARE(m_form->getFocusWidgetOnFormActivate(), static_cast<QWidget *>(drvGrp(0, 0)));
     }
 
     void showingTheFormLoadsThePage()
     {
         m_dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_dialog.data()));
-        QCOMPARE(m_logic->commands(), QVector<int>{23});
+        QCOMPARE(m_logic->commands(), QVector<int>{eLoadOutputs});
         m_logic->sendUpdateValue(eOutValWaitTimeDi);
-        QCOMPARE(m_form->m_pEdiLatencyTime->text(), QStringLiteral("2.50"));
+        QCOMPARE(latencyTime()->text(), QStringLiteral("2.50"));
         m_dialog->hide();
         m_logic->setValueOf(eOutValWaitTimeDi, QStringLiteral("7"));
         m_logic->sendUpdateValue(eOutValWaitTimeDi);
-        QCOMPARE(m_form->m_pEdiLatencyTime->text(), QStringLiteral("2.50"));
+        QCOMPARE(latencyTime()->text(), QStringLiteral("2.50"));
     }
 
     void fullRedrawShowsTheModule()
@@ -117,22 +116,22 @@ private slots:
         m_form->updateForm(Kinds::kWholePage, 0, 0);
         QCOMPARE(m_form->captionBarElementText(1), QStringLiteral("Rk27x.1 Master"));
         // X525 row 2: drive-group number 3 is list position 4; function 2
-        QCOMPARE(m_form->m_pCboDrvGrp3[1]->count(), kDrvGrpChoices.size());
-        QCOMPARE(m_form->m_pCboDrvGrp3[1]->currentIndex(), 4);
-        QCOMPARE(m_form->m_pCboFkt3[1]->currentText(), QStringLiteral("SS1 active"));
+        QCOMPARE(drvGrp(1, 2)->count(), kDrvGrpChoices.size());
+        QCOMPARE(drvGrp(1, 2)->currentIndex(), 4);
+        QCOMPARE(fkt(1, 2)->currentText(), QStringLiteral("SS1 active"));
         // X523 row 0: drive group 0 without a function is no assignment; row 4 has function 0
         // with drive group 0 as well
-        QCOMPARE(m_form->m_pCboDrvGrp1[0]->currentIndex(), 0);
-        QCOMPARE(m_form->m_pCboFkt1[0]->currentIndex(), 0);
+        QCOMPARE(drvGrp(0, 0)->currentIndex(), 0);
+        QCOMPARE(fkt(0, 0)->currentIndex(), 0);
         // X523 row 1: drive group 1, function 1
-        QCOMPARE(m_form->m_pCboDrvGrp2[0]->currentText(), QStringLiteral("Drive group 1"));
-        QCOMPARE(m_form->m_pCboTestmode[3]->currentText(), QStringLiteral("Test mode of F-DO 3"));
-        QVERIFY(m_form->m_pCheckBox[0]->isChecked());
-        QVERIFY(!m_form->m_pCheckBox[1]->isChecked());
-        QCOMPARE(m_form->m_pSvgLedGrey[3]->path(), QStringLiteral(":/svg/images/red_0.svg"));
-        QCOMPARE(m_form->m_pSvgLedBlue[0]->path(), QStringLiteral(":/svg/images/blue_1.svg"));
-        QCOMPARE(m_form->m_pEdiLatencyTime->text(), QStringLiteral("2.50"));
-        QCOMPARE(m_form->m_pLblLatencyUnit->text(), QStringLiteral("ms"));
+        QCOMPARE(drvGrp(0, 1)->currentText(), QStringLiteral("Drive group 1"));
+        QCOMPARE(testMode(3)->currentText(), QStringLiteral("Test mode of F-DO 3"));
+        QVERIFY(checkBox(0)->isChecked());
+        QVERIFY(!checkBox(1)->isChecked());
+        QCOMPARE(ledFdo(3)->path(), QStringLiteral(":/svg/images/red_0.svg"));
+        QCOMPARE(ledDi(0)->path(), QStringLiteral(":/svg/images/blue_1.svg"));
+        QCOMPARE(latencyTime()->text(), QStringLiteral("2.50"));
+        QCOMPARE(latencyUnit()->text(), QStringLiteral("ms"));
         // filling the widgets raised their change signals: none reached the logic
         QVERIFY(m_logic->writes().isEmpty());
     }
@@ -142,16 +141,19 @@ private slots:
         QTest::addColumn<int>("nValType");
         QTest::addColumn<QString>("qsWidget");
         QTest::addColumn<QString>("qsShown");
-        QTest::newRow("137: function of X525 row 3") << 137 << "m_pCboFkt4_1" << "Safe state";
-        QTest::newRow("123: drive group of X525 row 0") << 123 << "m_pCboDrvGrp1_1" << "Drive group 1";
-        QTest::newRow("193: function of X535 row 5") << 193 << "m_pCboFkt6_3" << "STO active";
+        QTest::newRow("function of X525 row 3")
+            << Rows::number(1, 3, Rows::kFkt) << "m_pCboFkt4_1" << "Safe state";
+        QTest::newRow("drive group of X525 row 0")
+            << Rows::number(1, 0, Rows::kDrvGrp) << "m_pCboDrvGrp1_1" << "Drive group 1";
+        QTest::newRow("function of X535 row 5")
+            << Rows::number(3, 5, Rows::kFkt) << "m_pCboFkt6_3" << "STO active";
     }
     void valueUpdateRedrawsOneWidget()
     {
         QFETCH(int, nValType);
         QFETCH(QString, qsWidget);
         QFETCH(QString, qsShown);
-        m_form->m_pOutputsCtrl->SetFormIsActive(true);
+        m_form->GetCtrl()->SetFormIsActive(true);
         m_logic->clearRecords();
         m_logic->sendUpdateValue(nValType);
         for (KvGfwComboBox *pCbo : combos()) {
@@ -160,7 +162,7 @@ private slots:
             else
                 QCOMPARE(pCbo->itemText(0), QStringLiteral("#"));
         }
-        QCOMPARE(m_form->m_pEdiLatencyTime->text(), QStringLiteral("#"));
+        QCOMPARE(latencyTime()->text(), QStringLiteral("#"));
         QCOMPARE(m_logic->reads().size(), 2);
         QVERIFY(m_logic->writes().isEmpty());
     }
@@ -173,30 +175,31 @@ private slots:
         const char *const images[] = {"grey_0", "grey", "blue_1", "red_0", "red", "red_1", "yellow_0", "yellow",
                                       "yellow_1"};
         for (int i = 0; i < 9; ++i)
-            QTest::addRow("F-DO 1 state %d", i) << 208 << i << QStringLiteral(":/svg/images/%1.svg").arg(images[i]);
-        QTest::newRow("DI 22 state 8") << 213 << 8 << ":/svg/images/yellow_1.svg";
-        QTest::newRow("DI 22 state 9") << 213 << 9 << ":/svg/images/led_error.svg";
-        QTest::newRow("F-DO 1 state -1") << 208 << -1 << ":/svg/images/led_error.svg";
-        QTest::newRow("F-DO 1 refused keeps its image") << 208 << 1000 << ":/svg/images/grey_1.svg";
+            QTest::addRow("F-DO 1 state %d", i)
+                << int(eOutValFdo1Led) << i << QStringLiteral(":/svg/images/%1.svg").arg(images[i]);
+        QTest::newRow("DI 22 state 8") << int(eOutValDi22Led) << 8 << ":/svg/images/yellow_1.svg";
+        QTest::newRow("DI 22 state 9") << int(eOutValDi22Led) << 9 << ":/svg/images/led_error.svg";
+        QTest::newRow("F-DO 1 state -1") << int(eOutValFdo1Led) << -1 << ":/svg/images/led_error.svg";
+        QTest::newRow("F-DO 1 refused keeps its image") << int(eOutValFdo1Led) << 1000 << ":/svg/images/grey_1.svg";
     }
     void ledShowsTheImageOfItsState()
     {
         QFETCH(int, nValType);
         QFETCH(int, nState);
         QFETCH(QString, qsImage);
-        KvSvgWidget *pLed = nValType == 208 ? m_form->m_pSvgLedGrey[1] : m_form->m_pSvgLedBlue[2];
-        KvSvgWidget *pOther = nValType == 208 ? m_form->m_pSvgLedBlue[1] : m_form->m_pSvgLedGrey[2];
+        KvSvgWidget *pLed = nValType == eOutValFdo1Led ? ledFdo(1) : ledDi(2);
+        KvSvgWidget *pOther = nValType == eOutValFdo1Led ? ledDi(1) : ledFdo(2);
         const QString qsOther = pOther->path();
         pLed->load(QStringLiteral(":/svg/images/grey_1.svg"));
         if (nState == 1000)
             m_logic->refuseGet(nValType);
         else
             m_logic->setValueOf(nValType, nState);
-        m_form->m_pOutputsCtrl->SetFormIsActive(true);
+        m_form->GetCtrl()->SetFormIsActive(true);
         m_logic->sendUpdateValue(nValType);
         QCOMPARE(pLed->path(), qsImage);
         QCOMPARE(pOther->path(), qsOther);
-        QCOMPARE(m_form->m_pCboDrvGrp1[0]->itemText(0), QStringLiteral("#"));
+        QCOMPARE(drvGrp(0, 0)->itemText(0), QStringLiteral("#"));
     }
 
     void operatorEditsWriteTheirValue_data()
@@ -205,14 +208,16 @@ private slots:
         QTest::addColumn<int>("nInput");
         QTest::addColumn<int>("nNumber");
         QTest::addColumn<QString>("qsText");
-        QTest::newRow("entry 2 of X535 drive group row 3") << "m_pCboDrvGrp3_3" << 2 << 179 << "2";
-        QTest::newRow("entry 4 of X523 drive group row 1") << "m_pCboDrvGrp1_0" << 4 << 99 << "4";
-        QTest::newRow("entry 3 of X535 function row 6") << "m_pCboFkt6_3" << 3 << 193 << "3";
-        QTest::newRow("entry 0 of X525 function row 4") << "m_pCboFkt4_1" << 0 << 137 << "0";
-        QTest::newRow("entry 0 of X523 test mode") << "m_pCboTestmode_0" << 0 << 199 << "0";
-        QTest::newRow("entry 1 of X535 test mode") << "m_pCboTestmode_3" << 0 << 205 << "0";
-        QTest::newRow("ticking X525") << "m_pCheckBox_1" << 1 << 196 << "1";
-        QTest::newRow("clearing X533") << "m_pCheckBox_2" << 0 << 197 << "0";
+        QTest::newRow("entry 2 of X535 drive group row 3")
+            << "m_pCboDrvGrp3_3" << 2 << Rows::number(3, 2, Rows::kDrvGrp) << "2";
+        QTest::newRow("entry 4 of X523 drive group row 1")
+            << "m_pCboDrvGrp1_0" << 4 << Rows::number(0, 0, Rows::kDrvGrp) << "4";
+        QTest::newRow("entry 3 of X535 function row 6") << "m_pCboFkt6_3" << 3 << Rows::number(3, 5, Rows::kFkt) << "3";
+        QTest::newRow("entry 0 of X525 function row 4") << "m_pCboFkt4_1" << 0 << Rows::number(1, 3, Rows::kFkt) << "0";
+        QTest::newRow("entry 0 of X523 test mode") << "m_pCboTestmode_0" << 0 << kRk27xTestModes.index(0) << "0";
+        QTest::newRow("entry 1 of X535 test mode") << "m_pCboTestmode_3" << 0 << kRk27xTestModes.index(3) << "0";
+        QTest::newRow("ticking X525") << "m_pCheckBox_1" << 1 << int(eOutValFdo1TestState) << "1";
+        QTest::newRow("clearing X533") << "m_pCheckBox_2" << 0 << int(eOutValFdo2TestState) << "0";
     }
     void operatorEditsWriteTheirValue()
     {
@@ -222,7 +227,7 @@ private slots:
         QFETCH(QString, qsText);
         // the logic announces each write, so the page redraws while the edit runs
         m_logic->setValueOf(eValSetupMode, true);
-        m_form->m_pOutputsCtrl->SetFormIsActive(true);
+        m_form->GetCtrl()->SetFormIsActive(true);
         m_form->updateForm(Kinds::kWholePage, 0, 0);
         QVERIFY(!m_form->isInputLocked());
         m_logic->clearRecords();
@@ -248,9 +253,9 @@ private slots:
         m_logic->setValueOf(eValSetupMode, true);
         m_form->updateForm(Kinds::kWholePage, 0, 0);
         m_logic->refuseAllSets();
-        m_form->m_pCboFkt2[2]->setCurrentIndex(3);
-        QCOMPARE(m_form->m_pCboFkt2[2]->currentIndex(), 3);
-        QCOMPARE(m_logic->writes(), (QVector<ScriptedLogicBackend::Write>{{rowValue(2, 1) + 2, "3"}}));
+        fkt(2, 1)->setCurrentIndex(3);
+        QCOMPARE(fkt(2, 1)->currentIndex(), 3);
+        QCOMPARE(m_logic->writes(), (QVector<ScriptedLogicBackend::Write>{{Rows::number(2, 1, Rows::kFkt), "3"}}));
     }
 
     void indexesOffThePageAreRefusedBeforeNarrowing_data()
@@ -258,11 +263,11 @@ private slots:
         QTest::addColumn<int>("nKind");
         QTest::addColumn<int>("nTerminal");
         QTest::addColumn<int>("nRow");
-        QTest::newRow("drive group of terminal 65536") << 3 << 65536 << 0;
-        QTest::newRow("function of row 65537") << 53 << 0 << 65537;
-        QTest::newRow("test mode of terminal 65539") << 40 << 65539 << 0;
-        QTest::newRow("test state of terminal 65537") << 41 << 65537 << 0;
-        QTest::newRow("drive group of terminal -1") << 3 << -1 << 0;
+        QTest::newRow("drive group of terminal 65536") << int(Kinds::kDrvGrp) << 65536 << 0;
+        QTest::newRow("function of row 65537") << int(Kinds::kFkt) << 0 << 65537;
+        QTest::newRow("test mode of terminal 65539") << int(Kinds::kTestMode) << 65539 << 0;
+        QTest::newRow("test state of terminal 65537") << int(Kinds::kTestState) << 65537 << 0;
+        QTest::newRow("drive group of terminal -1") << int(Kinds::kDrvGrp) << -1 << 0;
     }
     void indexesOffThePageAreRefusedBeforeNarrowing()
     {
@@ -274,7 +279,7 @@ private slots:
         m_form->setData(nKind, qsText, nTerminal, nRow);
         QCOMPARE(qsText, QStringLiteral("#"));
         QVERIFY(m_logic->writes().isEmpty());
-        if (nKind == 41) {
+        if (nKind == Kinds::kTestState) {
             QString qsShown = QStringLiteral("x");
             m_form->getData(Kinds::kTestState, qsShown, nTerminal, 0);
             QCOMPARE(qsShown, QStringLiteral("#"));
@@ -294,35 +299,36 @@ private slots:
     {
         m_logic->setValueOf(eValSetupMode, true);
         m_form->updateForm(Kinds::kWholePage, 0, 0);
-        m_form->m_pEdiLatencyTime->setText(QStringLiteral("12.5"));
-        QTest::keyClick(m_form->m_pEdiLatencyTime, Qt::Key_Return);
+        latencyTime()->setText(QStringLiteral("12.5"));
+        QTest::keyClick(latencyTime(), Qt::Key_Return);
         QVERIFY(m_logic->writes().isEmpty());
-        QCOMPARE(m_form->m_pEdiLatencyTime->text(), QStringLiteral("12.5"));
+        QCOMPARE(latencyTime()->text(), QStringLiteral("12.5"));
         m_form->updateForm(Kinds::kWholePage, 0, 0);
-        QCOMPARE(m_form->m_pEdiLatencyTime->text(), QStringLiteral("2.50"));
+        QCOMPARE(latencyTime()->text(), QStringLiteral("2.50"));
     }
 
     void refusedReadsShowPlaceholders()
     {
         m_form->updateForm(Kinds::kWholePage, 0, 0);
-        m_logic->refuseGet(eOutValFdo0Row0DrvGrpList);                               // drive groups of X523 row 0
-        m_logic->setValueOf(rowValue(0, 1), 6);                // position 7 on a list of 5
-        m_logic->setValueOf(rowValue(0, 1) + 1, QStringList{"a", "b", "c"});
-        m_logic->setValueOf(rowValue(1, 0) + 3, QStringList()); // empty function list of X525 row 0
+        m_logic->refuseGet(eOutValFdo0Row0DrvGrpList); // drive groups of X523 row 0
+        // position 7 on a list of 3 (X523 row 1); an empty function list (X525 row 0)
+        m_logic->setValueOf(Rows::number(0, 1, Rows::kDrvGrp), 6);
+        m_logic->setValueOf(Rows::number(0, 1, Rows::kDrvGrpList), QStringList{"a", "b", "c"});
+        m_logic->setValueOf(Rows::number(1, 0, Rows::kFktList), QStringList());
         m_logic->refuseGet(eOutValFdo0TestState);
         m_logic->refuseGet(eOutValWaitTimeDi);
         m_logic->refuseGet(eOutValWaitTimeDiUnit);
         m_logic->refuseGet(eValHeaderText);
         m_form->updateForm(Kinds::kWholePage, 0, 0);
-        QCOMPARE(m_form->m_pCboDrvGrp1[0]->count(), 1);
-        QCOMPARE(m_form->m_pCboDrvGrp1[0]->currentText(), QStringLiteral("#"));
-        QCOMPARE(m_form->m_pCboDrvGrp2[0]->count(), 3);
-        QCOMPARE(m_form->m_pCboDrvGrp2[0]->currentIndex(), 0);
-        QCOMPARE(m_form->m_pCboFkt1[1]->count(), 1);
-        QCOMPARE(m_form->m_pCboFkt1[1]->currentText(), QStringLiteral("#"));
-        QVERIFY(!m_form->m_pCheckBox[0]->isChecked());
-        QCOMPARE(m_form->m_pEdiLatencyTime->text(), QStringLiteral("#"));
-        QCOMPARE(m_form->m_pLblLatencyUnit->text(), QStringLiteral("#"));
+        QCOMPARE(drvGrp(0, 0)->count(), 1);
+        QCOMPARE(drvGrp(0, 0)->currentText(), QStringLiteral("#"));
+        QCOMPARE(drvGrp(0, 1)->count(), 3);
+        QCOMPARE(drvGrp(0, 1)->currentIndex(), 0);
+        QCOMPARE(fkt(1, 0)->count(), 1);
+        QCOMPARE(fkt(1, 0)->currentText(), QStringLiteral("#"));
+        QVERIFY(!checkBox(0)->isChecked());
+        QCOMPARE(latencyTime()->text(), QStringLiteral("#"));
+        QCOMPARE(latencyUnit()->text(), QStringLiteral("#"));
         QCOMPARE(m_form->captionBarElementText(1), QStringLiteral("#"));
         QVERIFY(m_logic->writes().isEmpty());
     }
@@ -350,17 +356,17 @@ private slots:
         m_logic->setValueOf(eValSetupMode, bSetup);
         if (bRefused)
             m_logic->refuseGet(eValSetupMode);
-        m_form->m_pCboTestmode[2]->setFocus();
+        testMode(2)->setFocus();
         m_form->updateForm(Kinds::kInputLock, 0, 0);
         QCOMPARE(m_form->isInputLocked(), bLocked);
         for (KvGfwComboBox *pCbo : combos())
             QCOMPARE(pCbo->isNoInput(), bLocked);
         for (int t = 0; t < 4; ++t)
-            QCOMPARE(m_form->m_pCheckBox[t]->isEnabled(), !bLocked);
-        QCOMPARE(m_form->m_pEdiLatencyTime->isEnabled(), !bLocked);
-        QCOMPARE(m_form->m_pLblLatencyUnit->isEnabled(), !bLocked);
+            QCOMPARE(checkBox(t)->isEnabled(), !bLocked);
+        QCOMPARE(latencyTime()->isEnabled(), !bLocked);
+        QCOMPARE(latencyUnit()->isEnabled(), !bLocked);
         QCOMPARE(QApplication::focusWidget(),
-                 static_cast<QWidget *>(bLocked ? m_form->m_pCboTestmode[2] : m_form->m_pCboDrvGrp1[0]));
+                 static_cast<QWidget *>(bLocked ? testMode(2) : drvGrp(0, 0)));
         // the full redraw decides the same way
         m_form->updateForm(Kinds::kWholePage, 0, 0);
         QCOMPARE(m_form->isInputLocked(), bLocked);
@@ -375,7 +381,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(m_dialog.data()));
         m_logic->sendUpdateValue(eValSetupMode);
         QVERIFY(m_form->isInputLocked());
-        QScrollBar *pBar = m_form->m_pScrollArea->verticalScrollBar();
+        QScrollBar *pBar = m_form->scrollArea()->verticalScrollBar();
         QVERIFY(pBar->maximum() > 0);
         pBar->setValue(pBar->maximum());
         m_logic->setValueOf(eValSetupMode, true);
@@ -383,8 +389,8 @@ private slots:
         QVERIFY(!m_form->isInputLocked());
 
         QWidget *pFocus = m_dialog->focusWidget();
-        QCOMPARE(pFocus, static_cast<QWidget *>(m_form->m_pCboDrvGrp1[0]));
-        QWidget *pViewport = m_form->m_pScrollArea->viewport();
+        QCOMPARE(pFocus, static_cast<QWidget *>(drvGrp(0, 0)));
+        QWidget *pViewport = m_form->scrollArea()->viewport();
         const QRect viewport(QPoint(0, 0), pViewport->size());
         const QRect shown(pFocus->mapTo(pViewport, QPoint(0, 0)), pFocus->size());
         QVERIFY2(viewport.contains(shown), qPrintable(QStringLiteral("focused combo at %1,%2 of a %3 x %4 viewport")
@@ -392,8 +398,9 @@ private slots:
                                                           .arg(viewport.width()).arg(viewport.height())));
         m_logic->clearRecords();
         QTest::keyClick(pFocus, Qt::Key_Down);
-        QCOMPARE(m_logic->writes(), (QVector<ScriptedLogicBackend::Write>{{99, QStringLiteral("1")}}));
-        QCOMPARE(m_form->m_pCboDrvGrp1[0]->currentIndex(), 1);
+        QCOMPARE(m_logic->writes(),
+                 (QVector<ScriptedLogicBackend::Write>{{eOutValFdo0Row0DrvGrp, QStringLiteral("1")}}));
+        QCOMPARE(drvGrp(0, 0)->currentIndex(), 1);
     }
 
     void keysScrollTheLockedPanel_data()
@@ -438,18 +445,18 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(m_dialog.data()));
         m_form->updateForm(Kinds::kWholePage, 0, 0);
         QVERIFY(m_form->isInputLocked());
-        m_form->m_pCboFkt2[1]->setFocus();
+        fkt(1, 1)->setFocus();
         QScrollBar *pBar = scrollBar(0);
-        QTest::keyClick(m_form->m_pCboFkt2[1], Qt::Key_PageDown);
+        QTest::keyClick(fkt(1, 1), Qt::Key_PageDown);
         QCOMPARE(pBar->value(), 100);
         // the locked combo itself did not change
         QVERIFY(m_logic->writes().isEmpty());
-        QCOMPARE(m_form->m_pCboFkt2[1]->currentIndex(), 1);
+        QCOMPARE(fkt(1, 1)->currentIndex(), 1);
         // unlocked, the combo takes the key
         m_logic->setValueOf(eValSetupMode, true);
         m_form->updateForm(Kinds::kInputLock, 0, 0);
         pBar = scrollBar(0);
-        QTest::keyClick(m_form->m_pCboFkt2[1], Qt::Key_PageDown);
+        QTest::keyClick(fkt(1, 1), Qt::Key_PageDown);
         QCOMPARE(pBar->value(), 0);
     }
 
@@ -494,7 +501,7 @@ private slots:
         m_dialog->addForm(pSelect);
         m_dialog->show();
         QVERIFY(QTest::qWaitForWindowActive(m_dialog.data()));
-        m_form->m_pCboFkt2[1]->setFocus();
+        fkt(1, 1)->setFocus();
         ModalAnswerer answerer(m_dialog.data());
         answerer.answer(result, QStringLiteral("KvSuMDDlgDirectScreen"));
         bool bHandled = false;
@@ -507,13 +514,13 @@ private slots:
         const QString qsTerminal = m_form->readText(QStringLiteral("RK27X_TERMINAL"));
         QCOMPARE(pSelect->property("userList").toStringList(),
                  (QStringList{qsTerminal + " X523", qsTerminal + " X525", qsTerminal + " X533", qsTerminal + " X535"}));
-        QWidget *pExpected = nFocused >= 0 ? static_cast<QWidget *>(m_form->m_pCboDrvGrp1[nFocused])
-                                           : static_cast<QWidget *>(m_form->m_pCboFkt2[1]);
+        QWidget *pExpected = nFocused >= 0 ? static_cast<QWidget *>(drvGrp(nFocused, 0))
+                                           : static_cast<QWidget *>(fkt(1, 1));
         QCOMPARE(QApplication::focusWidget(), pExpected);
         if (nFocused >= 0) {
             const QRect viewport(QPoint(0, m_form->scrollArea()->verticalScrollBar()->value()),
                                  m_form->scrollArea()->viewport()->size());
-            QVERIFY(viewport.contains(m_form->m_pCboDrvGrp1[nFocused]->mapTo(m_form->panel(), QPoint(0, 0))));
+            QVERIFY(viewport.contains(drvGrp(nFocused, 0)->mapTo(m_form->panel(), QPoint(0, 0))));
         }
     }
 
@@ -523,7 +530,7 @@ private slots:
         bool bHandled = false;
         m_form->onFunction(QStringLiteral("Save"), QString(), bHandled);
         QVERIFY(bHandled);
-        QCOMPARE(m_logic->commands(), QVector<int>{12});
+        QCOMPARE(m_logic->commands(), QVector<int>{eSaveAll});
         // a function handled before reaches nothing
         m_logic->clearRecords();
         m_form->onFunction(QStringLiteral("Confirm"), QString(), bHandled);
@@ -546,23 +553,23 @@ private slots:
     {
         m_dialog->setLanguage(QStringLiteral("deu"));
         m_logic->clearRecords();
-        m_form->m_pDrvGrp[2]->setText(QStringLiteral("x"));
-        m_form->m_pLblLatencyDi->setText(QStringLiteral("x"));
+        pictureLabel(2, "m_pDrvGrp")->setText(QStringLiteral("x"));
+        latencyCaption()->setText(QStringLiteral("x"));
         m_form->onLanguageChanged(QStringLiteral("deu"));
-        QCOMPARE(m_logic->writes(), (QVector<ScriptedLogicBackend::Write>{{7, "deu"}}));
+        QCOMPARE(m_logic->writes(), (QVector<ScriptedLogicBackend::Write>{{eValLanguage, "deu"}}));
         const QString qsGroup = m_form->readText(QStringLiteral("RK27X_DRIVE_GROUP"));
         QVERIFY(qsGroup != QLatin1String("RK27X_DRIVE_GROUP"));
-        QCOMPARE(m_form->m_pDrvGrp[2]->text(), qsGroup);
-        QCOMPARE(m_form->m_pFkt[0]->text(), m_form->readText(QStringLiteral("RK27X_DRIVE_FUNCTION")));
-        QCOMPARE(m_form->m_pCheckBox[3]->text(), m_form->readText(QStringLiteral("RK27X_EXAMINATION_MODE")));
-        QCOMPARE(m_form->m_pLblLatencyDi->text(), m_form->readText(QStringLiteral("RK27X_LATENCY_TIME")) + " DI");
-        QCOMPARE(m_form->m_pGroupBox[1]->title(), m_form->readText(QStringLiteral("RK27X_TERMINAL")) + " X525");
+        QCOMPARE(pictureLabel(2, "m_pDrvGrp")->text(), qsGroup);
+        QCOMPARE(pictureLabel(0, "m_pFkt")->text(), m_form->readText(QStringLiteral("RK27X_DRIVE_FUNCTION")));
+        QCOMPARE(checkBox(3)->text(), m_form->readText(QStringLiteral("RK27X_EXAMINATION_MODE")));
+        QCOMPARE(latencyCaption()->text(), m_form->readText(QStringLiteral("RK27X_LATENCY_TIME")) + " DI");
+        QCOMPARE(groupBox(1)->title(), m_form->readText(QStringLiteral("RK27X_TERMINAL")) + " X525");
     }
 
     void narrowComboShowsItsTextAsTooltip()
     {
         m_form->updateForm(Kinds::kWholePage, 0, 0);
-        KvGfwComboBox *pCbo = m_form->m_pCboDrvGrp2[0];
+        KvGfwComboBox *pCbo = drvGrp(0, 1);
         pCbo->resize(40, pCbo->height());
         QRect rect;
         QString qsText = QStringLiteral("host");
@@ -570,7 +577,7 @@ private slots:
         bool bFlag = false;
         m_form->getToolTipInfo(pCbo, rect, qsText, pPixmap, 0, bFlag, QPoint());
         QCOMPARE(qsText, QStringLiteral("Drive group 1"));
-        m_form->m_pOutputsCtrl->SetFormIsActive(true);
+        m_form->GetCtrl()->SetFormIsActive(true);
         m_logic->sendUpdateValue(0); // nothing the page would redraw alone
         m_form->slotCboIdxHighlighted(3, pCbo);
         QCOMPARE(m_form->lastToolTip().widget.data(), static_cast<QWidget *>(pCbo));
@@ -588,16 +595,16 @@ private slots:
                            0x40000000UL | (1UL << 4) | (1UL << 17) | (1UL << 19));
         m_logic->setValueOf(eValSetupMode, true);
         // texts from the logic are data in the trace too
-        m_logic->setValueOf(rowValue(1, 2) + 3, QStringList{"---", "%s%n%s", "x"});
+        m_logic->setValueOf(Rows::number(1, 2, Rows::kFktList), QStringList{"---", "%s%n%s", "x"});
         m_form->updateForm(Kinds::kFkt, 1, 2);
-        m_form->m_pCboFkt3[1]->setCurrentIndex(0);
-        m_form->slotCboIdxHighlighted(1, m_form->m_pCboFkt3[1]);
+        fkt(1, 2)->setCurrentIndex(0);
+        m_form->slotCboIdxHighlighted(1, fkt(1, 2));
         const QString all = trace.lines().join('\n');
         QVERIFY2(all.contains(">KvSuDbSIRk27xOutputsForm::updateForm eValTyp=53 nTerminalIndex=1 index=2"), qPrintable(all));
         QVERIFY(all.contains("KvSuDbSIRk27xOutputsForm::slotCboIdxChanged qsObjName='m_pCboFkt3_1' combo index string (sTr)='0'"));
         QVERIFY(all.contains("<--> KvSuDbSIRk27xOutputsForm::slotCboIdxHighlighted 1 %s%n%s"));
         QVERIFY(all.contains("hmi_prog/gui/forms/kvsudbsirk27xforms/kvsudbsirk27xoutputsform"));
-        QCOMPARE(m_logic->writesTo(rowValue(1, 2) + 2), QStringList{"0"});
+        QCOMPARE(m_logic->writesTo(Rows::number(1, 2, Rows::kFkt)), QStringList{"0"});
     }
 
 private:

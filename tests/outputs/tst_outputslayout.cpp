@@ -3,7 +3,8 @@
 // stay on their picture without covering each other in both languages.
 #include <QtTest>
 
-#include <formpage.h>
+#include "outputsformtest.h"
+
 #include <scriptedlogicbackend.h>
 
 #include <kvgfwcheckbox.h>
@@ -25,7 +26,7 @@
 
 namespace Kinds = KvSuDbSIRk27xOutputsKinds;
 
-class TstOutputsLayout : public FormTest<KvSuDbSIRk27xOutputsForm>
+class TstOutputsLayout : public OutputsFormTest
 {
     Q_OBJECT
 
@@ -54,15 +55,15 @@ private slots:
         KvSvgWidget *pSvg = m_form->picture(nTerminal);
         QCOMPARE(pSvg->objectName(), QStringLiteral("rk27xoutputs[%1].svg").arg(t));
         QCOMPARE(pSvg->path(), QStringLiteral(":/svg/images/rk27xoutputs.svg"));
-        KvSvgTerminal *pStrip = m_form->m_pTerminal[nTerminal];
+        KvSvgTerminal *pStrip = strip(nTerminal);
         QVERIFY(pStrip);
         QCOMPARE(pStrip->clipCount(), 3);
         QCOMPARE(pStrip->digitIOText(0), QStringLiteral("DI 2") + t);
         QCOMPARE(pStrip->digitIOText(1), QStringLiteral("DO %1+").arg(t));
         QCOMPARE(pStrip->digitIOText(2), QStringLiteral("DO %1-").arg(t));
         QCOMPARE(pStrip->haeder()->clipText(), qsName);
-        QCOMPARE(m_form->m_pFDo[nTerminal]->text(), QStringLiteral("F-DO ") + t);
-        QCOMPARE(m_form->m_pGroupBox[nTerminal]->title(),
+        QCOMPARE(pictureLabel(nTerminal, "m_pFDo")->text(), QStringLiteral("F-DO ") + t);
+        QCOMPARE(groupBox(nTerminal)->title(),
                  m_form->readText(QStringLiteral("RK27X_TERMINAL")) + QLatin1Char(' ') + qsName);
         QStringList names;
         for (int n = 1; n <= 6; ++n)
@@ -89,12 +90,12 @@ private slots:
         QVERIFY(m_form->panel()->height() >= 900);
         QVERIFY(pArea->verticalScrollBar()->maximum() > 0);
         QVERIFY(m_form->panel()->width() <= pArea->viewport()->width());
-        const QRect latency = m_form->m_pEdiLatencyTime->parentWidget()->geometry();
+        const QRect latency = latencyTime()->parentWidget()->geometry();
         QVERIFY(latency.width() <= 300);
         QVERIFY(latency.top() >= pArea->geometry().bottom());
         QVERIFY(latency.bottom() <= m_form->height());
         for (int t = 1; t < 4; ++t)
-            QVERIFY(m_form->m_pGroupBox[t]->geometry().top() >= m_form->m_pGroupBox[t - 1]->geometry().bottom());
+            QVERIFY(groupBox(t)->geometry().top() >= groupBox(t - 1)->geometry().bottom());
     }
 
     void widgetsStayOnTheirPictureWithoutOverlap_data()
@@ -123,36 +124,36 @@ private slots:
             // the rows of a column stand one picture row apart (the picture's pitch is a little
             // less than a combo's height in some styles, so neighbours of one column may touch)
             for (int k = 1; k < 6; ++k) {
-                QVERIFY(m_form->combo(3, t, k)->geometry().center().y()
-                        >= m_form->combo(3, t, k - 1)->geometry().center().y() + 18);
-                QVERIFY(m_form->combo(53, t, k)->geometry().center().y()
-                        >= m_form->combo(53, t, k - 1)->geometry().center().y() + 18);
+                QVERIFY(drvGrp(t, k)->geometry().center().y()
+                        >= drvGrp(t, k - 1)->geometry().center().y() + 18);
+                QVERIFY(fkt(t, k)->geometry().center().y()
+                        >= fkt(t, k - 1)->geometry().center().y() + 18);
             }
             auto sameColumn = [this, t](QWidget *a, QWidget *b) {
                 int na = 0, nb = 0;
                 for (int k = 0; k < 6; ++k) {
-                    na |= (a == m_form->combo(3, t, k)) ? 1 : (a == m_form->combo(53, t, k)) ? 2 : 0;
-                    nb |= (b == m_form->combo(3, t, k)) ? 1 : (b == m_form->combo(53, t, k)) ? 2 : 0;
+                    na |= (a == drvGrp(t, k)) ? 1 : (a == fkt(t, k)) ? 2 : 0;
+                    nb |= (b == drvGrp(t, k)) ? 1 : (b == fkt(t, k)) ? 2 : 0;
                 }
                 return na != 0 && na == nb;
             };
             // the output's name sits under the read-back LED; their boxes touch at one corner,
             // where the disc is round and the name has no glyph
             auto nameAndLed = [this, t](QWidget *a, QWidget *b) {
-                return (a == m_form->m_pFDo[t] && b == m_form->m_pSvgLedBlue[t])
-                       || (b == m_form->m_pFDo[t] && a == m_form->m_pSvgLedBlue[t]);
+                return (a == pictureLabel(t, "m_pFDo") && b == ledDi(t))
+                       || (b == pictureLabel(t, "m_pFDo") && a == ledDi(t));
             };
-            const QRect led = m_form->m_pSvgLedBlue[t]->geometry();
-            const QRect name = m_form->m_pFDo[t]->geometry();
+            const QRect led = ledDi(t)->geometry();
+            const QRect name = pictureLabel(t, "m_pFDo")->geometry();
             QVERIFY(name.top() > led.center().y() && name.left() < led.left());
             for (int i = 0; i < placed.size(); ++i)
                 for (int j = i + 1; j < placed.size(); ++j)
                     if (!sameColumn(placed.at(i), placed.at(j)) && !nameAndLed(placed.at(i), placed.at(j)))
                         QVERIFY2(!placed.at(i)->geometry().intersects(placed.at(j)->geometry()),
                                  qPrintable(placed.at(i)->objectName() + " / " + placed.at(j)->objectName()));
-            for (KvGfwLabel *pLabel : {m_form->m_pDrvGrp[t], m_form->m_pFkt[t]})
+            for (KvGfwLabel *pLabel : {pictureLabel(t, "m_pDrvGrp"), pictureLabel(t, "m_pFkt")})
                 QVERIFY2(pLabel->width() >= pLabel->sizeHint().width(), qPrintable(pLabel->text()));
-            QVERIFY(m_form->m_pCheckBox[t]->width() >= m_form->m_pCheckBox[t]->sizeHint().width());
+            QVERIFY(checkBox(t)->width() >= checkBox(t)->sizeHint().width());
         }
     }
 
@@ -176,25 +177,24 @@ private slots:
             const double dAspect = double(picture.width()) / picture.height();
             QVERIFY2(qAbs(dAspect - 550.0 / 200.0) < 0.1, qPrintable(QString::number(dAspect)));
         }
-        m_form->m_pEdiLatencyTime->setValue(QStringLiteral("2000.00"));
-        const QFontMetrics fm(m_form->m_pEdiLatencyTime->font());
-        QVERIFY(m_form->m_pEdiLatencyTime->width() > fm.horizontalAdvance(QStringLiteral("2000.00")));
-        QVERIFY(m_form->m_pLblLatencyDi->width() >= m_form->m_pLblLatencyDi->sizeHint().width());
+        latencyTime()->setValue(QStringLiteral("2000.00"));
+        const QFontMetrics fm(latencyTime()->font());
+        QVERIFY(latencyTime()->width() > fm.horizontalAdvance(QStringLiteral("2000.00")));
+        QVERIFY(latencyCaption()->width() >= latencyCaption()->sizeHint().width());
     }
 
     void missingPictureSkipsItsTerminal()
     {
-        delete m_form->m_pSvgTerminal[1];
-        m_form->m_pSvgTerminal[1] = nullptr;
+        Access::dropPicture(*m_form, 1);
         m_form->initializeForm();
-        QVERIFY(!m_form->m_pCboDrvGrp1[1]);
-        QVERIFY(m_form->m_pCboDrvGrp1[2]);
+        QVERIFY(!drvGrp(1, 0));
+        QVERIFY(drvGrp(2, 0));
         m_form->updateForm(Kinds::kWholePage, 0, 0);
         m_form->updateForm(Kinds::kDrvGrp, 1, 0);
         m_form->updateForm(Kinds::kLedFdo, 1, 0);
         m_form->formObjectsState(false);
-        m_form->slotGotFocus(m_form->m_pCboFkt1[0]);
-        QCOMPARE(m_form->m_pCboDrvGrp1[2]->itemText(0), QStringLiteral("#"));
+        m_form->slotGotFocus(fkt(0, 0));
+        QCOMPARE(drvGrp(2, 0)->itemText(0), QStringLiteral("#"));
     }
 };
 

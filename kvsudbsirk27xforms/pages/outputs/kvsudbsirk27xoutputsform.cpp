@@ -220,28 +220,12 @@ KvGfwComboBox *KvSuDbSIRk27xOutputsForm::combo(int eValTyp, int nTerminalIdx, in
     const int t = nTerminalIdx;
     if (eValTyp == kTestMode)
         return m_pCboTestmode[t];
-    if (eValTyp == kDrvGrp) {
-        switch (nRow) {
-        case 0: return m_pCboDrvGrp1[t];
-        case 1: return m_pCboDrvGrp2[t];
-        case 2: return m_pCboDrvGrp3[t];
-        case 3: return m_pCboDrvGrp4[t];
-        case 4: return m_pCboDrvGrp5[t];
-        case 5: return m_pCboDrvGrp6[t];
-        default: return nullptr;
-        }
-    }
-    if (eValTyp == kFkt) {
-        switch (nRow) {
-        case 0: return m_pCboFkt1[t];
-        case 1: return m_pCboFkt2[t];
-        case 2: return m_pCboFkt3[t];
-        case 3: return m_pCboFkt4[t];
-        case 4: return m_pCboFkt5[t];
-        case 5: return m_pCboFkt6[t];
-        default: return nullptr;
-        }
-    }
+    if (nRow < 0 || nRow >= kRowCount)
+        return nullptr;
+    if (eValTyp == kDrvGrp)
+        return m_pCboDrvGrp[t][nRow];
+    if (eValTyp == kFkt)
+        return m_pCboFkt[t][nRow];
     return nullptr;
 }
 
@@ -407,28 +391,24 @@ KvGfwComboBox *KvSuDbSIRk27xOutputsForm::newRowCombo(KvSvgWidget *pSvg, int nTer
 void KvSuDbSIRk27xOutputsForm::drawDrvGrpColumn(KvSvgWidget *pSvg, int nTerminalIdx)
 {
     const int t = nTerminalIdx;
-    KvGfwComboBox **apDrvGrp[kRowCount] = {&m_pCboDrvGrp1[t], &m_pCboDrvGrp2[t], &m_pCboDrvGrp3[t],
-                                           &m_pCboDrvGrp4[t], &m_pCboDrvGrp5[t], &m_pCboDrvGrp6[t]};
     // all six lists are built before the first is placed at its circle
     for (int k = 0; k < kRowCount; ++k)
-        *apDrvGrp[k] = newRowCombo(pSvg, t, kDrvGrpNames[k], false);
+        m_pCboDrvGrp[t][k] = newRowCombo(pSvg, t, kDrvGrpNames[k], false);
     for (int k = 0; k < kRowCount; ++k) {
-        (*apDrvGrp[k])->addItem(Helper::placeholder(), QVariant());
-        pSvg->addWidgetToPos(*apDrvGrp[k], markerPos(pSvg, kDrvGrpMarkers[k]), 50, 50, 60, 0);
+        m_pCboDrvGrp[t][k]->addItem(Helper::placeholder(), QVariant());
+        pSvg->addWidgetToPos(m_pCboDrvGrp[t][k], markerPos(pSvg, kDrvGrpMarkers[k]), 50, 50, 60, 0);
     }
 }
 
 void KvSuDbSIRk27xOutputsForm::drawFktColumn(KvSvgWidget *pSvg, int nTerminalIdx)
 {
     const int t = nTerminalIdx;
-    KvGfwComboBox **apFkt[kRowCount] = {&m_pCboFkt1[t], &m_pCboFkt2[t], &m_pCboFkt3[t],
-                                        &m_pCboFkt4[t], &m_pCboFkt5[t], &m_pCboFkt6[t]};
     // all six lists are built before the first is placed at the end of its line
     for (int k = 0; k < kRowCount; ++k)
-        *apFkt[k] = newRowCombo(pSvg, t, kFktNames[k], true);
+        m_pCboFkt[t][k] = newRowCombo(pSvg, t, kFktNames[k], true);
     for (int k = 0; k < kRowCount; ++k) {
-        (*apFkt[k])->addItem(Helper::placeholder(), QVariant());
-        pSvg->addWidgetToPos(*apFkt[k], markerPos(pSvg, kFktMarkers[k], false), 50, 50, 160, 0);
+        m_pCboFkt[t][k]->addItem(Helper::placeholder(), QVariant());
+        pSvg->addWidgetToPos(m_pCboFkt[t][k], markerPos(pSvg, kFktMarkers[k], false), 50, 50, 160, 0);
     }
 }
 
@@ -945,8 +925,8 @@ void KvSuDbSIRk27xOutputsForm::formObjectsState(bool bLock)
                 pCbo->installEventFilter(this);
     // The unlock runs inside a redraw, where slotGotFocus ignores the focus: the panel is scrolled
     // here, so the first row never takes the keys while it is out of view.
-    if (m_bInputLocked && !bLock && m_pCboDrvGrp1[0])
-        Helper::focusInPanel(m_pCboDrvGrp1[0], m_pPanel, m_pScrollArea);
+    if (m_bInputLocked && !bLock && m_pCboDrvGrp[0][0])
+        Helper::focusInPanel(m_pCboDrvGrp[0][0], m_pPanel, m_pScrollArea);
     m_bInputLocked = bLock;
     KVRK27X_TRC(METHODS, "<KvSuDbSIRk27xOutputsForm::formObjectsState");
 }
@@ -1154,7 +1134,7 @@ QWidget *KvSuDbSIRk27xOutputsForm::getFocusWidgetOnFormActivate(QWidget *pParent
 {
     KVRK27X_TRC(METHODS, ">KvSuDbSIRk27xOutputsForm::getFocusWidgetOnFormActivate");
     QWidget *pFocus =
-        m_pCboDrvGrp1[0] ? m_pCboDrvGrp1[0] : KvSuDbSIRk27xBaseForm::getFocusWidgetOnFormActivate(pParent);
+        m_pCboDrvGrp[0][0] ? m_pCboDrvGrp[0][0] : KvSuDbSIRk27xBaseForm::getFocusWidgetOnFormActivate(pParent);
     KVRK27X_TRC(METHODS, "<KvSuDbSIRk27xOutputsForm::getFocusWidgetOnFormActivate");
     return pFocus;
 }
@@ -1201,7 +1181,7 @@ void KvSuDbSIRk27xOutputsForm::onFunction(const QString &rszFunction, const QStr
             const int nTerminal = Helper::selectFromList(pDialog, qslTerminals, &qsScreen, bOk);
             // A chosen terminal's first drive-group list gets the focus and is scrolled into view.
             if (bOk && nTerminal >= 0 && nTerminal < kTerminalCount)
-                Helper::focusInPanel(m_pCboDrvGrp1[nTerminal], m_pPanel, m_pScrollArea);
+                Helper::focusInPanel(m_pCboDrvGrp[nTerminal][0], m_pPanel, m_pScrollArea);
             KVRK27X_TRC(EVENTS, "KvSuDbSIRk27xOutputsForm::onFunction SelConnector nTerminal=%d", nTerminal);
         }
     } else if (!rbHandled) {

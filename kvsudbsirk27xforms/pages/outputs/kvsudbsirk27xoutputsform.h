@@ -108,6 +108,12 @@ protected:
     void resizeEvent(QResizeEvent *pEvent) override;
 
 public:
+    /// True while the inputs are locked (outside setup mode, diagnosis mode).
+    bool isInputLocked() const { return m_bInputLocked; }
+
+private:
+    friend struct KvSuDbSIRk27xOutputsFormTestAccess;
+
     // The page's widgets, as the host's widget tree shows them; the per-terminal ones are null
     // until formInitialized.
     KvSuDbSIRk27xOutputsCtrl *m_pOutputsCtrl = nullptr;
@@ -123,18 +129,9 @@ public:
     KvGfwLabel *m_pFkt[kTerminalCount] = {};
     KvGfwLabel *m_pFDo[kTerminalCount] = {};
     KvGfwLabel *m_pDrvGrp[kTerminalCount] = {};
-    KvGfwComboBox *m_pCboDrvGrp1[kTerminalCount] = {};
-    KvGfwComboBox *m_pCboFkt1[kTerminalCount] = {};
-    KvGfwComboBox *m_pCboDrvGrp2[kTerminalCount] = {};
-    KvGfwComboBox *m_pCboFkt2[kTerminalCount] = {};
-    KvGfwComboBox *m_pCboDrvGrp3[kTerminalCount] = {};
-    KvGfwComboBox *m_pCboFkt3[kTerminalCount] = {};
-    KvGfwComboBox *m_pCboDrvGrp4[kTerminalCount] = {};
-    KvGfwComboBox *m_pCboFkt4[kTerminalCount] = {};
-    KvGfwComboBox *m_pCboDrvGrp5[kTerminalCount] = {};
-    KvGfwComboBox *m_pCboFkt5[kTerminalCount] = {};
-    KvGfwComboBox *m_pCboDrvGrp6[kTerminalCount] = {};
-    KvGfwComboBox *m_pCboFkt6[kTerminalCount] = {};
+    // per terminal its six rows, named m_pCboDrvGrp1_t to m_pCboDrvGrp6_t (m_pCboFkt1_t ...)
+    KvGfwComboBox *m_pCboDrvGrp[kTerminalCount][kRowCount] = {};
+    KvGfwComboBox *m_pCboFkt[kTerminalCount][kRowCount] = {};
     KvGfwComboBox *m_pCboTestmode[kTerminalCount] = {};
     KvGfwCheckBox *m_pCheckBox[kTerminalCount] = {};
     KvSvgWidget *m_pSvgTerminal[kTerminalCount] = {};
@@ -144,10 +141,6 @@ public:
     KvSvgTerminalHaeder *m_pTerminalHaeder[kTerminalCount] = {};
     QSize m_lastShownSize = QSize(0, 0);
 
-    /// True while the inputs are locked (outside setup mode, diagnosis mode).
-    bool isInputLocked() const { return m_bInputLocked; }
-
-private:
     // Set while the form writes its own widgets, so that only the operator's edits reach the logic.
     bool m_bUpdating = false;
     bool m_bInputLocked = true;
