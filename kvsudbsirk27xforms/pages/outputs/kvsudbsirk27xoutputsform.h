@@ -80,7 +80,7 @@ public:
     void getToolTipInfo(QWidget *pWidget, QRect &rRect, QString &rqsText, QPixmap *&rpPixmap, int nReason,
                         bool &rbFlag, const QPoint &rPoint) override;
 
-    /// The combo of kind @p eValTyp (3 drive group, 53 function, 40 test mode) of a terminal and row.
+    /// The combo of kind @p eValTyp (kDrvGrp, kFkt or kTestMode of the outputs kinds) of a terminal and row.
     KvGfwComboBox *combo(int eValTyp, int nTerminalIdx, int nRow) const;
     KvSvgWidget *picture(int nTerminalIdx) const;
     KvGfwScrollArea *scrollArea() const { return m_pScrollArea; }
@@ -144,7 +144,7 @@ private:
     // Set while the form writes its own widgets, so that only the operator's edits reach the logic.
     bool m_bUpdating = false;
     bool m_bInputLocked = true;
-    /// Row and kind of a combo's object name: 3 drive group, 53 function, 40 test mode; -1 none.
+    /// Row and kind of a combo's object name: kDrvGrp, kFkt or kTestMode; -1 none.
     static int comboKindOfName(const QString &rqsName, int &rnRow, int &rnTerminal);
     /// The combos of the page: per terminal six drive groups, six functions, the test mode.
     QList<KvGfwComboBox *> combos() const;
