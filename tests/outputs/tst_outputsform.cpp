@@ -19,7 +19,6 @@
 #include <kvgfwscrollarea.h>
 #include <kvsvgwidget.h>
 
-#include "pages/outputs/kvsudbsirk27xoutputsctrl.h"
 #include "pages/outputs/kvsudbsirk27xoutputsform.h"
 #include "pages/outputs/kvsudbsirk27xoutputskinds.h"
 

@@ -18,7 +18,6 @@
 #include <kvsvgterminalhaeder.h>
 #include <kvsvgwidget.h>
 
-#include "pages/outputs/kvsudbsirk27xoutputsctrl.h"
 #include "pages/outputs/kvsudbsirk27xoutputsform.h"
 #include "pages/outputs/kvsudbsirk27xoutputskinds.h"
 
