@@ -282,25 +282,47 @@ enum enValTypeEnum : qint32 {
 constexpr qint32 kRk27xFirstValType = 1;
 constexpr qint32 kRk27xLastValType = 265;
 
+/// A block of choice values: each entry's selected index, then the number that carries its
+/// choices. Index of entry i: first + 2 i; its choices: first + 2 i + 1.
+struct KvSuDbSIRk27xChoiceBlock {
+    int nFirst;  // the index of entry 0
+    int nCount;  // entries
+
+    constexpr int index(int i) const { return nFirst + 2 * i; }
+    constexpr int list(int i) const { return index(i) + 1; }
+    constexpr bool contains(int n) const { return n >= nFirst && n < nFirst + 2 * nCount; }
+    constexpr bool isIndex(int n) const { return contains(n) && (n - nFirst) % 2 == 0; }
+    /// The entry of a number the block contains.
+    constexpr int entryOf(int n) const { return (n - nFirst) / 2; }
+};
+/// Test mode of F-DO 0 to 3.
+constexpr KvSuDbSIRk27xChoiceBlock kRk27xTestModes{eOutValFdo0TestMode, 4};
+/// F-DI of the drive group's safety functions, STO to SLP choice.
+constexpr KvSuDbSIRk27xChoiceBlock kRk27xFdiChoices{eDrvValFdiSto, 11};
+static_assert(kRk27xTestModes.list(3) == eOutValFdo3TestModeList, "four test modes");
+static_assert(kRk27xFdiChoices.list(10) == eDrvValFdiSlpChoiceList, "eleven safety functions");
+
 /// The configuration page's table: per row of drive object and drive group the selection and,
 /// one number after it, its choices; rows 0 to 5. Value number of row k: the row-0 number + 2 k.
 namespace KvSuDbSIRk27xConfRows {
 constexpr int kRows = 6;
+constexpr KvSuDbSIRk27xChoiceBlock kDriveObjs{eConfValDriveObjNo, kRows};
+constexpr KvSuDbSIRk27xChoiceBlock kDriveGroups{eConfValDriveGroupNo, kRows};
 constexpr enValTypeEnum driveObj(int k)
 {
-    return static_cast<enValTypeEnum>(eConfValDriveObjNo + 2 * k);
+    return static_cast<enValTypeEnum>(kDriveObjs.index(k));
 }
 constexpr enValTypeEnum driveObjList(int k)
 {
-    return static_cast<enValTypeEnum>(eConfValDriveObjNoList + 2 * k);
+    return static_cast<enValTypeEnum>(kDriveObjs.list(k));
 }
 constexpr enValTypeEnum driveGroup(int k)
 {
-    return static_cast<enValTypeEnum>(eConfValDriveGroupNo + 2 * k);
+    return static_cast<enValTypeEnum>(kDriveGroups.index(k));
 }
 constexpr enValTypeEnum driveGroupList(int k)
 {
-    return static_cast<enValTypeEnum>(eConfValDriveGroupNoList + 2 * k);
+    return static_cast<enValTypeEnum>(kDriveGroups.list(k));
 }
 static_assert(driveObjList(kRows - 1) == eConfValDriveObjNo5List, "the drive objects end with row 5's choices");
 static_assert(driveGroupList(kRows - 1) == eConfValDriveGroupNo5List, "the drive groups end with row 5's choices");
@@ -368,32 +390,6 @@ constexpr int partOf(int n)
 }
 static_assert(number(kFdis - 1, kNegSign) == eInpValFdi9NegSign, "the block ends with F-DI 9's negation sign");
 }  // namespace KvSuDbSIRk27xFdiModes
-
-/// A block of choice values: each entry's selected index, then the number that carries its
-/// choices. Index of entry i: first + 2 i; its choices: first + 2 i + 1.
-struct KvSuDbSIRk27xChoiceBlock {
-    int nFirst;  // the index of entry 0
-    int nCount;  // entries
-
-    constexpr int index(int i) const { return nFirst + 2 * i; }
-    constexpr int list(int i) const { return index(i) + 1; }
-    constexpr bool contains(int n) const { return n >= nFirst && n < nFirst + 2 * nCount; }
-    constexpr bool isIndex(int n) const { return contains(n) && (n - nFirst) % 2 == 0; }
-    /// The entry of a number the block contains.
-    constexpr int entryOf(int n) const { return (n - nFirst) / 2; }
-};
-/// Drive object of configuration rows 0 to 5.
-constexpr KvSuDbSIRk27xChoiceBlock kRk27xDriveObjRows{eConfValDriveObjNo, 6};
-/// Drive group of configuration rows 0 to 5.
-constexpr KvSuDbSIRk27xChoiceBlock kRk27xDriveGroupRows{eConfValDriveGroupNo, 6};
-/// Test mode of F-DO 0 to 3.
-constexpr KvSuDbSIRk27xChoiceBlock kRk27xTestModes{eOutValFdo0TestMode, 4};
-/// F-DI of the drive group's safety functions, STO to SLP choice.
-constexpr KvSuDbSIRk27xChoiceBlock kRk27xFdiChoices{eDrvValFdiSto, 11};
-static_assert(kRk27xDriveObjRows.list(5) == eConfValDriveObjNo5List, "six drive-object rows");
-static_assert(kRk27xDriveGroupRows.list(5) == eConfValDriveGroupNo5List, "six drive-group rows");
-static_assert(kRk27xTestModes.list(3) == eOutValFdo3TestModeList, "four test modes");
-static_assert(kRk27xFdiChoices.list(10) == eDrvValFdiSlpChoiceList, "eleven safety functions");
 
 /// Command number.
 enum enComTypeEnum : qint32 {

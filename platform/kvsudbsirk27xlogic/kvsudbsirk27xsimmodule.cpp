@@ -16,6 +16,7 @@
 
 using namespace KvSuDbSIRk27xSim;
 namespace T = KvSuDbSIRk27xSimText;
+namespace ConfRows = KvSuDbSIRk27xConfRows;
 
 namespace {
 
@@ -84,8 +85,8 @@ bool isWritableData(int n)
         || n == eConfValDynaBico || n == eConfValRetractLogic || n == eConfValInputFilterTime
         || n == eConfValAutoTestStop)
         return true;
-    if (kRk27xDriveObjRows.contains(n) || kRk27xDriveGroupRows.contains(n))
-        return kRk27xDriveObjRows.isIndex(n) || kRk27xDriveGroupRows.isIndex(n);
+    if (ConfRows::kDriveObjs.contains(n) || ConfRows::kDriveGroups.contains(n))
+        return ConfRows::kDriveObjs.isIndex(n) || ConfRows::kDriveGroups.isIndex(n);
     if (KvSuDbSIRk27xFdiModes::contains(n))
         return KvSuDbSIRk27xFdiModes::partOf(n) == KvSuDbSIRk27xFdiModes::kMode;
     if (n >= eInpValFdi0Test && n <= eInpValFdi9Test)
@@ -463,12 +464,12 @@ bool KvSuDbSIRk27xSimModule::readDataValue(int n, QVariant &rqvValue) const
     case eValModuleState: rqvValue = stateBits(); return true;
     default: break;
     }
-    if (kRk27xDriveObjRows.isIndex(n)) {
-        rqvValue = d.drvObj[kRk27xDriveObjRows.entryOf(n)];
+    if (ConfRows::kDriveObjs.isIndex(n)) {
+        rqvValue = d.drvObj[ConfRows::kDriveObjs.entryOf(n)];
         return true;
     }
-    if (kRk27xDriveGroupRows.isIndex(n)) {
-        rqvValue = d.drvGrp[kRk27xDriveGroupRows.entryOf(n)];
+    if (ConfRows::kDriveGroups.isIndex(n)) {
+        rqvValue = d.drvGrp[ConfRows::kDriveGroups.entryOf(n)];
         return true;
     }
     if (KvSuDbSIRk27xFdiModes::contains(n)) {
@@ -598,10 +599,10 @@ bool KvSuDbSIRk27xSimModule::applyDataWrite(SafetyData &rData, int n, const QStr
         break;
     }
     if (n >= eConfValDriveObjNo && n <= eConfValDriveObjNo5)
-        bOk = parseIndex(rqsValue, kDrvObjCount, d.drvObj[kRk27xDriveObjRows.entryOf(n)],
+        bOk = parseIndex(rqsValue, kDrvObjCount, d.drvObj[ConfRows::kDriveObjs.entryOf(n)],
                          T::MsgRangeDriveObject, rpszWhy);
     else if (n >= eConfValDriveGroupNo && n <= eConfValDriveGroupNo5)
-        bOk = parseIndex(rqsValue, kDrvGrpCount, d.drvGrp[kRk27xDriveGroupRows.entryOf(n)],
+        bOk = parseIndex(rqsValue, kDrvGrpCount, d.drvGrp[ConfRows::kDriveGroups.entryOf(n)],
                          T::MsgRangeDriveGroup, rpszWhy);
     else if (KvSuDbSIRk27xFdiModes::contains(n)) {
         const int i = KvSuDbSIRk27xFdiModes::fdiOf(n);
@@ -1349,8 +1350,8 @@ long KvSuDbSIRk27xSimModule::writeParameter(long lUnit, const QString &rqsValue,
     else if (rqsValue == QLatin1String("retractLogic")) writes.append({eConfValRetractLogic, qsNumber});
     else if (rqsValue == QLatin1String("dynamisationSource")) writes.append({eConfValDynaBico, qsNumber});
     else if (rqsValue == QLatin1String("autoTestStop")) bOk = bits(eConfValAutoTestStop, 1);
-    else if (rqsValue == QLatin1String("driveObjects")) writes.append({kRk27xDriveObjRows.index(i), qsNumber});
-    else if (rqsValue == QLatin1String("driveGroups")) writes.append({kRk27xDriveGroupRows.index(i), qsNumber});
+    else if (rqsValue == QLatin1String("driveObjects")) writes.append({ConfRows::driveObj(i), qsNumber});
+    else if (rqsValue == QLatin1String("driveGroups")) writes.append({ConfRows::driveGroup(i), qsNumber});
     else if (rqsValue == QLatin1String("fdiModes"))
         writes.append({KvSuDbSIRk27xFdiModes::number(i, KvSuDbSIRk27xFdiModes::kMode), qsNumber});
     else if (rqsValue == QLatin1String("fdiTests")) bOk = bits(eInpValFdi0Test, kFdiCount);

@@ -16,6 +16,7 @@
 namespace {
 
 namespace Kinds = KvSuDbSIRk27xConfKinds;
+namespace Rows = KvSuDbSIRk27xConfRows;
 
 enum ListOp { DriveObj, DriveGroup, SafetyAlarm, RetractLogic };
 enum WriteOp { WDriveObj, WDriveGroup, WSafetyAlarm, WRetractLogic, WAutoTestStop, WSampleTime, WDynaBico };
@@ -87,10 +88,10 @@ private slots:
         QVector<int> listNumbers{eConfValSafetyAlarmList, eConfValRetractLogicList};
         for (int n : {eConfValSafetyAlarm, eConfValRetractLogic})
             m_logic->setValueOf(n, 1);
-        for (int i = 0; i < kRk27xDriveObjRows.nCount; ++i) {
-            m_logic->setValueOf(kRk27xDriveObjRows.index(i), 1);
-            m_logic->setValueOf(kRk27xDriveGroupRows.index(i), 1);
-            listNumbers << kRk27xDriveObjRows.list(i) << kRk27xDriveGroupRows.list(i);
+        for (int i = 0; i < Rows::kRows; ++i) {
+            m_logic->setValueOf(Rows::driveObj(i), 1);
+            m_logic->setValueOf(Rows::driveGroup(i), 1);
+            listNumbers << Rows::driveObjList(i) << Rows::driveGroupList(i);
         }
         m_logic->setValueOf(eConfValDriveGroupNoList, QStringList{"row 0 list"});
         QStringList list = {"old"};
