@@ -40,7 +40,6 @@ const int kInFirstFdi[4] = {0, 2, 5, 7};
 const char *const kInPins[10] = {"X521.6", "X521.7", "X522.7", "X522.8", "X522.9",
                                  "X531.6", "X531.7", "X532.7", "X532.8", "X532.9"};
 const char *const kOutTerminals[4] = {"X523", "X525", "X533", "X535"};
-constexpr int kOutRows = 6;
 const char *const kFunctionIds[11] = {"RK27X_STO",         "RK27X_SS1",         "RK27X_SS2",
                                       "RK27X_SOS",         "RK27X_SLS",         "RK27X_SLS_LIMIT_1",
                                       "RK27X_SLS_LIMIT_2", "RK27X_SDI_POSITIV", "RK27X_SDI_NEGATIV",
@@ -130,13 +129,13 @@ public:
     // position 0 for no assignment, 1 for the module with a function, n + 1 for group n.
     QString outputGroup(int t, int k)
     {
-        const int nBase = 99 + 24 * t + 4 * k;
+        using namespace KvSuDbSIRk27xOutRows;
         QVariant vList;
-        if (!get(nBase + 1, vList))
+        if (!get(number(t, k, kDrvGrpList), vList))
             return kPlaceholder;
         const QStringList entries = vList.toStringList();
         QVariant vNo;
-        if (!get(nBase, vNo))
+        if (!get(number(t, k, kDrvGrp), vNo))
             return kPlaceholder;
         int nPos = 0;
         const short nNo = static_cast<short>(vNo.toInt());
@@ -144,7 +143,7 @@ public:
             nPos = nNo + 1;
         } else {
             QVariant vFkt;
-            if (!get(nBase + 2, vFkt))
+            if (!get(number(t, k, kFkt), vFkt))
                 return kPlaceholder;
             nPos = vFkt.toInt() != 0 ? 1 : 0;
         }
@@ -182,19 +181,20 @@ void readConfiguration(Reader &r, ModuleRecord &rec)
     auto add = [&](const QString &name, const QString &value) { rec.settings.append({s, name, value}); };
     const QString obj = pageText("RK27X_ASSIGN_DRV_OBJ");
     const QString grp = pageText("RK27X_DRIVE_GROUPS");
-    for (int n = 0; n < 6; ++n) {
-        add(QStringLiteral("%1 %2").arg(obj).arg(n + 1), r.list(21 + 2 * n, 20 + 2 * n));
-        add(QStringLiteral("%1 %2").arg(grp).arg(n + 1), r.list(33 + 2 * n, 32 + 2 * n));
+    using namespace KvSuDbSIRk27xConfRows;
+    for (int n = 0; n < kRows; ++n) {
+        add(QStringLiteral("%1 %2").arg(obj).arg(n + 1), r.list(driveObjList(n), driveObj(n)));
+        add(QStringLiteral("%1 %2").arg(grp).arg(n + 1), r.list(driveGroupList(n), driveGroup(n)));
     }
-    add(pageText("RK27X_DIS_TIME"), r.time(10, 11));
-    add(pageText("RK27X_SAMPLE_TIME"), r.time(8, 9));
-    add(pageText("RK27X_INPUT_FILTER"), r.time(44, 45));
+    add(pageText("RK27X_DIS_TIME"), r.time(eConfValDisTime, eConfValDisTimeUnit));
+    add(pageText("RK27X_SAMPLE_TIME"), r.time(eConfValSampleTime, eConfValSampleTimeUnit));
+    add(pageText("RK27X_INPUT_FILTER"), r.time(eConfValInputFilterTime, eConfValInputFilterTimeUnit));
     const QString sel = pageText("RK27X_SELECT_FDI");
-    add(join(sel, pageText("RK27X_QUIT_ALARM")), r.list(15, 14));
-    add(join(sel, pageText("RK27X_RETRACT_LOGIC")), r.list(19, 18));
-    add(pageText("RK27X_SOURCE_DYNAMIC"), r.text(17));
-    add(pageText("RK27X_TEST_CYCLE"), r.time(12, 13));
-    add(pageText("RK27X_TEST_STOP_TXT"), r.flag(46));
+    add(join(sel, pageText("RK27X_QUIT_ALARM")), r.list(eConfValSafetyAlarmList, eConfValSafetyAlarm));
+    add(join(sel, pageText("RK27X_RETRACT_LOGIC")), r.list(eConfValRetractLogicList, eConfValRetractLogic));
+    add(pageText("RK27X_SOURCE_DYNAMIC"), r.text(eConfValDynaBico));
+    add(pageText("RK27X_TEST_CYCLE"), r.time(eConfValTestDynaTime, eConfValTestDynaTimeUnit));
+    add(pageText("RK27X_TEST_STOP_TXT"), r.flag(eConfValAutoTestStop));
 }
 
 void readInputs(Reader &r, ModuleRecord &rec)
@@ -205,8 +205,9 @@ void readInputs(Reader &r, ModuleRecord &rec)
         for (int k = 0; k < kInChannels[t]; ++k) {
             const int i = kInFirstFdi[t] + k;
             // The mode index is read even when its list is not, as the inputs page does.
-            rec.settings.append({s, fdiName(i), r.list(48 + 3 * i, 47 + 3 * i, true)});
-            rec.settings.append({s, join(fdiName(i), test), r.flag(77 + i)});
+            using namespace KvSuDbSIRk27xFdiModes;
+            rec.settings.append({s, fdiName(i), r.list(number(i, kModeList), number(i, kMode), true)});
+            rec.settings.append({s, join(fdiName(i), test), r.flag(eInpValFdi0Test + i)});
         }
     }
 }
@@ -219,23 +220,26 @@ void readOutputs(Reader &r, ModuleRecord &rec)
     const QString test = pageText("RK27X_EXAMINATION_MODE");
     rec.fdoUse = QVector<QStringList>(4);
     for (int t = 0; t < 4; ++t) {
-        for (int k = 0; k < kOutRows; ++k) {
-            const int nBase = 99 + 24 * t + 4 * k;
+        for (int k = 0; k < KvSuDbSIRk27xOutRows::kRows; ++k) {
+            using namespace KvSuDbSIRk27xOutRows;
             const QString row = QStringLiteral("%1 %2").arg(fdoName(t)).arg(k + 1);
             const QString qsGroup = r.outputGroup(t, k);
-            const QString qsFkt = r.list(nBase + 3, nBase + 2);
+            const QString qsFkt = r.list(number(t, k, kFktList), number(t, k, kFkt));
             rec.settings.append({s, join(row, grp), qsGroup});
             rec.settings.append({s, join(row, fkt), qsFkt});
             QVariant vNo;
             QVariant vFkt;
-            if (r.get(nBase, vNo) && r.get(nBase + 2, vFkt) && (vNo.toInt() != 0 || vFkt.toInt() != 0))
+            if (r.get(number(t, k, kDrvGrp), vNo) && r.get(number(t, k, kFkt), vFkt)
+                && (vNo.toInt() != 0 || vFkt.toInt() != 0))
                 // The page shows the group under its heading "Drive group"; the overview says both.
                 rec.fdoUse[t].append(join(grp + QLatin1Char(' ') + qsGroup, qsFkt));
         }
-        rec.settings.append({s, join(fdoName(t), test), r.flag(195 + t)});
-        rec.settings.append({s, join(fdoName(t), hostText("KVGFW_REPORT_TEST_SELECTION")), r.list(200 + 2 * t, 199 + 2 * t)});
+        rec.settings.append({s, join(fdoName(t), test), r.flag(eOutValFdo0TestState + t)});
+        rec.settings.append({s, join(fdoName(t), hostText("KVGFW_REPORT_TEST_SELECTION")),
+                             r.list(kRk27xTestModes.list(t), kRk27xTestModes.index(t))});
     }
-    rec.settings.append({s, pageText("RK27X_LATENCY_TIME") + QStringLiteral(" DI"), r.time(97, 98)});
+    rec.settings.append(
+        {s, pageText("RK27X_LATENCY_TIME") + QStringLiteral(" DI"), r.time(eOutValWaitTimeDi, eOutValWaitTimeDiUnit)});
 }
 
 void readDriveGroups(KvSuDbSIRk27xLogic &logic, Reader &r, ModuleRecord &rec)
@@ -243,7 +247,7 @@ void readDriveGroups(KvSuDbSIRk27xLogic &logic, Reader &r, ModuleRecord &rec)
     static const QRegularExpression reFdi(QStringLiteral("F-DI\\s*(\\d+)"));
     rec.fdiUse = QVector<QStringList>(10);
     QVariant v;
-    if (!r.get(6, v))
+    if (!r.get(eValCurrDrvGrp, v))
         return;
     const int nStart = v.toInt();
     const QString fdiSel = pageText("RK27X_FDI_SELECTION");
@@ -255,8 +259,8 @@ void readDriveGroups(KvSuDbSIRk27xLogic &logic, Reader &r, ModuleRecord &rec)
     for (int nVisited = 0; nVisited < kMaxDriveGroups && !groups.contains(nGroup); ++nVisited) {
         const QString s = pageText("RK27X_DRVGRP_TITLE").arg(nGroup);
         QList<Setting> &settings = groups[nGroup];
-        for (int f = 0; f < 11; ++f) {
-            const QString qsFdi = r.list(216 + 2 * f, 215 + 2 * f);
+        for (int f = 0; f < kRk27xFdiChoices.nCount; ++f) {
+            const QString qsFdi = r.list(kRk27xFdiChoices.list(f), kRk27xFdiChoices.index(f));
             settings.append({s, join(fdiSel, pageText(kFunctionIds[f])), qsFdi});
             const QRegularExpressionMatch m = reFdi.match(qsFdi);
             const int nFdi = m.hasMatch() ? m.captured(1).toInt() : -1;
@@ -264,9 +268,9 @@ void readDriveGroups(KvSuDbSIRk27xLogic &logic, Reader &r, ModuleRecord &rec)
                 uses[nFdi][nGroup].append(pageText(kFunctionIds[f]));
         }
         for (int sig = 0; sig < 8; ++sig)
-            settings.append({s, join(sigSel, pageText(kSignalIds[sig])), r.flag(237 + sig)});
+            settings.append({s, join(sigSel, pageText(kSignalIds[sig])), r.flag(eDrvValSigPowerRemoved + sig)});
         // The drive-group page steps with the same command; a full round ends where it began.
-        if (!logic.SetCommand(eNextDrvGrp) || !r.get(6, v))
+        if (!logic.SetCommand(eNextDrvGrp) || !r.get(eValCurrDrvGrp, v))
             break;
         nGroup = v.toInt();
     }
@@ -289,10 +293,12 @@ void readChecksums(Reader &r, ModuleRecord &rec)
         QString name;
         int target, actual, status;
     };
-    const Row rows[4] = {{master + QStringLiteral(", ") + fkt, 247, 245, 253},
-                         {master + QStringLiteral(", ") + hw, 248, 246, 254},
-                         {slave + QStringLiteral(", ") + fkt, 251, 249, 255},
-                         {slave + QStringLiteral(", ") + hw, 252, 250, 256}};
+    const QString comma = QStringLiteral(", ");
+    const Row rows[4] = {
+        {master + comma + fkt, eChkValMasterFktTarget, eChkValMasterFktActual, eChkValMasterFktStatus},
+        {master + comma + hw, eChkValMasterHwTarget, eChkValMasterHwActual, eChkValMasterHwStatus},
+        {slave + comma + fkt, eChkValSlaveFktTarget, eChkValSlaveFktActual, eChkValSlaveFktStatus},
+        {slave + comma + hw, eChkValSlaveHwTarget, eChkValSlaveHwActual, eChkValSlaveHwStatus}};
     for (const Row &row : rows) {
         Checksum c;
         c.name = row.name;
@@ -584,10 +590,10 @@ ModuleRecord read(KvSuDbSIRk27xLogic &logic)
     Reader r(logic);
     ModuleRecord rec;
     QVariant v;
-    rec.header = r.get(1, v) ? v.toString() : kPlaceholder;
-    rec.masterHandle = r.text(3);
-    rec.slaveHandle = r.text(4);
-    rec.setupMode = r.get(2, v) && v.toBool();
+    rec.header = r.get(eValHeaderText, v) ? v.toString() : kPlaceholder;
+    rec.masterHandle = r.text(eValMasterHdl);
+    rec.slaveHandle = r.text(eValSlaveHdl);
+    rec.setupMode = r.get(eValSetupMode, v) && v.toBool();
     readConfiguration(r, rec);
     readInputs(r, rec);
     readOutputs(r, rec);
