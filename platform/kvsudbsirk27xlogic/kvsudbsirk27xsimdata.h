@@ -23,7 +23,23 @@ constexpr int kSafetyFunctions = 11;
 constexpr int kStateSignals = 8;
 constexpr int kAlarmChoices = 2;
 constexpr int kRetractChoices = 3;
-constexpr int kFdiModeChoices = 4;
+/// Input modes of an F-DI, as its mode list numbers them.
+enum FdiMode : int {
+    kModeNcNc = 0,  // two NC contacts
+    kModeNcNo = 1,  // an NC and an NO contact (antivalent)
+    kModeNc = 2,    // one NC contact
+    kModeNo = 3,    // one NO contact
+};
+constexpr int kFdiModeChoices = kModeNo + 1;
+/// The two DI contacts F-DI i reads: DI 2 i and DI 2 i + 1.
+constexpr int firstContact(int i)
+{
+    return 2 * i;
+}
+constexpr int secondContact(int i)
+{
+    return 2 * i + 1;
+}
 constexpr int kOutGroupChoices = kDrvGrpCount + 2;  // none, module, drive groups 1 to 4
 constexpr int kOutFunctionChoices = 9;
 constexpr int kTestModeChoices = 3;

@@ -257,7 +257,7 @@ void KvSuDbSIRk27xSimModule::load()
         Levels &l = m_levels[m];
         l.disagreeSince.fill(-1);
         for (int i = 0; i < kFdiCount; ++i)
-            l.di[2 * i + 1] = m_modules[m].master.fdiMode[i] == 1;
+            l.di[secondContact(i)] = m_modules[m].master.fdiMode[i] == kModeNcNo;
     }
     m_nModule = 0;
     m_nDrvGrp = 0;
@@ -477,7 +477,7 @@ bool KvSuDbSIRk27xSimModule::readDataValue(int n, QVariant &rqvValue) const
         switch (KvSuDbSIRk27xFdiModes::partOf(n)) {
         case KvSuDbSIRk27xFdiModes::kMode: rqvValue = d.fdiMode[i]; return true;
         case KvSuDbSIRk27xFdiModes::kNegSign:  // shown for a mode with an NO contact
-            rqvValue = d.fdiMode[i] == 1 || d.fdiMode[i] == 3;
+            rqvValue = d.fdiMode[i] == kModeNcNo || d.fdiMode[i] == kModeNo;
             return true;
         default: break;  // the choices
         }
@@ -1034,7 +1034,7 @@ constexpr int kClipDi[4][10] = {
 
 bool isTwoChannel(int nMode)
 {
-    return nMode == 0 || nMode == 1;
+    return nMode == kModeNcNc || nMode == kModeNcNo;
 }
 
 } // namespace
@@ -1070,11 +1070,11 @@ void KvSuDbSIRk27xSimModule::fdiState(int m, int i, bool &rbHigh, bool &rbFault)
 {
     const Levels &l = m_levels[m];
     const int nMode = m_modules[m].master.fdiMode[i];
-    const bool a = l.di[2 * i];
-    const bool b = l.di[2 * i + 1];
+    const bool a = l.di[firstContact(i)];
+    const bool b = l.di[secondContact(i)];
     switch (nMode) {
-    case 0: rbHigh = a && b; break;
-    case 1: rbHigh = a && !b; break;
+    case kModeNcNc: rbHigh = a && b; break;
+    case kModeNcNo: rbHigh = a && !b; break;
     default: rbHigh = a; break;  // one contact, NC or NO
     }
     const qint64 llSince = l.disagreeSince[i];
@@ -1135,9 +1135,9 @@ void KvSuDbSIRk27xSimModule::refreshLeds(int m)
     Levels &l = m_levels[m];
     for (int i = 0; i < kFdiCount; ++i) {
         const int nMode = m_modules[m].master.fdiMode[i];
-        const bool a = l.di[2 * i];
-        const bool b = l.di[2 * i + 1];
-        const bool bDisagree = isTwoChannel(nMode) && (nMode == 0 ? a != b : a == b);
+        const bool a = l.di[firstContact(i)];
+        const bool b = l.di[secondContact(i)];
+        const bool bDisagree = isTwoChannel(nMode) && (nMode == kModeNcNc ? a != b : a == b);
         if (!bDisagree)
             l.disagreeSince[i] = -1;
         else if (l.disagreeSince[i] < 0)
@@ -1185,8 +1185,8 @@ void KvSuDbSIRk27xSimModule::setSignalLevel(Signal eSignal, int nIndex, bool bHi
     Levels &l = m_levels[m];
     if (eSignal == Signal::Fdi && nIndex >= 0 && nIndex < kFdiCount) {
         const int nMode = m_modules[m].master.fdiMode[nIndex];
-        l.di[2 * nIndex] = bHigh;
-        l.di[2 * nIndex + 1] = nMode == 1 ? !bHigh : bHigh;
+        l.di[firstContact(nIndex)] = bHigh;
+        l.di[secondContact(nIndex)] = nMode == kModeNcNo ? !bHigh : bHigh;
         refreshLeds(m);
     } else if (eSignal == Signal::Dynamisation && nIndex == 0) {
         l.bDyna = bHigh;

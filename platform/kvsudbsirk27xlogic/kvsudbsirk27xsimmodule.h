@@ -135,7 +135,8 @@ private:
         std::array<bool, KvSuDbSIRk27xSim::kFdoCount> readBackFault{};
         bool bDyna = false;
         bool bDynaFault = false;
-        std::array<int, 18> shown{};  // LED states last announced: F-DI, F-DO, read-back
+        // LED states last announced: F-DI, F-DO, read-back inputs
+        std::array<int, KvSuDbSIRk27xSim::kFdiCount + 2 * KvSuDbSIRk27xSim::kFdoCount> shown{};
     };
 
     /// State of F-DI @p i of module @p m: high, and whether it has a fault.
