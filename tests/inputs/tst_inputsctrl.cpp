@@ -18,6 +18,10 @@ namespace {
 namespace Kinds = KvSuDbSIRk27xInputsKinds;
 namespace Fdi = KvSuDbSIRk27xFdiModes;
 
+// The terminal and channel of F-DI 0 to 9: X521 and X531 carry two inputs, X522 and X532 three.
+const int kTerminalOf[Fdi::kFdis] = {0, 0, 1, 1, 1, 2, 2, 3, 3, 3};
+const int kChannelOf[Fdi::kFdis] = {0, 1, 0, 1, 2, 0, 1, 0, 1, 2};
+
 } // namespace
 
 class TstInputsCtrl : public CtrlTest<KvSuDbSIRk27xInputsCtrl>
@@ -33,12 +37,10 @@ private slots:
         QTest::addColumn<int>("nTerminal");
         QTest::addColumn<int>("nChannel");
         QTest::addColumn<int>("nFdi");
-        const int anTerminal[] = {0, 0, 1, 1, 1, 2, 2, 3, 3, 3};
-        const int anChannel[] = {0, 1, 0, 1, 2, 0, 1, 0, 1, 2};
         const char *const apszTerminal[] = {"X521", "X522", "X531", "X532"};
-        for (int i = 0; i < 10; ++i)
-            QTest::addRow("F-DI %d (%s channel %d)", i, apszTerminal[anTerminal[i]], anChannel[i])
-                << anTerminal[i] << anChannel[i] << i;
+        for (int i = 0; i < Fdi::kFdis; ++i)
+            QTest::addRow("F-DI %d (%s channel %d)", i, apszTerminal[kTerminalOf[i]], kChannelOf[i])
+                << kTerminalOf[i] << kChannelOf[i] << i;
     }
     void eachInputUsesItsValueNumbers()
     {
@@ -160,12 +162,10 @@ private slots:
         QTest::addColumn<int>("nNumber");
         QTest::addColumn<int>("nKind");
         QTest::addColumn<int>("nTerminal");
-        const int anTerminal[] = {0, 0, 1, 1, 1, 2, 2, 3, 3, 3};
-        const int anChannel[] = {0, 1, 0, 1, 2, 0, 1, 0, 1, 2};
-        for (int i = 0; i < 10; ++i) {
+        for (int i = 0; i < Fdi::kFdis; ++i) {
             QTest::addRow("negation sign of F-DI %d", i)
-                << Fdi::number(i, Fdi::kNegSign) << Kinds::kNegSign + anChannel[i] << anTerminal[i];
-            QTest::addRow("LED of F-DI %d", i) << eInpValFdi0Led + i << Kinds::kLed + anChannel[i] << anTerminal[i];
+                << Fdi::number(i, Fdi::kNegSign) << Kinds::kNegSign + kChannelOf[i] << kTerminalOf[i];
+            QTest::addRow("LED of F-DI %d", i) << eInpValFdi0Led + i << Kinds::kLed + kChannelOf[i] << kTerminalOf[i];
         }
         const int kWholePage = Kinds::kWholePage;
         QTest::newRow("mode index of F-DI 4") << int(eInpValFdi4Mode) << kWholePage << 0;
