@@ -391,6 +391,20 @@ constexpr int partOf(int n)
 static_assert(number(kFdis - 1, kNegSign) == eInpValFdi9NegSign, "the block ends with F-DI 9's negation sign");
 }  // namespace KvSuDbSIRk27xFdiModes
 
+/// LED state, named after the picture the pages show for it (grey_0 ... yellow_1); any other
+/// value shows the error LED.
+enum enLedState : qint32 {
+    eLedGrey0 = 0,    // grey with "0": signal low
+    eLedGrey = 1,
+    eLedBlue1 = 2,    // blue with "1": signal high
+    eLedRed0 = 3,
+    eLedRed = 4,      // red: fault
+    eLedRed1 = 5,
+    eLedYellow0 = 6,  // yellow with "0": output off
+    eLedYellow = 7,
+    eLedYellow1 = 8   // yellow with "1": output on
+};
+
 /// Command number.
 enum enComTypeEnum : qint32 {
     eComNone = 0,          // no command (messages that answer a write)

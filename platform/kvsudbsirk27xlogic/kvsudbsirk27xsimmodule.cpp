@@ -378,10 +378,10 @@ int KvSuDbSIRk27xSimModule::ledState(Signal eSignal, int nIndex) const
     case Signal::ReadBack: return ledOf(m_nModule, kFdiCount + kFdoCount + nIndex);
     case Signal::Dynamisation: {
         const Levels &l = m_levels[m_nModule];
-        return l.bDynaFault ? 4 : (l.bDyna ? 2 : 0);
+        return l.bDynaFault ? eLedRed : (l.bDyna ? eLedBlue1 : eLedGrey0);
     }
     }
-    return 0;
+    return eLedGrey0;
 }
 
 QStringList KvSuDbSIRk27xSimModule::choices(int n) const
@@ -1112,20 +1112,19 @@ bool KvSuDbSIRk27xSimModule::fdoOn(int m, int t) const
 
 int KvSuDbSIRk27xSimModule::ledOf(int m, int nLed) const
 {
-    // LED codes: 0 grey (low), 2 blue (high), 4 red (fault), 6 yellow (output off), 8 yellow (on).
     const Levels &l = m_levels[m];
     if (nLed < kFdiCount) {
         bool bHigh = false;
         bool bFault = false;
         fdiState(m, nLed, bHigh, bFault);
-        return bFault ? 4 : (bHigh ? 2 : 0);
+        return bFault ? eLedRed : (bHigh ? eLedBlue1 : eLedGrey0);
     }
     const int t = (nLed - kFdiCount) % kFdoCount;
     if (nLed < kFdiCount + kFdoCount)
-        return l.fdoFault[t] ? 4 : (fdoOn(m, t) ? 8 : 6);
+        return l.fdoFault[t] ? eLedRed : (fdoOn(m, t) ? eLedYellow1 : eLedYellow0);
     if (l.readBackFault[t])
-        return 4;
-    return fdoOn(m, t) ? 2 : 0;
+        return eLedRed;
+    return fdoOn(m, t) ? eLedBlue1 : eLedGrey0;
 }
 
 void KvSuDbSIRk27xSimModule::refreshLeds(int m)
