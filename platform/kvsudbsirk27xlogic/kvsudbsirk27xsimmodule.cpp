@@ -429,7 +429,8 @@ QStringList KvSuDbSIRk27xSimModule::makeChoices(int n) const
     return {};
 }
 
-bool KvSuDbSIRk27xSimModule::readDataValue(int n, QVariant &rqvValue) const
+// Values that stand alone: times and their units, the page's choices, checksums, module state.
+bool KvSuDbSIRk27xSimModule::readSingleValue(int n, QVariant &rqvValue) const
 {
     const SafetyData &d = module().master;
     const Targets &t = module().targets;
@@ -462,8 +463,14 @@ bool KvSuDbSIRk27xSimModule::readDataValue(int n, QVariant &rqvValue) const
     case eChkValSlaveFktStatus: rqvValue = QString(t.ulSlaveFkt == actualChecksum(2) ? "1" : "0"); return true;
     case eChkValSlaveHwStatus: rqvValue = QString(t.ulSlaveHw == actualChecksum(3) ? "1" : "0"); return true;
     case eValModuleState: rqvValue = stateBits(); return true;
-    default: break;
+    default: return false;
     }
+}
+
+// The configuration table: drive object and drive group of each row.
+bool KvSuDbSIRk27xSimModule::readConfTableValue(int n, QVariant &rqvValue) const
+{
+    const SafetyData &d = module().master;
     if (ConfRows::kDriveObjs.isIndex(n)) {
         rqvValue = d.drvObj[ConfRows::kDriveObjs.entryOf(n)];
         return true;
@@ -472,6 +479,13 @@ bool KvSuDbSIRk27xSimModule::readDataValue(int n, QVariant &rqvValue) const
         rqvValue = d.drvGrp[ConfRows::kDriveGroups.entryOf(n)];
         return true;
     }
+    return false;
+}
+
+// Mode, negation sign, test flag and LED of each F-DI.
+bool KvSuDbSIRk27xSimModule::readInputsValue(int n, QVariant &rqvValue) const
+{
+    const SafetyData &d = module().master;
     if (KvSuDbSIRk27xFdiModes::contains(n)) {
         const int i = KvSuDbSIRk27xFdiModes::fdiOf(n);
         switch (KvSuDbSIRk27xFdiModes::partOf(n)) {
@@ -490,6 +504,13 @@ bool KvSuDbSIRk27xSimModule::readDataValue(int n, QVariant &rqvValue) const
         rqvValue = ledState(Signal::Fdi, n - eInpValFdi0Led);
         return true;
     }
+    return false;
+}
+
+// Rows, test state and mode and the LEDs of each F-DO.
+bool KvSuDbSIRk27xSimModule::readOutputsValue(int n, QVariant &rqvValue) const
+{
+    const SafetyData &d = module().master;
     if (KvSuDbSIRk27xOutRows::contains(n)) {
         const OutPos p = outPos(n);
         const OutputRow &row = d.outRows[p.t][p.k];
@@ -518,6 +539,13 @@ bool KvSuDbSIRk27xSimModule::readDataValue(int n, QVariant &rqvValue) const
         rqvValue = ledState(Signal::ReadBack, n - eOutValDi20Led);
         return true;
     }
+    return false;
+}
+
+// The shown drive group's F-DI choices and state signals.
+bool KvSuDbSIRk27xSimModule::readDriveGroupValue(int n, QVariant &rqvValue) const
+{
+    const SafetyData &d = module().master;
     if (kRk27xFdiChoices.isIndex(n)) {
         rqvValue = d.drvGroups[m_nDrvGrp].fdi[kRk27xFdiChoices.entryOf(n)];
         return true;
@@ -526,6 +554,14 @@ bool KvSuDbSIRk27xSimModule::readDataValue(int n, QVariant &rqvValue) const
         rqvValue = d.drvGroups[m_nDrvGrp].sig[n - eDrvValSigPowerRemoved];
         return true;
     }
+    return false;
+}
+
+bool KvSuDbSIRk27xSimModule::readDataValue(int n, QVariant &rqvValue) const
+{
+    if (readSingleValue(n, rqvValue) || readConfTableValue(n, rqvValue) || readInputsValue(n, rqvValue)
+        || readOutputsValue(n, rqvValue) || readDriveGroupValue(n, rqvValue))
+        return true;
     if (n >= eParValMasterConf && n <= eParValSlaveDrvGrp) {
         rqvValue = paramList((n - eParValMasterConf) % (eParValSlaveConf - eParValMasterConf));  // the page
         return true;

@@ -168,6 +168,11 @@ private:
     bool applyDataWrite(KvSuDbSIRk27xSim::SafetyData &rData, int nValType, const QString &rqsValue,
                         QVector<int> &rDependents, const char *&rpszWhy);
     bool readDataValue(int nValType, QVariant &rqvValue) const;
+    bool readSingleValue(int nValType, QVariant &rqvValue) const;
+    bool readConfTableValue(int nValType, QVariant &rqvValue) const;
+    bool readInputsValue(int nValType, QVariant &rqvValue) const;
+    bool readOutputsValue(int nValType, QVariant &rqvValue) const;
+    bool readDriveGroupValue(int nValType, QVariant &rqvValue) const;
     /// The entries of a list value in the current language, built once per language and list.
     QStringList choices(int nValType) const;
     QStringList makeChoices(int nValType) const;
