@@ -207,6 +207,64 @@ void KvSuDbSIRk27xBaseForm::updateVskEtc1()
     KVRK27X_TRC(EVENTS, "<KvSuDbSIRk27xBaseForm::updateVskEtc1 bIsSetup=%d", bIsSetup ? 1 : 0);
 }
 
+namespace {
+
+// The shared softkeys that only pass a command to the controller, and whether the host's own
+// handling of the function is left out.
+struct CtrlCommand {
+    const char *pszFunction;
+    bool bHandled;
+    long (KvSuDbSIRk27xBaseCtrl::*pCommand)();
+};
+constexpr CtrlCommand kCtrlCommands[] = {
+    {"NextRk27x", false, &KvSuDbSIRk27xBaseCtrl::SetNextTm},
+    {"PrevRk27x", false, &KvSuDbSIRk27xBaseCtrl::SetPrevTm},
+    {"CANCEL", true, &KvSuDbSIRk27xBaseCtrl::SetSetupCancel},
+    {"OK", true, &KvSuDbSIRk27xBaseCtrl::SetSetupOk},
+    {"ActDeact", true, &KvSuDbSIRk27xBaseCtrl::SetActDeact},
+    {"Copy", false, &KvSuDbSIRk27xBaseCtrl::SetCopyAll},
+    {"Confirm", true, &KvSuDbSIRk27xBaseCtrl::SetConfirmAll},
+    {"Save", true, &KvSuDbSIRk27xBaseCtrl::SetSaveAll},
+    {"ResetPo", true, &KvSuDbSIRk27xBaseCtrl::SetReset},
+    {"RECALL", false, &KvSuDbSIRk27xBaseCtrl::OnRecall},
+};
+
+const CtrlCommand *ctrlCommand(const QString &rqsFunction)
+{
+    for (const CtrlCommand &command : kCtrlCommands)
+        if (rqsFunction == QLatin1String(command.pszFunction))
+            return &command;
+    return nullptr;
+}
+
+} // namespace
+
+void KvSuDbSIRk27xBaseForm::selectModule(KvSuDbSIRk27xBaseCtrl *pCtrl, const QString &rqsActive)
+{
+    KvGfwHmiDialog *pDialog = dialog();
+    if (!pDialog)
+        return;
+    QMap<QString, QString> args;
+    args.insert(QString::fromLatin1("kvgfwprop1"), QString::fromLatin1("KvSuMDDlgDev.Device=29"));
+    args.insert(QString::fromLatin1("kvGfwDynamicScreen"), rqsActive);
+    const QVariant qvResult = pDialog->execModalScreen(QString::fromLatin1("KvSuMDDlgDirectScreen"),
+                                                       KvGfwGuiComponent::encodeArgString(args));
+    if (qvResult.isValid() && pCtrl)
+        pCtrl->SetCurrTmHdl(static_cast<quint32>(qvResult.toULongLong()));
+}
+
+void KvSuDbSIRk27xBaseForm::showParamList(KvSuDbSIRk27xBaseCtrl *pCtrl, const QString &rqsActive)
+{
+    if (pCtrl)
+        pCtrl->SetCurrParamListType();
+    if (KvGfwHmiDialog *pDialog = dialog()) {
+        QMap<QString, QString> args;
+        args.insert(QString::fromLatin1("kvGfwDynamicScreen"), rqsActive);
+        pDialog->switchToScreen(QString::fromLatin1("KvSuDbSIRk27xParamScreen"),
+                                KvGfwGuiComponent::encodeArgString(args));
+    }
+}
+
 void KvSuDbSIRk27xBaseForm::onFunction(const QString &rszFunction, const QString &rszArgs, bool &rbHandled)
 {
     KVRK27X_TRC(METHODS, ">KvSuDbSIRk27xBaseForm::onFunction rszFunction=%s rszArgs=%s", KVRK27X_CZ(rszFunction),
@@ -215,23 +273,13 @@ void KvSuDbSIRk27xBaseForm::onFunction(const QString &rszFunction, const QString
     KvGfwHmiDialog *pDialog = dialog();
     const QString qsActive = pDialog ? pDialog->activeScreen() : QString();
 
-    if (rszFunction == QLatin1String("NextRk27x")) {
+    if (const CtrlCommand *pCommand = ctrlCommand(rszFunction)) {
+        rbHandled = rbHandled || pCommand->bHandled;
         if (pCtrl)
-            pCtrl->SetNextTm();
-    } else if (rszFunction == QLatin1String("PrevRk27x")) {
-        if (pCtrl)
-            pCtrl->SetPrevTm();
+            (pCtrl->*pCommand->pCommand)();
     } else if (rszFunction == QLatin1String("SelRk27x")) {
         rbHandled = true;
-        if (pDialog) {
-            QMap<QString, QString> args;
-            args.insert(QString::fromLatin1("kvgfwprop1"), QString::fromLatin1("KvSuMDDlgDev.Device=29"));
-            args.insert(QString::fromLatin1("kvGfwDynamicScreen"), qsActive);
-            const QVariant qvResult = pDialog->execModalScreen(QString::fromLatin1("KvSuMDDlgDirectScreen"),
-                                                               KvGfwGuiComponent::encodeArgString(args));
-            if (qvResult.isValid() && pCtrl)
-                pCtrl->SetCurrTmHdl(static_cast<quint32>(qvResult.toULongLong()));
-        }
+        selectModule(pCtrl, qsActive);
     } else if (rszFunction == QLatin1String("ChangeMode")) {
         rbHandled = true;
         if (pCtrl && pCtrl->SetChangeMode() == 1)
@@ -243,44 +291,7 @@ void KvSuDbSIRk27xBaseForm::onFunction(const QString &rszFunction, const QString
                                     QString::fromLatin1("-kvGfwDynamicScreen ") + qsActive);
     } else if (rszFunction == QLatin1String("ParamList")) {
         rbHandled = true;
-        if (pCtrl)
-            pCtrl->SetCurrParamListType();
-        if (pDialog) {
-            QMap<QString, QString> args;
-            args.insert(QString::fromLatin1("kvGfwDynamicScreen"), qsActive);
-            pDialog->switchToScreen(QString::fromLatin1("KvSuDbSIRk27xParamScreen"),
-                                    KvGfwGuiComponent::encodeArgString(args));
-        }
-    } else if (rszFunction == QLatin1String("CANCEL")) {
-        rbHandled = true;
-        if (pCtrl)
-            pCtrl->SetSetupCancel();
-    } else if (rszFunction == QLatin1String("OK")) {
-        rbHandled = true;
-        if (pCtrl)
-            pCtrl->SetSetupOk();
-    } else if (rszFunction == QLatin1String("ActDeact")) {
-        rbHandled = true;
-        if (pCtrl)
-            pCtrl->SetActDeact();
-    } else if (rszFunction == QLatin1String("Copy")) {
-        if (pCtrl)
-            pCtrl->SetCopyAll();
-    } else if (rszFunction == QLatin1String("Confirm")) {
-        rbHandled = true;
-        if (pCtrl)
-            pCtrl->SetConfirmAll();
-    } else if (rszFunction == QLatin1String("Save")) {
-        rbHandled = true;
-        if (pCtrl)
-            pCtrl->SetSaveAll();
-    } else if (rszFunction == QLatin1String("ResetPo")) {
-        rbHandled = true;
-        if (pCtrl)
-            pCtrl->SetReset();
-    } else if (rszFunction == QLatin1String("RECALL")) {
-        if (pCtrl)
-            pCtrl->OnRecall();
+        showParamList(pCtrl, qsActive);
     } else if (rszFunction == QLatin1String("MORE") || rszFunction == QLatin1String("BACK")) {
         m_bEtcSwitchPending = true;
     }

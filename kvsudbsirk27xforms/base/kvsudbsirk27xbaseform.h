@@ -71,6 +71,10 @@ protected:
     void hideEvent(QHideEvent *pEvent) override;
 
 private:
+    // Shared softkeys that open another screen.
+    void selectModule(KvSuDbSIRk27xBaseCtrl *pCtrl, const QString &rqsActive);
+    void showParamList(KvSuDbSIRk27xBaseCtrl *pCtrl, const QString &rqsActive);
+
     bool m_bEtcSwitchPending = false;
     bool m_bFormActive = false;
     bool m_bDiagnosisMode = false;
