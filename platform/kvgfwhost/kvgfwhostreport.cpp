@@ -371,89 +371,121 @@ void drawMark(QPainter &p, const QPointF &at, const QString &text, bool bUsed)
 // The terminals of the inputs and outputs pages, drawn with the pages' pictures: each F-DI and
 // F-DO is marked on its terminal (yellow when used) and listed below with the drive groups and
 // functions it serves.
-QImage overview(const ModuleRecord &rec)
+// The terminal overview's measures: four terminals side by side on a 2000 pixel wide picture.
+struct Overview
 {
-    const int nWidth = 2000;
-    const int nGap = 24;
-    const int nCell = (nWidth - 5 * nGap) / 4;
-    const int nTitle = 56;
+    static constexpr int kWidth = 2000;
+    static constexpr int kGap = 24;
+    static constexpr int kCell = (kWidth - 5 * kGap) / 4;
+    static constexpr int kTitle = 56;
+    static constexpr int kInPicture = kCell * 420 / 560;
+    static constexpr int kOutPicture = kCell * 200 / 550;
+
+    Overview()
+    {
+        font.setPixelSize(22);
+        title = font;
+        title.setBold(true);
+        title.setPixelSize(28);
+    }
+    static qreal column(int t) { return kGap + t * (kCell + kGap); }
+
     QFont font;
-    font.setPixelSize(22);
-    QFont title = font;
-    title.setBold(true);
-    title.setPixelSize(28);
+    QFont title;
+};
+
+// A text block per F-DI or F-DO: its name, then its uses or "unused".
+QVector<QStringList> useBlocks(const QVector<QStringList> &uses, int nCount, QString (*name)(int))
+{
     const QString unused = hostText("KVGFW_REPORT_UNUSED");
+    QVector<QStringList> blocks(nCount);
+    for (int i = 0; i < nCount; ++i) {
+        const QStringList &list = uses.value(i);
+        blocks[i] = QStringList{name(i)} + (list.isEmpty() ? QStringList{unused} : list);
+    }
+    return blocks;
+}
 
-    QVector<QStringList> inBlocks(10);
-    for (int i = 0; i < 10; ++i) {
-        const QStringList &uses = rec.fdiUse.value(i);
-        inBlocks[i] = QStringList{fdiName(i)} + (uses.isEmpty() ? QStringList{unused} : uses);
-    }
-    QVector<QStringList> outBlocks(4);
-    for (int t = 0; t < 4; ++t) {
-        const QStringList &uses = rec.fdoUse.value(t);
-        outBlocks[t] = QStringList{fdoName(t)} + (uses.isEmpty() ? QStringList{unused} : uses);
-    }
-    // Heights first, so that the picture fits its content.
-    const int nInPic = nCell * 420 / 560;
-    const int nOutPic = nCell * 200 / 550;
-    qreal inText = 0;
-    for (int t = 0; t < 4; ++t) {
-        qreal h = 0;
-        for (int k = 0; k < kInChannels[t]; ++k)
-            h += drawBlock(nullptr, font, QRectF(0, 0, nCell, 0), inBlocks[kInFirstFdi[t] + k], true) + 10;
-        inText = qMax(inText, h);
-    }
-    qreal outText = 0;
-    for (int t = 0; t < 4; ++t)
-        outText = qMax(outText, drawBlock(nullptr, font, QRectF(0, 0, nCell, 0), outBlocks[t], true));
-    const int nOutTop = nTitle + 40 + nInPic + int(inText) + nGap;
-    QImage image(nWidth, nOutTop + nTitle + 40 + nOutPic + int(outText) + nGap, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-
-    p.setFont(title);
+// The input terminals with their F-DI marked, each F-DI's uses below its terminal.
+void drawInputTerminals(QPainter &p, const Overview &o, const ModuleRecord &rec, const QVector<QStringList> &blocks)
+{
+    p.setFont(o.title);
     p.setPen(Qt::black);
-    p.drawText(QRectF(nGap, 8, nWidth, nTitle), pageText("RK27X_INPUTS_TITLE"));
+    p.drawText(QRectF(Overview::kGap, 8, Overview::kWidth, Overview::kTitle), pageText("RK27X_INPUTS_TITLE"));
     for (int t = 0; t < 4; ++t) {
         const bool bWide = kInChannels[t] == 3;
         QSvgRenderer svg(QStringLiteral(":/svg/images/%1").arg(bWide ? QStringLiteral("rk27xinputs_wide.svg")
                                                                      : QStringLiteral("rk27xinputs.svg")));
-        const qreal x = nGap + t * (nCell + nGap);
-        p.setFont(font);
+        const qreal x = Overview::column(t);
+        p.setFont(o.font);
         p.setPen(Qt::black);
-        p.drawText(QRectF(x, nTitle, nCell, 36), pageText("RK27X_TERMINAL") + QLatin1Char(' ') + QLatin1String(kInTerminals[t]));
-        const QRectF target(x, nTitle + 40, nCell, nCell * (bWide ? 420 : 300) / 560);
+        p.drawText(QRectF(x, Overview::kTitle, Overview::kCell, 36),
+                   pageText("RK27X_TERMINAL") + QLatin1Char(' ') + QLatin1String(kInTerminals[t]));
+        const QRectF target(x, Overview::kTitle + 40, Overview::kCell, Overview::kCell * (bWide ? 420 : 300) / 560);
         svg.render(&p, target);
         for (int k = 0; k < kInChannels[t]; ++k) {
             const int i = kInFirstFdi[t] + k;
             const QRectF lbl = elementRect(svg, QStringLiteral("lbl%1").arg(k + 1), target);
             if (!lbl.isNull())
-                drawMark(p, lbl.topLeft() + QPointF(8, -28), QStringLiteral("F-DI %1").arg(i), !rec.fdiUse.value(i).isEmpty());
+                drawMark(p, lbl.topLeft() + QPointF(8, -28), QStringLiteral("F-DI %1").arg(i),
+                         !rec.fdiUse.value(i).isEmpty());
         }
-        qreal y = nTitle + 40 + nInPic;
+        qreal y = Overview::kTitle + 40 + Overview::kInPicture;
         for (int k = 0; k < kInChannels[t]; ++k) {
             const int i = kInFirstFdi[t] + k;
-            y += drawBlock(&p, font, QRectF(x, y, nCell, 0), inBlocks[i], !rec.fdiUse.value(i).isEmpty()) + 10;
+            y += drawBlock(&p, o.font, QRectF(x, y, Overview::kCell, 0), blocks[i], !rec.fdiUse.value(i).isEmpty())
+                 + 10;
         }
     }
+}
 
-    p.setFont(title);
+// The output terminals from @p nTop down, each with its F-DO marked and its uses below.
+void drawOutputTerminals(QPainter &p, const Overview &o, const ModuleRecord &rec, const QVector<QStringList> &blocks,
+                         int nTop)
+{
+    p.setFont(o.title);
     p.setPen(Qt::black);
-    p.drawText(QRectF(nGap, nOutTop, nWidth, nTitle), pageText("RK27X_OUTPUTS_TITLE"));
+    p.drawText(QRectF(Overview::kGap, nTop, Overview::kWidth, Overview::kTitle), pageText("RK27X_OUTPUTS_TITLE"));
     for (int t = 0; t < 4; ++t) {
         QSvgRenderer svg(QStringLiteral(":/svg/images/rk27xoutputs.svg"));
-        const qreal x = nGap + t * (nCell + nGap);
-        p.setFont(font);
+        const qreal x = Overview::column(t);
+        p.setFont(o.font);
         p.setPen(Qt::black);
-        p.drawText(QRectF(x, nOutTop + nTitle, nCell, 36),
+        p.drawText(QRectF(x, nTop + Overview::kTitle, Overview::kCell, 36),
                    pageText("RK27X_TERMINAL") + QLatin1Char(' ') + QLatin1String(kOutTerminals[t]));
-        const QRectF target(x, nOutTop + nTitle + 40, nCell, nOutPic);
+        const QRectF target(x, nTop + Overview::kTitle + 40, Overview::kCell, Overview::kOutPicture);
         svg.render(&p, target);
-        drawMark(p, target.topLeft() + QPointF(8, 34), QStringLiteral("F-DO %1").arg(t), !rec.fdoUse.value(t).isEmpty());
-        drawBlock(&p, font, QRectF(x, target.bottom() + 8, nCell, 0), outBlocks[t], !rec.fdoUse.value(t).isEmpty());
+        drawMark(p, target.topLeft() + QPointF(8, 34), QStringLiteral("F-DO %1").arg(t),
+                 !rec.fdoUse.value(t).isEmpty());
+        drawBlock(&p, o.font, QRectF(x, target.bottom() + 8, Overview::kCell, 0), blocks[t],
+                  !rec.fdoUse.value(t).isEmpty());
     }
+}
+
+QImage overview(const ModuleRecord &rec)
+{
+    const Overview o;
+    const QVector<QStringList> inBlocks = useBlocks(rec.fdiUse, 10, fdiName);
+    const QVector<QStringList> outBlocks = useBlocks(rec.fdoUse, 4, fdoName);
+    // Heights first, so that the picture fits its content.
+    qreal inText = 0;
+    for (int t = 0; t < 4; ++t) {
+        qreal h = 0;
+        for (int k = 0; k < kInChannels[t]; ++k)
+            h += drawBlock(nullptr, o.font, QRectF(0, 0, Overview::kCell, 0), inBlocks[kInFirstFdi[t] + k], true) + 10;
+        inText = qMax(inText, h);
+    }
+    qreal outText = 0;
+    for (int t = 0; t < 4; ++t)
+        outText = qMax(outText, drawBlock(nullptr, o.font, QRectF(0, 0, Overview::kCell, 0), outBlocks[t], true));
+    const int nOutTop = Overview::kTitle + 40 + Overview::kInPicture + int(inText) + Overview::kGap;
+    QImage image(Overview::kWidth, nOutTop + Overview::kTitle + 40 + Overview::kOutPicture + int(outText) + Overview::kGap,
+                 QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    drawInputTerminals(p, o, rec, inBlocks);
+    drawOutputTerminals(p, o, rec, outBlocks, nOutTop);
     p.end();
     return image;
 }
