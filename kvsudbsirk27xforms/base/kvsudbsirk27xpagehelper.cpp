@@ -123,12 +123,12 @@ void KvSuDbSIRk27xPageHelper::setUpCaptionBar(KvGfwBaseForm *pForm, const QStrin
     pForm->setCaptionBarElementLength(0, 70);
     pForm->setCaptionBarElementElide(0, true);
     pForm->setCaptionBarElementStartPos(0, 0);
-    pForm->setCaptionBarElementAlignment(0, 1);
+    pForm->setCaptionBarElementAlignment(0, kHostAlignLeft);
     pForm->setCaptionBarElementText(0, rqsTitle);
     pForm->setCaptionBarElementLength(1, 30);
     pForm->setCaptionBarElementElide(1, true);
     pForm->setCaptionBarElementStartPos(1, 70);
-    pForm->setCaptionBarElementAlignment(1, 2);
+    pForm->setCaptionBarElementAlignment(1, kHostAlignRight);
     pForm->setCaptionBarElementText(1, placeholder());
     pForm->setCaptionBarVisible(true);
     pForm->setHmiColors(true);

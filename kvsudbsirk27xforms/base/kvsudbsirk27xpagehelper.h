@@ -2,6 +2,7 @@
 
 #include "kvsudbsirk27xformsexport.h"
 
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
@@ -24,6 +25,10 @@ class KvSvgWidget;
 class KVSUDBSIRK27XFORMS_EXPORT KvSuDbSIRk27xPageHelper
 {
 public:
+    /// The host's alignment numbers, as a caption-bar element and a line edit's text take them.
+    static constexpr int kHostAlignLeft = 1;
+    static constexpr int kHostAlignRight = 2;
+
     /// What a page shows for a value it could not read; never written to the logic.
     static const QString &placeholder();
 
@@ -66,6 +71,20 @@ public:
      * and scaled positions.
      */
     static void setUpCaptionBar(KvGfwBaseForm *pForm, const QString &rqsTitle);
+
+    /**
+     * Makes (@p bConnect true) or undoes one connection of @p signal of @p pSender to @p slot of
+     * @p pReceiver and tells whether that worked; false without a sender. A page's connectData
+     * and disconnectData walk one list through it, so what is undone is what was made.
+     */
+    template <typename Sender, typename Signal, typename Receiver, typename Slot>
+    static bool wire(bool bConnect, const Sender *pSender, Signal signal, const Receiver *pReceiver, Slot slot)
+    {
+        if (!pSender)
+            return false;
+        return bConnect ? bool(QObject::connect(pSender, signal, pReceiver, slot))
+                        : QObject::disconnect(pSender, signal, pReceiver, slot);
+    }
 
     /**
      * The modal terminal selection of the terminal pages: hands @p rqslEntries to the host's

@@ -517,18 +517,6 @@ void KvSuDbSIRk27xConfForm::initWidgetsText()
     KVRK27X_TRC(INIT, "<KvSuDbSIRk27xConfForm::initWidgetsText");
 }
 
-namespace {
-// One connection made or undone: connectData and disconnectData walk the same list.
-template <typename Sender, typename Signal, typename Slot>
-bool wire(bool bConnect, Sender *pSender, Signal signal, KvSuDbSIRk27xConfForm *pForm, Slot slot)
-{
-    if (!pSender)
-        return false;
-    return bConnect ? bool(QObject::connect(pSender, signal, pForm, slot))
-                    : QObject::disconnect(pSender, signal, pForm, slot);
-}
-} // namespace
-
 void KvSuDbSIRk27xConfForm::wireData(bool bConnect)
 {
     const char *pszWord = bConnect ? "connect" : "disconnect";
@@ -539,17 +527,20 @@ void KvSuDbSIRk27xConfForm::wireData(bool bConnect)
                                                  "m_pcbQuitAlarm", "m_pcbRetractLogic"};
     const QList<KvGfwComboBox *> cbos = comboBoxes();
     for (int i = 0; i < cbos.size(); ++i) {
-        const bool bRet = wire(bConnect, cbos.at(i), qOverload<int, const QWidget *>(&KvGfwComboBox::currentIndexChanged),
-                               this, &KvSuDbSIRk27xConfForm::slotCboIdxChanged);
+        const bool bRet = Helper::wire(bConnect, cbos.at(i),
+                                       qOverload<int, const QWidget *>(&KvGfwComboBox::currentIndexChanged), this,
+                                       &KvSuDbSIRk27xConfForm::slotCboIdxChanged);
         KVRK27X_TRC(INIT, "%s %s slotCboIdxChanged bRet=%s", pszWord, s_apszCboNames[i], boolText(bRet));
     }
     for (int i = 0; i < cbos.size(); ++i) {
-        const bool bRet = wire(bConnect, cbos.at(i), &KvGfwComboBox::gotFocus, this, &KvSuDbSIRk27xConfForm::slotGotFocus);
+        const bool bRet =
+            Helper::wire(bConnect, cbos.at(i), &KvGfwComboBox::gotFocus, this, &KvSuDbSIRk27xConfForm::slotGotFocus);
         KVRK27X_TRC(INIT, "%s %s slotGotFocus bRet=%s", pszWord, s_apszCboNames[i], boolText(bRet));
     }
     for (int i = 0; i < cbos.size(); ++i) {
-        const bool bRet = wire(bConnect, cbos.at(i), qOverload<int, const QWidget *>(&KvGfwComboBox::highlighted), this,
-                               &KvSuDbSIRk27xConfForm::slotCboIdxHighlighted);
+        const bool bRet =
+            Helper::wire(bConnect, cbos.at(i), qOverload<int, const QWidget *>(&KvGfwComboBox::highlighted), this,
+                         &KvSuDbSIRk27xConfForm::slotCboIdxHighlighted);
         KVRK27X_TRC(INIT, "%s %s slotCboIdxHighlighted bRet=%s", pszWord, s_apszCboNames[i], boolText(bRet));
     }
     const struct {
@@ -560,12 +551,12 @@ void KvSuDbSIRk27xConfForm::wireData(bool bConnect)
                   {m_pLEdInFil, "m_pLEdInFil"},
                   {m_pLEdTCyc, "m_pLEdTCyc"}};
     for (const auto &e : aEdits) {
-        const bool bRet = wire(bConnect, e.pEdit, &KvGfwLineEdit::valueChanged, this,
-                               &KvSuDbSIRk27xConfForm::slotEdiValueChanged);
+        const bool bRet = Helper::wire(bConnect, e.pEdit, &KvGfwLineEdit::valueChanged, this,
+                                       &KvSuDbSIRk27xConfForm::slotEdiValueChanged);
         KVRK27X_TRC(INIT, "%s %s slotEdiValueChanged bRet=%s", pszWord, e.pszName, boolText(bRet));
     }
-    const bool bRet = wire(bConnect, m_pCheckTStop, &QCheckBox::stateChanged, this,
-                           &KvSuDbSIRk27xConfForm::slotChkStateChanged);
+    const bool bRet = Helper::wire(bConnect, m_pCheckTStop, &QCheckBox::stateChanged, this,
+                                   &KvSuDbSIRk27xConfForm::slotChkStateChanged);
     KVRK27X_TRC(INIT, "%s m_pCheckTStop slotChkStateChanged bRet=%s", pszWord, boolText(bRet));
 }
 

@@ -327,53 +327,39 @@ void KvSuDbSIRk27xDrvgrpForm::initWidgetsText()
     KVRK27X_TRC(INIT, "<KvSuDbSIRk27xDrvgrpForm::initWidgetsText");
 }
 
+void KvSuDbSIRk27xDrvgrpForm::wireData(bool bConnect)
+{
+    const char *const pszWord = bConnect ? "connect" : "disconnect";
+    using Form = KvSuDbSIRk27xDrvgrpForm;
+    for (int f = 0; f < kFdiRows; ++f) {
+        KvGfwComboBox *pCbo = m_pCboSelFdi[f];
+        bool bRet = Helper::wire(bConnect, pCbo, qOverload<int, const QWidget *>(&KvGfwComboBox::currentIndexChanged),
+                                 this, &Form::slotCboIdxChanged);
+        KVRK27X_TRC(INIT, "%s m_pCboSelFdi%d slotCboIdxChanged bRet=%s", pszWord, f, boolText(bRet));
+        bRet = Helper::wire(bConnect, pCbo, &KvGfwComboBox::gotFocus, this, &Form::slotGotFocus);
+        KVRK27X_TRC(INIT, "%s m_pCboSelFdi%d slotGotFocus bRet=%s", pszWord, f, boolText(bRet));
+        bRet = Helper::wire(bConnect, pCbo, qOverload<int, const QWidget *>(&KvGfwComboBox::highlighted), this,
+                            &Form::slotCboIdxHighlighted);
+        KVRK27X_TRC(INIT, "%s m_pCboSelFdi%d slotCboIdxHighlighted bRet=%s", pszWord, f, boolText(bRet));
+    }
+    for (int s = 0; s < kSignalRows; ++s) {
+        const bool bRet =
+            Helper::wire(bConnect, m_pChkSelSignal[s], &QCheckBox::stateChanged, this, &Form::slotChkStateChanged);
+        KVRK27X_TRC(INIT, "%s m_pChkSelSignal%d slotChkStateChanged bRet=%s", pszWord, s, boolText(bRet));
+    }
+}
+
 void KvSuDbSIRk27xDrvgrpForm::connectData()
 {
     KVRK27X_TRC(INIT, ">KvSuDbSIRk27xDrvgrpForm::connectData");
-    for (int f = 0; f < kFdiRows; ++f) {
-        KvGfwComboBox *pCbo = m_pCboSelFdi[f];
-        bool bRet = pCbo
-                    && connect(pCbo, qOverload<int, const QWidget *>(&KvGfwComboBox::currentIndexChanged), this,
-                               &KvSuDbSIRk27xDrvgrpForm::slotCboIdxChanged);
-        KVRK27X_TRC(INIT, "connect m_pCboSelFdi%d slotCboIdxChanged bRet=%s", f, boolText(bRet));
-        bRet = pCbo && connect(pCbo, &KvGfwComboBox::gotFocus, this, &KvSuDbSIRk27xDrvgrpForm::slotGotFocus);
-        KVRK27X_TRC(INIT, "connect m_pCboSelFdi%d slotGotFocus bRet=%s", f, boolText(bRet));
-        bRet = pCbo
-               && connect(pCbo, qOverload<int, const QWidget *>(&KvGfwComboBox::highlighted), this,
-                          &KvSuDbSIRk27xDrvgrpForm::slotCboIdxHighlighted);
-        KVRK27X_TRC(INIT, "connect m_pCboSelFdi%d slotCboIdxHighlighted bRet=%s", f, boolText(bRet));
-    }
-    for (int s = 0; s < kSignalRows; ++s) {
-        const bool bRet = m_pChkSelSignal[s]
-                          && connect(m_pChkSelSignal[s], &QCheckBox::stateChanged, this,
-                                     &KvSuDbSIRk27xDrvgrpForm::slotChkStateChanged);
-        KVRK27X_TRC(INIT, "connect m_pChkSelSignal%d slotChkStateChanged bRet=%s", s, boolText(bRet));
-    }
+    wireData(true);
     KVRK27X_TRC(INIT, "<KvSuDbSIRk27xDrvgrpForm::connectData");
 }
 
 void KvSuDbSIRk27xDrvgrpForm::disconnectData()
 {
     KVRK27X_TRC(INIT, ">KvSuDbSIRk27xDrvgrpForm::disconnectData");
-    for (int f = 0; f < kFdiRows; ++f) {
-        KvGfwComboBox *pCbo = m_pCboSelFdi[f];
-        bool bRet = pCbo
-                    && disconnect(pCbo, qOverload<int, const QWidget *>(&KvGfwComboBox::currentIndexChanged), this,
-                                  &KvSuDbSIRk27xDrvgrpForm::slotCboIdxChanged);
-        KVRK27X_TRC(INIT, "disconnect m_pCboSelFdi%d slotCboIdxChanged bRet=%s", f, boolText(bRet));
-        bRet = pCbo && disconnect(pCbo, &KvGfwComboBox::gotFocus, this, &KvSuDbSIRk27xDrvgrpForm::slotGotFocus);
-        KVRK27X_TRC(INIT, "disconnect m_pCboSelFdi%d slotGotFocus bRet=%s", f, boolText(bRet));
-        bRet = pCbo
-               && disconnect(pCbo, qOverload<int, const QWidget *>(&KvGfwComboBox::highlighted), this,
-                             &KvSuDbSIRk27xDrvgrpForm::slotCboIdxHighlighted);
-        KVRK27X_TRC(INIT, "disconnect m_pCboSelFdi%d slotCboIdxHighlighted bRet=%s", f, boolText(bRet));
-    }
-    for (int s = 0; s < kSignalRows; ++s) {
-        const bool bRet = m_pChkSelSignal[s]
-                          && disconnect(m_pChkSelSignal[s], &QCheckBox::stateChanged, this,
-                                        &KvSuDbSIRk27xDrvgrpForm::slotChkStateChanged);
-        KVRK27X_TRC(INIT, "disconnect m_pChkSelSignal%d slotChkStateChanged bRet=%s", s, boolText(bRet));
-    }
+    wireData(false);
     KVRK27X_TRC(INIT, "<KvSuDbSIRk27xDrvgrpForm::disconnectData");
 }
 

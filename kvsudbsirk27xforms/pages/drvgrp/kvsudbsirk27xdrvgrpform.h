@@ -116,6 +116,8 @@ private:
     int signalRowOf(const QObject *pObject) const;
     /// Keeps the state heading's lines within the arrow of marker lab3.
     void fitStateLabel();
+    /// Makes or undoes the page's connections, in one order for both (connectData, disconnectData).
+    void wireData(bool bConnect);
 
     double m_dStateRight = 0;
     /// The state heading's whole text; the label shows it fitted to its lines.

@@ -437,50 +437,30 @@ void KvSuDbSIRk27xInputsForm::setTerminalText(short nTerminal, const QString &rq
 void KvSuDbSIRk27xInputsForm::connectTerminal(int t, bool bConnect)
 {
     const char *const pszWord = bConnect ? "connect" : "disconnect";
+    using Form = KvSuDbSIRk27xInputsForm;
     auto cboLines = [&](int k) {
-        KvGfwComboBox *pCbo = combo(t, k);
-        bool bRet = pCbo
-                    && (bConnect ? bool(connect(pCbo, qOverload<int, const QWidget *>(&KvGfwComboBox::currentIndexChanged),
-                                                this, &KvSuDbSIRk27xInputsForm::slotCboIdxChanged))
-                                 : disconnect(pCbo, qOverload<int, const QWidget *>(&KvGfwComboBox::currentIndexChanged),
-                                              this, &KvSuDbSIRk27xInputsForm::slotCboIdxChanged));
+        const bool bRet =
+            Helper::wire(bConnect, combo(t, k), qOverload<int, const QWidget *>(&KvGfwComboBox::currentIndexChanged),
+                         this, &Form::slotCboIdxChanged);
         KVRK27X_TRC(SLOTS, "%s m_pCboFDi%d_%d slotCboIdxChanged bRet=%s", pszWord, k, t, boolText(bRet));
-        return pCbo;
     };
     auto cboFocus = [&](int k) {
-        KvGfwComboBox *pCbo = combo(t, k);
-        bool bRet = pCbo
-                    && (bConnect ? bool(connect(pCbo, &KvGfwComboBox::gotFocus, this,
-                                                &KvSuDbSIRk27xInputsForm::slotGotFocus))
-                                 : disconnect(pCbo, &KvGfwComboBox::gotFocus, this,
-                                              &KvSuDbSIRk27xInputsForm::slotGotFocus));
+        const bool bRet = Helper::wire(bConnect, combo(t, k), &KvGfwComboBox::gotFocus, this, &Form::slotGotFocus);
         KVRK27X_TRC(SLOTS, "%s m_pCboFDi%d_%d slotGotFocus bRet=%s", pszWord, k, t, boolText(bRet));
     };
     auto cboHighlight = [&](int k) {
-        KvGfwComboBox *pCbo = combo(t, k);
-        bool bRet = pCbo
-                    && (bConnect ? bool(connect(pCbo, qOverload<int, const QWidget *>(&KvGfwComboBox::highlighted),
-                                                this, &KvSuDbSIRk27xInputsForm::slotCboIdxHighlighted))
-                                 : disconnect(pCbo, qOverload<int, const QWidget *>(&KvGfwComboBox::highlighted),
-                                              this, &KvSuDbSIRk27xInputsForm::slotCboIdxHighlighted));
+        const bool bRet =
+            Helper::wire(bConnect, combo(t, k), qOverload<int, const QWidget *>(&KvGfwComboBox::highlighted), this,
+                         &Form::slotCboIdxHighlighted);
         KVRK27X_TRC(SLOTS, "%s m_pCboFDi%d_%d slotCboIdxHighlighted bRet=%s", pszWord, k, t, boolText(bRet));
     };
     auto chkState = [&](int k) {
-        KvGfwCheckBox *pChk = checkBox(t, k);
-        bool bRet = pChk
-                    && (bConnect ? bool(connect(pChk, &QCheckBox::stateChanged, this,
-                                                &KvSuDbSIRk27xInputsForm::slotChkStateChanged))
-                                 : disconnect(pChk, &QCheckBox::stateChanged, this,
-                                              &KvSuDbSIRk27xInputsForm::slotChkStateChanged));
+        const bool bRet =
+            Helper::wire(bConnect, checkBox(t, k), &QCheckBox::stateChanged, this, &Form::slotChkStateChanged);
         KVRK27X_TRC(SLOTS, "%s m_pChkFDi%d_%d slotChkStateChanged bRet=%s", pszWord, k, t, boolText(bRet));
     };
     auto chkFocus = [&](int k) {
-        KvGfwCheckBox *pChk = checkBox(t, k);
-        bool bRet = pChk
-                    && (bConnect ? bool(connect(pChk, &KvGfwCheckBox::gotFocus, this,
-                                                &KvSuDbSIRk27xInputsForm::slotGotFocus))
-                                 : disconnect(pChk, &KvGfwCheckBox::gotFocus, this,
-                                              &KvSuDbSIRk27xInputsForm::slotGotFocus));
+        const bool bRet = Helper::wire(bConnect, checkBox(t, k), &KvGfwCheckBox::gotFocus, this, &Form::slotGotFocus);
         KVRK27X_TRC(SLOTS, "%s m_pChkFDi%d_%d slotGotFocus bRet=%s", pszWord, k, t, boolText(bRet));
     };
     for (int k = 0; k < 2; ++k)

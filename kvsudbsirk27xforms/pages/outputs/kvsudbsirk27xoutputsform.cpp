@@ -481,96 +481,55 @@ void KvSuDbSIRk27xOutputsForm::setTerminalText(short nTerminalIdx, const QString
     KVRK27X_TRC(METHODS, "<KvSuDbSIRk27xOutputsForm::setTerminalText");
 }
 
+void KvSuDbSIRk27xOutputsForm::wireData(bool bConnect)
+{
+    const char *const pszWord = bConnect ? "connect" : "disconnect";
+    using Form = KvSuDbSIRk27xOutputsForm;
+    const auto changed = qOverload<int, const QWidget *>(&KvGfwComboBox::currentIndexChanged);
+    const auto highlighted = qOverload<int, const QWidget *>(&KvGfwComboBox::highlighted);
+    // one signal of the six combos of a column, row by row
+    auto column = [&](int nKind, int t, auto signal, auto slot, const char *pszSlot) {
+        const char *const *apszNames = nKind == kDrvGrp ? kDrvGrpNames : kFktNames;
+        for (int k = 0; k < kRowCount; ++k) {
+            const bool bRet = Helper::wire(bConnect, combo(nKind, t, k), signal, this, slot);
+            KVRK27X_TRC(INIT, "%s %s_%d %s bRet=%s", pszWord, apszNames[k], t, pszSlot, boolText(bRet));
+        }
+    };
+    for (int t = 0; t < kTerminalCount; ++t) {
+        for (int nKind : {int(kDrvGrp), int(kFkt)}) {
+            column(nKind, t, changed, &Form::slotCboIdxChanged, "slotCboIdxChanged");
+            column(nKind, t, &KvGfwComboBox::gotFocus, &Form::slotGotFocus, "slotGotFocus");
+            column(nKind, t, highlighted, &Form::slotCboIdxHighlighted, "slotCboIdxHighlighted");
+        }
+        KvGfwComboBox *pCbo = m_pCboTestmode[t];
+        bool bRet = Helper::wire(bConnect, pCbo, changed, this, &Form::slotCboIdxChanged);
+        KVRK27X_TRC(INIT, "%s m_pCboTestmode_%d slotCboIdxChanged bRet=%s", pszWord, t, boolText(bRet));
+        bRet = Helper::wire(bConnect, pCbo, &KvGfwComboBox::gotFocus, this, &Form::slotGotFocus);
+        KVRK27X_TRC(INIT, "%s m_pCboTestmode_%d slotGotFocus bRet=%s", pszWord, t, boolText(bRet));
+        bRet = Helper::wire(bConnect, pCbo, highlighted, this, &Form::slotCboIdxHighlighted);
+        KVRK27X_TRC(INIT, "%s m_pCboTestmode_%d slotCboIdxHighlighted bRet=%s", pszWord, t, boolText(bRet));
+        KvGfwCheckBox *pCheck = m_pCheckBox[t];
+        bRet = Helper::wire(bConnect, pCheck, &QCheckBox::stateChanged, this, &Form::slotChkStateChanged);
+        KVRK27X_TRC(INIT, "%s m_pCheckBox_%d slotChkStateChanged bRet=%s", pszWord, t, boolText(bRet));
+        bRet = Helper::wire(bConnect, pCheck, &KvGfwCheckBox::gotFocus, this, &Form::slotGotFocus);
+        KVRK27X_TRC(INIT, "%s m_pCheckBox_%d slotGotFocus bRet=%s", pszWord, t, boolText(bRet));
+    }
+    const bool bRet =
+        Helper::wire(bConnect, m_pEdiLatencyTime, &KvGfwLineEdit::valueChanged, this, &Form::slotEdiValueChanged);
+    KVRK27X_TRC(INIT, "%s m_pEdiLatencyTime slotEdiValueChanged bRet=%s", pszWord, boolText(bRet));
+}
+
 void KvSuDbSIRk27xOutputsForm::connectData()
 {
     KVRK27X_TRC(INIT, ">KvSuDbSIRk27xOutputsForm::connectData");
-    const auto changed = qOverload<int, const QWidget *>(&KvGfwComboBox::currentIndexChanged);
-    const auto highlighted = qOverload<int, const QWidget *>(&KvGfwComboBox::highlighted);
-    for (int t = 0; t < kTerminalCount; ++t) {
-        for (int nKind : {int(kDrvGrp), int(kFkt)}) {
-            const char *const *apszNames = nKind == kDrvGrp ? kDrvGrpNames : kFktNames;
-            for (int k = 0; k < kRowCount; ++k) {
-                KvGfwComboBox *pCbo = combo(nKind, t, k);
-                const bool bRet = pCbo && connect(pCbo, changed, this, &KvSuDbSIRk27xOutputsForm::slotCboIdxChanged);
-                KVRK27X_TRC(INIT, "connect %s_%d slotCboIdxChanged bRet=%s", apszNames[k], t, boolText(bRet));
-            }
-            for (int k = 0; k < kRowCount; ++k) {
-                KvGfwComboBox *pCbo = combo(nKind, t, k);
-                const bool bRet =
-                    pCbo && connect(pCbo, &KvGfwComboBox::gotFocus, this, &KvSuDbSIRk27xOutputsForm::slotGotFocus);
-                KVRK27X_TRC(INIT, "connect %s_%d slotGotFocus bRet=%s", apszNames[k], t, boolText(bRet));
-            }
-            for (int k = 0; k < kRowCount; ++k) {
-                KvGfwComboBox *pCbo = combo(nKind, t, k);
-                const bool bRet =
-                    pCbo && connect(pCbo, highlighted, this, &KvSuDbSIRk27xOutputsForm::slotCboIdxHighlighted);
-                KVRK27X_TRC(INIT, "connect %s_%d slotCboIdxHighlighted bRet=%s", apszNames[k], t, boolText(bRet));
-            }
-        }
-        KvGfwComboBox *pCbo = m_pCboTestmode[t];
-        bool bRet = pCbo && connect(pCbo, changed, this, &KvSuDbSIRk27xOutputsForm::slotCboIdxChanged);
-        KVRK27X_TRC(INIT, "connect m_pCboTestmode_%d slotCboIdxChanged bRet=%s", t, boolText(bRet));
-        bRet = pCbo && connect(pCbo, &KvGfwComboBox::gotFocus, this, &KvSuDbSIRk27xOutputsForm::slotGotFocus);
-        KVRK27X_TRC(INIT, "connect m_pCboTestmode_%d slotGotFocus bRet=%s", t, boolText(bRet));
-        bRet = pCbo && connect(pCbo, highlighted, this, &KvSuDbSIRk27xOutputsForm::slotCboIdxHighlighted);
-        KVRK27X_TRC(INIT, "connect m_pCboTestmode_%d slotCboIdxHighlighted bRet=%s", t, boolText(bRet));
-        KvGfwCheckBox *pCheck = m_pCheckBox[t];
-        bRet = pCheck && connect(pCheck, &QCheckBox::stateChanged, this, &KvSuDbSIRk27xOutputsForm::slotChkStateChanged);
-        KVRK27X_TRC(INIT, "connect m_pCheckBox_%d slotChkStateChanged bRet=%s", t, boolText(bRet));
-        bRet = pCheck && connect(pCheck, &KvGfwCheckBox::gotFocus, this, &KvSuDbSIRk27xOutputsForm::slotGotFocus);
-        KVRK27X_TRC(INIT, "connect m_pCheckBox_%d slotGotFocus bRet=%s", t, boolText(bRet));
-    }
-    const bool bRet = m_pEdiLatencyTime && connect(m_pEdiLatencyTime, &KvGfwLineEdit::valueChanged, this,
-                                                   &KvSuDbSIRk27xOutputsForm::slotEdiValueChanged);
-    KVRK27X_TRC(INIT, "connect m_pEdiLatencyTime slotEdiValueChanged bRet=%s", boolText(bRet));
+    wireData(true);
     KVRK27X_TRC(INIT, "<KvSuDbSIRk27xOutputsForm::connectData");
 }
 
 void KvSuDbSIRk27xOutputsForm::disconnectData()
 {
     KVRK27X_TRC(INIT, ">KvSuDbSIRk27xOutputsForm::disconnectData");
-    const auto changed = qOverload<int, const QWidget *>(&KvGfwComboBox::currentIndexChanged);
-    const auto highlighted = qOverload<int, const QWidget *>(&KvGfwComboBox::highlighted);
-    for (int t = 0; t < kTerminalCount; ++t) {
-        for (int nKind : {int(kDrvGrp), int(kFkt)}) {
-            const char *const *apszNames = nKind == kDrvGrp ? kDrvGrpNames : kFktNames;
-            for (int k = 0; k < kRowCount; ++k) {
-                KvGfwComboBox *pCbo = combo(nKind, t, k);
-                const bool bRet =
-                    pCbo && disconnect(pCbo, changed, this, &KvSuDbSIRk27xOutputsForm::slotCboIdxChanged);
-                KVRK27X_TRC(INIT, "disconnect %s_%d slotCboIdxChanged bRet=%s", apszNames[k], t, boolText(bRet));
-            }
-            for (int k = 0; k < kRowCount; ++k) {
-                KvGfwComboBox *pCbo = combo(nKind, t, k);
-                const bool bRet = pCbo
-                                  && disconnect(pCbo, &KvGfwComboBox::gotFocus, this,
-                                                &KvSuDbSIRk27xOutputsForm::slotGotFocus);
-                KVRK27X_TRC(INIT, "disconnect %s_%d slotGotFocus bRet=%s", apszNames[k], t, boolText(bRet));
-            }
-            for (int k = 0; k < kRowCount; ++k) {
-                KvGfwComboBox *pCbo = combo(nKind, t, k);
-                const bool bRet =
-                    pCbo && disconnect(pCbo, highlighted, this, &KvSuDbSIRk27xOutputsForm::slotCboIdxHighlighted);
-                KVRK27X_TRC(INIT, "disconnect %s_%d slotCboIdxHighlighted bRet=%s", apszNames[k], t, boolText(bRet));
-            }
-        }
-        KvGfwComboBox *pCbo = m_pCboTestmode[t];
-        bool bRet = pCbo && disconnect(pCbo, changed, this, &KvSuDbSIRk27xOutputsForm::slotCboIdxChanged);
-        KVRK27X_TRC(INIT, "disconnect m_pCboTestmode_%d slotCboIdxChanged bRet=%s", t, boolText(bRet));
-        bRet = pCbo && disconnect(pCbo, &KvGfwComboBox::gotFocus, this, &KvSuDbSIRk27xOutputsForm::slotGotFocus);
-        KVRK27X_TRC(INIT, "disconnect m_pCboTestmode_%d slotGotFocus bRet=%s", t, boolText(bRet));
-        bRet = pCbo && disconnect(pCbo, highlighted, this, &KvSuDbSIRk27xOutputsForm::slotCboIdxHighlighted);
-        KVRK27X_TRC(INIT, "disconnect m_pCboTestmode_%d slotCboIdxHighlighted bRet=%s", t, boolText(bRet));
-        KvGfwCheckBox *pCheck = m_pCheckBox[t];
-        bRet = pCheck
-               && disconnect(pCheck, &QCheckBox::stateChanged, this, &KvSuDbSIRk27xOutputsForm::slotChkStateChanged);
-        KVRK27X_TRC(INIT, "disconnect m_pCheckBox_%d slotChkStateChanged bRet=%s", t, boolText(bRet));
-        bRet = pCheck && disconnect(pCheck, &KvGfwCheckBox::gotFocus, this, &KvSuDbSIRk27xOutputsForm::slotGotFocus);
-        KVRK27X_TRC(INIT, "disconnect m_pCheckBox_%d slotGotFocus bRet=%s", t, boolText(bRet));
-    }
-    const bool bRet = m_pEdiLatencyTime && disconnect(m_pEdiLatencyTime, &KvGfwLineEdit::valueChanged, this,
-                                                      &KvSuDbSIRk27xOutputsForm::slotEdiValueChanged);
-    KVRK27X_TRC(INIT, "disconnect m_pEdiLatencyTime slotEdiValueChanged bRet=%s", boolText(bRet));
+    wireData(false);
     KVRK27X_TRC(INIT, "<KvSuDbSIRk27xOutputsForm::disconnectData");
 }
 

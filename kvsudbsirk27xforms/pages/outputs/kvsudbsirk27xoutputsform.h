@@ -157,6 +157,8 @@ private:
     /// and the latency row wide enough for its texts in the current font.
     void fitPanel();
     void showLed(KvSvgWidget *pLed, int eValTyp, int nTerminalIdx);
+    /// Makes or undoes the page's connections, in one order for both (connectData, disconnectData).
+    void wireData(bool bConnect);
 
     // The steps of the constructor: the form's grid, the latency row under it, the scrolled panel.
     void buildFormGrid();
