@@ -66,9 +66,9 @@ public:
     static bool scrollByKey(QScrollBar *pBar, int nKey);
 
     /**
-     * The caption bar of the terminal pages: @p rqsTitle left on 70 percent, the placeholder right
-     * on 30 percent until the page reads its header, both elided; turns on the host's colours
-     * and scaled positions.
+     * The caption bar of the configuration, inputs, outputs and drive-group pages: @p rqsTitle
+     * left on 70 percent, the placeholder right on 30 percent until the page reads its header,
+     * both elided; turns on the host's colours and scaled positions.
      */
     static void setUpCaptionBar(KvGfwBaseForm *pForm, const QString &rqsTitle);
 

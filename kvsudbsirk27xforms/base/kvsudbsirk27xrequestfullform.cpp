@@ -1,4 +1,5 @@
 #include "kvsudbsirk27xrequestfullform.h"
+#include "kvsudbsirk27xpagehelper.h"
 
 #define KVRK27X_TRC_FILE "kvsudbsirk27xrequestfullform"
 #include "kvsudbsirk27xformsuitrace.h"
@@ -34,10 +35,10 @@ KvSuDbSIRk27xRequestFullForm::KvSuDbSIRk27xRequestFullForm(QWidget *pParent, con
     setCaptionBarElementCount(2);
     setCaptionBarElementStartPos(0, 1);
     setCaptionBarElementLength(0, 59);
-    setCaptionBarElementAlignment(0, 1);
+    setCaptionBarElementAlignment(0, KvSuDbSIRk27xPageHelper::kHostAlignLeft);
     setCaptionBarElementStartPos(1, 61);
     setCaptionBarElementLength(1, 39);
-    setCaptionBarElementAlignment(1, 2);
+    setCaptionBarElementAlignment(1, KvSuDbSIRk27xPageHelper::kHostAlignRight);
     setCaptionBarElementText(0, readText(QString::fromLatin1("RK27X_CONFIG_TITLE"), "", -2, -2));
     setCaptionBarElementText(1, QString());
     setCaptionBarVisible(true);

@@ -57,10 +57,10 @@ KvSuDbSIRk27xChecksumForm::KvSuDbSIRk27xChecksumForm(QWidget *pParent, const QSt
     setCaptionBarElementCount(2);
     setCaptionBarElementStartPos(0, 1);
     setCaptionBarElementLength(0, 55);
-    setCaptionBarElementAlignment(0, 1);
+    setCaptionBarElementAlignment(0, KvSuDbSIRk27xPageHelper::kHostAlignLeft);
     setCaptionBarElementStartPos(1, 56);
     setCaptionBarElementLength(1, 49);
-    setCaptionBarElementAlignment(1, 2);
+    setCaptionBarElementAlignment(1, KvSuDbSIRk27xPageHelper::kHostAlignRight);
     setCaptionBarElementText(0, readText(QString::fromLatin1("RK27X_CHECKSUM_TITLE"), kTextContext, -2, -2));
     setCaptionBarElementText(1, QString());
     setCaptionBarVisible(true);

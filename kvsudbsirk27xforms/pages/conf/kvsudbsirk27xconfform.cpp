@@ -39,8 +39,6 @@ constexpr int kBicoNothingChosen = 7;
 constexpr int kBicoChosen = 8;
 // The host's widget attribute that keeps the pixmap out of a tooltip.
 constexpr int kNoToolTipPixmapAttribute = 135;
-// The host's alignment number of a right-aligned line edit.
-constexpr int kHostAlignRight = 2;
 
 // The size policy of the table's labels and lists: as wide as the contents, fixed in height.
 void tablePolicy(QWidget *pWidget)
@@ -102,21 +100,7 @@ KvSuDbSIRk27xConfForm::KvSuDbSIRk27xConfForm(QWidget *pParent, const QString &rq
     m_pConfCtrl->Init(this);
 
     setTextResource(QString::fromLatin1(kTextFile), QString::fromLatin1(kTextContext));
-    setPositionsScaleMode(1);
-
-    setCaptionBarElementCount(2);
-    setCaptionBarElementLength(0, 70);
-    setCaptionBarElementElide(0, true);
-    setCaptionBarElementStartPos(0, 0);
-    setCaptionBarElementAlignment(0, 1);
-    setCaptionBarElementText(0, readText(QString::fromLatin1("RK27X_CONFIG_TITLE"), kTextContext, -2, -2));
-    setCaptionBarElementLength(1, 30);
-    setCaptionBarElementElide(1, true);
-    setCaptionBarElementStartPos(1, 70);
-    setCaptionBarElementAlignment(1, 2);
-    setCaptionBarElementText(1, Helper::placeholder());
-    setCaptionBarVisible(true);
-    setHmiColors(true);
+    Helper::setUpCaptionBar(this, readText(QString::fromLatin1("RK27X_CONFIG_TITLE"), kTextContext, -2, -2));
     KVRK27X_TRC(INIT, "KvSuDbSIRk27xConfForm::KvSuDbSIRk27xConfForm() <<<<<");
 }
 
@@ -395,7 +379,7 @@ void KvSuDbSIRk27xConfForm::placeTimeWidgets()
     m_pLabelInFilUnit = new KvGfwLabel(m_pSvgMs, QString());
     for (KvGfwLineEdit **ppEdit : {&m_pLEdDisTime, &m_pLEdSamTime, &m_pLEdInFil}) {
         *ppEdit = new KvGfwLineEdit(m_pSvgMs, QString());
-        (*ppEdit)->setAlignment(kHostAlignRight);
+        (*ppEdit)->setAlignment(Helper::kHostAlignRight);
         (*ppEdit)->setDecimals(2);
         (*ppEdit)->setInputMode(KvGfwLineEdit::InputModeDecimal);
     }
@@ -429,11 +413,11 @@ void KvSuDbSIRk27xConfForm::placeDynamisationWidgets()
     m_pLabelTCyc = new KvGfwLabel(m_pSvgBico, QString());
     m_pLabelTCycUnit = new KvGfwLabel(m_pSvgBico, QString());
     m_pLEdTCyc = new KvGfwLineEdit(m_pSvgBico, QString());
-    m_pLEdTCyc->setAlignment(kHostAlignRight);
+    m_pLEdTCyc->setAlignment(Helper::kHostAlignRight);
     m_pLEdTCyc->setDecimals(2);
     m_pLEdTCyc->setInputMode(KvGfwLineEdit::InputModeDecimal);
     m_pLEdDyna = new KvGfwLineEdit(m_pSvgBico, QString());
-    m_pLEdDyna->setAlignment(kHostAlignRight);
+    m_pLEdDyna->setAlignment(Helper::kHostAlignRight);
     // changed only through the BICO editor
     m_pLEdDyna->setReadOnly(true);
 

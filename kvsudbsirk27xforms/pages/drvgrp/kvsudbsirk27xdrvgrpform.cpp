@@ -100,21 +100,7 @@ KvSuDbSIRk27xDrvgrpForm::KvSuDbSIRk27xDrvgrpForm(QWidget *pParent, const QString
     m_pDrvgrpCtrl->Init(this);
 
     setTextResource(QString::fromLatin1(kTextFile), QString::fromLatin1(kTextContext));
-    setPositionsScaleMode(1);
-
-    setCaptionBarElementCount(2);
-    setCaptionBarElementLength(0, 70);
-    setCaptionBarElementElide(0, true);
-    setCaptionBarElementStartPos(0, 0);
-    setCaptionBarElementAlignment(0, 1);
-    setCaptionBarElementText(0, readText(QString::fromLatin1(kTitleId), kTextContext, -2, -2));
-    setCaptionBarElementLength(1, 30);
-    setCaptionBarElementElide(1, true);
-    setCaptionBarElementStartPos(1, 70);
-    setCaptionBarElementAlignment(1, 2);
-    setCaptionBarElementText(1, Helper::placeholder());
-    setCaptionBarVisible(true);
-    setHmiColors(true);
+    Helper::setUpCaptionBar(this, readText(QString::fromLatin1(kTitleId), kTextContext, -2, -2));
     KVRK27X_TRC(INIT, "KvSuDbSIRk27xDrvgrpForm::KvSuDbSIRk27xDrvgrpForm() <<<<<");
 }
 
@@ -241,7 +227,7 @@ void KvSuDbSIRk27xDrvgrpForm::DrawTable(int nTable)
         for (int f = 0; f < kFdiRows; ++f) {
             auto *pCbo = new KvGfwComboBox(pTable, QString::fromLatin1(kCboPrefix) + QString::number(f));
             pCbo->setListAlignment(Qt::AlignLeft);
-            pCbo->setSizeAdjustPolicy(QComboBox::SizeAdjustPolicy(0));
+            pCbo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
             addToToolTips(pCbo, QString(), QString(), QPixmap());
             pCbo->addItem(Helper::placeholder());
             m_pCboSelFdi[f] = pCbo;

@@ -58,6 +58,19 @@ const char *const kDrvGrpMarkers[KvSuDbSIRk27xOutputsForm::kRowCount] = {"cb00",
 const char *const kFktMarkers[KvSuDbSIRk27xOutputsForm::kRowCount] = {"cb01", "cb11", "cb21",
                                                                        "cb31", "cb41", "cb51"};
 
+// Placing on a terminal picture (KvSvgWidget::addWidgetToPos): how far a widget stands left of
+// and above its marker in percent of its own width and height, its size in picture units.
+constexpr double kCentred = 50;         // the widget's middle on its marker
+constexpr double kCaptionAbove = 200;   // a column caption: its bottom one own height above the marker
+constexpr double kFDoNameAbove = 160;   // the output's name: its bottom 60 percent of its height above the LED's middle
+constexpr double kCheckBoxLeft = 68;    // the examination check box: 68 percent of its width left of its marker
+constexpr double kLedHeight = 18;       // the output's and the read-back input's LED
+constexpr double kDrvGrpListWidth = 60; // a drive-group list
+constexpr double kFktListWidth = 160;   // a function list
+// The panel's height at the least; the latency row's maximum width at the least.
+constexpr int kPanelMinHeight = 900;
+constexpr int kLatencyRowMinWidth = 300;
+
 const char *boolText(bool b)
 {
     return b ? "true" : "false";
@@ -149,7 +162,7 @@ void KvSuDbSIRk27xOutputsForm::buildLatencyRow()
     m_pLblLatencyUnit = new KvGfwLabel(this, QString());
     m_pLblLatencyUnit->setText(Helper::placeholder());
     m_pEdiLatencyTime = new KvGfwLineEdit(this, QString());
-    m_pEdiLatencyTime->setAlignment(2);
+    m_pEdiLatencyTime->setAlignment(Helper::kHostAlignRight);
     m_pEdiLatencyTime->setDecimals(2);
     m_pEdiLatencyTime->setInputMode(KvGfwLineEdit::InputModeDecimal);
     m_pEdiLatencyTime->setValue(Helper::placeholder());
@@ -160,7 +173,7 @@ void KvSuDbSIRk27xOutputsForm::buildLatencyRow()
     pLatencyLayout->addWidget(m_pLblLatencyDi);
     pLatencyLayout->addWidget(m_pEdiLatencyTime);
     pLatencyLayout->addWidget(m_pLblLatencyUnit);
-    pLatencyRow->setMaximumWidth(300);
+    pLatencyRow->setMaximumWidth(kLatencyRowMinWidth);
     gridLayout_Form->addWidget(pLatencyRow, 2, 0);
 }
 
@@ -169,7 +182,7 @@ void KvSuDbSIRk27xOutputsForm::buildPanel()
     // the panel scrolls vertically only; it follows the viewport's width, so the terminal
     // pictures always fill the page whatever size the form had when it was built
     m_pPanel = new QWidget(this);
-    m_pPanel->setMinimumSize(0, 900);
+    m_pPanel->setMinimumSize(0, kPanelMinHeight);
     m_pScrollArea->setWidget(m_pPanel);
     m_pScrollArea->setWidgetResizable(true);
     m_pScrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -366,11 +379,11 @@ void KvSuDbSIRk27xOutputsForm::drawLeds(KvSvgWidget *pSvg, int nTerminalIdx)
     // the read-back input's LED, then the output's
     m_pSvgLedBlue[t] = new KvSvgWidget(pSvg, QString::fromLatin1(":/svg/images/blue_1.svg"));
     m_pSvgLedBlue[t]->setObjectName(QString::fromLatin1("m_pSvgLedBlue[%1].svg").arg(t));
-    pSvg->addWidgetToPos(m_pSvgLedBlue[t], markerPos(pSvg, "ld1"), 50, 50, 0, 18);
+    pSvg->addWidgetToPos(m_pSvgLedBlue[t], markerPos(pSvg, "ld1"), kCentred, kCentred, 0, kLedHeight);
     pSvg->setScaleProportional(m_pSvgLedBlue[t], false);
     m_pSvgLedGrey[t] = new KvSvgWidget(pSvg, QString::fromLatin1(":/svg/images/grey_0.svg"));
     m_pSvgLedGrey[t]->setObjectName(QString::fromLatin1("m_pSvgLedGrey[%1].svg").arg(t));
-    pSvg->addWidgetToPos(m_pSvgLedGrey[t], markerPos(pSvg, "ld2"), 50, 50, 0, 18);
+    pSvg->addWidgetToPos(m_pSvgLedGrey[t], markerPos(pSvg, "ld2"), kCentred, kCentred, 0, kLedHeight);
     pSvg->setScaleProportional(m_pSvgLedGrey[t], false);
 }
 
@@ -380,7 +393,7 @@ KvGfwComboBox *KvSuDbSIRk27xOutputsForm::newRowCombo(KvSvgWidget *pSvg, int nTer
     auto *pCbo = new KvGfwComboBox(pSvg, QString::fromLatin1(pszName));
     if (bListLeft)
         pCbo->setListAlignment(Qt::AlignLeft);
-    pCbo->setSizeAdjustPolicy(QComboBox::SizeAdjustPolicy(0));
+    pCbo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     pCbo->setObjectName(terminalName(pszName, nTerminalIdx));
     // registered for the host's tooltips only when there is a controller to ask
     if (m_pOutputsCtrl)
@@ -396,7 +409,8 @@ void KvSuDbSIRk27xOutputsForm::drawDrvGrpColumn(KvSvgWidget *pSvg, int nTerminal
         m_pCboDrvGrp[t][k] = newRowCombo(pSvg, t, kDrvGrpNames[k], false);
     for (int k = 0; k < kRowCount; ++k) {
         m_pCboDrvGrp[t][k]->addItem(Helper::placeholder(), QVariant());
-        pSvg->addWidgetToPos(m_pCboDrvGrp[t][k], markerPos(pSvg, kDrvGrpMarkers[k]), 50, 50, 60, 0);
+        pSvg->addWidgetToPos(m_pCboDrvGrp[t][k], markerPos(pSvg, kDrvGrpMarkers[k]), kCentred, kCentred,
+                             kDrvGrpListWidth, 0);
     }
 }
 
@@ -408,7 +422,8 @@ void KvSuDbSIRk27xOutputsForm::drawFktColumn(KvSvgWidget *pSvg, int nTerminalIdx
         m_pCboFkt[t][k] = newRowCombo(pSvg, t, kFktNames[k], true);
     for (int k = 0; k < kRowCount; ++k) {
         m_pCboFkt[t][k]->addItem(Helper::placeholder(), QVariant());
-        pSvg->addWidgetToPos(m_pCboFkt[t][k], markerPos(pSvg, kFktMarkers[k], false), 50, 50, 160, 0);
+        pSvg->addWidgetToPos(m_pCboFkt[t][k], markerPos(pSvg, kFktMarkers[k], false), kCentred, kCentred,
+                             kFktListWidth, 0);
     }
 }
 
@@ -418,7 +433,7 @@ void KvSuDbSIRk27xOutputsForm::drawTestRow(KvSvgWidget *pSvg, int nTerminalIdx)
     // the test mode, as wide as the picture up to the strip's right edge
     m_pCboTestmode[t] = newRowCombo(pSvg, t, kTestModeName, true);
     m_pCboTestmode[t]->addItem(Helper::placeholder(), QVariant());
-    pSvg->addWidgetToPos(m_pCboTestmode[t], markerPos(pSvg, "cb_testmode1"), 0, 50, 0, 0);
+    pSvg->addWidgetToPos(m_pCboTestmode[t], markerPos(pSvg, "cb_testmode1"), 0, kCentred, 0, 0);
     pSvg->setWidthToPos(m_pCboTestmode[t], markerPos(pSvg, "t3").x());
     // the examination mode, its box right of its text
     m_pCheckBox[t] = new KvGfwCheckBox(pSvg, QString::fromLatin1(kCheckBoxName));
@@ -426,24 +441,24 @@ void KvSuDbSIRk27xOutputsForm::drawTestRow(KvSvgWidget *pSvg, int nTerminalIdx)
     m_pCheckBox[t]->setLayoutDirection(Qt::LeftToRight);
     m_pCheckBox[t]->setIconAlignment(Qt::AlignRight);
     m_pCheckBox[t]->setText(Helper::placeholder());
-    pSvg->addWidgetToPos(m_pCheckBox[t], markerPos(pSvg, "lb_testmode"), 68, 50, 0, 0);
+    pSvg->addWidgetToPos(m_pCheckBox[t], markerPos(pSvg, "lb_testmode"), kCheckBoxLeft, kCentred, 0, 0);
 }
 
 void KvSuDbSIRk27xOutputsForm::drawCaptions(KvSvgWidget *pSvg, int nTerminalIdx)
 {
     const int t = nTerminalIdx;
-    // the captions above the two columns and the output's name under its LED
+    // the captions above the two columns and the output's name above its LED
     m_pDrvGrp[t] = new KvGfwLabel(pSvg, QString::fromLatin1("m_pDrvGrp"));
     m_pDrvGrp[t]->setHmiColors(false);
     m_pDrvGrp[t]->setText(Helper::placeholder());
-    pSvg->addWidgetToPos(m_pDrvGrp[t], markerPos(pSvg, "cb00"), 50, 200, 0, 0);
+    pSvg->addWidgetToPos(m_pDrvGrp[t], markerPos(pSvg, "cb00"), kCentred, kCaptionAbove, 0, 0);
     m_pFkt[t] = new KvGfwLabel(pSvg, QString::fromLatin1("m_pFkt"));
     m_pFkt[t]->setHmiColors(false);
     m_pFkt[t]->setText(Helper::placeholder());
-    pSvg->addWidgetToPos(m_pFkt[t], markerPos(pSvg, "cb01", false), 50, 200, 0, 0);
+    pSvg->addWidgetToPos(m_pFkt[t], markerPos(pSvg, "cb01", false), kCentred, kCaptionAbove, 0, 0);
     m_pFDo[t] = new KvGfwLabel(pSvg, QString::fromLatin1("m_pFDo"));
     m_pFDo[t]->setText(QString::fromLatin1("F-DO %1").arg(t));
-    pSvg->addWidgetToPos(m_pFDo[t], markerPos(pSvg, "ld2"), 50, 160, 0, 0);
+    pSvg->addWidgetToPos(m_pFDo[t], markerPos(pSvg, "ld2"), kCentred, kFDoNameAbove, 0, 0);
 }
 
 void KvSuDbSIRk27xOutputsForm::initWidgetsText()
@@ -1037,7 +1052,7 @@ void KvSuDbSIRk27xOutputsForm::fitPanel()
 {
     KVRK27X_TRC(METHODS, ">KvSuDbSIRk27xOutputsForm::fitPanel");
     // the edit shows a latency of up to four digits with its decimals whole, and the row is
-    // never narrower than its texts need (300 is enough at the panel's normal font)
+    // never narrower than its texts need (kLatencyRowMinWidth is enough at the panel's normal font)
     if (m_pEdiLatencyTime) {
         const QFontMetrics fm(m_pEdiLatencyTime->font());
         m_pEdiLatencyTime->setMinimumWidth(fm.horizontalAdvance(QString::fromLatin1("0000.00")) + fm.height());
@@ -1045,10 +1060,10 @@ void KvSuDbSIRk27xOutputsForm::fitPanel()
     if (m_pLatencyRow && m_pLatencyRow->layout() && m_pEdiLatencyTime && m_pLblLatencyDi && m_pLblLatencyUnit) {
         QLayout *pRow = m_pLatencyRow->layout();
         pRow->invalidate();
-        m_pLatencyRow->setMaximumWidth(qMax(300, pRow->sizeHint().width()));
+        m_pLatencyRow->setMaximumWidth(qMax(kLatencyRowMinWidth, pRow->sizeHint().width()));
     }
 
-    // each terminal picture as high as its width asks for; the panel at least 900 high
+    // each terminal picture as high as its width asks for; the panel at least kPanelMinHeight high
     if (!m_pScrollArea || !m_pPanel || !gridLayout_Panel)
         return;
     int nLeft = 0, nTop = 0, nRight = 0, nBottom = 0;
@@ -1064,7 +1079,7 @@ void KvSuDbSIRk27xOutputsForm::fitPanel()
         const QMargins frame = pBox->contentsMargins();
         nHeight += nBox >= 0 ? nBox : pSvg->sizeHint().height() + frame.top() + frame.bottom();
     }
-    m_pPanel->setMinimumHeight(qMax(900, nHeight));
+    m_pPanel->setMinimumHeight(qMax(kPanelMinHeight, nHeight));
     KVRK27X_TRC(METHODS, "<KvSuDbSIRk27xOutputsForm::fitPanel nHeight=%d", nHeight);
 }
 

@@ -41,10 +41,10 @@ KvSuDbSIRk27xParamForm::KvSuDbSIRk27xParamForm(QWidget *pParent, const QString &
     setCaptionBarElementCount(2);
     setCaptionBarElementStartPos(0, 1);
     setCaptionBarElementLength(0, 49);
-    setCaptionBarElementAlignment(0, 1);
+    setCaptionBarElementAlignment(0, KvSuDbSIRk27xPageHelper::kHostAlignLeft);
     setCaptionBarElementStartPos(1, 51);
     setCaptionBarElementLength(1, 49);
-    setCaptionBarElementAlignment(1, 2);
+    setCaptionBarElementAlignment(1, KvSuDbSIRk27xPageHelper::kHostAlignRight);
     setStatusBarVisible(false);
     setProperty("safetyForm", QVariant(true));
     setTextResource(QString::fromLatin1(kTextFile), QString::fromLatin1(kTextContext));
