@@ -165,11 +165,11 @@ long KvSuDbSIRk27xOutputsCtrl::GetTestModeList(QStringList &r_qslTestMode, short
     r_qslTestMode.clear();
     long lRet = 0;
     if (validTerminal(nTerminalIdx)) {
-        lRet = readList(eOutValFdo0TestModeList + 2 * nTerminalIdx, r_qslTestMode);
+        lRet = readList(kRk27xTestModes.list(nTerminalIdx), r_qslTestMode);
         KVRK27X_TRC(METHODS, "r_qslTestMode.count=%d", int(r_qslTestMode.count()));
         if (lRet) {
             QString qsRaw;
-            lRet = readShort(eOutValFdo0TestMode + 2 * nTerminalIdx, r_nListIdx, qsRaw);
+            lRet = readShort(kRk27xTestModes.index(nTerminalIdx), r_nListIdx, qsRaw);
             KVRK27X_TRC(METHODS, "GetValue(eTerminal)=%s", KVRK27X_CZ(qsRaw));
         }
     }
@@ -288,7 +288,7 @@ long KvSuDbSIRk27xOutputsCtrl::SetTestModeListIdx(short nListIdx, short nTermina
                   ">KvSuDbSIRk27xOutputsCtrl::SetTestModeListIdx nListIdx=%d nTerminalIdx=%d",
                 int(nListIdx), int(nTerminalIdx));
     const long lRet = validTerminal(nTerminalIdx)
-                          ? WriteValue(valueOf(eOutValFdo0TestMode + 2 * nTerminalIdx), QString::number(nListIdx))
+                          ? WriteValue(valueOf(kRk27xTestModes.index(nTerminalIdx)), QString::number(nListIdx))
                           : 0;
     KVRK27X_TRACE(KVRK27X_TRC_CONF, KVRK27X_TRC_METHODS,
                 "<KvSuDbSIRk27xOutputsCtrl::SetTestModeListIdx lError=0x%08lx", lRet);
@@ -311,9 +311,9 @@ long KvSuDbSIRk27xOutputsCtrl::SetTestModeState(bool bTestmode, short nTerminalI
 
 long KvSuDbSIRk27xOutputsCtrl::SetWaitTimeDi(const QString &rqsTime)
 {
-    // The latency time is a property of the read-back inputs that the logic reports (value 97)
-    // but takes from nowhere: nothing is written, the edit shows the typed text until the next
-    // redraw.
+    // The latency time is a property of the read-back inputs that the logic reports
+    // (eOutValWaitTimeDi) but takes from nowhere: nothing is written, the edit shows the typed
+    // text until the next redraw.
     KVRK27X_TRACE(KVRK27X_TRC_CONF, KVRK27X_TRC_METHODS, ">KvSuDbSIRk27xOutputsCtrl::SetWaitTimeDi rqsTime=%s",
                   KVRK27X_CZ(rqsTime));
     KVRK27X_TRACE(KVRK27X_TRC_CONF, KVRK27X_TRC_METHODS, "<KvSuDbSIRk27xOutputsCtrl::SetWaitTimeDi lError=0x%08lx", 0L);
