@@ -214,7 +214,7 @@ private slots:
         QTest::newRow("entry 3 of X535 function row 6") << "m_pCboFkt6_3" << 3 << Rows::number(3, 5, Rows::kFkt) << "3";
         QTest::newRow("entry 0 of X525 function row 4") << "m_pCboFkt4_1" << 0 << Rows::number(1, 3, Rows::kFkt) << "0";
         QTest::newRow("entry 0 of X523 test mode") << "m_pCboTestmode_0" << 0 << kRk27xTestModes.index(0) << "0";
-        QTest::newRow("entry 1 of X535 test mode") << "m_pCboTestmode_3" << 0 << kRk27xTestModes.index(3) << "0";
+        QTest::newRow("entry 0 of X535 test mode") << "m_pCboTestmode_3" << 0 << kRk27xTestModes.index(3) << "0";
         QTest::newRow("ticking X525") << "m_pCheckBox_1" << 1 << int(eOutValFdo1TestState) << "1";
         QTest::newRow("clearing X533") << "m_pCheckBox_2" << 0 << int(eOutValFdo2TestState) << "0";
     }
@@ -468,7 +468,7 @@ private slots:
         QTest::newRow("first function to the top") << "m_pCboFkt1_0" << 0;
         QTest::newRow("first drive group to the top") << "m_pCboDrvGrp1_0" << 0;
         QTest::newRow("a widget in between stays") << "m_pCboFkt1_1" << 250;
-        QTest::newRow("check box of X535 has no tooltip rule but stays") << "m_pCheckBox_2" << 250;
+        QTest::newRow("check box of X533 has no tooltip rule but stays") << "m_pCheckBox_2" << 250;
     }
     void focusOnTheFirstAndLastWidgetsScrolls()
     {
