@@ -1,6 +1,7 @@
 #include "kvsudbsirk27xpagehelper.h"
 
 #include <kvgfwbaseform.h>
+#include <kvgfwcombobox.h>
 #include <kvgfwdialogform.h>
 #include <kvgfwguicomponent.h>
 #include <kvgfwhmidialog.h>
@@ -58,6 +59,16 @@ void KvSuDbSIRk27xPageHelper::fillCombo(QComboBox *pCbo, const QStringList &rqsl
     if (nIndex < 0 || nIndex > rqslList.size() - 1)
         nIndex = 0;
     pCbo->setCurrentIndex(nIndex);
+}
+
+KvGfwComboBox *KvSuDbSIRk27xPageHelper::ownCombo(const QList<KvGfwComboBox *> &rlCombos, const QWidget *pWidget)
+{
+    if (!pWidget)
+        return nullptr;
+    for (KvGfwComboBox *pCbo : rlCombos)
+        if (pCbo && pCbo == pWidget)
+            return pCbo;
+    return nullptr;
 }
 
 bool KvSuDbSIRk27xPageHelper::isTooNarrow(const QComboBox *pCbo, const QString &rqsText)

@@ -14,6 +14,7 @@ class QScrollBar;
 class QWidget;
 QT_END_NAMESPACE
 class KvGfwBaseForm;
+class KvGfwComboBox;
 class KvGfwHmiDialog;
 class KvSvgWidget;
 
@@ -47,6 +48,9 @@ public:
      * entries equal to those shown (only the selection is set then).
      */
     static void fillCombo(QComboBox *pCbo, const QStringList &rqslList, int nIndex);
+
+    /// @p pWidget when it is one of @p rlCombos (null entries are skipped), else null.
+    static KvGfwComboBox *ownCombo(const QList<KvGfwComboBox *> &rlCombos, const QWidget *pWidget);
 
     /// True when @p pCbo is narrower than @p rqsText in its font plus its own height (room for the arrow).
     static bool isTooNarrow(const QComboBox *pCbo, const QString &rqsText);

@@ -164,16 +164,8 @@ QList<QWidget *> KvSuDbSIRk27xConfForm::toolTipWidgets() const
 
 bool KvSuDbSIRk27xConfForm::isOwnCombo(const QWidget *pWidget, KvGfwComboBox *&rpCbo) const
 {
-    rpCbo = nullptr;
-    if (!pWidget)
-        return false;
-    for (KvGfwComboBox *pCbo : comboBoxes()) {
-        if (pCbo && pCbo == pWidget) {
-            rpCbo = pCbo;
-            return true;
-        }
-    }
-    return false;
+    rpCbo = Helper::ownCombo(comboBoxes(), pWidget);
+    return rpCbo != nullptr;
 }
 
 // ---- construction of the page -------------------------------------------------

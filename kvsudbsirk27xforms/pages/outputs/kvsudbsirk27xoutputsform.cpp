@@ -262,16 +262,8 @@ QList<KvGfwComboBox *> KvSuDbSIRk27xOutputsForm::combos() const
 
 bool KvSuDbSIRk27xOutputsForm::isOwnCombo(const QWidget *pWidget, KvGfwComboBox *&rpCbo) const
 {
-    rpCbo = nullptr;
-    if (!pWidget)
-        return false;
-    for (KvGfwComboBox *pCbo : combos()) {
-        if (pCbo && pCbo == pWidget) {
-            rpCbo = pCbo;
-            return true;
-        }
-    }
-    return false;
+    rpCbo = Helper::ownCombo(combos(), pWidget);
+    return rpCbo != nullptr;
 }
 
 int KvSuDbSIRk27xOutputsForm::comboKindOfName(const QString &rqsName, int &rnRow, int &rnTerminal)
