@@ -245,18 +245,24 @@ long KvSuDbSIRk27xOutputsCtrl::GetUnitWaitTimeDi(QString &r_qsTimeUnit)
 
 // ---- writes -----------------------------------------------------------------
 
+long KvSuDbSIRk27xOutputsCtrl::writeRowIndex(int nPart, short nListIdx, short nTerminalIdx, short nDrvGrpIdx,
+                                             int &rnNumber)
+{
+    rnNumber = 0;
+    if (!validRow(nTerminalIdx, nDrvGrpIdx))
+        return 0;
+    rnNumber = rowValue(nTerminalIdx, nDrvGrpIdx, nPart);
+    return WriteValue(valueOf(rnNumber), QString::number(nListIdx));
+}
+
 long KvSuDbSIRk27xOutputsCtrl::SetOutputsDrvGrpListIdx(short nListIdx, short nTerminalIdx, short nDrvGrpIdx)
 {
     KVRK27X_TRACE(KVRK27X_TRC_CONF, KVRK27X_TRC_METHODS,
                 ">KvSuDbSIRk27xOutputsCtrl::SetOutputsDrvGrpListIdx nListIdx=%d nTerminalIdx=%d nDrvGrpIdx=%d",
                 int(nListIdx), int(nTerminalIdx), int(nDrvGrpIdx));
-    long lRet = 0;
+    // the list position itself; the logic turns it into the drive-group number
     int nNumber = 0;
-    if (validRow(nTerminalIdx, nDrvGrpIdx)) {
-        // the list position itself; the logic turns it into the drive-group number
-        nNumber = rowValue(nTerminalIdx, nDrvGrpIdx, kDrvGrp);
-        lRet = WriteValue(valueOf(nNumber), QString::number(nListIdx));
-    }
+    const long lRet = writeRowIndex(kDrvGrp, nListIdx, nTerminalIdx, nDrvGrpIdx, nNumber);
     KVRK27X_TRACE(KVRK27X_TRC_CONF, KVRK27X_TRC_METHODS,
                 "<KvSuDbSIRk27xOutputsCtrl::SetOutputsDrvGrpListIdx m_pLogic->SetValue(eTerminal=%d, nListIdx=%d) "
                 "lError=0x%08lX",
@@ -269,12 +275,8 @@ long KvSuDbSIRk27xOutputsCtrl::SetOutputsFktListIdx(short nListIdx, short nTermi
     KVRK27X_TRACE(KVRK27X_TRC_CONF, KVRK27X_TRC_METHODS,
                 ">KvSuDbSIRk27xOutputsCtrl::SetOutputsFktListIdx nListIdx=%d nTerminalIdx=%d nDrvGrpIdx=%d",
                 int(nListIdx), int(nTerminalIdx), int(nDrvGrpIdx));
-    long lRet = 0;
     int nNumber = 0;
-    if (validRow(nTerminalIdx, nDrvGrpIdx)) {
-        nNumber = rowValue(nTerminalIdx, nDrvGrpIdx, kFkt);
-        lRet = WriteValue(valueOf(nNumber), QString::number(nListIdx));
-    }
+    const long lRet = writeRowIndex(kFkt, nListIdx, nTerminalIdx, nDrvGrpIdx, nNumber);
     KVRK27X_TRACE(KVRK27X_TRC_CONF, KVRK27X_TRC_METHODS,
                 "<KvSuDbSIRk27xOutputsCtrl::SetOutputsFktListIdx m_pLogic->SetValue(eTerminal=%d, nListIdx=%d) "
                 "lError=0x%08lX",

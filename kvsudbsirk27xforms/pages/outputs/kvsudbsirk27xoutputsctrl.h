@@ -76,6 +76,9 @@ public slots:
 private:
     long readList(int nValType, QStringList &r_qslList);
     long readShort(int nValType, short &r_nValue, QString &r_qsRaw);
+    /// Writes list position @p nListIdx to part @p nPart of a row; @p rnNumber is the value number
+    /// written, 0 for a row the page does not have (nothing is written then).
+    long writeRowIndex(int nPart, short nListIdx, short nTerminalIdx, short nDrvGrpIdx, int &rnNumber);
 
     // Guarded: the controller outlives its form.
     QPointer<KvSuDbSIRk27xBaseForm> m_pForm;
