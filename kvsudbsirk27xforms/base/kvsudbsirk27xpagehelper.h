@@ -30,6 +30,14 @@ public:
     static constexpr int kHostAlignLeft = 1;
     static constexpr int kHostAlignRight = 2;
 
+    /// Placing on a page's picture (KvSvgWidget::addWidgetToPos), the same on every page: the
+    /// anchor in percent that puts a widget's middle on its marker, an LED's height in picture
+    /// units, and the anchor that sets an LED's name above it (the name's bottom 60 percent of
+    /// its height above the LED's middle).
+    static constexpr double kCentred = 50;
+    static constexpr double kLedHeight = 18;
+    static constexpr double kNameAboveLed = 160;
+
     /// What a page shows for a value it could not read; never written to the logic.
     static const QString &placeholder();
 

@@ -40,6 +40,11 @@ constexpr int kBicoChosen = 8;
 // The host's widget attribute that keeps the pixmap out of a tooltip.
 constexpr int kNoToolTipPixmapAttribute = 135;
 
+// How far a caption stands above its marker: its bottom 80 percent of its height above it.
+constexpr double kCaptionAbove = 180;
+// How far the bands stand inside the ends of their lines, in picture units.
+constexpr double kBandInset = 10;
+
 // The size policy of the table's labels and lists: as wide as the contents, fixed in height.
 void tablePolicy(QWidget *pWidget)
 {
@@ -353,11 +358,12 @@ void KvSuDbSIRk27xConfForm::fitBandsToLines()
         m_pSvgConf->getSvgPosFromId(qsId, aStart[k], true);
         m_pSvgConf->getSvgPosFromId(qsId, aEnd[k], false);
         const double dTop = k == 0 ? 0.0 : aStart[k - 1].y();
-        m_pSvgConf->addWidgetToPos(apBand[k], QPointF(aStart[k].x() + 10, dTop), 0, 0, 0, 0);
-        m_pSvgConf->setWidthToPos(apBand[k], aEnd[k].x() - 10);
+        m_pSvgConf->addWidgetToPos(apBand[k], QPointF(aStart[k].x() + kBandInset, dTop), 0, 0, 0, 0);
+        m_pSvgConf->setWidthToPos(apBand[k], aEnd[k].x() - kBandInset);
         m_pSvgConf->setHeigthToPos(apBand[k], aEnd[k].y());
     }
-    m_pSvgConf->addWidgetToPos(m_pCheckTStop, QPointF(aStart[3].x() + 10, aStart[3].y() + 20), 0, 50, 0, 0);
+    m_pSvgConf->addWidgetToPos(m_pCheckTStop, QPointF(aStart[3].x() + kBandInset, aStart[3].y() + 20), 0,
+                               Helper::kCentred, 0, 0);
 }
 
 // The three times on their sub-picture: the caption above, edit and unit side by side.
@@ -393,7 +399,7 @@ void KvSuDbSIRk27xConfForm::placeTimeWidgets()
         QWidget *pVBox = m_pSvgMs->getVBoxContainer({g.pCaption, pHBox}, 0);
         QPointF pos;
         m_pSvgMs->getSvgPosFromId(QString::fromLatin1(g.pszMarker), pos, true);
-        m_pSvgMs->addWidgetToPos(pVBox, pos, g.dAx, 50, 0, 0);
+        m_pSvgMs->addWidgetToPos(pVBox, pos, g.dAx, Helper::kCentred, 0, 0);
     }
 }
 
@@ -418,12 +424,12 @@ void KvSuDbSIRk27xConfForm::placeDynamisationWidgets()
     m_pLabelLED->load(QString::fromLatin1(":/svg/images/grey_0.svg"));
     QPointF pos;
     m_pSvgBico->getSvgPosFromId(QString::fromLatin1("led"), pos, true);
-    m_pSvgBico->addWidgetToPos(m_pLabelLED, pos, 50, 50, 0, 18);
+    m_pSvgBico->addWidgetToPos(m_pLabelLED, pos, Helper::kCentred, Helper::kCentred, 0, Helper::kLedHeight);
     m_pSvgBico->setScaleProportional(m_pLabelLED, false);
 
     m_pSvgBico->getSvgPosFromId(QString::fromLatin1("links"), pos, true);
-    m_pSvgBico->addWidgetToPos(m_pLEdDyna, pos, 0, 50, 0, 0);
-    m_pSvgBico->addWidgetToPos(m_pLabelDyna, pos, 0, 180, 0, 0);
+    m_pSvgBico->addWidgetToPos(m_pLEdDyna, pos, 0, Helper::kCentred, 0, 0);
+    m_pSvgBico->addWidgetToPos(m_pLabelDyna, pos, 0, kCaptionAbove, 0, 0);
     QPointF anchorStart;
     m_pSvgBico->getSvgPosFromId(QString::fromLatin1("anker"), anchorStart, true);
     m_pSvgBico->setWidthToPos(m_pLEdDyna, anchorStart.x());
@@ -431,11 +437,11 @@ void KvSuDbSIRk27xConfForm::placeDynamisationWidgets()
     m_pTCycBox = m_pSvgBico->getHBoxContainer({m_pLEdTCyc, m_pLabelTCycUnit}, 0);
     QPointF anchorEnd;
     m_pSvgBico->getSvgPosFromId(QString::fromLatin1("anker"), anchorEnd, false);
-    m_pSvgBico->addWidgetToPos(m_pTCycBox, anchorEnd, 0, 50, 170, 0);
+    m_pSvgBico->addWidgetToPos(m_pTCycBox, anchorEnd, 0, Helper::kCentred, 170, 0);
     QPointF right;
     m_pSvgBico->getSvgPosFromId(QString::fromLatin1("rechts"), right, true);
     m_pSvgBico->setWidthToPos(m_pTCycBox, right.x());
-    m_pSvgBico->addWidgetToPos(m_pLabelTCyc, right, 100, 180, 0, 0);
+    m_pSvgBico->addWidgetToPos(m_pLabelTCyc, right, 100, kCaptionAbove, 0, 0);
     m_pLEdTCyc->setFrame(true);
 }
 

@@ -51,6 +51,10 @@ const char *const kSignalTextIds[KvSuDbSIRk27xDrvgrpForm::kSignalRows] = {
     "RK27X_SLS_ACTIVE",  "RK27X_SDI_POS_ACTIVE", "RK27X_SDI_NEG_ACTIVE", "RK27X_SLP_ACTIVE",
 };
 
+// Both tables have the rows of the F-DI table, its heading and one per safety function; the
+// signal table leaves the rows after its signals empty.
+constexpr int kTableRows = KvSuDbSIRk27xDrvgrpForm::kFdiRows + 1;
+
 const char *boolText(bool b)
 {
     return b ? "true" : "false";
@@ -204,7 +208,7 @@ void KvSuDbSIRk27xDrvgrpForm::DrawTable(int nTable)
         KVRK27X_TRC(INIT, "<KvSuDbSIRk27xDrvgrpForm::DrawTable nothing to draw");
         return;
     }
-    KvSvgTable *pTable = m_pSvgDrvGrp->getSvgTable(12, 3);
+    KvSvgTable *pTable = m_pSvgDrvGrp->getSvgTable(kTableRows, 3);
     if (!pTable) {
         KVRK27X_TRC(INIT, "<KvSuDbSIRk27xDrvgrpForm::DrawTable no table");
         return;
@@ -254,7 +258,7 @@ void KvSuDbSIRk27xDrvgrpForm::DrawTable(int nTable)
             m_pChkSelSignal[s] = pChk;
             pTable->setItem(s + 1, 1, pChk);
         }
-        for (int nRow = kSignalRows + 1; nRow < 12; ++nRow) {
+        for (int nRow = kSignalRows + 1; nRow < kTableRows; ++nRow) {
             pTable->setItem(nRow, 0, tableLabel(pTable, "pSLab", " "));
             pTable->setItem(nRow, 1, tableLabel(pTable, "pSLab", " "));
         }
@@ -263,7 +267,7 @@ void KvSuDbSIRk27xDrvgrpForm::DrawTable(int nTable)
         pSymbol->setFixedSize(18, 18);
         pSymbol->setAlignment(Qt::AlignCenter);
         pSymbol->setScaledContents(false);
-        pTable->setItem(0, 2, pSymbol, 12, 1);
+        pTable->setItem(0, 2, pSymbol, kTableRows, 1);
         const QPointF p2 = x("p2"), p4 = x("p4"), lab3 = x("lab3");
         m_pSvgDrvGrp->addWidgetToPos(pTable, x("tab2"), 77, 0, lab3.x() - p4.x(), p2.y() - p4.y());
     }

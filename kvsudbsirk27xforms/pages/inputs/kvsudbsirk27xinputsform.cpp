@@ -81,6 +81,11 @@ int channelOfKind(int eValTyp, int nFirst)
 {
     return eValTyp >= nFirst && eValTyp < nFirst + 3 ? eValTyp - nFirst : -1;
 }
+// A mode list and its caption on their markers: the left edge 10 percent of the widget's width
+// right of the marker, the bottom 20 percent of its height above it, 100 picture units wide.
+constexpr double kModeLeft = -10;
+constexpr double kModeAbove = 120;
+constexpr double kModeWidth = 100;
 // The heights the page has at least, whatever the width of the panel.
 constexpr int kMinimumPanelHeight = 1400;
 int minimumBoxHeight(int nTerminal)
@@ -332,7 +337,8 @@ void KvSuDbSIRk27xInputsForm::placeLeds(int t, KvSvgWidget *pSvg)
     for (int k = 0; k < nChannels; ++k) {
         auto *pLed = new KvSvgWidget(pSvg, latin(":/svg/images/grey_0.svg"));
         pLed->setObjectName(QString::fromLatin1("m_pSvgLed%1[%2].svg").arg(k).arg(t));
-        pSvg->addWidgetToPos(pLed, channelMarker(pSvg, "led", k, true), 50, 50, 0, 18);
+        pSvg->addWidgetToPos(pLed, channelMarker(pSvg, "led", k, true), Helper::kCentred, Helper::kCentred, 0,
+                             Helper::kLedHeight);
         pSvg->setScaleProportional(pLed, false);
         *appLed[k] = pLed;
     }
@@ -352,7 +358,7 @@ void KvSuDbSIRk27xInputsForm::placeModeCombos(int t, KvSvgWidget *pSvg)
         getData(kCboToolTip + k, qsProbe, t, k);
         if (!qsProbe.isEmpty())
             addToToolTips(pCbo, QString(), QString(), QPixmap());
-        pSvg->addWidgetToPos(pCbo, channelMarker(pSvg, "cbo", k, true), -10, 120, 100, 0);
+        pSvg->addWidgetToPos(pCbo, channelMarker(pSvg, "cbo", k, true), kModeLeft, kModeAbove, kModeWidth, 0);
         *appCbo[k] = pCbo;
     }
 }
@@ -384,7 +390,7 @@ void KvSuDbSIRk27xInputsForm::placeModeCaptions(int t, KvSvgWidget *pSvg)
     for (int k = 0; k < nChannels; ++k) {
         auto *pLabel = new KvGfwLabel(pSvg, QString());
         pLabel->setText(Helper::placeholder());
-        pSvg->addWidgetToPos(pLabel, channelMarker(pSvg, "lbl", k, true), -10, 120, 100, 0);
+        pSvg->addWidgetToPos(pLabel, channelMarker(pSvg, "lbl", k, true), kModeLeft, kModeAbove, kModeWidth, 0);
         *appOpener[k] = pLabel;
     }
 }
@@ -397,7 +403,8 @@ void KvSuDbSIRk27xInputsForm::placeFdiNumbers(int t, KvSvgWidget *pSvg)
     for (int k = 0; k < nChannels; ++k) {
         auto *pLabel = new KvGfwLabel(pSvg, QString());
         pLabel->setText(QString::fromLatin1("F-DI %1").arg(kFirstFdi[t] + k));
-        pSvg->addWidgetToPos(pLabel, channelMarker(pSvg, "led", k, true), 50, 160, 0, 0);
+        pSvg->addWidgetToPos(pLabel, channelMarker(pSvg, "led", k, true), Helper::kCentred, Helper::kNameAboveLed, 0,
+                             0);
         *appFdi[k] = pLabel;
     }
 }

@@ -58,13 +58,11 @@ const char *const kDrvGrpMarkers[KvSuDbSIRk27xOutputsForm::kRowCount] = {"cb00",
 const char *const kFktMarkers[KvSuDbSIRk27xOutputsForm::kRowCount] = {"cb01", "cb11", "cb21",
                                                                        "cb31", "cb41", "cb51"};
 
-// Placing on a terminal picture (KvSvgWidget::addWidgetToPos): how far a widget stands left of
-// and above its marker in percent of its own width and height, its size in picture units.
-constexpr double kCentred = 50;         // the widget's middle on its marker
+// Placing on a terminal picture (KvSvgWidget::addWidgetToPos) besides the page helper's: how
+// far a widget stands left of and above its marker in percent of its own width and height, its
+// width in picture units.
 constexpr double kCaptionAbove = 200;   // a column caption: its bottom one own height above the marker
-constexpr double kFDoNameAbove = 160;   // the output's name: its bottom 60 percent of its height above the LED's middle
 constexpr double kCheckBoxLeft = 68;    // the examination check box: 68 percent of its width left of its marker
-constexpr double kLedHeight = 18;       // the output's and the read-back input's LED
 constexpr double kDrvGrpListWidth = 60; // a drive-group list
 constexpr double kFktListWidth = 160;   // a function list
 // The panel's height at the least; the latency row's maximum width at the least.
@@ -371,11 +369,13 @@ void KvSuDbSIRk27xOutputsForm::drawLeds(KvSvgWidget *pSvg, int nTerminalIdx)
     // the read-back input's LED, then the output's
     m_pSvgLedBlue[t] = new KvSvgWidget(pSvg, QString::fromLatin1(":/svg/images/blue_1.svg"));
     m_pSvgLedBlue[t]->setObjectName(QString::fromLatin1("m_pSvgLedBlue[%1].svg").arg(t));
-    pSvg->addWidgetToPos(m_pSvgLedBlue[t], markerPos(pSvg, "ld1"), kCentred, kCentred, 0, kLedHeight);
+    pSvg->addWidgetToPos(m_pSvgLedBlue[t], markerPos(pSvg, "ld1"), Helper::kCentred, Helper::kCentred, 0,
+                         Helper::kLedHeight);
     pSvg->setScaleProportional(m_pSvgLedBlue[t], false);
     m_pSvgLedGrey[t] = new KvSvgWidget(pSvg, QString::fromLatin1(":/svg/images/grey_0.svg"));
     m_pSvgLedGrey[t]->setObjectName(QString::fromLatin1("m_pSvgLedGrey[%1].svg").arg(t));
-    pSvg->addWidgetToPos(m_pSvgLedGrey[t], markerPos(pSvg, "ld2"), kCentred, kCentred, 0, kLedHeight);
+    pSvg->addWidgetToPos(m_pSvgLedGrey[t], markerPos(pSvg, "ld2"), Helper::kCentred, Helper::kCentred, 0,
+                         Helper::kLedHeight);
     pSvg->setScaleProportional(m_pSvgLedGrey[t], false);
 }
 
@@ -401,8 +401,8 @@ void KvSuDbSIRk27xOutputsForm::drawDrvGrpColumn(KvSvgWidget *pSvg, int nTerminal
         m_pCboDrvGrp[t][k] = newRowCombo(pSvg, t, kDrvGrpNames[k], false);
     for (int k = 0; k < kRowCount; ++k) {
         m_pCboDrvGrp[t][k]->addItem(Helper::placeholder(), QVariant());
-        pSvg->addWidgetToPos(m_pCboDrvGrp[t][k], markerPos(pSvg, kDrvGrpMarkers[k]), kCentred, kCentred,
-                             kDrvGrpListWidth, 0);
+        pSvg->addWidgetToPos(m_pCboDrvGrp[t][k], markerPos(pSvg, kDrvGrpMarkers[k]), Helper::kCentred,
+                             Helper::kCentred, kDrvGrpListWidth, 0);
     }
 }
 
@@ -414,8 +414,8 @@ void KvSuDbSIRk27xOutputsForm::drawFktColumn(KvSvgWidget *pSvg, int nTerminalIdx
         m_pCboFkt[t][k] = newRowCombo(pSvg, t, kFktNames[k], true);
     for (int k = 0; k < kRowCount; ++k) {
         m_pCboFkt[t][k]->addItem(Helper::placeholder(), QVariant());
-        pSvg->addWidgetToPos(m_pCboFkt[t][k], markerPos(pSvg, kFktMarkers[k], false), kCentred, kCentred,
-                             kFktListWidth, 0);
+        pSvg->addWidgetToPos(m_pCboFkt[t][k], markerPos(pSvg, kFktMarkers[k], false), Helper::kCentred,
+                             Helper::kCentred, kFktListWidth, 0);
     }
 }
 
@@ -425,7 +425,7 @@ void KvSuDbSIRk27xOutputsForm::drawTestRow(KvSvgWidget *pSvg, int nTerminalIdx)
     // the test mode, as wide as the picture up to the strip's right edge
     m_pCboTestmode[t] = newRowCombo(pSvg, t, kTestModeName, true);
     m_pCboTestmode[t]->addItem(Helper::placeholder(), QVariant());
-    pSvg->addWidgetToPos(m_pCboTestmode[t], markerPos(pSvg, "cb_testmode1"), 0, kCentred, 0, 0);
+    pSvg->addWidgetToPos(m_pCboTestmode[t], markerPos(pSvg, "cb_testmode1"), 0, Helper::kCentred, 0, 0);
     pSvg->setWidthToPos(m_pCboTestmode[t], markerPos(pSvg, "t3").x());
     // the examination mode, its box right of its text
     m_pCheckBox[t] = new KvGfwCheckBox(pSvg, QString::fromLatin1(kCheckBoxName));
@@ -433,7 +433,7 @@ void KvSuDbSIRk27xOutputsForm::drawTestRow(KvSvgWidget *pSvg, int nTerminalIdx)
     m_pCheckBox[t]->setLayoutDirection(Qt::LeftToRight);
     m_pCheckBox[t]->setIconAlignment(Qt::AlignRight);
     m_pCheckBox[t]->setText(Helper::placeholder());
-    pSvg->addWidgetToPos(m_pCheckBox[t], markerPos(pSvg, "lb_testmode"), kCheckBoxLeft, kCentred, 0, 0);
+    pSvg->addWidgetToPos(m_pCheckBox[t], markerPos(pSvg, "lb_testmode"), kCheckBoxLeft, Helper::kCentred, 0, 0);
 }
 
 void KvSuDbSIRk27xOutputsForm::drawCaptions(KvSvgWidget *pSvg, int nTerminalIdx)
@@ -443,14 +443,14 @@ void KvSuDbSIRk27xOutputsForm::drawCaptions(KvSvgWidget *pSvg, int nTerminalIdx)
     m_pDrvGrp[t] = new KvGfwLabel(pSvg, QString::fromLatin1("m_pDrvGrp"));
     m_pDrvGrp[t]->setHmiColors(false);
     m_pDrvGrp[t]->setText(Helper::placeholder());
-    pSvg->addWidgetToPos(m_pDrvGrp[t], markerPos(pSvg, "cb00"), kCentred, kCaptionAbove, 0, 0);
+    pSvg->addWidgetToPos(m_pDrvGrp[t], markerPos(pSvg, "cb00"), Helper::kCentred, kCaptionAbove, 0, 0);
     m_pFkt[t] = new KvGfwLabel(pSvg, QString::fromLatin1("m_pFkt"));
     m_pFkt[t]->setHmiColors(false);
     m_pFkt[t]->setText(Helper::placeholder());
-    pSvg->addWidgetToPos(m_pFkt[t], markerPos(pSvg, "cb01", false), kCentred, kCaptionAbove, 0, 0);
+    pSvg->addWidgetToPos(m_pFkt[t], markerPos(pSvg, "cb01", false), Helper::kCentred, kCaptionAbove, 0, 0);
     m_pFDo[t] = new KvGfwLabel(pSvg, QString::fromLatin1("m_pFDo"));
     m_pFDo[t]->setText(QString::fromLatin1("F-DO %1").arg(t));
-    pSvg->addWidgetToPos(m_pFDo[t], markerPos(pSvg, "ld2"), kCentred, kFDoNameAbove, 0, 0);
+    pSvg->addWidgetToPos(m_pFDo[t], markerPos(pSvg, "ld2"), Helper::kCentred, Helper::kNameAboveLed, 0, 0);
 }
 
 void KvSuDbSIRk27xOutputsForm::initWidgetsText()
