@@ -13,6 +13,7 @@
 #include <QMap>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSize>
 
 const QString &KvSuDbSIRk27xPageHelper::placeholder()
 {
@@ -172,6 +173,17 @@ void KvSuDbSIRk27xPageHelper::focusInPanel(QWidget *pWidget, QWidget *pPanel, QS
         const QPoint pos = pWidget->mapTo(pPanel, QPoint(0, 0));
         pArea->ensureVisible(pos.x(), pos.y(), 50, 50);
     }
+}
+
+void KvSuDbSIRk27xPageHelper::placeForShownSize(QSize &rLastShown, const QSize &rNow,
+                                                const QList<KvSvgWidget *> &rlPictures)
+{
+    if (rNow == rLastShown)
+        return;
+    rLastShown = rNow;
+    for (KvSvgWidget *pSvg : rlPictures)
+        if (pSvg)
+            pSvg->setWidgetPosToSvg(rLastShown);
 }
 
 int KvSuDbSIRk27xPageHelper::panelRowWidth(const QScrollArea *pArea, const QGridLayout *pGrid)

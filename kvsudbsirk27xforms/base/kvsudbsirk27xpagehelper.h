@@ -2,12 +2,14 @@
 
 #include "kvsudbsirk27xformsexport.h"
 
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
 QT_BEGIN_NAMESPACE
 class QComboBox;
+class QSize;
 class QGridLayout;
 class QScrollArea;
 class QScrollBar;
@@ -113,6 +115,11 @@ public:
      * @p pPanel shows with a margin of 50 pixels.
      */
     static void focusInPanel(QWidget *pWidget, QWidget *pPanel, QScrollArea *pArea);
+    /**
+     * The terminal pages' step when they are shown: when @p rNow differs from @p rLastShown, the
+     * widgets on each of @p rlPictures are placed anew for it and @p rLastShown takes it.
+     */
+    static void placeForShownSize(QSize &rLastShown, const QSize &rNow, const QList<KvSvgWidget *> &rlPictures);
     /** The width the rows of a scrolled panel's grid get: the viewport less the grid's margins. */
     static int panelRowWidth(const QScrollArea *pArea, const QGridLayout *pGrid);
     /**

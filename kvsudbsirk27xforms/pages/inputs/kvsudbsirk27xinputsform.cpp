@@ -21,6 +21,8 @@
 #include <QKeyEvent>
 #include <QScrollBar>
 
+#include <iterator>
+
 #define KVRK27X_TRC_FILE "kvsudbsirk27xinputsform"
 #include "../../base/kvsudbsirk27xformsuitrace.h"
 
@@ -510,12 +512,8 @@ void KvSuDbSIRk27xInputsForm::disconnectData()
 void KvSuDbSIRk27xInputsForm::showEvent(QShowEvent *pEvent)
 {
     KVRK27X_TRC(INIT, ">KvSuDbSIRk27xInputsForm::showEvent");
-    if (size() != m_lastShownSize) {
-        m_lastShownSize = size();
-        for (KvSvgWidget *pSvg : m_pSvgTerminal)
-            if (pSvg)
-                pSvg->setWidgetPosToSvg(m_lastShownSize);
-    }
+    Helper::placeForShownSize(m_lastShownSize, size(),
+                              QList<KvSvgWidget *>(std::begin(m_pSvgTerminal), std::end(m_pSvgTerminal)));
     fitPanel();
     if (m_pCtrl)
         m_pCtrl->SetFormIsActive(true);

@@ -28,6 +28,8 @@
 #include <QFontMetrics>
 #include <QScrollBar>
 
+#include <iterator>
+
 #define KVRK27X_TRC_FILE "kvsudbsirk27xoutputsform"
 #include "../../base/kvsudbsirk27xformsuitrace.h"
 
@@ -1021,12 +1023,8 @@ bool KvSuDbSIRk27xOutputsForm::eventFilter(QObject *pObject, QEvent *pEvent)
 void KvSuDbSIRk27xOutputsForm::showEvent(QShowEvent *pEvent)
 {
     KVRK27X_TRC(INIT, ">KvSuDbSIRk27xOutputsForm::showEvent");
-    if (size() != m_lastShownSize) {
-        m_lastShownSize = size();
-        for (KvSvgWidget *pSvg : m_pSvgTerminal)
-            if (pSvg)
-                pSvg->setWidgetPosToSvg(m_lastShownSize);
-    }
+    Helper::placeForShownSize(m_lastShownSize, size(),
+                              QList<KvSvgWidget *>(std::begin(m_pSvgTerminal), std::end(m_pSvgTerminal)));
     fitPanel();
     if (m_pOutputsCtrl)
         m_pOutputsCtrl->SetFormIsActive(true);
