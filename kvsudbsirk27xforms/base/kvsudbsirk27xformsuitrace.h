@@ -63,3 +63,6 @@ bool kvSuDbSIRk27xFormsUiTrcOn(unsigned long ulLevel, unsigned long ulMask);
 
 /// Short form for text arguments.
 #define KVRK27X_CZ(text) KvTrc::QString2cz(text)
+
+/// "true" or "false" for a "%s" argument.
+#define KVRK27X_BOOL(b) ((b) ? "true" : "false")

@@ -70,11 +70,6 @@ short tableRow(int iWindex)
     return iWindex >= 0 && iWindex < KvSuDbSIRk27xConfCtrl::kRowCount ? static_cast<short>(iWindex) : short(-1);
 }
 
-const char *boolText(bool b)
-{
-    return b ? "true" : "false";
-}
-
 /// A tooltip line with limits: description, minimum word, maximum word, each as UTF-8 arguments.
 QString limitsText(const char *pszFormat, const QString &rqsDescr, const QString &rqsMin, const QString &rqsMax)
 {
@@ -512,18 +507,18 @@ void KvSuDbSIRk27xConfForm::wireData(bool bConnect)
         const bool bRet = Helper::wire(bConnect, cbos.at(i),
                                        qOverload<int, const QWidget *>(&KvGfwComboBox::currentIndexChanged), this,
                                        &KvSuDbSIRk27xConfForm::slotCboIdxChanged);
-        KVRK27X_TRC(INIT, "%s %s slotCboIdxChanged bRet=%s", pszWord, s_apszCboNames[i], boolText(bRet));
+        KVRK27X_TRC(INIT, "%s %s slotCboIdxChanged bRet=%s", pszWord, s_apszCboNames[i], KVRK27X_BOOL(bRet));
     }
     for (int i = 0; i < cbos.size(); ++i) {
         const bool bRet =
             Helper::wire(bConnect, cbos.at(i), &KvGfwComboBox::gotFocus, this, &KvSuDbSIRk27xConfForm::slotGotFocus);
-        KVRK27X_TRC(INIT, "%s %s slotGotFocus bRet=%s", pszWord, s_apszCboNames[i], boolText(bRet));
+        KVRK27X_TRC(INIT, "%s %s slotGotFocus bRet=%s", pszWord, s_apszCboNames[i], KVRK27X_BOOL(bRet));
     }
     for (int i = 0; i < cbos.size(); ++i) {
         const bool bRet =
             Helper::wire(bConnect, cbos.at(i), qOverload<int, const QWidget *>(&KvGfwComboBox::highlighted), this,
                          &KvSuDbSIRk27xConfForm::slotCboIdxHighlighted);
-        KVRK27X_TRC(INIT, "%s %s slotCboIdxHighlighted bRet=%s", pszWord, s_apszCboNames[i], boolText(bRet));
+        KVRK27X_TRC(INIT, "%s %s slotCboIdxHighlighted bRet=%s", pszWord, s_apszCboNames[i], KVRK27X_BOOL(bRet));
     }
     const struct {
         KvGfwLineEdit *pEdit;
@@ -535,11 +530,11 @@ void KvSuDbSIRk27xConfForm::wireData(bool bConnect)
     for (const auto &e : aEdits) {
         const bool bRet = Helper::wire(bConnect, e.pEdit, &KvGfwLineEdit::valueChanged, this,
                                        &KvSuDbSIRk27xConfForm::slotEdiValueChanged);
-        KVRK27X_TRC(INIT, "%s %s slotEdiValueChanged bRet=%s", pszWord, e.pszName, boolText(bRet));
+        KVRK27X_TRC(INIT, "%s %s slotEdiValueChanged bRet=%s", pszWord, e.pszName, KVRK27X_BOOL(bRet));
     }
     const bool bRet = Helper::wire(bConnect, m_pCheckTStop, &QCheckBox::stateChanged, this,
                                    &KvSuDbSIRk27xConfForm::slotChkStateChanged);
-    KVRK27X_TRC(INIT, "%s m_pCheckTStop slotChkStateChanged bRet=%s", pszWord, boolText(bRet));
+    KVRK27X_TRC(INIT, "%s m_pCheckTStop slotChkStateChanged bRet=%s", pszWord, KVRK27X_BOOL(bRet));
 }
 
 void KvSuDbSIRk27xConfForm::connectData()
@@ -550,7 +545,7 @@ void KvSuDbSIRk27xConfForm::connectData()
         m_pLEdDyna->installEventFilter(this);
         const bool bRet = connect(m_pLEdDyna, &KvGfwLineEdit::mouseButtonDoubleClicked, this,
                                   &KvSuDbSIRk27xConfForm::slotMouseDoubleClick);
-        KVRK27X_TRC(INIT, "connect m_pLEdDyna slotMouseDoubleClick bRet=%s", boolText(bRet));
+        KVRK27X_TRC(INIT, "connect m_pLEdDyna slotMouseDoubleClick bRet=%s", KVRK27X_BOOL(bRet));
     }
     connectToolTip();
     KVRK27X_TRC(INIT, "<KvSuDbSIRk27xConfForm::connectData");
@@ -563,10 +558,10 @@ void KvSuDbSIRk27xConfForm::disconnectData()
     if (m_pLEdDyna) {
         m_pLEdDyna->removeEventFilter(this);
         bool bRet = disconnect(m_pLEdDyna, &KvGfwLineEdit::keyUp, this, &KvSuDbSIRk27xConfForm::slotKeyUp);
-        KVRK27X_TRC(INIT, "disconnect m_pLEdDyna slotKeyUp bRet=%s", boolText(bRet));
+        KVRK27X_TRC(INIT, "disconnect m_pLEdDyna slotKeyUp bRet=%s", KVRK27X_BOOL(bRet));
         bRet = disconnect(m_pLEdDyna, &KvGfwLineEdit::mouseButtonDoubleClicked, this,
                           &KvSuDbSIRk27xConfForm::slotMouseDoubleClick);
-        KVRK27X_TRC(INIT, "disconnect m_pLEdDyna slotMouseDoubleClick bRet=%s", boolText(bRet));
+        KVRK27X_TRC(INIT, "disconnect m_pLEdDyna slotMouseDoubleClick bRet=%s", KVRK27X_BOOL(bRet));
     }
     disconnectToolTip();
     KVRK27X_TRC(INIT, "<KvSuDbSIRk27xConfForm::disconnectData");

@@ -55,11 +55,6 @@ const char *const kSignalTextIds[KvSuDbSIRk27xDrvgrpForm::kSignalRows] = {
 // signal table leaves the rows after its signals empty.
 constexpr int kTableRows = KvSuDbSIRk27xDrvgrpForm::kFdiRows + 1;
 
-const char *boolText(bool b)
-{
-    return b ? "true" : "false";
-}
-
 /// The row in an object name made of @p pszPrefix and a decimal row number below @p nRows; -1 otherwise.
 int rowFromName(const QString &rqsName, const char *pszPrefix, int nRows)
 {
@@ -325,17 +320,17 @@ void KvSuDbSIRk27xDrvgrpForm::wireData(bool bConnect)
         KvGfwComboBox *pCbo = m_pCboSelFdi[f];
         bool bRet = Helper::wire(bConnect, pCbo, qOverload<int, const QWidget *>(&KvGfwComboBox::currentIndexChanged),
                                  this, &Form::slotCboIdxChanged);
-        KVRK27X_TRC(INIT, "%s m_pCboSelFdi%d slotCboIdxChanged bRet=%s", pszWord, f, boolText(bRet));
+        KVRK27X_TRC(INIT, "%s m_pCboSelFdi%d slotCboIdxChanged bRet=%s", pszWord, f, KVRK27X_BOOL(bRet));
         bRet = Helper::wire(bConnect, pCbo, &KvGfwComboBox::gotFocus, this, &Form::slotGotFocus);
-        KVRK27X_TRC(INIT, "%s m_pCboSelFdi%d slotGotFocus bRet=%s", pszWord, f, boolText(bRet));
+        KVRK27X_TRC(INIT, "%s m_pCboSelFdi%d slotGotFocus bRet=%s", pszWord, f, KVRK27X_BOOL(bRet));
         bRet = Helper::wire(bConnect, pCbo, qOverload<int, const QWidget *>(&KvGfwComboBox::highlighted), this,
                             &Form::slotCboIdxHighlighted);
-        KVRK27X_TRC(INIT, "%s m_pCboSelFdi%d slotCboIdxHighlighted bRet=%s", pszWord, f, boolText(bRet));
+        KVRK27X_TRC(INIT, "%s m_pCboSelFdi%d slotCboIdxHighlighted bRet=%s", pszWord, f, KVRK27X_BOOL(bRet));
     }
     for (int s = 0; s < kSignalRows; ++s) {
         const bool bRet =
             Helper::wire(bConnect, m_pChkSelSignal[s], &QCheckBox::stateChanged, this, &Form::slotChkStateChanged);
-        KVRK27X_TRC(INIT, "%s m_pChkSelSignal%d slotChkStateChanged bRet=%s", pszWord, s, boolText(bRet));
+        KVRK27X_TRC(INIT, "%s m_pChkSelSignal%d slotChkStateChanged bRet=%s", pszWord, s, KVRK27X_BOOL(bRet));
     }
 }
 

@@ -68,11 +68,6 @@ const char *const kSelSuffix[10] = {" X521.6", " X521.7", " X522.7", " X522.8", 
 const int kSelTerminal[10] = {0, 0, 1, 1, 1, 2, 2, 3, 3, 3};
 const int kSelChannel[10] = {0, 1, 0, 1, 2, 0, 1, 0, 1, 2};
 
-const char *boolText(bool b)
-{
-    return b ? "true" : "false";
-}
-
 QString latin(const char *psz)
 {
     return QString::fromLatin1(psz);
@@ -451,26 +446,26 @@ void KvSuDbSIRk27xInputsForm::connectTerminal(int t, bool bConnect)
         const bool bRet =
             Helper::wire(bConnect, combo(t, k), qOverload<int, const QWidget *>(&KvGfwComboBox::currentIndexChanged),
                          this, &Form::slotCboIdxChanged);
-        KVRK27X_TRC(SLOTS, "%s m_pCboFDi%d_%d slotCboIdxChanged bRet=%s", pszWord, k, t, boolText(bRet));
+        KVRK27X_TRC(SLOTS, "%s m_pCboFDi%d_%d slotCboIdxChanged bRet=%s", pszWord, k, t, KVRK27X_BOOL(bRet));
     };
     auto cboFocus = [&](int k) {
         const bool bRet = Helper::wire(bConnect, combo(t, k), &KvGfwComboBox::gotFocus, this, &Form::slotGotFocus);
-        KVRK27X_TRC(SLOTS, "%s m_pCboFDi%d_%d slotGotFocus bRet=%s", pszWord, k, t, boolText(bRet));
+        KVRK27X_TRC(SLOTS, "%s m_pCboFDi%d_%d slotGotFocus bRet=%s", pszWord, k, t, KVRK27X_BOOL(bRet));
     };
     auto cboHighlight = [&](int k) {
         const bool bRet =
             Helper::wire(bConnect, combo(t, k), qOverload<int, const QWidget *>(&KvGfwComboBox::highlighted), this,
                          &Form::slotCboIdxHighlighted);
-        KVRK27X_TRC(SLOTS, "%s m_pCboFDi%d_%d slotCboIdxHighlighted bRet=%s", pszWord, k, t, boolText(bRet));
+        KVRK27X_TRC(SLOTS, "%s m_pCboFDi%d_%d slotCboIdxHighlighted bRet=%s", pszWord, k, t, KVRK27X_BOOL(bRet));
     };
     auto chkState = [&](int k) {
         const bool bRet =
             Helper::wire(bConnect, checkBox(t, k), &QCheckBox::stateChanged, this, &Form::slotChkStateChanged);
-        KVRK27X_TRC(SLOTS, "%s m_pChkFDi%d_%d slotChkStateChanged bRet=%s", pszWord, k, t, boolText(bRet));
+        KVRK27X_TRC(SLOTS, "%s m_pChkFDi%d_%d slotChkStateChanged bRet=%s", pszWord, k, t, KVRK27X_BOOL(bRet));
     };
     auto chkFocus = [&](int k) {
         const bool bRet = Helper::wire(bConnect, checkBox(t, k), &KvGfwCheckBox::gotFocus, this, &Form::slotGotFocus);
-        KVRK27X_TRC(SLOTS, "%s m_pChkFDi%d_%d slotGotFocus bRet=%s", pszWord, k, t, boolText(bRet));
+        KVRK27X_TRC(SLOTS, "%s m_pChkFDi%d_%d slotGotFocus bRet=%s", pszWord, k, t, KVRK27X_BOOL(bRet));
     };
     for (int k = 0; k < 2; ++k)
         cboLines(k);

@@ -71,11 +71,6 @@ constexpr double kFktListWidth = 160;   // a function list
 constexpr int kPanelMinHeight = 900;
 constexpr int kLatencyRowMinWidth = 300;
 
-const char *boolText(bool b)
-{
-    return b ? "true" : "false";
-}
-
 /// The object name of a per-terminal widget: prefix, "_", terminal index.
 QString terminalName(const char *pszPrefix, int nTerminalIdx)
 {
@@ -501,7 +496,7 @@ void KvSuDbSIRk27xOutputsForm::wireData(bool bConnect)
         const char *const *apszNames = nKind == kDrvGrp ? kDrvGrpNames : kFktNames;
         for (int k = 0; k < kRowCount; ++k) {
             const bool bRet = Helper::wire(bConnect, combo(nKind, t, k), signal, this, slot);
-            KVRK27X_TRC(INIT, "%s %s_%d %s bRet=%s", pszWord, apszNames[k], t, pszSlot, boolText(bRet));
+            KVRK27X_TRC(INIT, "%s %s_%d %s bRet=%s", pszWord, apszNames[k], t, pszSlot, KVRK27X_BOOL(bRet));
         }
     };
     for (int t = 0; t < kTerminalCount; ++t) {
@@ -512,20 +507,20 @@ void KvSuDbSIRk27xOutputsForm::wireData(bool bConnect)
         }
         KvGfwComboBox *pCbo = m_pCboTestmode[t];
         bool bRet = Helper::wire(bConnect, pCbo, changed, this, &Form::slotCboIdxChanged);
-        KVRK27X_TRC(INIT, "%s m_pCboTestmode_%d slotCboIdxChanged bRet=%s", pszWord, t, boolText(bRet));
+        KVRK27X_TRC(INIT, "%s m_pCboTestmode_%d slotCboIdxChanged bRet=%s", pszWord, t, KVRK27X_BOOL(bRet));
         bRet = Helper::wire(bConnect, pCbo, &KvGfwComboBox::gotFocus, this, &Form::slotGotFocus);
-        KVRK27X_TRC(INIT, "%s m_pCboTestmode_%d slotGotFocus bRet=%s", pszWord, t, boolText(bRet));
+        KVRK27X_TRC(INIT, "%s m_pCboTestmode_%d slotGotFocus bRet=%s", pszWord, t, KVRK27X_BOOL(bRet));
         bRet = Helper::wire(bConnect, pCbo, highlighted, this, &Form::slotCboIdxHighlighted);
-        KVRK27X_TRC(INIT, "%s m_pCboTestmode_%d slotCboIdxHighlighted bRet=%s", pszWord, t, boolText(bRet));
+        KVRK27X_TRC(INIT, "%s m_pCboTestmode_%d slotCboIdxHighlighted bRet=%s", pszWord, t, KVRK27X_BOOL(bRet));
         KvGfwCheckBox *pCheck = m_pCheckBox[t];
         bRet = Helper::wire(bConnect, pCheck, &QCheckBox::stateChanged, this, &Form::slotChkStateChanged);
-        KVRK27X_TRC(INIT, "%s m_pCheckBox_%d slotChkStateChanged bRet=%s", pszWord, t, boolText(bRet));
+        KVRK27X_TRC(INIT, "%s m_pCheckBox_%d slotChkStateChanged bRet=%s", pszWord, t, KVRK27X_BOOL(bRet));
         bRet = Helper::wire(bConnect, pCheck, &KvGfwCheckBox::gotFocus, this, &Form::slotGotFocus);
-        KVRK27X_TRC(INIT, "%s m_pCheckBox_%d slotGotFocus bRet=%s", pszWord, t, boolText(bRet));
+        KVRK27X_TRC(INIT, "%s m_pCheckBox_%d slotGotFocus bRet=%s", pszWord, t, KVRK27X_BOOL(bRet));
     }
     const bool bRet =
         Helper::wire(bConnect, m_pEdiLatencyTime, &KvGfwLineEdit::valueChanged, this, &Form::slotEdiValueChanged);
-    KVRK27X_TRC(INIT, "%s m_pEdiLatencyTime slotEdiValueChanged bRet=%s", pszWord, boolText(bRet));
+    KVRK27X_TRC(INIT, "%s m_pEdiLatencyTime slotEdiValueChanged bRet=%s", pszWord, KVRK27X_BOOL(bRet));
 }
 
 void KvSuDbSIRk27xOutputsForm::connectData()
