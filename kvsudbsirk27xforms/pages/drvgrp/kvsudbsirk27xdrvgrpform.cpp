@@ -54,6 +54,9 @@ const char *const kSignalTextIds[KvSuDbSIRk27xDrvgrpForm::kSignalRows] = {
 // Both tables have the rows of the F-DI table, its heading and one per safety function; the
 // signal table leaves the rows after its signals empty.
 constexpr int kTableRows = KvSuDbSIRk27xDrvgrpForm::kFdiRows + 1;
+// How much of a table's width stands left of its marker (tab1, tab2), in percent.
+constexpr double kFdiTableLeft = 55;
+constexpr double kSignalTableLeft = 77;
 
 /// The row in an object name made of @p pszPrefix and a decimal row number below @p nRows; -1 otherwise.
 int rowFromName(const QString &rqsName, const char *pszPrefix, int nRows)
@@ -236,7 +239,7 @@ void KvSuDbSIRk27xDrvgrpForm::DrawTable(int nTable)
             pTable->setItem(f + 1, 2, m_pLblFkt[f]);
         }
         const QPointF p1 = x("p1"), p2 = x("p2"), p3 = x("p3");
-        m_pSvgDrvGrp->addWidgetToPos(pTable, x("tab1"), 55, 0, p3.x() - p1.x(), p2.y() - p1.y());
+        m_pSvgDrvGrp->addWidgetToPos(pTable, x("tab1"), kFdiTableLeft, 0, p3.x() - p1.x(), p2.y() - p1.y());
     } else {
         m_pTabSignal = pTable;
         pTable->setColLength(0, 70);
@@ -264,7 +267,7 @@ void KvSuDbSIRk27xDrvgrpForm::DrawTable(int nTable)
         pSymbol->setScaledContents(false);
         pTable->setItem(0, 2, pSymbol, kTableRows, 1);
         const QPointF p2 = x("p2"), p4 = x("p4"), lab3 = x("lab3");
-        m_pSvgDrvGrp->addWidgetToPos(pTable, x("tab2"), 77, 0, lab3.x() - p4.x(), p2.y() - p4.y());
+        m_pSvgDrvGrp->addWidgetToPos(pTable, x("tab2"), kSignalTableLeft, 0, lab3.x() - p4.x(), p2.y() - p4.y());
     }
     KVRK27X_TRC(INIT, "<KvSuDbSIRk27xDrvgrpForm::DrawTable");
 }
