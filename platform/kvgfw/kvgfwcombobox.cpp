@@ -3,8 +3,10 @@
 #include "kvgfwwidgetsupport.h"
 
 #include <QEvent>
+#include <QLayout>
 #include <QPainter>
 #include <QPixmap>
+#include <QResizeEvent>
 #include <QStylePainter>
 
 KvGfwComboBox::KvGfwComboBox(QWidget *parent, const QString &name)
@@ -102,6 +104,23 @@ void KvGfwComboBox::changeEvent(QEvent *event)
     QComboBox::changeEvent(event);
     if (event->type() == QEvent::EnabledChange)
         KvGfwWidgetSupport::updateLockedLook(this);
+}
+
+void KvGfwComboBox::resizeEvent(QResizeEvent *event)
+{
+    QComboBox::resizeEvent(event);
+    // A box that adjusts to its entries resizes itself to its size hint on Qt's own timer. Where
+    // a layout manages the box, the layout owns its geometry: it is put back at once, so that
+    // what is shown, grabbed or dumped never depends on when that timer fires.
+    if (m_bPuttingBack || sizeAdjustPolicy() != QComboBox::AdjustToContents || event->size() != sizeHint())
+        return;
+    QLayout *pLayout = parentWidget() ? parentWidget()->layout() : nullptr;
+    if (!pLayout || pLayout->indexOf(this) < 0)
+        return;
+    m_bPuttingBack = true;
+    pLayout->invalidate();
+    pLayout->activate();
+    m_bPuttingBack = false;
 }
 
 void KvGfwComboBox::paintEvent(QPaintEvent *event)

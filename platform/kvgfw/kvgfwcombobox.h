@@ -33,6 +33,7 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
     void showPopup() override;
     void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     /// A locked box shows its entry on the locked field colours and without the drop-down arrow.
     void paintEvent(QPaintEvent *event) override;
 
@@ -42,4 +43,5 @@ private:
 
     Q_DISABLE_COPY(KvGfwComboBox)
     Qt::Alignment m_listAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    bool m_bPuttingBack = false;
 };

@@ -16,6 +16,8 @@
 #include <kvgfwwidgetsupport.h>
 #include <kvtrc.h>
 
+#include <QFrame>
+#include <QGridLayout>
 #include <QPixmap>
 #include <QSignalSpy>
 #include <QToolTip>
@@ -83,6 +85,8 @@ private slots:
     void noInputKeepsWidgetReadable();
     void decimalInputMeansTheSameInEveryLocale_data();
     void decimalInputMeansTheSameInEveryLocale();
+    void boxInALayoutThatSizesItselfIsPutBack_data();
+    void boxInALayoutThatSizesItselfIsPutBack();
     void listAlignmentOnEntriesOnlyWhenNotLeft_data();
     void listAlignmentOnEntriesOnlyWhenNotLeft();
     void lockedWidgetsShareOneReadOnlyLook_data();
@@ -245,6 +249,46 @@ void tst_HostServices::modalScreenAnswers()
 
 // Left-aligned lists need no data per entry (each costs a model change on every refill);
 // other alignments are carried by every entry, also by those added later.
+// A combo box adjusting to its entries resizes itself on Qt's own timer (updateGeometry, then
+// adjustSize); in a layout its geometry stays the layout's, at once: what the panel shows, grabs
+// and dumps never depends on when that timer fires.
+void tst_HostServices::boxInALayoutThatSizesItselfIsPutBack_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::newRow("entries narrower than the cell") << QStringLiteral("5");
+    QTest::newRow("entries wider than the cell") << QStringLiteral("an entry far wider than the cell it is in");
+}
+
+void tst_HostServices::boxInALayoutThatSizesItselfIsPutBack()
+{
+    QFETCH(QString, entry);
+    QWidget window;
+    window.resize(400, 100);
+    auto *frame = new QFrame(&window);
+    frame->setGeometry(0, 0, 320, 60);
+    auto *grid = new QGridLayout(frame);
+    auto *combo = new KvGfwComboBox(frame, QStringLiteral("combo"));
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    combo->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+    combo->addItem(QStringLiteral("0"));
+    grid->addWidget(combo, 0, 0);
+    grid->setColumnMinimumWidth(0, 280);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(combo->width() >= 280);
+
+    combo->clear();
+    combo->addItem(entry);
+    // what QComboBox's size timer does
+    combo->updateGeometry();
+    combo->adjustSize();
+    const QRect shown = combo->geometry();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    QCOMPARE(shown, combo->geometry());
+    QVERIFY(combo->width() >= 280);
+}
+
 void tst_HostServices::listAlignmentOnEntriesOnlyWhenNotLeft_data()
 {
     QTest::addColumn<int>("alignment");
