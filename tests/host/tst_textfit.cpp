@@ -20,20 +20,6 @@
 
 namespace {
 
-void softkeyIds(const QJsonValue &v, QSet<QString> &rIds)
-{
-    if (v.isArray()) {
-        for (const QJsonValue &e : v.toArray())
-            softkeyIds(e, rIds);
-    } else if (v.isObject()) {
-        const QJsonObject o = v.toObject();
-        if (o.contains(QStringLiteral("function")) && !o.value(QStringLiteral("text")).toString().trimmed().isEmpty())
-            rIds.insert(o.value(QStringLiteral("text")).toString().trimmed());
-        for (const QJsonValue &e : o)
-            softkeyIds(e, rIds);
-    }
-}
-
 // The letters of a text without blanks and line feeds: what a fitted text must keep.
 QString letters(QString text)
 {
@@ -83,10 +69,7 @@ private:
 
 void TstTextFit::initTestCase()
 {
-    QSet<QString> ids;
-    QFile cfg(QStringLiteral(KV_SOURCE_DIR "/config/kvsudbsirk27xscreens.json"));
-    QVERIFY(cfg.open(QIODevice::ReadOnly));
-    softkeyIds(QJsonDocument::fromJson(cfg.readAll()).object(), ids);
+    const QSet<QString> ids = softkeyTextIdsOfScreens();
     QVERIFY(ids.size() > 10);
     const char *const langs[2] = {"eng", "deu"};
     for (int l = 0; l < 2; ++l) {

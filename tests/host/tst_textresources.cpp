@@ -39,20 +39,6 @@ private:
         return ids;
     }
 
-    static void softkeyIds(const QJsonValue &v, QSet<QString> &rIds)
-    {
-        if (v.isArray()) {
-            for (const QJsonValue &e : v.toArray())
-                softkeyIds(e, rIds);
-        } else if (v.isObject()) {
-            const QJsonObject o = v.toObject();
-            if (o.contains(QStringLiteral("function")) && !o.value(QStringLiteral("text")).toString().trimmed().isEmpty())
-                rIds.insert(o.value(QStringLiteral("text")).toString());
-            for (const QJsonValue &e : o)
-                softkeyIds(e, rIds);
-        }
-    }
-
     static QStringList placeholders(const QString &text)
     {
         static const QRegularExpression re(QStringLiteral("%[1-9]"));
@@ -73,10 +59,8 @@ private slots:
 
         QSet<QString> plugin = idsInSources({QStringLiteral("kvsudbsirk27xforms"), QStringLiteral("platform/kvsudbsirk27xlogic")});
         QVERIFY(plugin.contains(QStringLiteral("RK27X_CONFIG_TITLE")));
-        QSet<QString> softkeys;
-        QFile cfg(QStringLiteral(KV_SOURCE_DIR "/config/kvsudbsirk27xscreens.json"));
-        QVERIFY(cfg.open(QIODevice::ReadOnly));
-        softkeyIds(QJsonDocument::fromJson(cfg.readAll()).object(), softkeys);
+        const QSet<QString> softkeys = softkeyTextIdsOfScreens();
+        QVERIFY(!softkeys.isEmpty());
         QSet<QString> host;
         for (const QString &id : qAsConst(softkeys))
             (id.startsWith(QLatin1String("KVGFW_")) ? host : plugin).insert(id);
