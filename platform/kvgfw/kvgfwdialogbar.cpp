@@ -77,15 +77,6 @@ void KvGfwDialogBar::paintEvent(QPaintEvent *)
     drawFrame(&p);
     if (text().isEmpty())
         return;
-    const KvGfwTextFit fit = fittedText();
-    p.setFont(fit.font);
-    p.setPen(palette().color(QPalette::WindowText));
-    const QFontMetrics fm(fit.font);
-    const QRect r = contentsRect().adjusted(kMarginX, kMarginY, -kMarginX, -kMarginY);
-    const int total = fm.height() + (fit.lines.size() - 1) * fm.lineSpacing();
-    int y = r.top() + (r.height() - total) / 2;
-    for (const QString &line : fit.lines) {
-        p.drawText(QRect(r.left(), y, r.width(), fm.height()), Qt::AlignLeft | Qt::AlignTop, line);
-        y += fm.lineSpacing();
-    }
+    fittedText().draw(p, contentsRect().adjusted(kMarginX, kMarginY, -kMarginX, -kMarginY), Qt::AlignLeft,
+                      palette().color(QPalette::WindowText));
 }

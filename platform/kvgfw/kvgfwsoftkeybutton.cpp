@@ -38,14 +38,5 @@ void KvGfwSoftkeyButton::paintEvent(QPaintEvent *)
     p.drawControl(QStyle::CE_PushButton, opt);
     if (text().isEmpty())
         return;
-    const KvGfwTextFit fit = fittedText();
-    p.setFont(fit.font);
-    p.setPen(palette().color(QPalette::ButtonText));
-    const QFontMetrics fm(fit.font);
-    const int total = fm.height() + (fit.lines.size() - 1) * fm.lineSpacing();
-    int y = (height() - total) / 2;
-    for (const QString &line : fit.lines) {
-        p.drawText(QRect(0, y, width(), fm.height()), Qt::AlignHCenter | Qt::AlignTop, line);
-        y += fm.lineSpacing();
-    }
+    fittedText().draw(p, rect(), Qt::AlignHCenter, palette().color(QPalette::ButtonText));
 }

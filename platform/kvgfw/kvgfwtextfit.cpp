@@ -1,6 +1,7 @@
 #include "kvgfwtextfit.h"
 
 #include <QFontMetrics>
+#include <QPainter>
 
 namespace {
 
@@ -116,4 +117,17 @@ KvGfwTextFit KvGfwTextFit::fit(const QString &text, const QFont &font, const QSi
     result.font = f;
     result.fits = layout(text, QFontMetrics(f), box, true, result.lines);
     return result;
+}
+
+void KvGfwTextFit::draw(QPainter &p, const QRect &box, Qt::Alignment horizontal, const QColor &pen) const
+{
+    p.setFont(font);
+    p.setPen(pen);
+    const QFontMetrics fm(font);
+    const int total = fm.height() + (lines.size() - 1) * fm.lineSpacing();
+    int y = box.top() + (box.height() - total) / 2;
+    for (const QString &line : lines) {
+        p.drawText(QRect(box.left(), y, box.width(), fm.height()), horizontal | Qt::AlignTop, line);
+        y += fm.lineSpacing();
+    }
 }

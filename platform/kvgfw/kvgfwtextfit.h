@@ -3,8 +3,12 @@
 #include "kvgfwexport.h"
 
 #include <QFont>
+#include <QRect>
 #include <QSize>
 #include <QStringList>
+
+class QColor;
+class QPainter;
 
 /// A text laid out to fit a box: the font to draw it with and its lines.
 struct KVGFW_EXPORT KvGfwTextFit {
@@ -20,4 +24,8 @@ struct KVGFW_EXPORT KvGfwTextFit {
      * elided. At the smallest font a word that is still too wide breaks between characters.
      */
     static KvGfwTextFit fit(const QString &text, const QFont &font, const QSize &box, int minPixelSize = 7);
+
+    /// Draws the lines in the fitted font and @p pen colour, centred as a block in @p box,
+    /// each line aligned by @p horizontal within it.
+    void draw(QPainter &p, const QRect &box, Qt::Alignment horizontal, const QColor &pen) const;
 };
