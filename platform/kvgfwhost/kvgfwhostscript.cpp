@@ -1130,17 +1130,24 @@ bool KvGfwHostScript::usable(const Step &step, QWidget *w, QString &rError) cons
     return true;
 }
 
-bool KvGfwHostScript::select(const Step &step, QString &rError)
+template <class W, class Fits>
+W *KvGfwHostScript::inputWidget(const Step &step, const char *pszKind, Fits fits, QString &rError) const
 {
     QWidget *w = findWidget(step, true, rError);
     if (!w)
-        return false;
-    auto *combo = qobject_cast<QComboBox *>(w);
-    if (!combo) {
-        rError = QStringLiteral("%1 is no combo box").arg(shownAs(step));
-        return false;
+        return nullptr;
+    auto *typed = qobject_cast<W *>(w);
+    if (!typed || !fits(typed)) {
+        rError = QStringLiteral("%1 is no %2").arg(shownAs(step), QLatin1String(pszKind));
+        return nullptr;
     }
-    if (!usable(step, w, rError))
+    return usable(step, w, rError) ? typed : nullptr;
+}
+
+bool KvGfwHostScript::select(const Step &step, QString &rError)
+{
+    auto *combo = inputWidget<QComboBox>(step, "combo box", [](QComboBox *) { return true; }, rError);
+    if (!combo)
         return false;
     int index = int(step.number);
     if (!step.text.isNull()) {
@@ -1164,15 +1171,9 @@ bool KvGfwHostScript::select(const Step &step, QString &rError)
 
 bool KvGfwHostScript::check(const Step &step, QString &rError)
 {
-    QWidget *w = findWidget(step, true, rError);
-    if (!w)
-        return false;
-    auto *box = qobject_cast<QAbstractButton *>(w);
-    if (!box || !box->isCheckable()) {
-        rError = QStringLiteral("%1 is no check box").arg(shownAs(step));
-        return false;
-    }
-    if (!usable(step, w, rError))
+    auto *box = inputWidget<QAbstractButton>(
+        step, "check box", [](QAbstractButton *b) { return b->isCheckable(); }, rError);
+    if (!box)
         return false;
     if (box->isChecked() != step.on)
         box->click();
@@ -1181,15 +1182,9 @@ bool KvGfwHostScript::check(const Step &step, QString &rError)
 
 bool KvGfwHostScript::type(const Step &step, QString &rError)
 {
-    QWidget *w = findWidget(step, true, rError);
-    if (!w)
-        return false;
-    auto *edit = qobject_cast<QLineEdit *>(w);
-    if (!edit || edit->isReadOnly()) {
-        rError = QStringLiteral("%1 is no line edit that takes text").arg(shownAs(step));
-        return false;
-    }
-    if (!usable(step, w, rError))
+    auto *edit = inputWidget<QLineEdit>(
+        step, "line edit that takes text", [](QLineEdit *e) { return !e->isReadOnly(); }, rError);
+    if (!edit)
         return false;
     edit->setFocus(Qt::OtherFocusReason);
     edit->selectAll();

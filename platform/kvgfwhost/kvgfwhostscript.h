@@ -93,6 +93,10 @@ public:
 private:
     bool runStep(const Step &step, QString &rError);
     bool usable(const Step &step, QWidget *w, QString &rError) const;
+    /// The shown widget a step acts on when it is a @p W that @p fits and takes input now;
+    /// else null, with @p rError saying why ("... is no <pszKind>", locked, not found).
+    template <class W, class Fits>
+    W *inputWidget(const Step &step, const char *pszKind, Fits fits, QString &rError) const;
     bool select(const Step &step, QString &rError);
     bool check(const Step &step, QString &rError);
     bool type(const Step &step, QString &rError);
