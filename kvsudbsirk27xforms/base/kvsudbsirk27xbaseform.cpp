@@ -120,6 +120,19 @@ bool KvSuDbSIRk27xBaseForm::isConfigStateValid()
     return true;
 }
 
+QString KvSuDbSIRk27xBaseForm::lockValue()
+{
+    bool bIsSetup = false;
+    KvSuDbSIRk27xBaseCtrl *pCtrl = GetCtrl();
+    const bool bUnlocked = pCtrl && pCtrl->GetSetupMode(bIsSetup) == 1 && bIsSetup;
+    return QString::fromLatin1(bUnlocked ? "0" : "1");
+}
+
+bool KvSuDbSIRk27xBaseForm::decideLock()
+{
+    return m_bDiagnosisMode || lockValue() != QLatin1String("0");
+}
+
 void KvSuDbSIRk27xBaseForm::dcCfgStateChanged(long lCfgState)
 {
     KVRK27X_TRC(INIT, ">KvSuDbSIRk27xBaseForm::dcCfgStateChanged lCfgState=%ld m_bFormActive=%d", lCfgState,
@@ -332,13 +345,12 @@ void KvSuDbSIRk27xBaseForm::onLockedInput(QWidget *pWidget)
 {
     KVRK27X_TRC(EVENTS, ">KvSuDbSIRk27xBaseForm::onLockedInput pWidget=%s",
                   KVRK27X_CZ(pWidget ? pWidget->objectName() : QString()));
-    // Diagnosis mode locks the page whatever the setup mode; a field locked in setup mode for
-    // a reason of its own gets no hint.
+    // The hint names the reason of the lock rule; a field locked in setup mode for a reason of its
+    // own gets no hint.
     const char *pszId = nullptr;
-    bool bIsSetup = false;
     if (m_bDiagnosisMode)
         pszId = "RK27X_LOCKED_DIAGNOSIS_MES";
-    else if (KvSuDbSIRk27xBaseCtrl *pCtrl = GetCtrl(); pCtrl && pCtrl->GetSetupMode(bIsSetup) == 1 && !bIsSetup)
+    else if (decideLock())
         pszId = "RK27X_LOCKED_SETUP_MES";
     if (pszId) {
         if (KvGfwHmiDialog *pDialog = dialog()) {

@@ -49,6 +49,13 @@ public:
     /// Softkeys of level 1: save, copy, confirm (only on the main screen).
     void updateVskEtc1();
 
+    /// The page's lock value (form value kind 1): "0" while the controller reports setup mode,
+    /// else "1" (also when the mode cannot be read).
+    QString lockValue();
+    /// The lock rule of every page (no input outside setup mode): diagnosis mode locks the page;
+    /// otherwise it is locked unless its lock value is "0".
+    bool decideLock();
+
     /// True when the data cache allows the configuration to be edited.
     bool isConfigStateValid();
 

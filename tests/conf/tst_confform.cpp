@@ -274,22 +274,17 @@ private slots:
         QVERIFY(m_logic->reads().isEmpty());
     }
 
-    void lockFollowsSetupAndDiagnosisMode_data()
-    {
-        QTest::addColumn<bool>("bSetup");
-        QTest::addColumn<bool>("bDiagnosis");
-        QTest::addColumn<bool>("bLocked");
-        QTest::newRow("outside setup mode locked") << false << false << true;
-        QTest::newRow("setup mode unlocks") << true << false << false;
-        QTest::newRow("diagnosis mode keeps setup mode locked") << true << true << true;
-    }
+    void lockFollowsSetupAndDiagnosisMode_data() { lockRuleCases(); }
     void lockFollowsSetupAndDiagnosisMode()
     {
         QFETCH(bool, bSetup);
         QFETCH(bool, bDiagnosis);
+        QFETCH(bool, bRefused);
         QFETCH(bool, bLocked);
         m_form->setProperty("DiagnosisMode", bDiagnosis);
         m_logic->setValueOf(eValSetupMode, bSetup);
+        if (bRefused)
+            m_logic->refuseGet(eValSetupMode);
         quitAlarm()->setFocus();
         m_form->updateForm(Kinds::kInputLock, 0, 0);
         QCOMPARE(m_form->isInputLocked(), bLocked);

@@ -248,19 +248,12 @@ private slots:
         QCOMPARE(qsValue, QStringLiteral("#"));
     }
 
-    void lockFollowsSetupAndDiagnosisMode_data()
-    {
-        QTest::addColumn<bool>("bSetup");
-        QTest::addColumn<bool>("bDiagnosis");
-        QTest::addColumn<bool>("bLocked");
-        QTest::newRow("outside setup mode locked") << false << false << true;
-        QTest::newRow("setup mode unlocks") << true << false << false;
-        QTest::newRow("diagnosis mode keeps setup mode locked") << true << true << true;
-    }
+    void lockFollowsSetupAndDiagnosisMode_data() { lockRuleCases(); }
     void lockFollowsSetupAndDiagnosisMode()
     {
         QFETCH(bool, bSetup);
         QFETCH(bool, bDiagnosis);
+        QFETCH(bool, bRefused);
         QFETCH(bool, bLocked);
         m_dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_dialog.data()));
@@ -268,6 +261,8 @@ private slots:
         fdiBox(6)->setFocus();
         // entering setup mode: the logic announces the setup mode, the page redraws whole
         m_logic->setValueOf(eValSetupMode, bSetup);
+        if (bRefused)
+            m_logic->refuseGet(eValSetupMode);
         m_logic->sendUpdateValue(eValSetupMode);
         QCOMPARE(m_form->isInputLocked(), bLocked);
         for (KvGfwComboBox *pCbo : fdiBoxes())

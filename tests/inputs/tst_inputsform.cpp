@@ -416,24 +416,19 @@ private slots:
         QVERIFY(m_logic->reads().isEmpty());
     }
 
-    void lockFollowsSetupAndDiagnosisMode_data()
-    {
-        QTest::addColumn<bool>("bSetup");
-        QTest::addColumn<bool>("bDiagnosis");
-        QTest::addColumn<bool>("bLocked");
-        QTest::newRow("outside setup mode locked") << false << false << true;
-        QTest::newRow("setup mode unlocks") << true << false << false;
-        QTest::newRow("diagnosis mode keeps setup mode locked") << true << true << true;
-    }
+    void lockFollowsSetupAndDiagnosisMode_data() { lockRuleCases(); }
     void lockFollowsSetupAndDiagnosisMode()
     {
         QFETCH(bool, bSetup);
         QFETCH(bool, bDiagnosis);
+        QFETCH(bool, bRefused);
         QFETCH(bool, bLocked);
         m_dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_dialog.data()));
         m_form->setProperty("DiagnosisMode", bDiagnosis);
         m_logic->setValueOf(eValSetupMode, bSetup);
+        if (bRefused)
+            m_logic->refuseGet(eValSetupMode);
         m_form->combo(2, 1)->setFocus();
         for (int nKind : {Kinds::kInputLock, Kinds::kWholePage}) {
             m_form->updateForm(nKind, 0, 0);

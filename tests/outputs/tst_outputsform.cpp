@@ -332,17 +332,7 @@ private slots:
         QVERIFY(m_logic->writes().isEmpty());
     }
 
-    void lockFollowsSetupAndDiagnosisMode_data()
-    {
-        QTest::addColumn<bool>("bSetup");
-        QTest::addColumn<bool>("bDiagnosis");
-        QTest::addColumn<bool>("bRefused");
-        QTest::addColumn<bool>("bLocked");
-        QTest::newRow("outside setup mode locked") << false << false << false << true;
-        QTest::newRow("setup mode unlocks") << true << false << false << false;
-        QTest::newRow("diagnosis mode keeps setup mode locked") << true << true << false << true;
-        QTest::newRow("setup mode that cannot be read locks") << true << false << true << true;
-    }
+    void lockFollowsSetupAndDiagnosisMode_data() { lockRuleCases(); }
     void lockFollowsSetupAndDiagnosisMode()
     {
         QFETCH(bool, bSetup);

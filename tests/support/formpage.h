@@ -74,6 +74,21 @@ private:
     QPointer<KvSuDbSIRk27xBaseCtrl> m_pageCtrl;
 };
 
+/// The cases of the pages' one lock rule (diagnosis mode wins, otherwise the page's lock value),
+/// the same on every page: columns bSetup, bDiagnosis, bRefused (the setup mode cannot be read)
+/// and bLocked.
+inline void lockRuleCases()
+{
+    QTest::addColumn<bool>("bSetup");
+    QTest::addColumn<bool>("bDiagnosis");
+    QTest::addColumn<bool>("bRefused");
+    QTest::addColumn<bool>("bLocked");
+    QTest::newRow("outside setup mode locked") << false << false << false << true;
+    QTest::newRow("setup mode unlocks") << true << false << false << false;
+    QTest::newRow("diagnosis mode keeps setup mode locked") << true << true << false << true;
+    QTest::newRow("setup mode that cannot be read locks") << true << false << true << true;
+}
+
 /// Base of a page form's test: its init() calls openPage() and its cleanup() closePage().
 template <class Form>
 class FormTest : public QObject, protected FormPage<Form>

@@ -645,15 +645,9 @@ void KvSuDbSIRk27xConfForm::updateForm(int eValTyp, int iWindex, int index)
     m_bUpdating = true;
     QString qsText;
     switch (eValTyp) {
-    case kInputLock: {
-        bool bLock = GetDiagnosisMode();
-        if (!bLock) {
-            getData(kInputLock, qsText);
-            bLock = qsText.toInt() != 0;
-        }
-        formObjectsState(bLock);
+    case kInputLock:
+        formObjectsState(decideLock());
         break;
-    }
     case kCaption:
         getData(kCaption, qsText);
         setCaptionBarElementText(1, qsText);
@@ -728,12 +722,7 @@ void KvSuDbSIRk27xConfForm::initWidgetsValue()
     getData(kCaption, qsText);
     setCaptionBarElementText(1, qsText);
 
-    bool bLock = GetDiagnosisMode();
-    if (!bLock) {
-        getData(kInputLock, qsText);
-        bLock = qsText.toInt() != 0;
-    }
-    formObjectsState(bLock);
+    formObjectsState(decideLock());
 
     for (int n = 0; n < KvSuDbSIRk27xConfCtrl::kRowCount; ++n)
         if (KvGfwComboBox *pCbo = drvObjCbo(n))
@@ -785,12 +774,10 @@ void KvSuDbSIRk27xConfForm::getData(int eValTyp, QString &rqsValue)
     QString qsRead;
     long lRet = 0;
     switch (eValTyp) {
-    case kInputLock: {
-        bool bSetup = false;
-        rqsValue = ctrl.GetSetupMode(bSetup) && bSetup ? QString::fromLatin1("0") : QString::fromLatin1("1");
+    case kInputLock:
+        rqsValue = lockValue();
         KVRK27X_TRC(INIT, "<KvSuDbSIRk27xConfForm::getData");
         return;
-    }
     case kCaption: lRet = ctrl.GetFormHeaderText(qsRead); break;
     case kDisTime: lRet = ctrl.GetDisTime(qsRead); break;
     case kDisTimeUnit: lRet = ctrl.GetDisTimeUnit(qsRead); break;

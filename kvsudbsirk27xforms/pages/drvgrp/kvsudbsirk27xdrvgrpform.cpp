@@ -459,15 +459,6 @@ QWidget *KvSuDbSIRk27xDrvgrpForm::getFocusWidgetOnFormActivate()
 
 // ---- data -----------------------------------------------------------------------
 
-bool KvSuDbSIRk27xDrvgrpForm::lockState()
-{
-    if (GetDiagnosisMode())
-        return true;
-    QString qsLock;
-    getData(kInputLock, qsLock, 0, 0);
-    return qsLock.toInt() != 0;
-}
-
 void KvSuDbSIRk27xDrvgrpForm::updateForm(int eValTyp, int iTable, int index)
 {
     KVRK27X_TRC(INIT, ">KvSuDbSIRk27xDrvgrpForm::updateForm eValTyp=%d iTable=%d index=%d", eValTyp, iTable, index);
@@ -477,7 +468,7 @@ void KvSuDbSIRk27xDrvgrpForm::updateForm(int eValTyp, int iTable, int index)
     QString qsText;
     switch (eValTyp) {
     case kInputLock:
-        formObjectsState(lockState());
+        formObjectsState(decideLock());
         break;
     case kCaption:
         getData(kCaption, qsText, 0, 0);
@@ -515,7 +506,7 @@ void KvSuDbSIRk27xDrvgrpForm::initWidgetsValue()
     QString qsText;
     getData(kCaption, qsText, 0, 0);
     setCaptionBarElementText(1, qsText);
-    formObjectsState(lockState());
+    formObjectsState(decideLock());
     for (int f = 0; f < kFdiRows; ++f)
         setCboText(kFdiChoice, m_pCboSelFdi[f], kFdiTable, f);
     for (int s = 0; s < kSignalRows; ++s) {
@@ -536,11 +527,9 @@ void KvSuDbSIRk27xDrvgrpForm::getData(int eValTyp, QString &rqsValue, int iTable
     }
     KvSuDbSIRk27xDrvgrpCtrl &ctrl = *m_pDrvgrpCtrl;
     switch (eValTyp) {
-    case kInputLock: {
-        bool bSetup = false;
-        rqsValue = ctrl.GetSetupMode(bSetup) && bSetup ? QString::fromLatin1("0") : QString::fromLatin1("1");
+    case kInputLock:
+        rqsValue = lockValue();
         break;
-    }
     case kCaption: {
         QString qsHeader;
         rqsValue = ctrl.GetFormHeaderText(qsHeader) ? qsHeader : Helper::placeholder();

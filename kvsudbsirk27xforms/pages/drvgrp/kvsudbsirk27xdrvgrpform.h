@@ -109,8 +109,6 @@ private:
     bool m_bInputLocked = true;
     /// The title with the number of the current drive group in place of its "%1".
     QString titleText();
-    /// The lock state as the logic and the diagnosis mode give it.
-    bool lockState();
     /// Row of an own combo box / check box from its object name; -1 for any other widget.
     int fdiRowOf(const QWidget *pWidget) const;
     int signalRowOf(const QObject *pObject) const;

@@ -632,12 +632,7 @@ void KvSuDbSIRk27xInputsForm::updateForm(int eValTyp, int iTerminal, int index)
     QString qsText;
     int k = -1;
     if (eValTyp == kInputLock) {
-        bool bLock = GetDiagnosisMode();
-        if (!bLock) {
-            getData(kInputLock, qsText, 0, -1);
-            bLock = qsText.toInt() != 0;
-        }
-        formObjectsState(bLock);
+        formObjectsState(decideLock());
     } else if (eValTyp == kCaption) {
         getData(kCaption, qsText, 0, -1);
         setCaptionBarElementText(1, qsText);
@@ -683,13 +678,7 @@ void KvSuDbSIRk27xInputsForm::initWidgetsValue()
     QString qsText;
     getData(kCaption, qsText, 0, -1);
     setCaptionBarElementText(1, qsText);
-    bool bLock = GetDiagnosisMode();
-    if (!bLock) {
-        qsText.clear();
-        getData(kInputLock, qsText, 0, -1);
-        bLock = qsText.toInt() != 0;
-    }
-    formObjectsState(bLock);
+    formObjectsState(decideLock());
     for (short t = 0; t < kTerminals; ++t)
         setTerminalValue(t, latin(kClip[t]));
     KVRK27X_TRC(INIT, "<KvSuDbSIRk27xInputsForm::initWidgetsValue");
@@ -745,8 +734,7 @@ void KvSuDbSIRk27xInputsForm::getData(int eValTyp, QString &rqsValue, int iTermi
     const bool bTerminal = iTerminal >= 0 && iTerminal < kTerminals;
     int k = -1;
     if (eValTyp == kInputLock) {
-        bool bSetup = false;
-        rqsValue = ctrl.GetSetupMode(bSetup) && bSetup ? latin("0") : latin("1");
+        rqsValue = lockValue();
     } else if (eValTyp == kCaption) {
         QString qsHeader;
         rqsValue = ctrl.GetFormHeaderText(qsHeader) ? qsHeader : Helper::placeholder();

@@ -548,7 +548,7 @@ void KvSuDbSIRk27xOutputsForm::updateForm(int eValTyp, int nTerminalIndex, int i
     m_bUpdating = true;
     switch (eValTyp) {
     case kInputLock:
-        applyLock();
+        formObjectsState(decideLock());
         break;
     case kCaption:
         showModuleHeader();
@@ -670,18 +670,6 @@ void KvSuDbSIRk27xOutputsForm::showTestState(int nTerminalIdx)
     m_pCheckBox[nTerminalIdx]->setChecked(qsText == QLatin1String("1"));
 }
 
-void KvSuDbSIRk27xOutputsForm::applyLock()
-{
-    bool bLock = GetDiagnosisMode();
-    if (!bLock) {
-        // locked unless the logic reports setup mode
-        QString qsText = QString::fromLatin1("1");
-        getData(kInputLock, qsText, 0, 0);
-        bLock = qsText.toInt() != 0;
-    }
-    formObjectsState(bLock);
-}
-
 void KvSuDbSIRk27xOutputsForm::showLed(KvSvgWidget *pLed, int eValTyp, int nTerminalIdx)
 {
     QString qsText = Helper::placeholder();
@@ -695,7 +683,7 @@ void KvSuDbSIRk27xOutputsForm::initWidgetsValue()
 {
     KVRK27X_TRC(METHODS, ">KvSuDbSIRk27xOutputsForm::initWidgetsValue");
     showModuleHeader();
-    applyLock();
+    formObjectsState(decideLock());
     for (int t = 0; t < kTerminalCount; ++t)
         setTerminalValue(static_cast<short>(t), QString::fromLatin1(kTerminalNames[t]));
     showLatencyTime();
@@ -737,11 +725,9 @@ void KvSuDbSIRk27xOutputsForm::getData(int eValTyp, QString &rqsValue, int nTerm
     QString qsRead;
     short nState = 0;
     switch (eValTyp) {
-    case kInputLock: {
-        bool bSetup = false;
-        rqsValue = ctrl.GetSetupMode(bSetup) && bSetup ? QString::fromLatin1("0") : QString::fromLatin1("1");
+    case kInputLock:
+        rqsValue = lockValue();
         break;
-    }
     case kCaption:
         rqsValue = ctrl.GetFormHeaderText(qsRead) ? qsRead : Helper::placeholder();
         break;

@@ -150,7 +150,6 @@ private:
     QList<KvGfwComboBox *> combos() const;
     /// True with @p rpCbo set when @p pWidget is one of the page's combo boxes.
     bool isOwnCombo(const QWidget *pWidget, KvGfwComboBox *&rpCbo) const;
-    void applyLock();
     /// The key scrolling of the locked page (not with Shift, Control and Keypad at once).
     void scrollLocked(const QKeyEvent *pKey);
     /// Keeps the pictures in their aspect (the panel grows beyond its 900 when the page is wide)
