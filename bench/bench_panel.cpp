@@ -60,10 +60,10 @@ private slots:
         std::unique_ptr<KvGfwHostPanel> panel(start());
         QVERIFY(panel);
         for (int i = 0; i < kPages.size(); ++i) {
-            QVERIFY(panel->pressKey(QStringLiteral("F%1").arg(i + 1)));
+            QVERIFY(panel->pressKey(Qt::Key_F1 + i));
             KvGfwHostPanel::settle(panel->dialog());
         }
-        QVERIFY(panel->pressKey(QStringLiteral("F1")));
+        QVERIFY(panel->pressKey(Qt::Key_F1));
         KvGfwHostPanel::settle(panel->dialog());
         const Bench::MirrorNode recipe = Bench::PlainMirror::record(panel.get(), true);
         panel.reset();
@@ -91,11 +91,11 @@ private slots:
         // what the panel shows around each page: softkey texts and caption, for the floor
         QList<QMap<const QWidget *, QString>> shown;
         for (int i = 0; i < kPages.size(); ++i) {
-            QVERIFY(panel->pressKey(QStringLiteral("F%1").arg(i + 1)));
+            QVERIFY(panel->pressKey(Qt::Key_F1 + i));
             KvGfwHostPanel::settle(panel->dialog());
             shown << texts(panel.get());
         }
-        QVERIFY(panel->pressKey(QStringLiteral("F1")));
+        QVERIFY(panel->pressKey(Qt::Key_F1));
         KvGfwHostPanel::settle(panel->dialog());
         Bench::PlainMirror mirror;
         std::unique_ptr<QWidget> copy(mirror.buildShown(Bench::PlainMirror::record(panel.get(), true)));
@@ -110,7 +110,7 @@ private slots:
         Bench::pairs("panel: one page switch (F1 to F4 in turn)", Bench::rounds(100),
                      [&](int i) {
                          const int n = (i + 4) % kPages.size() + 1;
-                         panel->pressKey(QStringLiteral("F%1").arg(n));
+                         panel->pressKey(Qt::Key_F1 + n - 1);
                          Bench::settle();
                      },
                      [&](int i) {

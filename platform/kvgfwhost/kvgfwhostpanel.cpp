@@ -6,6 +6,7 @@
 #include "kvgfwfiles.h"
 #include "kvgfwhmidialog.h"
 #include "kvgfwhostdump.h"
+#include "kvgfwhostkey.h"
 #include "kvgfwhostmodal.h"
 #include "kvgfwhostpath.h"
 #include "kvgfwhostplugin.h"
@@ -328,29 +329,22 @@ void KvGfwHostPanel::recall()
         screen->recall();
 }
 
-bool KvGfwHostPanel::pressKey(const QString &key)
+bool KvGfwHostPanel::pressKey(int key, Qt::KeyboardModifiers modifiers)
 {
+    if (!KvGfwHostKey::isSoftkeyKey(key))
+        return false;
     if (m_left) {
         // Any panel key brings the operator back to the commissioning screens.
         start();
         return true;
     }
-    if (key == QLatin1String("Escape")) {
+    if (key == Qt::Key_Escape) {
         recall();
         return true;
     }
-    Qt::Orientation o = Qt::Horizontal;
-    QString k = key;
-    if (k.startsWith(QLatin1String("Shift+"))) {
-        o = Qt::Vertical;
-        k = k.mid(6);
-    }
-    bool ok = false;
-    const int n = k.startsWith(QLatin1Char('F')) ? k.mid(1).toInt(&ok) : 0;
-    if (!ok || n < 1 || n > 8)
-        return false;
+    const Qt::Orientation o = modifiers & Qt::ShiftModifier ? Qt::Vertical : Qt::Horizontal;
     KvGfwScreen *screen = m_modal->softkeyScreen();
-    return screen && screen->pressSoftkey(o, n);
+    return screen && screen->pressSoftkey(o, key - Qt::Key_F1 + 1);
 }
 
 bool KvGfwHostPanel::eventFilter(QObject *watched, QEvent *event)
@@ -358,16 +352,9 @@ bool KvGfwHostPanel::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::KeyPress && isActiveWindow() && !QApplication::activePopupWidget()) {
         auto *ke = static_cast<QKeyEvent *>(event);
         const int key = ke->key();
-        QString name;
-        if (key == Qt::Key_Escape)
-            name = QStringLiteral("Escape");
-        else if (key >= Qt::Key_F1 && key <= Qt::Key_F8)
-            name = QStringLiteral("F%1").arg(key - Qt::Key_F1 + 1);
-        if (!name.isEmpty()) {
-            if (key != Qt::Key_Escape && (ke->modifiers() & Qt::ShiftModifier))
-                name.prepend(QStringLiteral("Shift+"));
+        if (KvGfwHostKey::isSoftkeyKey(key)) {
             if (!ke->isAutoRepeat())
-                pressKey(name);
+                pressKey(key, ke->modifiers());
             return true;
         }
         if (m_modal->isOpen() && (key == Qt::Key_Up || key == Qt::Key_Down)) {

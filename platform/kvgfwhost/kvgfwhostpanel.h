@@ -38,10 +38,10 @@ public:
     const KvGfwHostConfig &config() const { return m_config; }
 
     /**
-     * Presses a panel key: "F1".."F8" (horizontal softkeys), "Shift+F1".."Shift+F8" (vertical
-     * softkeys), "Escape" (recall). False when the key has nothing to press.
+     * Presses a panel key: F1..F8 (horizontal softkeys; with Shift the vertical ones) or Escape
+     * (recall); other modifiers do not change the key. False when the key has nothing to press.
      */
-    bool pressKey(const QString &key);
+    bool pressKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     /// Presses the visible softkey with @p function; false when none is shown.
     bool pressFunction(const QString &function);
 

@@ -39,81 +39,6 @@ bool isName(const QString &s)
     return re.match(s).hasMatch();
 }
 
-/// The keys of the panel: the name a script uses, the key code and the text it types.
-struct KeyName {
-    const char *name;
-    int key;
-    const char *text;
-};
-
-const KeyName kKeys[] = {
-    {"Up", Qt::Key_Up, ""},           {"Down", Qt::Key_Down, ""},         {"Left", Qt::Key_Left, ""},
-    {"Right", Qt::Key_Right, ""},     {"PageUp", Qt::Key_PageUp, ""},     {"PageDown", Qt::Key_PageDown, ""},
-    {"Home", Qt::Key_Home, ""},       {"End", Qt::Key_End, ""},           {"Return", Qt::Key_Return, "\r"},
-    {"Enter", Qt::Key_Enter, "\r"},   {"Tab", Qt::Key_Tab, "\t"},         {"Backspace", Qt::Key_Backspace, "\b"},
-    {"Delete", Qt::Key_Delete, ""},   {"Insert", Qt::Key_Insert, ""},     {"Clear", Qt::Key_Clear, ""},
-    {"Space", Qt::Key_Space, " "},    {"Comma", Qt::Key_Comma, ","},      {"Period", Qt::Key_Period, "."},
-    {"Minus", Qt::Key_Minus, "-"},    {"Plus", Qt::Key_Plus, "+"},
-};
-
-/**
- * A key as a script names it: modifiers "Shift+" and "Ctrl+" before the key; the softkey keys
- * F1..F8 (Shift+ for the vertical bar) and Escape, the named keys above, a digit or a letter.
- */
-bool parseKey(const QString &name, int &rKey, Qt::KeyboardModifiers &rModifiers, QString &rText)
-{
-    QString k = name;
-    rModifiers = Qt::NoModifier;
-    for (;;) {
-        if (k.startsWith(QLatin1String("Shift+")) && !(rModifiers & Qt::ShiftModifier)) {
-            rModifiers |= Qt::ShiftModifier;
-            k = k.mid(6);
-        } else if (k.startsWith(QLatin1String("Ctrl+")) && !(rModifiers & Qt::ControlModifier)) {
-            rModifiers |= Qt::ControlModifier;
-            k = k.mid(5);
-        } else {
-            break;
-        }
-    }
-    static const QRegularExpression fkey(QStringLiteral("^F([1-8])$"));
-    const QRegularExpressionMatch m = fkey.match(k);
-    if (m.hasMatch()) {
-        rKey = Qt::Key_F1 + m.captured(1).toInt() - 1;
-        rText.clear();
-        return !(rModifiers & Qt::ControlModifier);
-    }
-    if (k == QLatin1String("Escape")) {
-        rKey = Qt::Key_Escape;
-        rText.clear();
-        return rModifiers == Qt::NoModifier;
-    }
-    for (const KeyName &kn : kKeys) {
-        if (k == QLatin1String(kn.name)) {
-            rKey = kn.key;
-            rText = rModifiers & Qt::ControlModifier ? QString() : QString::fromLatin1(kn.text);
-            if (kn.key == Qt::Key_Tab && (rModifiers & Qt::ShiftModifier)) {
-                rKey = Qt::Key_Backtab;
-                rText.clear();
-            }
-            return true;
-        }
-    }
-    if (k.size() == 1 && k.at(0).unicode() < 128 && k.at(0).isLetterOrNumber()) {
-        const QChar c = k.at(0).toUpper();
-        rKey = c.unicode();
-        rText = rModifiers & Qt::ControlModifier ? QString()
-                : rModifiers & Qt::ShiftModifier ? QString(c)
-                                                  : QString(k.at(0).toLower());
-        return true;
-    }
-    return false;
-}
-
-bool isSoftkeyKey(int key)
-{
-    return key == Qt::Key_Escape || (key >= Qt::Key_F1 && key <= Qt::Key_F8);
-}
-
 bool toNumber(const Token &t, qlonglong min, qlonglong max, qlonglong &rValue)
 {
     if (t.quoted)
@@ -219,10 +144,7 @@ bool parsePress(const Args &a, Step &s, QString &why)
 
 bool parseKeyStep(const Args &a, Step &s, QString &why)
 {
-    int key = 0;
-    Qt::KeyboardModifiers mods;
-    QString text;
-    if (a.count() != 1 || a.at(0).quoted || !parseKey(a.at(0).text, key, mods, text)) {
+    if (a.count() != 1 || a.at(0).quoted || !KvGfwHostKey::parse(a.at(0).text, s.key)) {
         why = QStringLiteral("key takes F1..F8, Shift+F1..Shift+F8, Escape, Up, Down, Left, Right, PageUp, "
                              "PageDown, Home, End, Return, Enter, Tab, Backspace, Delete, Insert, Clear, Space, "
                              "Comma, Period, Minus, Plus, a digit or a letter, after Shift+ or Ctrl+ as needed");
@@ -894,12 +816,10 @@ QWidget *KvGfwHostScript::findWidget(const Step &step, bool shownOnly, QString &
     return nullptr;
 }
 
-bool KvGfwHostScript::sendKey(const QString &name, QString &rError)
+bool KvGfwHostScript::sendKey(const Step &step, QString &rError)
 {
-    int key = 0;
-    Qt::KeyboardModifiers mods;
-    QString text;
-    parseKey(name, key, mods, text);
+    const QString &name = step.target;
+    const int key = step.key.key;
     // An open list (a combo box's popup) has the keys, as for the operator; Escape closes it
     // and goes no further (the list would hand it on to its combo box, and so to recall).
     QWidget *target = QApplication::activePopupWidget();
@@ -912,8 +832,8 @@ bool KvGfwHostScript::sendKey(const QString &name, QString &rError)
     }
     if (target && target->focusWidget())
         target = target->focusWidget();
-    if (!target && isSoftkeyKey(key)) {
-        if (!m_panel.pressKey(name)) {
+    if (!target && KvGfwHostKey::isSoftkeyKey(key)) {
+        if (!m_panel.pressKey(key, step.key.modifiers)) {
             rError = QStringLiteral("the key %1 has no softkey to press").arg(name);
             return false;
         }
@@ -936,10 +856,10 @@ bool KvGfwHostScript::sendKey(const QString &name, QString &rError)
         return false;
     }
     QPointer<QWidget> guard(target);
-    QKeyEvent press(QEvent::KeyPress, key, mods, text);
+    QKeyEvent press(QEvent::KeyPress, key, step.key.modifiers, step.key.text);
     QCoreApplication::sendEvent(target, &press);
     if (guard) {
-        QKeyEvent release(QEvent::KeyRelease, key, mods, text);
+        QKeyEvent release(QEvent::KeyRelease, key, step.key.modifiers, step.key.text);
         QCoreApplication::sendEvent(guard, &release);
     }
     return true;
@@ -1241,7 +1161,7 @@ bool KvGfwHostScript::runStep(const Step &step, QString &rError)
         }
         return true;
     case Step::Key:
-        return sendKey(step.target, rError);
+        return sendKey(step, rError);
     case Step::Select:
         return select(step, rError);
     case Step::Check:

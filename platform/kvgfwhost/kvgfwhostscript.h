@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kvgfwhostkey.h"
+
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -65,6 +67,7 @@ public:
         qlonglong number = -1;
         bool on = false;
         QStringList words; ///< terminal: the command's words
+        KvGfwHostKey key;  ///< key: the key, as read from target
     };
     struct Answer {
         int line = 0;
@@ -106,7 +109,7 @@ private:
     bool expect(const Step &step, QString &rError);
     bool expectModal(const Step &step, QString &rError) const;
     bool expectSoftkey(const Step &step, QString &rError) const;
-    bool sendKey(const QString &key, QString &rError);
+    bool sendKey(const Step &step, QString &rError);
     bool pointer(const Step &step, QWidget *widget, QString &rError);
     QWidget *findWidget(const Step &step, bool shownOnly, QString &rError) const;
     QString shownAs(const Step &step) const;

@@ -127,7 +127,7 @@ QString TstChaos::action(KvGfwHostPanel &panel)
     const quint32 nCommand = bSetup ? 20 : 40;  // Save, MORE, BACK, Copy, Confirm, ...
     const quint32 nKey = bSetup ? 40 : 100;
     if (nKind < nEscape) {
-        panel.pressKey(QStringLiteral("Escape"));
+        panel.pressKey(Qt::Key_Escape);
         return QStringLiteral("key Escape");
     }
     if (nKind < nCommand) {
@@ -139,9 +139,10 @@ QString TstChaos::action(KvGfwHostPanel &panel)
         return QStringLiteral("press %1").arg(qsFunction);
     }
     if (nKind < nKey) {
-        const QString qsKey = QStringLiteral("%1F%2").arg(next(2) ? QStringLiteral("Shift+") : QString()).arg(1 + next(8));
-        panel.pressKey(qsKey);
-        return QStringLiteral("key %1").arg(qsKey);
+        const bool bShift = next(2);
+        const int nF = 1 + int(next(8));
+        panel.pressKey(Qt::Key_F1 + nF - 1, bShift ? Qt::ShiftModifier : Qt::NoModifier);
+        return QStringLiteral("key %1F%2").arg(bShift ? QStringLiteral("Shift+") : QString()).arg(nF);
     }
     nKind = 55 + next(45);
     if (nKind < 80) {
@@ -179,9 +180,9 @@ QString TstChaos::action(KvGfwHostPanel &panel)
             return QStringLiteral("type %1 \"%2\"").arg(e->objectName(), qsText);
         }
     }
-    const QString qsKey = QStringLiteral("F%1").arg(1 + next(8));
-    panel.pressKey(qsKey);
-    return QStringLiteral("key %1").arg(qsKey);
+    const int nF = 1 + int(next(8));
+    panel.pressKey(Qt::Key_F1 + nF - 1);
+    return QStringLiteral("key F%1").arg(nF);
 }
 
 QString TstChaos::checkInvariants(KvGfwHostPanel &panel)
