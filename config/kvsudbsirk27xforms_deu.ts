@@ -472,19 +472,19 @@ Antr.-gruppe</translation>
     </message>
     <message>
         <source>RK27X_SIM_MSG_RANGE_SAMPLE_TIME</source>
-        <translation>Der Abtasttakt muss zwischen 1,00 und 25,00 ms liegen.</translation>
+        <translation>Der Abtasttakt muss zwischen 1.00 und 25.00 ms liegen.</translation>
     </message>
     <message>
         <source>RK27X_SIM_MSG_RANGE_DIS_TIME</source>
-        <translation>Die Diskrepanzzeit muss zwischen 1,00 und 2000,00 ms liegen.</translation>
+        <translation>Die Diskrepanzzeit muss zwischen 1.00 und 2000.00 ms liegen.</translation>
     </message>
     <message>
         <source>RK27X_SIM_MSG_RANGE_INPUT_FILTER</source>
-        <translation>Die Eingangsfilterzeit muss zwischen 1,00 und 100,00 ms liegen.</translation>
+        <translation>Die Eingangsfilterzeit muss zwischen 1.00 und 100.00 ms liegen.</translation>
     </message>
     <message>
         <source>RK27X_SIM_MSG_RANGE_TEST_TIME</source>
-        <translation>Der Testhaltzyklus muss zwischen 0,00 und 8760,00 h liegen.</translation>
+        <translation>Der Testhaltzyklus muss zwischen 0.00 und 8760.00 h liegen.</translation>
     </message>
     <message>
         <source>RK27X_SIM_MSG_RANGE_DRIVE_OBJECT</source>

@@ -113,6 +113,7 @@ private slots:
     void ledsFollowSimulatedLevels_data();
     void ledsFollowSimulatedLevels();
     void moduleFileSetting();
+    void germanNumbersHaveTheFormTheInputTakes();
     void refusalInModuleLanguage_data();
     void refusalInModuleLanguage();
     void headerMarksSetupModeAndUnsavedEdits_data();
@@ -949,6 +950,21 @@ void TstSimModule::refusalInModuleLanguage()
     QCOMPARE(m_messages.size(), 1);
     QCOMPARE(m_messages.last().qsTitle, german ? deu(T::TitleWrite) : eng(T::TitleWrite));
     QCOMPARE(m_messages.last().qsText, german ? deu(T::MsgNotInSetup) : eng(T::MsgNotInSetup));
+}
+
+void TstSimModule::germanNumbersHaveTheFormTheInputTakes()
+{
+    // The operator types what a message names: a German text writes its numbers as the
+    // English one does, with the point the input takes ("zwischen 1.00 und 2000.00 ms").
+    static const QRegularExpression number(QStringLiteral("[0-9]+(?:[.,][0-9]+)*"));
+    const auto numbersOf = [](const char *pszText) {
+        QStringList numbers;
+        for (auto it = number.globalMatch(QString::fromUtf8(pszText)); it.hasNext();)
+            numbers << it.next().captured();
+        return numbers;
+    };
+    for (const auto &entry : KvSuDbSIRk27xSimText::kEntries)
+        QCOMPARE(numbersOf(entry.deu), numbersOf(entry.eng));
 }
 
 void TstSimModule::headerMarksSetupModeAndUnsavedEdits_data()
