@@ -108,6 +108,9 @@ public:
         }
     }
 
+    /// Greys OK out: the editor shows its content but takes no choice.
+    void disableOk() { m_keys.at(7)->setEnabled(false); }
+
     /// Presses vertical key @p n (1 to 8) as its Shift+F key does; false when it has no function.
     bool press(int n)
     {
@@ -159,6 +162,7 @@ public:
     }
 
     QVBoxLayout *content() const { return m_pContent; }
+    EditorSoftkeys *keys() const { return m_pKeys; }
 
 protected:
     void keyPressEvent(QKeyEvent *event) override
@@ -271,7 +275,13 @@ public:
         m_pError->hide();
         layout->addWidget(m_pError);
 
-        connect(m_pList, &QTreeWidget::itemDoubleClicked, this, &QDialog::accept);
+        if (in.bReadOnly) {
+            // A field the operator may not change: the source is shown, OK stays grey.
+            m_bReadOnly = true;
+            keys()->disableOk();
+        } else {
+            connect(m_pList, &QTreeWidget::itemDoubleClicked, this, &QDialog::accept);
+        }
     }
 
     static QString title(const KvSuMdCommonBicoInputParam &in)
@@ -291,6 +301,8 @@ public:
 
     void accept() override
     {
+        if (m_bReadOnly)
+            return;
         unsigned long ulSource = 0;
         QString qsError;
         if (m_store && chosen(ulSource) && m_store(ulSource, qsError) != KvMdData::ErrNone) {
@@ -305,6 +317,7 @@ public:
 private:
     QTreeWidget *m_pList = nullptr;
     QLabel *m_pError = nullptr;
+    bool m_bReadOnly = false;
     std::function<long(unsigned long, QString &)> m_store;
 };
 
@@ -370,6 +383,12 @@ long KvSuMdCommon::DgDlgStartBicoEdit(const KvSuMdCommonBicoInputParam &in, KvSu
     if (handlers().bico) {
         // The handler answers for the operator; storing the choice stays the editor's.
         const long lRet = handlers().bico(in, out);
+        if (in.bReadOnly) {
+            // as the window, whose OK is grey: nothing is chosen
+            out.ullSourceHdl = 0;
+            out.ulSource = 0;
+            out.bSelected = false;
+        }
         if (lRet != 0 || !out.bSelected || !in.bParamList)
             return lRet;
         const long lErr = storeSource(in, out.ulSource);

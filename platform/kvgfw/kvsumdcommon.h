@@ -21,6 +21,7 @@ struct KVGFW_EXPORT KvSuMdCommonBicoInputParam {
     unsigned long ulCurrSource = 0; ///< the current source number, preselected in the list
     bool bParamList = false;        ///< opened from a machine-data list rather than a page field
     long lReserved = 0;
+    bool bReadOnly = false;         ///< shows the current source only: OK is disabled, nothing is chosen
 };
 
 /// What the BICO editor answers, in field order.

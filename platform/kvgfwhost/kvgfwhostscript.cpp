@@ -709,10 +709,15 @@ long KvGfwHostScript::answerBico(const KvSuMdCommonBicoInputParam &in, KvSuMdCom
     const QString editor = QStringLiteral("BICO editor of %1").arg(parameter);
     QJsonObject entry{{QStringLiteral("editor"), QStringLiteral("bico")},
                       {QStringLiteral("parameter"), parameter},
-                      {QStringLiteral("current"), QString::number(in.ulCurrSource)}};
+                      {QStringLiteral("current"), QString::number(in.ulCurrSource)},
+                      {QStringLiteral("readOnly"), in.bReadOnly}};
     Answer a;
     if (takeEditorAnswer(editor, a)) {
-        if (a.kind == QLatin1String("bico")) {
+        if (a.kind == QLatin1String("bico") && in.bReadOnly) {
+            editorFailed(QStringLiteral("the %1 is read-only; only \"answer cancel\" closes it (line %2)")
+                             .arg(editor)
+                             .arg(a.line));
+        } else if (a.kind == QLatin1String("bico")) {
             // Only what the editor lists can be chosen: its sources and the current one.
             bool offered = static_cast<unsigned long>(a.number) == in.ulCurrSource;
             QStringList numbers;

@@ -10,6 +10,7 @@
 
 #include <kvgfwcheckbox.h>
 #include <kvgfwcombobox.h>
+#include <kvgfwdialogbar.h>
 #include <kvgfwhmidialog.h>
 #include <kvgfwlabel.h>
 #include <kvgfwlineedit.h>
@@ -313,7 +314,6 @@ private slots:
         QTest::newRow("cancelled") << "dclick" << true << true << 0L << false << true << QStringList();
         QTest::newRow("editor failed") << "dclick" << true << true << -1L << true << true << QStringList();
         QTest::newRow("no master handle") << "dclick" << true << false << 0L << true << false << QStringList();
-        QTest::newRow("locked page") << "dclick" << false << true << 0L << true << false << QStringList();
     }
     void bicoEditorChangesTheSource()
     {
@@ -355,10 +355,70 @@ private slots:
             QCOMPARE(in.qsCurrSource, QStringLiteral("500"));
             QCOMPARE(qulonglong(in.ulCurrSource), qulonglong(500));
             QVERIFY(!in.bParamList);
+            QVERIFY(!in.bReadOnly);
         }
         QCOMPARE(m_logic->writesTo(eConfValDynaBico), qslWritten);
         QCOMPARE(m_logic->writes().size(), qslWritten.size());
         QCOMPARE(dyna().pEdit->text(), qslWritten.isEmpty() ? QStringLiteral("500") : QStringLiteral("722"));
+    }
+
+    void lockedPageShowsTheSourceReadOnly_data()
+    {
+        QTest::addColumn<QString>("qsWay");
+        QTest::addColumn<bool>("bSetup");
+        QTest::addColumn<bool>("bDiagnosis");
+        QTest::addColumn<bool>("bLockWhileOpen");
+        QTest::addColumn<QString>("qsHint"); // text id of the dialog bar's hint, empty for none
+        QTest::newRow("double click outside setup mode") << "dclick" << false << false << false
+                                                         << "RK27X_LOCKED_SETUP_MES";
+        QTest::newRow("clear key outside setup mode") << "clear" << false << false << false << "RK27X_LOCKED_SETUP_MES";
+        QTest::newRow("diagnosis mode, though in setup mode") << "clear" << true << true << false
+                                                              << "RK27X_LOCKED_DIAGNOSIS_MES";
+        QTest::newRow("setup mode left while the editor is open") << "dclick" << true << false << true << "";
+    }
+    void lockedPageShowsTheSourceReadOnly()
+    {
+        QFETCH(QString, qsWay);
+        QFETCH(bool, bSetup);
+        QFETCH(bool, bDiagnosis);
+        QFETCH(bool, bLockWhileOpen);
+        QFETCH(QString, qsHint);
+        m_form->setProperty("DiagnosisMode", bDiagnosis);
+        m_logic->setValueOf(eValSetupMode, bSetup);
+        m_logic->setStoreWrites(true);
+        m_form->updateForm(Kinds::kWholePage, 0, 0);
+        m_logic->clearRecords();
+        KvGfwDialogBar *pBar = m_dialog->dialogBar();
+        const int nBefore = pBar->messageLog().size();
+        QList<bool> readOnly;
+        KvSuMdCommon::setBicoEditHandler([&](const KvSuMdCommonBicoInputParam &in, KvSuMdCommonBicoOutputParam &out) {
+            readOnly << in.bReadOnly;
+            if (bLockWhileOpen) {
+                m_logic->setValueOf(eValSetupMode, false);
+                m_form->updateForm(Kinds::kInputLock, 0, 0);
+            }
+            // the operator's choice, which a read-only editor does not take
+            out.ullSourceHdl = in.ullTmHdl;
+            out.ulSource = 722;
+            out.bSelected = true;
+            return 0L;
+        });
+        if (qsWay == QLatin1String("clear")) {
+            QTest::keyClick(dyna().pEdit, Qt::Key_Clear);
+        } else {
+            // as the window system sends it: a click, then the double click
+            QTest::mouseClick(dyna().pEdit, Qt::LeftButton);
+            QTest::mouseDClick(dyna().pEdit, Qt::LeftButton);
+        }
+
+        QCOMPARE(readOnly, QList<bool>{!bLockWhileOpen});
+        QVERIFY(m_logic->writes().isEmpty());
+        QCOMPARE(dyna().pEdit->text(), QStringLiteral("500"));
+        const QStringList qslShown = pBar->messageLog().mid(nBefore);
+        if (qsHint.isEmpty())
+            QVERIFY2(qslShown.isEmpty(), qPrintable(qslShown.join('|')));
+        else
+            QVERIFY2(qslShown.contains(m_form->readText(qsHint, "", -2, -2)), qPrintable(qslShown.join('|')));
     }
 
     void comboToolTipFollowsTheWidth_data()

@@ -89,22 +89,28 @@ private slots:
     void bicoEditorChoosesASource_data()
     {
         QTest::addColumn<bool>("bAccept");
+        QTest::addColumn<bool>("bReadOnly");
         QTest::addColumn<bool>("bSelected");
         QTest::addColumn<qulonglong>("ullHdl");
         QTest::addColumn<qulonglong>("ulSource");
-        QTest::newRow("OK on another source returns it with the module handle") << true << true << qulonglong(0x1234)
-                                                                                << qulonglong(3000);
-        QTest::newRow("cancel returns nothing chosen") << false << false << qulonglong(0) << qulonglong(0);
+        QTest::newRow("OK on another source returns it with the module handle")
+            << true << false << true << qulonglong(0x1234) << qulonglong(3000);
+        QTest::newRow("cancel returns nothing chosen") << false << false << false << qulonglong(0) << qulonglong(0);
+        QTest::newRow("read-only, OK is grey and chooses nothing")
+            << true << true << false << qulonglong(0) << qulonglong(0);
     }
     void bicoEditorChoosesASource()
     {
         QFETCH(bool, bAccept);
+        QFETCH(bool, bReadOnly);
         QFETCH(bool, bSelected);
         QFETCH(qulonglong, ullHdl);
         QFETCH(qulonglong, ulSource);
         KvGfwHmiDialog dialog;
         KvSuMdCommon common(&dialog, nullptr);
         QStringList shown;
+        bool bOkEnabled = false;
+        bool bOpenAfterKey = false;
         onModal([&](QDialog *dlg) {
             auto *list = dlg->findChild<QTreeWidget *>(QStringLiteral("sources"));
             QVERIFY(list);
@@ -114,11 +120,19 @@ private slots:
             QCOMPARE(list->currentItem()->text(0), QStringLiteral("722"));
             list->setCurrentItem(list->findItems(QStringLiteral("3000"), Qt::MatchExactly).value(0));
             // OK and Cancel are the panel's vertical softkeys 8 and 7, pressed with their keys
+            bOkEnabled = dlg->findChild<QPushButton *>(QStringLiteral("softkeyV8"))->isEnabled();
             QTest::keyClick(dlg, bAccept ? Qt::Key_F8 : Qt::Key_F7, Qt::ShiftModifier);
+            bOpenAfterKey = dlg->isVisible();
+            if (bOpenAfterKey)
+                QTest::keyClick(dlg, Qt::Key_F7, Qt::ShiftModifier);
         });
+        KvSuMdCommonBicoInputParam in = bicoInput(722);
+        in.bReadOnly = bReadOnly;
         KvSuMdCommonBicoOutputParam out;
-        QCOMPARE(common.DgDlgStartBicoEdit(bicoInput(722), out), 0L);
+        QCOMPARE(common.DgDlgStartBicoEdit(in, out), 0L);
         QVERIFY(shown.contains(QStringLiteral("0")));
+        QCOMPARE(bOkEnabled, !bReadOnly);
+        QCOMPARE(bOpenAfterKey, bReadOnly);
         QCOMPARE(out.bSelected, bSelected);
         QCOMPARE(qulonglong(out.ullSourceHdl), ullHdl);
         QCOMPARE(qulonglong(out.ulSource), ulSource);
@@ -161,6 +175,14 @@ private slots:
         QCOMPARE(common.DgDlgStartBicoEdit(bicoInput(722), out), 0L);
         QCOMPARE(seen.qsCurrSource, QStringLiteral("722"));
         QCOMPARE(qulonglong(out.ulSource), qulonglong(99));
+
+        // a read-only editor takes no choice, whoever answers for the operator
+        KvSuMdCommonBicoInputParam readOnly = bicoInput(722);
+        readOnly.bReadOnly = true;
+        QCOMPARE(common.DgDlgStartBicoEdit(readOnly, out), 0L);
+        QVERIFY(seen.bReadOnly);
+        QVERIFY(!out.bSelected);
+        QCOMPARE(qulonglong(out.ulSource), qulonglong(0));
     }
 
     void bicoEditorOfAListStoresTheChoiceItself_data()

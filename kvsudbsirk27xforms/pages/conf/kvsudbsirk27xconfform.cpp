@@ -991,9 +991,9 @@ void KvSuDbSIRk27xConfForm::slotChkStateChanged(int state)
 
 bool KvSuDbSIRk27xConfForm::startBicoFrom(QWidget *pSource)
 {
-    // The source is an input like the others: a locked page (outside setup mode, in diagnosis
-    // mode) does not open the editor.
-    if (!pSource || pSource != m_pLEdDyna || m_bInputLocked)
+    // On a locked page (outside setup mode, in diagnosis mode) the editor opens too, read-only:
+    // it shows the source, and its OK stays grey.
+    if (!pSource || pSource != m_pLEdDyna)
         return false;
     startConfDynaBicoEdit();
     if (m_pLEdDyna)
@@ -1003,9 +1003,18 @@ bool KvSuDbSIRk27xConfForm::startBicoFrom(QWidget *pSource)
 
 bool KvSuDbSIRk27xConfForm::eventFilter(QObject *pObject, QEvent *pEvent)
 {
-    if (pObject && pObject == m_pLEdDyna && pEvent->type() == QEvent::KeyPress
-        && static_cast<QKeyEvent *>(pEvent)->key() == Qt::Key_Clear && startBicoFrom(m_pLEdDyna))
-        return true;
+    if (pObject && pObject == m_pLEdDyna) {
+        if (pEvent->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(pEvent)->key() == Qt::Key_Clear) {
+            // No editing key to the lock, so the hint a touch gives is said here.
+            if (m_bInputLocked)
+                onLockedInput(m_pLEdDyna);
+            return startBicoFrom(m_pLEdDyna);
+        }
+        // The lock swallows the double click before the edit reports it; the press that
+        // began it has given the hint.
+        if (pEvent->type() == QEvent::MouseButtonDblClick && m_pLEdDyna->isNoInput())
+            return startBicoFrom(m_pLEdDyna);
+    }
     return KvSuDbSIRk27xBaseForm::eventFilter(pObject, pEvent);
 }
 
@@ -1042,7 +1051,8 @@ int KvSuDbSIRk27xConfForm::startConfDynaBicoEdit()
     QString qsText;
     unsigned long ulNewSource = ulCurrSource;
     const int nRet = startBicoEditor(ulMasterHdl, kDynaBicoParamNr, 0, ulCurrSource, qsText, ulNewSource, false);
-    if (nRet == kBicoChosen) {
+    // The page may have been locked while the editor was open: a locked page writes nothing.
+    if (nRet == kBicoChosen && !m_bInputLocked) {
         QString qsValue = QString::number(ulNewSource);
         setData(kDynaBico, qsValue, 0, 0);
         QString qsShown;
@@ -1071,6 +1081,7 @@ int KvSuDbSIRk27xConfForm::startBicoEditor(unsigned long ulTmHdl, long lParamNr,
     in.ulCurrSource = ulCurrSource;
     in.bParamList = bFlag;
     in.lReserved = 0;
+    in.bReadOnly = m_bInputLocked;
     int nRet = static_cast<int>(common.DgDlgStartBicoEdit(in, out));
     if (nRet == 0) {
         if (out.ullSourceHdl == 0 && !out.bSelected) {

@@ -183,6 +183,6 @@ private:
     /// The nineteen widgets with tooltips.
     QList<QWidget *> toolTipWidgets() const;
     bool isOwnCombo(const QWidget *pWidget, KvGfwComboBox *&rpCbo) const;
-    /// A BICO edit is started only on an unlocked page.
+    /// Opens the BICO editor for the dynamisation source; read-only while the page is locked.
     bool startBicoFrom(QWidget *pSource);
 };
