@@ -1,7 +1,8 @@
 // What the drive-group page costs, against a plain-Qt copy of the shown page (benchpage.h): the
 // whole redraw with nothing changed (eleven F-DI choices of eleven entries, eight state signals)
 // and one F-DI edit, each with the event processing that follows; and one drive-group step
-// ("DrvGrpNext", the logic's answer and the redraw of the new group) on its own.
+// ("DrvGrpNext", the logic's answer, the redraw of the new group, layout and paint; floor: the
+// plain writes of what the page shows for the new group).
 //
 // Run: KV_BENCH_ROUNDS=400 bench_drvgrpform
 #include <QtTest>
@@ -66,12 +67,26 @@ private slots:
 
     void step()
     {
-        bool bHandled = false;
-        QBENCHMARK {
-            bHandled = false;
+        auto next = [&] {
+            bool bHandled = false;
             m_form->onFunction(QStringLiteral("DrvGrpNext"), QString(), bHandled);
+            Bench::settle();
+            return bHandled;
+        };
+        // what the page shows for each of the four groups, for the floor's writes
+        QVector<Bench::PlainMirror::Values> shown(4);
+        for (int i = 0; i < 4; ++i) {
+            QVERIFY(next());
+            shown[m_logic->valueOf(eValCurrDrvGrp).toInt()] = m_page.mirror->values();
         }
-        QVERIFY(bHandled);
+        int nGroup = m_logic->valueOf(eValCurrDrvGrp).toInt();
+        Bench::pairs("drive groups: one step to the next group", Bench::rounds(200), [&](int) { next(); },
+                     [&](int) {
+                         nGroup = (nGroup + 1) % 4;
+                         m_page.mirror->apply(shown.at(nGroup));
+                         Bench::settle();
+                     });
+        QCOMPARE(m_logic->valueOf(eValCurrDrvGrp).toInt(), nGroup);
     }
 
 private:

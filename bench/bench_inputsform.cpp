@@ -52,11 +52,11 @@ private slots:
 
     void redraw() { Bench::redrawPair("inputs: full redraw, nothing changed", m_page, Bench::rounds(200)); }
 
-    void led() { Bench::ledPair("inputs: one LED change", m_page, eInpValFdi4Led, 2, 7, Bench::rounds(400)); }
+    void led() { Bench::ledPair("inputs: one LED change", m_page, eInpValFdi0Led, 2, 7, Bench::rounds(400)); }
 
     void edit()
     {
-        Bench::editPair("inputs: one mode edit, whole road", m_page, m_form->combo(3, 1), 1, 2, Bench::rounds(200));
+        Bench::editPair("inputs: one mode edit, whole road", m_page, m_form->combo(0, 1), 1, 2, Bench::rounds(200));
     }
 
 private:

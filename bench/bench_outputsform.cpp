@@ -68,7 +68,7 @@ private slots:
     void edit()
     {
         Bench::editPair("outputs: one function edit, whole road", m_page,
-                        m_form->combo(KvSuDbSIRk27xOutputsKinds::kFkt, 2, 2), 1, 3, Bench::rounds(200));
+                        m_form->combo(KvSuDbSIRk27xOutputsKinds::kFkt, 0, 2), 1, 3, Bench::rounds(200));
     }
 
 private:

@@ -5,9 +5,12 @@
 //    changes and the paint of every region that was marked dirty (the window must be shown and
 //    exposed, so the offscreen platform really paints into its backing store);
 //  - PlainMirror: a plain-Qt copy of a shown widget tree (QComboBox, QLineEdit, QCheckBox,
-//    QLabel, QSvgWidget, QTableWidget, QPushButton, QScrollArea, plain QWidget containers) with
+//    QLabel, QGroupBox, QTableWidget, QPushButton, QScrollArea, plain QWidget containers) with
 //    the same geometry, texts, entries, selections and pictures, so a floor paints what the
-//    project paints, with the widgets a plain-Qt program would use;
+//    project paints, with the widgets a plain-Qt program would use. A picture is a pixmap
+//    rendered once per picture and size (FloorPicture), as the project draws it; a widget that
+//    draws itself (a terminal strip) is shown as the pixmap of its own painting, taken once; the
+//    copy remembers what it showed instead of reading it back from its widgets;
 //  - Pairs: project and floor timed alternately, round by round, so a loaded machine slows both
 //    alike; the report gives the medians of both and the median of the per-round ratios.
 #include <kvgfwbaseform.h>
@@ -20,13 +23,16 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QGroupBox>
+#include <QHash>
+#include <QPainter>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QSvgWidget>
+#include <QSvgRenderer>
 #include <QTableWidget>
 #include <QVector>
 
@@ -99,9 +105,78 @@ inline PairResult pairs(const char *pszName, int nRounds, const std::function<vo
     return res;
 }
 
+/**
+ * A picture of the copy: the SVG at a path rendered once per path and size into a pixmap that
+ * every paint blits (stretched to the widget, or centred with its aspect kept), or a pixmap
+ * given once. What a plain program showing state pictures would do.
+ */
+class FloorPicture : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+    void setPath(const QString &rqsPath)
+    {
+        if (rqsPath == m_path)
+            return;
+        m_path = rqsPath;
+        update();
+    }
+    QString path() const { return m_path; }
+    void setKeepAspect(bool bKeep) { m_keepAspect = bKeep; }
+    void setDrawn(const QPixmap &rPixmap) { m_drawn = rPixmap; }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        if (!m_drawn.isNull()) {
+            painter.drawPixmap(0, 0, m_drawn);
+            return;
+        }
+        if (m_path.isEmpty())
+            return;
+        if (m_pixmap.isNull() || m_pixmapPath != m_path || m_pixmap.size() != size()) {
+            static QHash<QString, QPixmap> cache; // every picture at every size, rendered once
+            const QString qsKey = m_path + QLatin1Char('|') + QString::number(width()) + QLatin1Char('x')
+                                  + QString::number(height()) + (m_keepAspect ? QLatin1String("k") : QLatin1String());
+            auto it = cache.find(qsKey);
+            if (it == cache.end())
+                it = cache.insert(qsKey, rendered());
+            m_pixmap = *it;
+            m_pixmapPath = m_path;
+        }
+        painter.drawPixmap(0, 0, m_pixmap);
+    }
+
+private:
+    QPixmap rendered() const
+    {
+        QPixmap pix(size());
+        pix.fill(Qt::transparent);
+        QSvgRenderer renderer(m_path);
+        QRectF target(rect());
+        const QRectF vb = renderer.viewBoxF();
+        if (m_keepAspect && !vb.isEmpty()) {
+            const double s = std::min(width() / vb.width(), height() / vb.height());
+            const QSizeF fitted(vb.width() * s, vb.height() * s);
+            target = QRectF(QPointF((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted);
+        }
+        QPainter p(&pix);
+        renderer.render(&p, target);
+        return pix;
+    }
+
+    QString m_path;
+    QString m_pixmapPath;
+    QPixmap m_pixmap;
+    QPixmap m_drawn;
+    bool m_keepAspect = false;
+};
+
 /// What a plain copy needs to know of one widget and its children, recorded from a shown tree.
 struct MirrorNode {
-    enum Kind { Plain, Combo, Edit, Check, Button, Label, Svg, Table, Scroll } kind = Plain;
+    enum Kind { Plain, Combo, Edit, Check, Button, Label, Group, Svg, Drawn, Table, Scroll } kind = Plain;
     const QWidget *source = nullptr; ///< the recorded widget; only valid while it lives
     QRect geometry;
     bool hidden = false;
@@ -114,9 +189,9 @@ struct MirrorNode {
     QStringList entries; ///< combo entries, or the table's cells row by row
     int index = 0;       ///< combo selection, check state, or the table's column count
     QString text;        ///< text, or picture path
-    QPixmap pixmap;
+    QPixmap pixmap;      ///< a label's pixmap, or the own painting of a widget that draws itself
     Qt::Alignment alignment;
-    bool flag = false;   ///< word wrap, read-only, or the table's vertical header
+    bool flag = false;   ///< word wrap, read-only, the table's vertical header, or a picture's kept aspect
     QVector<int> widths; ///< table columns, -1 for a hidden one
     QVector<MirrorNode> children;
 };
@@ -184,9 +259,19 @@ public:
             if (a->widget())
                 n.children << record(a->widget(), bWithHidden);
         } else {
-            if (auto *v = qobject_cast<const KvSvgWidget *>(pSource)) {
+            if (auto *g = qobject_cast<const QGroupBox *>(pSource)) {
+                n.kind = MirrorNode::Group;
+                n.text = g->title();
+            } else if (auto *v = qobject_cast<const KvSvgWidget *>(pSource)) {
                 n.kind = MirrorNode::Svg;
                 n.text = v->path();
+                n.flag = v->isScaleProportional();
+            } else if (pSource->inherits("KvSvgTerminal") || pSource->inherits("KvSvgTerminalHaeder")) {
+                // a drawing that paints itself from primitives: a plain program shows it as a picture
+                n.kind = MirrorNode::Drawn;
+                n.pixmap = QPixmap(pSource->size());
+                n.pixmap.fill(Qt::transparent);
+                const_cast<QWidget *>(pSource)->render(&n.pixmap, QPoint(), QRegion(), QWidget::RenderFlags());
             }
             for (QObject *o : pSource->children()) {
                 auto *c = qobject_cast<QWidget *>(o);
@@ -210,62 +295,79 @@ public:
     /// Copies @p pSource and everything shown inside it into a window of its own, shown and exposed.
     QWidget *copyShown(const QWidget *pSource) { return buildShown(record(pSource)); }
 
+    /// What every source widget shows at one moment, in the order of the copies.
+    struct Value {
+        QStringList entries;
+        QString text;
+        int index = 0;
+        bool enabled = true;
+    };
+    using Values = QVector<Value>;
+
     /// Reads what every source widget shows now, outside any timing.
-    void snapshot()
+    Values values() const
     {
-        for (Pair &p : m_pairs) {
+        Values v;
+        v.reserve(m_pairs.size());
+        for (const Pair &p : m_pairs) {
+            Value x;
             if (auto *c = qobject_cast<const QComboBox *>(p.source)) {
-                p.entries.clear();
                 for (int i = 0; i < c->count(); ++i)
-                    p.entries << c->itemText(i);
-                p.index = c->currentIndex();
+                    x.entries << c->itemText(i);
+                x.index = c->currentIndex();
             } else if (auto *e = qobject_cast<const QLineEdit *>(p.source)) {
-                p.text = e->text();
+                x.text = e->text();
             } else if (auto *b = qobject_cast<const QAbstractButton *>(p.source)) {
-                p.text = b->text();
-                p.index = b->isChecked();
+                x.text = b->text();
+                x.index = b->isChecked();
             } else if (auto *l = qobject_cast<const QLabel *>(p.source)) {
-                p.text = l->text();
+                x.text = l->text();
             } else if (auto *c = qobject_cast<const KvGfwCaptionBar *>(p.source)) {
-                p.text = c->shownTexts().join(QLatin1String("   "));
+                x.text = c->shownTexts().join(QLatin1String("   "));
             } else if (auto *v = qobject_cast<const KvSvgWidget *>(p.source)) {
-                p.text = v->path();
+                x.text = v->path();
             }
-            p.enabled = p.source->isEnabled();
+            x.enabled = p.source->isEnabled();
+            v << x;
         }
+        return v;
     }
 
+    /// Keeps what the source widgets show now for apply().
+    void snapshot() { m_values = values(); }
+
+    /// apply(@p rValues) with the values of the last snapshot().
+    void apply() { apply(m_values); }
+
     /**
-     * The plain-Qt writes of a whole redraw with the snapshot's values at hand: each copy gets its
-     * value through the ordinary setter; a combo box is refilled only when its entries differ and
-     * a picture is loaded only when its path differs, as a plain program would do it.
+     * The plain-Qt writes of a whole redraw with @p rValues at hand: each copy gets its value
+     * through the ordinary setter; a combo box is refilled only when its entries differ from the
+     * list it was last given, and a picture changes only when its path differs, as a plain
+     * program would do it.
      */
-    void apply()
+    void apply(const Values &rValues)
     {
-        for (Pair &p : m_pairs) {
+        for (int i = 0; i < m_pairs.size() && i < rValues.size(); ++i) {
+            Pair &p = m_pairs[i];
+            const Value &x = rValues.at(i);
             if (auto *c = qobject_cast<QComboBox *>(p.copy)) {
-                bool bSame = c->count() == p.entries.size();
-                for (int i = 0; bSame && i < c->count(); ++i)
-                    bSame = c->itemText(i) == p.entries.at(i);
-                if (!bSame) {
+                if (x.entries != p.shown) {
                     c->clear();
-                    c->addItems(p.entries);
+                    c->addItems(x.entries);
+                    p.shown = x.entries;
                 }
-                c->setCurrentIndex(p.index);
+                c->setCurrentIndex(x.index);
             } else if (auto *e = qobject_cast<QLineEdit *>(p.copy)) {
-                e->setText(p.text);
+                e->setText(x.text);
             } else if (auto *b = qobject_cast<QCheckBox *>(p.copy)) {
-                b->setChecked(p.index != 0);
+                b->setChecked(x.index != 0);
             } else if (auto *l = qobject_cast<QLabel *>(p.copy)) {
                 if (l->pixmap(Qt::ReturnByValue).isNull())
-                    l->setText(p.text);
-            } else if (auto *v = qobject_cast<QSvgWidget *>(p.copy)) {
-                if (p.path != p.text) {
-                    v->load(p.text);
-                    p.path = p.text;
-                }
+                    l->setText(x.text);
+            } else if (auto *v = dynamic_cast<FloorPicture *>(p.copy)) {
+                v->setPath(x.text);
             }
-            p.copy->setEnabled(p.enabled);
+            p.copy->setEnabled(x.enabled);
         }
     }
 
@@ -280,15 +382,14 @@ public:
         return nullptr;
     }
 
+    /// The picture copy of the picture @p pSource, null when it was not copied.
+    FloorPicture *pictureOf(const QWidget *pSource) const { return dynamic_cast<FloorPicture *>(copyOf<QWidget>(pSource)); }
+
 private:
     struct Pair {
         const QWidget *source = nullptr;
         QWidget *copy = nullptr;
-        QStringList entries;
-        QString text;
-        QString path;
-        int index = 0;
-        bool enabled = true;
+        QStringList shown; ///< the entries the copy's combo box was last given
     };
 
     QWidget *build(const MirrorNode &n, QWidget *pParent)
@@ -297,8 +398,8 @@ private:
         Pair pair;
         pair.source = n.source;
         pair.copy = w;
-        if (n.kind == MirrorNode::Svg)
-            pair.path = n.text;
+        if (n.kind == MirrorNode::Combo)
+            pair.shown = n.entries;
         m_pairs.append(pair);
         w->setGeometry(n.geometry);
         if (n.hasFont)
@@ -352,10 +453,17 @@ private:
             w->setWordWrap(n.flag);
             return w;
         }
+        case MirrorNode::Group:
+            return new QGroupBox(n.text, pParent);
         case MirrorNode::Svg: {
-            auto *w = new QSvgWidget(pParent);
-            if (!n.text.isEmpty())
-                w->load(n.text);
+            auto *w = new FloorPicture(pParent);
+            w->setKeepAspect(n.flag);
+            w->setPath(n.text);
+            return w;
+        }
+        case MirrorNode::Drawn: {
+            auto *w = new FloorPicture(pParent);
+            w->setDrawn(n.pixmap);
             return w;
         }
         case MirrorNode::Table: {
@@ -383,6 +491,7 @@ private:
     }
 
     QVector<Pair> m_pairs;
+    Values m_values;
 };
 
 } // namespace Bench

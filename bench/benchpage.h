@@ -9,7 +9,9 @@
 //           floor: the plain-Qt writes of the same values on the copy (Qt drops unchanged ones);
 //   edit    an operator's choice in one combo box: its write, the logic's announcement, the
 //           redraw it causes, layout and paint; floor: the same choice on the copy's combo box;
-//   and where the page has one, the road of one LED change; floor: the copy loads the new picture.
+//   and where the page has one, the road of one LED change; floor: the copy's picture in its place
+//           swaps to the other pixmap (each rendered once at its size).
+// Every measured widget is on screen (inside the scroll area's view), so both sides really paint.
 #include "benchfloor.h"
 
 #include <formpage.h>
@@ -20,8 +22,6 @@
 #include <kvgfwhmidialog.h>
 
 #include <QHash>
-#include <QPainter>
-#include <QSvgRenderer>
 #include <QScopedPointer>
 #include <QString>
 #include <QTest>
@@ -107,6 +107,7 @@ void editPair(const char *pszName, Page &rPage, QComboBox *pCbo, int nA, int nB,
 {
     QComboBox *pCopy = rPage.mirror->template copyOf<QComboBox>(pCbo);
     QVERIFY(pCopy);
+    QVERIFY2(!pCbo->visibleRegion().isEmpty(), "the edited box is not on screen");
     rPage.logic->setStoreWrites(true);
     rPage.logic->setEchoWrites(true);
     // A box too narrow for its choice shows it at once as a tooltip: then the floor shows it too.
@@ -132,8 +133,8 @@ void editPair(const char *pszName, Page &rPage, QComboBox *pCbo, int nA, int nB,
 
 /**
  * One LED change: the logic announces value @p nValue alternating between the states @p nA and
- * @p nB. The floor is what a plain program would do: a label in the LED's place on the copy shows
- * one of the two pictures, rendered beforehand at the LED's size.
+ * @p nB. The floor is what a plain program would do: the copy's picture in the LED's place shows
+ * the other of the two pictures, each rendered once at the LED's size.
  */
 template <class Page>
 void ledPair(const char *pszName, Page &rPage, int nValue, int nA, int nB, int nRounds)
@@ -143,27 +144,14 @@ void ledPair(const char *pszName, Page &rPage, int nValue, int nA, int nB, int n
         rPage.logic->sendUpdateValue(nValue);
     });
     QVERIFY(pLed);
+    QVERIFY2(!pLed->visibleRegion().isEmpty(), "the LED is not on screen");
     const QString qsA = pLed->path();
     rPage.logic->setValueOf(nValue, nB);
     rPage.logic->sendUpdateValue(nValue);
     const QString qsB = pLed->path();
     QVERIFY(qsA != qsB);
-    QSvgWidget *pCopy = rPage.mirror->template copyOf<QSvgWidget>(pLed);
+    Bench::FloorPicture *pCopy = rPage.mirror->pictureOf(pLed);
     QVERIFY(pCopy);
-    auto rendered = [&](const QString &rqsPath) {
-        QPixmap pix(pCopy->size());
-        pix.fill(Qt::transparent);
-        QPainter painter(&pix);
-        QSvgRenderer(rqsPath).render(&painter);
-        return pix;
-    };
-    const QPixmap pixA = rendered(qsA);
-    const QPixmap pixB = rendered(qsB);
-    auto *pLabel = new QLabel(pCopy->parentWidget());
-    pLabel->setGeometry(pCopy->geometry());
-    pCopy->hide();
-    pLabel->show();
-    settle();
     pairs(pszName, nRounds,
           [&](int i) {
               rPage.logic->setValueOf(nValue, i % 2 ? nA : nB);
@@ -171,7 +159,7 @@ void ledPair(const char *pszName, Page &rPage, int nValue, int nA, int nB, int n
               settle();
           },
           [&](int i) {
-              pLabel->setPixmap(i % 2 ? pixA : pixB);
+              pCopy->setPath(i % 2 ? qsA : qsB);
               settle();
           });
 }
