@@ -330,18 +330,18 @@ static_assert(driveGroupList(kRows - 1) == eConfValDriveGroupNo5List, "the drive
 
 /// The block of the outputs' row values: four numbers per row (drive group, its choices,
 /// function, its choices), six rows per F-DO, F-DO 0 to 3, from eOutValFdo0Row0DrvGrp on.
-/// Value number of part j of row k of F-DO t: 99 + 24 t + 4 k + j.
+/// Value number of field j of row k of F-DO t: 99 + 24 t + 4 k + j.
 namespace KvSuDbSIRk27xOutRows {
-enum Part : int { kDrvGrp = 0, kDrvGrpList = 1, kFkt = 2, kFktList = 3 };
-constexpr int kParts = 4;
+enum Field : int { kDrvGrp = 0, kDrvGrpList = 1, kFkt = 2, kFktList = 3 };
+constexpr int kFields = 4;
 constexpr int kRows = 6;
 constexpr int kTerminals = 4;
 constexpr int kFirst = eOutValFdo0Row0DrvGrp;
-constexpr int kLast = kFirst + kTerminals * kRows * kParts - 1;
+constexpr int kLast = kFirst + kTerminals * kRows * kFields - 1;
 
 constexpr int number(int t, int k, int j)
 {
-    return kFirst + kRows * kParts * t + kParts * k + j;
+    return kFirst + kRows * kFields * t + kFields * k + j;
 }
 constexpr bool contains(int n)
 {
@@ -351,11 +351,11 @@ constexpr bool contains(int n)
 struct Place {
     int t;  // F-DO
     int k;  // row
-    int j;  // Part
+    int j;  // field
 };
 constexpr Place placeOf(int n)
 {
-    return {(n - kFirst) / (kRows * kParts), ((n - kFirst) % (kRows * kParts)) / kParts, (n - kFirst) % kParts};
+    return {(n - kFirst) / (kRows * kFields), ((n - kFirst) % (kRows * kFields)) / kFields, (n - kFirst) % kFields};
 }
 static_assert(number(kTerminals - 1, kRows - 1, kFktList) == eOutValFdo3Row5FktList,
               "the block ends with the last row's function choices");
@@ -363,30 +363,30 @@ static_assert(number(kTerminals - 1, kRows - 1, kFktList) == eOutValFdo3Row5FktL
 
 /// The block of the inputs' mode values: three numbers per F-DI (input mode, its choices,
 /// negation sign), F-DI 0 to 9, from eInpValFdi0Mode on.
-/// Value number of part j of F-DI i: 47 + 3 i + j.
+/// Value number of field j of F-DI i: 47 + 3 i + j.
 namespace KvSuDbSIRk27xFdiModes {
-enum Part : int { kMode = 0, kModeList = 1, kNegSign = 2 };
-constexpr int kParts = 3;
+enum Field : int { kMode = 0, kModeList = 1, kNegSign = 2 };
+constexpr int kFields = 3;
 constexpr int kFdis = 10;
 constexpr int kFirst = eInpValFdi0Mode;
-constexpr int kLast = kFirst + kFdis * kParts - 1;
+constexpr int kLast = kFirst + kFdis * kFields - 1;
 
 constexpr int number(int i, int j)
 {
-    return kFirst + kParts * i + j;
+    return kFirst + kFields * i + j;
 }
 constexpr bool contains(int n)
 {
     return n >= kFirst && n <= kLast;
 }
-/// The F-DI and the Part of a number the block contains.
+/// The F-DI and the field of a number the block contains.
 constexpr int fdiOf(int n)
 {
-    return (n - kFirst) / kParts;
+    return (n - kFirst) / kFields;
 }
-constexpr int partOf(int n)
+constexpr int fieldOf(int n)
 {
-    return (n - kFirst) % kParts;
+    return (n - kFirst) % kFields;
 }
 static_assert(number(kFdis - 1, kNegSign) == eInpValFdi9NegSign, "the block ends with F-DI 9's negation sign");
 }  // namespace KvSuDbSIRk27xFdiModes

@@ -88,7 +88,7 @@ bool isWritableData(int n)
     if (ConfRows::kDriveObjs.contains(n) || ConfRows::kDriveGroups.contains(n))
         return ConfRows::kDriveObjs.isIndex(n) || ConfRows::kDriveGroups.isIndex(n);
     if (KvSuDbSIRk27xFdiModes::contains(n))
-        return KvSuDbSIRk27xFdiModes::partOf(n) == KvSuDbSIRk27xFdiModes::kMode;
+        return KvSuDbSIRk27xFdiModes::fieldOf(n) == KvSuDbSIRk27xFdiModes::kMode;
     if (n >= eInpValFdi0Test && n <= eInpValFdi9Test)
         return true;
     if (KvSuDbSIRk27xOutRows::contains(n))
@@ -488,7 +488,7 @@ bool KvSuDbSIRk27xSimModule::readInputsValue(int n, QVariant &rqvValue) const
     const SafetyData &d = module().master;
     if (KvSuDbSIRk27xFdiModes::contains(n)) {
         const int i = KvSuDbSIRk27xFdiModes::fdiOf(n);
-        switch (KvSuDbSIRk27xFdiModes::partOf(n)) {
+        switch (KvSuDbSIRk27xFdiModes::fieldOf(n)) {
         case KvSuDbSIRk27xFdiModes::kMode: rqvValue = d.fdiMode[i]; return true;
         case KvSuDbSIRk27xFdiModes::kNegSign:  // shown for a mode with an NO contact
             rqvValue = d.fdiMode[i] == kModeNcNo || d.fdiMode[i] == kModeNo;

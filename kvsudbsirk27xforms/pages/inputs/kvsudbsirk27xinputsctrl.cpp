@@ -270,7 +270,7 @@ void KvSuDbSIRk27xInputsCtrl::onUpdateValue(enValTypeEnum eValType)
     int nKind = kWholePage;
     int nTerminal = 0;
     int nChannel = 0;
-    if (Fdi::contains(nNumber) && Fdi::partOf(nNumber) == Fdi::kNegSign) {
+    if (Fdi::contains(nNumber) && Fdi::fieldOf(nNumber) == Fdi::kNegSign) {
         terminalOf(Fdi::fdiOf(nNumber), nTerminal, nChannel);
         nKind = kNegSign + nChannel;
     } else if (nNumber >= ledNumber(0) && nNumber <= ledNumber(kFdiCount - 1)) {
