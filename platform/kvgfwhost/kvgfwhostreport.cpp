@@ -125,8 +125,7 @@ public:
             return kPlaceholder;
         return hostText(v.toBool() ? "KVGFW_REPORT_YES" : "KVGFW_REPORT_NO");
     }
-    // The drive-group list of an output row: the module keeps the group number, the list shows
-    // position 0 for no assignment, 1 for the module with a function, n + 1 for group n.
+    // The drive-group list entry an output row shows for the module's group number and function.
     QString outputGroup(int t, int k)
     {
         using namespace KvSuDbSIRk27xOutRows;
@@ -137,16 +136,12 @@ public:
         QVariant vNo;
         if (!get(number(t, k, kDrvGrp), vNo))
             return kPlaceholder;
-        int nPos = 0;
         const short nNo = static_cast<short>(vNo.toInt());
-        if (nNo != 0) {
-            nPos = nNo + 1;
-        } else {
-            QVariant vFkt;
-            if (!get(number(t, k, kFkt), vFkt))
-                return kPlaceholder;
-            nPos = vFkt.toInt() != 0 ? 1 : 0;
-        }
+        QVariant vFkt;
+        // the function matters only without a group number
+        if (nNo == 0 && !get(number(t, k, kFkt), vFkt))
+            return kPlaceholder;
+        const int nPos = groupPosition(nNo, vFkt.toInt());
         return entries.isEmpty() ? kPlaceholder : entryAt(entries, nPos);
     }
     static QString checksumText(const QString &qs)

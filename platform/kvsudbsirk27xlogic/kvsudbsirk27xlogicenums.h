@@ -359,6 +359,29 @@ constexpr Place placeOf(int n)
 }
 static_assert(number(kTerminals - 1, kRows - 1, kFktList) == eOutValFdo3Row5FktList,
               "the block ends with the last row's function choices");
+
+/// An output row's drive-group list shows position 0 for no assignment, 1 for the whole module
+/// with a function and n + 1 for drive group n; the module keeps the group number (0: none or
+/// the whole module) and the function (0: none). The position a row's two numbers show:
+constexpr int groupPosition(int nDrvGrp, int nFkt)
+{
+    return nDrvGrp != 0 ? nDrvGrp + 1 : nFkt != 0 ? 1 : 0;
+}
+/// The group number the module keeps for list position @p nPos.
+constexpr int groupOfPosition(int nPos)
+{
+    return nPos >= 2 ? nPos - 1 : 0;
+}
+/// The function a row keeps when list position @p nPos is chosen on function @p nFkt: none for
+/// no assignment, the first one for the whole module when it had none, else the one it had.
+constexpr int functionAtPosition(int nPos, int nFkt)
+{
+    return nPos == 0 ? 0 : nPos == 1 && nFkt == 0 ? 1 : nFkt;
+}
+static_assert(groupPosition(groupOfPosition(0), functionAtPosition(0, 3)) == 0, "no assignment drops the function");
+static_assert(groupPosition(groupOfPosition(1), functionAtPosition(1, 0)) == 1, "the whole module needs a function");
+static_assert(groupPosition(groupOfPosition(5), functionAtPosition(5, 0)) == 5, "drive group 4 shows at position 5");
+static_assert(groupPosition(0, 2) == 1 && groupPosition(1, 0) == 2, "the module's numbers read as the list shows them");
 }  // namespace KvSuDbSIRk27xOutRows
 
 /// The block of the inputs' mode values: three numbers per F-DI (input mode, its choices,

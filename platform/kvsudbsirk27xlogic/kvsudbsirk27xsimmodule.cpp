@@ -70,15 +70,6 @@ int outNumber(int t, int k, int j)
     return KvSuDbSIRk27xOutRows::number(t, k, j);
 }
 
-// List position of an output row's drive group as the pages read it back:
-// 0 nothing assigned, 1 module-wide with a function, n + 1 drive group n.
-int outGroupPosition(const OutputRow &row)
-{
-    if (row.nDrvGrp != 0)
-        return row.nDrvGrp + 1;
-    return row.nFkt != 0 ? 1 : 0;
-}
-
 bool isWritableData(int n)
 {
     if (n == eConfValSampleTime || n == eConfValDisTime || n == eConfValTestDynaTime || n == eConfValSafetyAlarm
@@ -656,17 +647,15 @@ bool KvSuDbSIRk27xSimModule::applyDataWrite(SafetyData &rData, int n, const QStr
             bOk = parseIndex(rqsValue, kOutGroupChoices, v, T::MsgNotInList, rpszWhy);
             if (bOk) {
                 // The pages send the list position; the module keeps the group number.
-                row.nDrvGrp = v >= 2 ? v - 1 : 0;
-                if (v == 0)
-                    row.nFkt = 0;
-                else if (v == 1 && row.nFkt == 0)
-                    row.nFkt = 1;
+                row.nDrvGrp = KvSuDbSIRk27xOutRows::groupOfPosition(v);
+                row.nFkt = KvSuDbSIRk27xOutRows::functionAtPosition(v, row.nFkt);
                 if (row.nFkt != before.nFkt)
                     rDependents << outNumber(p.t, p.k, KvSuDbSIRk27xOutRows::kFkt);
             }
         } else {
             bOk = parseIndex(rqsValue, kOutFunctionChoices, row.nFkt, T::MsgNotInList, rpszWhy);
-            if (bOk && outGroupPosition(row) != outGroupPosition(before))
+            using KvSuDbSIRk27xOutRows::groupPosition;
+            if (bOk && groupPosition(row.nDrvGrp, row.nFkt) != groupPosition(before.nDrvGrp, before.nFkt))
                 rDependents << outNumber(p.t, p.k, KvSuDbSIRk27xOutRows::kDrvGrp);
         }
     } else if (n >= eOutValFdo0TestState && n <= eOutValFdo3TestState) {

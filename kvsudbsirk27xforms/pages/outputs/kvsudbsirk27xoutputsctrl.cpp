@@ -119,16 +119,14 @@ long KvSuDbSIRk27xOutputsCtrl::GetOutputsDrvGrpList(QStringList &r_qslDrvGrp, sh
             // and drive group 0 with a function chosen at position 1.
             const int nNumberValue = rowValue(nTerminalIdx, nDrvGrpIdx, kDrvGrp);
             short nDrvGrp = 0;
+            short nFkt = 0;
             QString qsRaw;
             lRet = readShort(nNumberValue, nDrvGrp, qsRaw);
-            if (lRet && nDrvGrp != 0) {
-                r_nListIdx = static_cast<short>(nDrvGrp + 1);
-            } else if (lRet) {
-                short nFkt = 0;
+            // The function matters only without a group number.
+            if (lRet && nDrvGrp == 0)
                 lRet = readShort(rowValue(nTerminalIdx, nDrvGrpIdx, kFkt), nFkt, qsRaw);
-                if (lRet)
-                    r_nListIdx = nFkt != 0 ? 1 : 0;
-            }
+            if (lRet)
+                r_nListIdx = static_cast<short>(KvSuDbSIRk27xOutRows::groupPosition(nDrvGrp, nFkt));
             KVRK27X_TRC(METHODS,
                       "KvSuDbSIRk27xOutputsCtrl::GetOutputsDrvGrpList m_pLogic->GetValue(eTerminal=%d) r_nListIdx=%d",
                       nNumberValue, int(r_nListIdx));
