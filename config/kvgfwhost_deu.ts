@@ -288,5 +288,21 @@ Dieses Bedienfeld hat keinen anderen Bedienbereich: zum Zurückkehren eine Softk
         <source>KVGFW_EDITOR_CLOSE</source>
         <translation>Schließen</translation>
     </message>
+    <message>
+        <source>KVGFW_REPORT_VERDICT</source>
+        <translation>Ergebnis des Abnahmetests</translation>
+    </message>
+    <message>
+        <source>KVGFW_REPORT_REMARKS</source>
+        <translation>Bemerkungen</translation>
+    </message>
+    <message>
+        <source>KVGFW_REPORT_VERDICT_NONE</source>
+        <translation>Für dieses Modul ist kein Abnahmetest aufgezeichnet.</translation>
+    </message>
+    <message>
+        <source>KVGFW_REPORT_PAGE_OF</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
 </context>
 </TS>

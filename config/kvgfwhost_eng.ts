@@ -288,5 +288,21 @@ This panel has no other operating area: press a softkey key or Escape to return.
         <source>KVGFW_EDITOR_CLOSE</source>
         <translation>Close</translation>
     </message>
+    <message>
+        <source>KVGFW_REPORT_VERDICT</source>
+        <translation>Verdict of the acceptance test</translation>
+    </message>
+    <message>
+        <source>KVGFW_REPORT_REMARKS</source>
+        <translation>Remarks</translation>
+    </message>
+    <message>
+        <source>KVGFW_REPORT_VERDICT_NONE</source>
+        <translation>No acceptance test is recorded for this module.</translation>
+    </message>
+    <message>
+        <source>KVGFW_REPORT_PAGE_OF</source>
+        <translation>page %1 of %2</translation>
+    </message>
 </context>
 </TS>

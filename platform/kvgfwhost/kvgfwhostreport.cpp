@@ -1,19 +1,17 @@
 #include "kvgfwhostreport.h"
 
 #include "kvgfwfiles.h"
+#include "kvgfwhostrecordprint.h"
 #include "kvgfwtextcatalog.h"
 #include "kvsudbsirk27xlogic.h"
 #include "kvsudbsirk27xsimmodule.h"
 
-#include <QBuffer>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QLocale>
-#include <QPageLayout>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QTextDocument>
@@ -378,10 +376,11 @@ struct Overview
 
     Overview()
     {
-        font.setPixelSize(22);
+        // Printed 180 mm wide: 34 pixels are about 9 points, as the text of the record.
+        font.setPixelSize(34);
         title = font;
         title.setBold(true);
-        title.setPixelSize(28);
+        title.setPixelSize(40);
     }
     static qreal column(int t) { return kGap + t * (kCell + kGap); }
 
@@ -422,7 +421,7 @@ void drawInputTerminals(QPainter &p, const Overview &o, const ModuleRecord &rec,
             const int i = kInFirstFdi[t] + k;
             const QRectF lbl = elementRect(svg, QStringLiteral("lbl%1").arg(k + 1), target);
             if (!lbl.isNull())
-                drawMark(p, lbl.topLeft() + QPointF(8, -28), QStringLiteral("F-DI %1").arg(i),
+                drawMark(p, lbl.topLeft() + QPointF(8, -12), QStringLiteral("F-DI %1").arg(i),
                          !rec.fdiUse.value(i).isEmpty());
         }
         qreal y = Overview::kTitle + 40 + Overview::kInPicture;
@@ -490,10 +489,11 @@ QImage overview(const ModuleRecord &rec)
 // @p bKeepSpaces: cells keep their blanks as they stand (the module's name, as its caption shows it).
 QString table(const QStringList &headings, const QList<QStringList> &rows, bool bKeepSpaces = false)
 {
-    QString html = QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\"><tr>");
+    // The heading row is repeated on each page a long table covers.
+    QString html = QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\"><thead><tr>");
     for (const QString &h : headings)
         html += QStringLiteral("<th align=\"left\" bgcolor=\"#e4e7ea\">%1</th>").arg(esc(h));
-    html += QStringLiteral("</tr>");
+    html += QStringLiteral("</tr></thead>");
     for (const QStringList &row : rows) {
         html += QStringLiteral("<tr>");
         for (const QString &cell : row)
@@ -505,18 +505,65 @@ QString table(const QStringList &headings, const QList<QStringList> &rows, bool 
     return html + QStringLiteral("</table>");
 }
 
+// The date of the record, in the panel's language; every page names it.
+QString recordDate()
+{
+    const QLocale locale(KvGfwTextCatalog::instance().language() == QLatin1String("deu") ? QLocale::German
+                                                                                         : QLocale::English);
+    return locale.toString(QDateTime::currentDateTime(), QLocale::LongFormat);
+}
+
+// The checksum table as the checksum page shows it: the master's rows under their heading, the
+// slave's under theirs.
+QString checksumTable(const ModuleRecord &rec)
+{
+    QString h = QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\" width=\"100%\"><thead><tr>");
+    for (const QString &heading : {QString(), pageText("RK27X_CHECKSUM_SOLL_TXT"), pageText("RK27X_CHECKSUM_IST_TXT"),
+                                   pageText("RK27X_CHECKSUM_SOLL_IST_TXT")})
+        h += QStringLiteral("<th align=\"left\" bgcolor=\"#e4e7ea\">%1</th>").arg(esc(heading));
+    h += QStringLiteral("</tr></thead>");
+    for (int i = 0; i < rec.checksums.size(); ++i) {
+        if (i % 2 == 0)
+            h += QStringLiteral("<tr><td colspan=\"4\" bgcolor=\"#f2f3f5\"><b>%1</b></td></tr>")
+                     .arg(esc(pageText(i < 2 ? "RK27X_CHECKSUM_MASTER_TXT" : "RK27X_CHECKSUM_SLAVE_TXT")));
+        const Checksum &c = rec.checksums.at(i);
+        h += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td><td>%4</td></tr>")
+                 .arg(esc(c.name), esc(c.target), esc(c.actual),
+                      esc(hostText(c.agree ? "KVGFW_REPORT_AGREE" : "KVGFW_REPORT_DIFFER")));
+    }
+    return h + QStringLiteral("</table>");
+}
+
+// The signatures: the verdict they sign, room for remarks, and a line for each party.
+QString signatureBlock(const QString &verdict)
+{
+    QString h = QStringLiteral("<h2>%1</h2>").arg(esc(hostText("KVGFW_REPORT_SIGNATURES")));
+    const QString blank = QStringLiteral("<br><br><br>");
+    h += QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"6\" width=\"100%\">"
+                        "<tr><td width=\"30%\" bgcolor=\"#e4e7ea\"><b>%1</b></td><td colspan=\"3\"><b>%2</b></td></tr>"
+                        "<tr><td bgcolor=\"#e4e7ea\"><b>%3</b></td><td colspan=\"3\">%4</td></tr>"
+                        "<tr><th width=\"30%\" bgcolor=\"#e4e7ea\"></th><th width=\"28%\" align=\"left\" bgcolor=\"#e4e7ea\">%5</th>"
+                        "<th width=\"14%\" align=\"left\" bgcolor=\"#e4e7ea\">%6</th>"
+                        "<th width=\"28%\" align=\"left\" bgcolor=\"#e4e7ea\">%7</th></tr>")
+             .arg(esc(hostText("KVGFW_REPORT_VERDICT")), esc(verdict), esc(hostText("KVGFW_REPORT_REMARKS")),
+                  blank + blank + blank, esc(hostText("KVGFW_REPORT_NAME")), esc(hostText("KVGFW_REPORT_SIGN_DATE")),
+                  esc(hostText("KVGFW_REPORT_SIGNATURE")));
+    for (const char *role : {"KVGFW_REPORT_ENGINEER", "KVGFW_REPORT_WITNESS"})
+        h += QStringLiteral("<tr><td style=\"white-space:nowrap\">%1%2</td><td></td><td></td><td></td></tr>")
+                 .arg(esc(hostText(role)), blank);
+    return h + QStringLiteral("</table>");
+}
+
 QString documentHtml(const ModuleRecord &rec, const QList<Difference> &unsaved, const QString &version,
-                     const QStringList &open)
+                     const QStringList &open, const QString &date)
 {
     QString h = QStringLiteral("<html><body>");
     h += QStringLiteral("<h1>%1</h1>").arg(esc(hostText("KVGFW_REPORT_TITLE")));
-    const QLocale locale(KvGfwTextCatalog::instance().language() == QLatin1String("deu") ? QLocale::German
-                                                                                         : QLocale::English);
     h += table({hostText("KVGFW_REPORT_ITEM"), hostText("KVGFW_REPORT_VALUE")},
                {{hostText("KVGFW_REPORT_MODULE"), rec.header},
                 {hostText("KVGFW_REPORT_MASTER_HANDLE"), rec.masterHandle},
                 {hostText("KVGFW_REPORT_SLAVE_HANDLE"), rec.slaveHandle},
-                {hostText("KVGFW_REPORT_DATE"), locale.toString(QDateTime::currentDateTime(), QLocale::LongFormat)},
+                {hostText("KVGFW_REPORT_DATE"), date},
                 {hostText("KVGFW_REPORT_VERSION"), versionLine(version)}},
                true);
 
@@ -530,17 +577,13 @@ QString documentHtml(const ModuleRecord &rec, const QList<Difference> &unsaved, 
         h += QStringLiteral("</ul>");
     }
 
-    h += QStringLiteral("<h2>%1</h2>").arg(esc(hostText("KVGFW_REPORT_OVERVIEW")));
-    h += QStringLiteral("<p><img src=\"kvgfwreport:overview.png\" width=\"640\"></p>");
-
     h += QStringLiteral("<h2>%1</h2>").arg(esc(pageText("RK27X_CHECKSUM_TITLE")));
-    QList<QStringList> sums;
-    for (const Checksum &c : rec.checksums)
-        sums.append({c.name, c.target, c.actual,
-                     hostText(c.agree ? "KVGFW_REPORT_AGREE" : "KVGFW_REPORT_DIFFER")});
-    h += table({QString(), pageText("RK27X_CHECKSUM_SOLL_TXT"), pageText("RK27X_CHECKSUM_IST_TXT"),
-                pageText("RK27X_CHECKSUM_SOLL_IST_TXT")},
-               sums);
+    h += checksumTable(rec);
+
+    // The overview over the whole width of the page, legible when printed.
+    h += QStringLiteral("<h2>%1</h2>").arg(esc(hostText("KVGFW_REPORT_OVERVIEW")));
+    h += QStringLiteral("<p><img src=\"kvgfwreport:overview.png\" width=\"%1\"></p>")
+             .arg(int(KvGfwHostRecordPrint::pictureWidth()));
 
     h += QStringLiteral("<h2>%1</h2>").arg(esc(hostText("KVGFW_REPORT_UNSAVED")));
     if (unsaved.isEmpty()) {
@@ -571,19 +614,8 @@ QString documentHtml(const ModuleRecord &rec, const QList<Difference> &unsaved, 
     }
     flush();
 
-    h += QStringLiteral("<h2>%1</h2>").arg(esc(hostText("KVGFW_REPORT_SIGNATURES")));
-    const QString blank = QStringLiteral("<br><br><br>");
-    h += QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"6\" width=\"100%\"><tr>"
-                        "<th width=\"30%\" bgcolor=\"#e4e7ea\"></th><th width=\"28%\" align=\"left\" bgcolor=\"#e4e7ea\">%1</th>"
-                        "<th width=\"14%\" align=\"left\" bgcolor=\"#e4e7ea\">%2</th>"
-                        "<th width=\"28%\" align=\"left\" bgcolor=\"#e4e7ea\">%3</th></tr>")
-             .arg(esc(hostText("KVGFW_REPORT_NAME")), esc(hostText("KVGFW_REPORT_SIGN_DATE")),
-                  esc(hostText("KVGFW_REPORT_SIGNATURE")));
-    for (const char *role : {"KVGFW_REPORT_ENGINEER", "KVGFW_REPORT_WITNESS"})
-        h += QStringLiteral("<tr><td style=\"white-space:nowrap\">%1%2</td><td></td><td></td><td></td></tr>")
-                 .arg(esc(hostText(role)), blank);
-    h += QStringLiteral("</table></body></html>");
-    return h;
+    h += signatureBlock(hostText("KVGFW_REPORT_VERDICT_NONE"));
+    return h + QStringLiteral("</body></html>");
 }
 
 bool saveBytes(const QString &file, const QByteArray &bytes, QString &rError)
@@ -605,6 +637,17 @@ std::unique_ptr<KvSuDbSIRk27xLogic> fileLogic(const QString &language)
     return logic;
 }
 
+// The caption marks setup mode (a pencil) and unsaved edits (a star) after the module's name;
+// they belong to the screen, not to the module, and the open points say the same in words.
+QString withoutMarks(QString header, bool bSetup, bool bUnsaved)
+{
+    if (bUnsaved && header.endsWith(QLatin1String(" *")))
+        header.chop(2);
+    if (bSetup && header.endsWith(QStringLiteral(" \u270E")))
+        header.chop(2);
+    return header;
+}
+
 ModuleRecord recordOf(KvSuDbSIRk27xLogic &logic)
 {
     return read(logic);
@@ -617,10 +660,11 @@ ModuleRecord read(KvSuDbSIRk27xLogic &logic)
     Reader r(logic);
     ModuleRecord rec;
     QVariant v;
-    rec.header = r.get(eValHeaderText, v) ? v.toString() : kPlaceholder;
+    rec.setupMode = r.get(eValSetupMode, v) && v.toBool();
+    const bool bUnsaved = r.get(eValModuleState, v) && (v.toInt() & KvSuDbSIRk27xSimModule::eStateUnsaved);
+    rec.header = r.get(eValHeaderText, v) ? withoutMarks(v.toString(), rec.setupMode, bUnsaved) : kPlaceholder;
     rec.masterHandle = r.text(eValMasterHdl);
     rec.slaveHandle = r.text(eValSlaveHdl);
-    rec.setupMode = r.get(eValSetupMode, v) && v.toBool();
     readConfiguration(r, rec);
     readInputs(r, rec);
     readOutputs(r, rec);
@@ -710,24 +754,20 @@ bool writePdf(const ModuleRecord &rec, const QList<Difference> &unsaved, const Q
     font.setPointSize(9);
     doc.setDefaultFont(font);
     doc.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("kvgfwreport:overview.png")), overview(rec));
-    doc.setHtml(documentHtml(rec, unsaved, version, openPoints(rec, unsaved)));
+    const QString date = recordDate();
+    doc.setHtml(documentHtml(rec, unsaved, version, openPoints(rec, unsaved), date));
 
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter pdf(&buffer);
-        pdf.setTitle(hostText("KVGFW_REPORT_TITLE") + QStringLiteral(" - ") + rec.header);
-        pdf.setCreator(QStringLiteral("kvgfwhost"));
-        pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
-                                      QPageLayout::Millimeter));
-        doc.print(&pdf);
-    }
-    buffer.close();
-    if (buffer.data().isEmpty()) {
+    KvGfwHostRecordPrint::Running running;
+    running.title = hostText("KVGFW_REPORT_TITLE") + QStringLiteral(" - ") + rec.header;
+    running.header = running.title;
+    running.date = date;
+    running.pageOf = hostText("KVGFW_REPORT_PAGE_OF");
+    QByteArray bytes;
+    if (!KvGfwHostRecordPrint::toPdf(doc, running, bytes)) {
         rError = QStringLiteral("report %1: the PDF could not be made").arg(file);
         return false;
     }
-    return saveBytes(file, buffer.data(), rError);
+    return saveBytes(file, bytes, rError);
 }
 
 bool reportFromFile(int module, const QString &language, const QString &version, const QString &file,

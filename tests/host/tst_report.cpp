@@ -394,6 +394,68 @@ private slots:
             QVERIFY2(section.contains(change), qPrintable(section));
     }
 
+    // The printed layout: each page names the module and the date and counts "page x of N"; the
+    // checksum table stands whole on one page with the master's and the slave's rows under their
+    // headings; the identity shows the module's name without the caption's marks; the file is
+    // PDF/A-1b with every font embedded.
+    void report_layoutForKeeping()
+    {
+        const QString modules = writeFile(QStringLiteral("layout.json"), moduleFile(Sums::Confirmed));
+        QDir dir(path(QStringLiteral("records-layout")));
+        dir.removeRecursively();
+        const QString script = QStringLiteral("answer yes\npress ChangeMode\nselect m_pcbDrvGroup2 3\n"
+                                              "press Checksum\npress HostReport\n");
+        const Run r = host({QStringLiteral("--config"), m_config, QStringLiteral("--module-file"), modules,
+                            QStringLiteral("--script"), writeFile(QStringLiteral("layout.txt"), script.toUtf8())},
+                           dir.path());
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+        const QStringList files = dir.entryList({QStringLiteral("*.pdf")}, QDir::Files);
+        QCOMPARE(files.size(), 1);
+        const QString file = dir.absoluteFilePath(files.first());
+
+        const Run raw = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
+        QStringList pages = raw.out.split(QLatin1Char('\f'));
+        if (pages.last().trimmed().isEmpty())
+            pages.removeLast();
+        QVERIFY(pages.size() > 2);
+        const QRegularExpression date(QStringLiteral("\\d{4} \\d{1,2}:\\d{2}:\\d{2}"));
+        for (int i = 0; i < pages.size(); ++i) {
+            const QString first = pages.at(i).trimmed().section(QLatin1Char('\n'), 0, 0);
+            QVERIFY2(first.contains(QLatin1String("Commissioning record - <b>Rk27x & Co</b> %1")) && first.contains(date),
+                     qPrintable(first));
+            QVERIFY2(pages.at(i).contains(QStringLiteral("page %1 of %2").arg(i + 1).arg(pages.size())),
+                     qPrintable(pages.at(i).right(200)));
+        }
+        // The checksum table: heading, column headings, master rows, slave rows, on one page.
+        int on = -1;
+        for (int i = 0; i < pages.size() && on < 0; ++i)
+            if (pages.at(i).contains(QLatin1String("\nChecksums\n")))
+                on = i;
+        QVERIFY(on >= 0);
+        const QString sums = plain(pages.at(on)).section(QLatin1String("\nChecksums\n"), 1).simplified();
+        QVERIFY2(QRegularExpression(QStringLiteral("^Target Actual Target = actual Master Master, Functions \\S+ \\S+ \\w+ "
+                                                   "Master, Hardware \\S+ \\S+ \\w+ Slave Slave, Functions \\S+ \\S+ \\w+ "
+                                                   "Slave, Hardware \\S+ \\S+ \\w+ "))
+                     .match(sums).hasMatch(),
+                 qPrintable(sums.left(300)));
+        // The caption shows the pencil and the star; the record names the module without them.
+        const QString identity = pages.first().section(QLatin1String("Module"), 1).section(QLatin1Char('\n'), 0, 0);
+        QCOMPARE(identity.trimmed(), QStringLiteral("<b>Rk27x & Co</b> %1"));
+        QVERIFY(!pages.first().contains(QChar(0x270E)));
+        // Kept for years: PDF/A-1b, fonts embedded.
+        const Run meta = run(QStringLiteral("pdfinfo"), {QStringLiteral("-meta"), file});
+        QVERIFY2(meta.out.contains(QLatin1String("pdfaid:part=\"1\"")) && meta.out.contains(QLatin1String("pdfaid:conformance=\"B\"")),
+                 qPrintable(meta.out.left(400)));
+        const Run fonts = run(QStringLiteral("pdffonts"), {file});
+        const QStringList lines = fonts.out.trimmed().split(QLatin1Char('\n')).mid(2);
+        QVERIFY(!lines.isEmpty());
+        for (const QString &line : lines) {
+            // name, type, encoding, then emb, sub, uni and the object number
+            const QStringList cells = line.split(QRegularExpression(QStringLiteral("\\s+")));
+            QVERIFY2(cells.size() > 5 && cells.at(cells.size() - 5) == QLatin1String("yes"), qPrintable(line));
+        }
+    }
+
     // A record the panel cannot write is said in the dialog bar; nothing is left behind.
     void softkey_saysWhenTheRecordCannotBeWritten()
     {
