@@ -145,6 +145,9 @@ void describePlace(const QWidget *w, const QWidget *root, QJsonObject &o)
         o.insert(QStringLiteral("focus"), true);
     const QRect g = w->geometry();
     o.insert(QStringLiteral("geometry"), QJsonArray{g.x(), g.y(), g.width(), g.height()});
+    // Where it is on the screen, for a pointer from outside (xdotool).
+    const QPoint s = w->mapToGlobal(QPoint(0, 0));
+    o.insert(QStringLiteral("screen"), QJsonArray{s.x(), s.y()});
 }
 
 // What the widget shows; true for a widget whose children are its own parts, not listed.

@@ -549,8 +549,14 @@ KvGfwHostScript::KvGfwHostScript(KvGfwHostPanel &panel)
 {
 }
 
-bool KvGfwHostScript::run(const QList<Step> &steps, QString &rError)
+void KvGfwHostScript::installAnswers(bool on)
 {
+    if (!on) {
+        KvSuMdCommon::setBicoEditHandler(nullptr);
+        KvSuMdCommon::setBitEditHandler(nullptr);
+        m_panel.modal()->setAnswerFunction(nullptr);
+        return;
+    }
     m_panel.modal()->setAnswerFunction(
         [this](KvGfwHostModal &modal, QVariant &rResult, QString &rWhy) { return answerModal(modal, rResult, rWhy); });
     KvSuMdCommon::setBicoEditHandler([this](const KvSuMdCommonBicoInputParam &in, KvSuMdCommonBicoOutputParam &out) {
@@ -558,36 +564,47 @@ bool KvGfwHostScript::run(const QList<Step> &steps, QString &rError)
     });
     KvSuMdCommon::setBitEditHandler(
         [this](const KvSuMdCommonBitParam &in, KvSuMdCommonBitParam &out) { return answerBits(in, out); });
+}
+
+bool KvGfwHostScript::runOne(const Step &step, QString &rError)
+{
+    m_line = step.line;
+    m_modalError.clear();
+    // Checks look at what the last acting step brought; files and answers act on nothing.
+    const bool acts = step.kind != Step::Answer && step.kind != Step::Expect && step.kind != Step::Dump
+                      && step.kind != Step::Screenshot;
+    if (acts)
+        m_logMark = m_panel.modal()->log().size();
+    QString why;
+    if (!runStep(step, why)) {
+        rError = QStringLiteral("line %1: %2").arg(step.line).arg(why);
+        return false;
+    }
+    if (step.kind == Step::Answer)
+        return true;
+    KvGfwHostPanel::settle(m_panel.dialog());
+    if (!m_modalError.isEmpty()) {
+        rError = QStringLiteral("line %1: %2").arg(step.line).arg(m_modalError);
+        return false;
+    }
+    if (!m_answers.isEmpty()) {
+        rError = QStringLiteral("line %1: no modal screen took the answer \"%2\" of line %3")
+                     .arg(step.line)
+                     .arg(m_answers.first().kind)
+                     .arg(m_answers.first().line);
+        return false;
+    }
+    return true;
+}
+
+bool KvGfwHostScript::run(const QList<Step> &steps, QString &rError)
+{
+    installAnswers(true);
     bool ok = true;
     for (const Step &step : steps) {
-        m_line = step.line;
-        m_modalError.clear();
-        // Checks look at what the last acting step brought; files and answers act on nothing.
-        const bool acts = step.kind != Step::Answer && step.kind != Step::Expect && step.kind != Step::Dump
-                          && step.kind != Step::Screenshot;
-        if (acts)
-            m_logMark = m_panel.modal()->log().size();
-        QString why;
-        if (!runStep(step, why)) {
-            rError = QStringLiteral("line %1: %2").arg(step.line).arg(why);
+        if (!runOne(step, rError)) {
             ok = false;
             break;
-        }
-        if (step.kind != Step::Answer) {
-            KvGfwHostPanel::settle(m_panel.dialog());
-            if (!m_modalError.isEmpty()) {
-                rError = QStringLiteral("line %1: %2").arg(step.line).arg(m_modalError);
-                ok = false;
-                break;
-            }
-            if (!m_answers.isEmpty()) {
-                rError = QStringLiteral("line %1: no modal screen took the answer \"%2\" of line %3")
-                             .arg(step.line)
-                             .arg(m_answers.first().kind)
-                             .arg(m_answers.first().line);
-                ok = false;
-                break;
-            }
         }
     }
     if (ok && !m_answers.isEmpty()) {
@@ -596,9 +613,35 @@ bool KvGfwHostScript::run(const QList<Step> &steps, QString &rError)
                      .arg(m_answers.first().kind);
         ok = false;
     }
-    KvSuMdCommon::setBicoEditHandler(nullptr);
-    KvSuMdCommon::setBitEditHandler(nullptr);
-    m_panel.modal()->setAnswerFunction(nullptr);
+    installAnswers(false);
+    return ok;
+}
+
+bool KvGfwHostScript::runLine(const QString &text, int line, QString &rError)
+{
+    QList<Step> steps;
+    QString why;
+    if (!parse(text, steps, why)) {
+        // parse() counts the lines of its own text: the one line is line 1.
+        rError = QStringLiteral("line %1: %2").arg(line).arg(why.mid(why.indexOf(QLatin1String(": ")) + 2));
+        return false;
+    }
+    if (steps.isEmpty())
+        return true; // an empty line or a comment
+    Step step = steps.first();
+    step.line = line;
+    QList<QWidget *> forms;
+    for (KvGfwDialogForm *form : m_panel.dialog()->forms())
+        forms.append(form);
+    bool ok = checkNames({step}, forms, why);
+    if (!ok)
+        rError = QStringLiteral("line %1: %2").arg(line).arg(why.mid(why.indexOf(QLatin1String(": ")) + 2));
+    // Between the lines the person at the panel answers; during a step its answers do.
+    installAnswers(true);
+    ok = ok && runOne(step, rError);
+    installAnswers(false);
+    if (!ok)
+        m_answers.clear(); // a failed step leaves no answer behind for the next one
     return ok;
 }
 

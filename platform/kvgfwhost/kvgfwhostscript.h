@@ -92,8 +92,17 @@ public:
     explicit KvGfwHostScript(KvGfwHostPanel &panel);
     /// Runs the steps; stops at the first failing one (@p rError: "line N: ...").
     bool run(const QList<Step> &steps, QString &rError);
+    /**
+     * Runs one line from outside while the panel runs (the control socket): parsed, its names
+     * checked and carried out as in a script; @p line numbers it in the messages. Answers
+     * given on earlier lines wait for the next acting step; a failed step drops them.
+     */
+    bool runLine(const QString &text, int line, QString &rError);
 
 private:
+    /// The answers of the script replace the person while @p on: modal screens and editors.
+    void installAnswers(bool on);
+    bool runOne(const Step &step, QString &rError);
     bool runStep(const Step &step, QString &rError);
     bool usable(const Step &step, QWidget *w, QString &rError) const;
     /// The shown widget a step acts on when it is a @p W that @p fits and takes input now;

@@ -2,6 +2,7 @@
 #include "kvgfwdialogform.h"
 #include "kvgfwhmidialog.h"
 #include "kvgfwhostconfig.h"
+#include "kvgfwhostcontrol.h"
 #include "kvgfwhostmodules.h"
 #include "kvgfwhostpanel.h"
 #include "kvgfwhostplugin.h"
@@ -80,6 +81,10 @@ struct Options
                                        QStringLiteral("Control file of input levels and read-back faults, "
                                                       "applied at start and whenever it changes."),
                                        QStringLiteral("file")};
+    const QCommandLineOption control{QStringLiteral("control"),
+                                     QStringLiteral("Take script steps, one a line, from a local socket at this "
+                                                    "path while the panel runs."),
+                                     QStringLiteral("socket")};
     const QCommandLineOption report{QStringLiteral("report"),
                                     QStringLiteral("Write the commissioning record of a module as PDF and exit."),
                                     QStringLiteral("file")};
@@ -97,7 +102,7 @@ struct Options
             QStringLiteral("The operator panel: shows the screens of a GUI plug-in."));
         rParser.addHelpOption();
         rParser.addOptions({config, language, size, moduleFile, newModuleFile, screenshot, script, terminals,
-                            report, reportModule, compare});
+                            control, report, reportModule, compare});
     }
     /// A run that ends by itself needs no person, so no display.
     bool unattended(const QCommandLineParser &rParser) const
@@ -138,7 +143,7 @@ int compareModuleFiles(const QCommandLineParser &rParser, const Options &o, cons
     if (rParser.positionalArguments().size() != 1)
         return fail(QStringLiteral("--compare needs two module files: --compare A.json B.json"));
     for (const QCommandLineOption *other :
-         {&o.config, &o.moduleFile, &o.newModuleFile, &o.screenshot, &o.script, &o.terminals, &o.report})
+         {&o.config, &o.moduleFile, &o.newModuleFile, &o.screenshot, &o.script, &o.terminals, &o.control, &o.report})
         if (rParser.isSet(*other))
             return fail(QStringLiteral("--compare cannot be combined with --%1").arg(other->names().first()));
     const QString fileA = QFileInfo(rParser.value(o.compare)).absoluteFilePath();
@@ -180,6 +185,10 @@ bool checkRunOptions(const QCommandLineParser &rParser, const Options &o, Run &r
         rError = QStringLiteral("--screenshot and --script cannot be combined");
         return false;
     }
+    if (rParser.isSet(o.control) && (rParser.isSet(o.screenshot) || rParser.isSet(o.script))) {
+        rError = QStringLiteral("--control cannot be combined with --screenshot or --script");
+        return false;
+    }
     if (!rParser.isSet(o.report)) {
         if (rParser.isSet(o.reportModule)) {
             rError = QStringLiteral("--module belongs to --report");
@@ -187,8 +196,10 @@ bool checkRunOptions(const QCommandLineParser &rParser, const Options &o, Run &r
         }
         return true;
     }
-    if (rParser.isSet(o.screenshot) || rParser.isSet(o.script) || rParser.isSet(o.newModuleFile)) {
-        rError = QStringLiteral("--report cannot be combined with --screenshot, --script or --new-module-file");
+    if (rParser.isSet(o.screenshot) || rParser.isSet(o.script) || rParser.isSet(o.newModuleFile)
+        || rParser.isSet(o.control)) {
+        rError = QStringLiteral("--report cannot be combined with --screenshot, --script, --control or "
+                                "--new-module-file");
         return false;
     }
     if (!KvGfwHostReport::checkTarget(QFileInfo(rParser.value(o.report)).absoluteFilePath(), rError))
@@ -327,6 +338,9 @@ int main(int argc, char **argv)
     }
     if (parser.isSet(o.screenshot))
         answerNobody(panel);
+    KvGfwHostControl control(panel);
+    if (parser.isSet(o.control) && !control.listen(parser.value(o.control), error))
+        return fail(error);
     panel.show();
     panel.start();
     KvGfwHostPanel::settle(panel.dialog());
@@ -358,5 +372,10 @@ int main(int argc, char **argv)
             pModule->advanceClock(elapsed.restart());
     });
     clock.start(100);
+    if (parser.isSet(o.control)) {
+        // Whoever drives the panel reads this line to know that the socket takes steps.
+        std::printf("kvgfwhost: control %s\n", qUtf8Printable(QFileInfo(parser.value(o.control)).absoluteFilePath()));
+        std::fflush(stdout);
+    }
     return app.exec();
 }
