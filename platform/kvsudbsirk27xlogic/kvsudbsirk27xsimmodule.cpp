@@ -586,93 +586,122 @@ bool KvSuDbSIRk27xSimModule::GetValue(enValTypeEnum eValType, QVariant &rqvValue
 
 // ---- writes -----------------------------------------------------------------
 
+namespace {
+
+// A number the BICO source field takes: decimal digits, at most 32 bits.
+bool parseBico(const QString &rqsText, quint32 &rulValue, const char *&rpszWhy)
+{
+    const QString qs = rqsText.trimmed();
+    bool bNum = false;
+    const qulonglong ull = qs.toULongLong(&bNum);
+    if (!bNum || qs.isEmpty() || !qs.at(0).isDigit() || ull > 0xffffffffULL) {
+        rpszWhy = T::MsgBicoInvalid;
+        return false;
+    }
+    rulValue = quint32(ull);
+    return true;
+}
+
+// The writes of each page, as the reads go: true when @p n is the page's and was written; a
+// page leaves a number that is not its own alone.
+
+// Times, choices and BICO source of the configuration page, and its table.
+bool applyConfWrite(SafetyData &d, int n, const QString &rqsValue, const char *&rpszWhy)
+{
+    switch (n) {
+    case eConfValSampleTime: return parseTime(rqsValue, kSampleTime, d.nSampleTime, T::MsgRangeSampleTime, rpszWhy);
+    case eConfValDisTime: return parseTime(rqsValue, kDisTime, d.nDisTime, T::MsgRangeDisTime, rpszWhy);
+    case eConfValTestDynaTime:
+        return parseTime(rqsValue, kTestDynaTime, d.nTestDynaTime, T::MsgRangeTestTime, rpszWhy);
+    case eConfValInputFilterTime:
+        return parseTime(rqsValue, kInputFilter, d.nInputFilter, T::MsgRangeInputFilter, rpszWhy);
+    case eConfValSafetyAlarm: return parseIndex(rqsValue, kAlarmChoices, d.nSafetyAlarm, T::MsgNotInList, rpszWhy);
+    case eConfValRetractLogic:
+        return parseIndex(rqsValue, kRetractChoices, d.nRetractLogic, T::MsgNotInList, rpszWhy);
+    case eConfValAutoTestStop: return parseBool(rqsValue, d.bAutoTestStop, rpszWhy);
+    case eConfValDynaBico: return parseBico(rqsValue, d.ulDynaBico, rpszWhy);
+    default: break;
+    }
+    if (ConfRows::kDriveObjs.isIndex(n))
+        return parseIndex(rqsValue, kDrvObjCount, d.drvObj[ConfRows::kDriveObjs.entryOf(n)], T::MsgRangeDriveObject,
+                          rpszWhy);
+    if (ConfRows::kDriveGroups.isIndex(n))
+        return parseIndex(rqsValue, kDrvGrpCount, d.drvGrp[ConfRows::kDriveGroups.entryOf(n)], T::MsgRangeDriveGroup,
+                          rpszWhy);
+    return false;
+}
+
+// Mode and test flag of each F-DI.
+bool applyInputsWrite(SafetyData &d, int n, const QString &rqsValue, QVector<int> &rDependents, const char *&rpszWhy)
+{
+    if (KvSuDbSIRk27xFdiModes::contains(n) && KvSuDbSIRk27xFdiModes::fieldOf(n) == KvSuDbSIRk27xFdiModes::kMode) {
+        const int i = KvSuDbSIRk27xFdiModes::fdiOf(n);
+        // the negation sign follows the mode
+        rDependents << KvSuDbSIRk27xFdiModes::number(i, KvSuDbSIRk27xFdiModes::kNegSign);
+        return parseIndex(rqsValue, kFdiModeChoices, d.fdiMode[i], T::MsgNotInList, rpszWhy);
+    }
+    if (n >= eInpValFdi0Test && n <= eInpValFdi9Test)
+        return parseBool(rqsValue, d.fdiTest[n - eInpValFdi0Test], rpszWhy);
+    return false;
+}
+
+// Drive group and function of each output row, test state and test mode of each F-DO.
+bool applyOutputsWrite(SafetyData &d, int n, const QString &rqsValue, QVector<int> &rDependents,
+                       const char *&rpszWhy)
+{
+    using namespace KvSuDbSIRk27xOutRows;
+    if (contains(n)) {
+        const Place p = placeOf(n);
+        OutputRow &row = d.outRows[p.t][p.k];
+        const OutputRow before = row;
+        if (p.j == kDrvGrp) {
+            int nPos = 0;
+            if (!parseIndex(rqsValue, kOutGroupChoices, nPos, T::MsgNotInList, rpszWhy))
+                return false;
+            // The pages send the list position; the module keeps the group number.
+            row.nDrvGrp = groupOfPosition(nPos);
+            row.nFkt = functionAtPosition(nPos, row.nFkt);
+            if (row.nFkt != before.nFkt)
+                rDependents << number(p.t, p.k, kFkt);
+            return true;
+        }
+        if (p.j == kFkt) {
+            if (!parseIndex(rqsValue, kOutFunctionChoices, row.nFkt, T::MsgNotInList, rpszWhy))
+                return false;
+            if (groupPosition(row.nDrvGrp, row.nFkt) != groupPosition(before.nDrvGrp, before.nFkt))
+                rDependents << number(p.t, p.k, kDrvGrp);
+            return true;
+        }
+        return false;
+    }
+    if (n >= eOutValFdo0TestState && n <= eOutValFdo3TestState)
+        return parseBool(rqsValue, d.testState[n - eOutValFdo0TestState], rpszWhy);
+    if (kRk27xTestModes.isIndex(n))
+        return parseIndex(rqsValue, kTestModeChoices, d.testMode[kRk27xTestModes.entryOf(n)], T::MsgNotInList,
+                          rpszWhy);
+    return false;
+}
+
+// The F-DI choices and state signals of the drive group @p g the page shows.
+bool applyDriveGroupWrite(DriveGroup &g, int n, const QString &rqsValue, const char *&rpszWhy)
+{
+    if (kRk27xFdiChoices.isIndex(n))
+        return parseIndex(rqsValue, kFdiChoices, g.fdi[kRk27xFdiChoices.entryOf(n)], T::MsgNotInList, rpszWhy);
+    if (n >= eDrvValSigPowerRemoved && n <= eDrvValSigSlpActive)
+        return parseBool(rqsValue, g.sig[n - eDrvValSigPowerRemoved], rpszWhy);
+    return false;
+}
+
+} // namespace
+
 bool KvSuDbSIRk27xSimModule::applyDataWrite(SafetyData &rData, int n, const QString &rqsValue,
                                             QVector<int> &rDependents, const char *&rpszWhy)
 {
+    // On a copy: a refused value leaves the module as it was.
     SafetyData d = rData;
-    bool bOk = false;
-    bool b = false;
-    int v = 0;
-    switch (n) {
-    case eConfValSampleTime:
-        bOk = parseTime(rqsValue, kSampleTime, d.nSampleTime, T::MsgRangeSampleTime, rpszWhy);
-        break;
-    case eConfValDisTime: bOk = parseTime(rqsValue, kDisTime, d.nDisTime, T::MsgRangeDisTime, rpszWhy); break;
-    case eConfValTestDynaTime:
-        bOk = parseTime(rqsValue, kTestDynaTime, d.nTestDynaTime, T::MsgRangeTestTime, rpszWhy);
-        break;
-    case eConfValInputFilterTime:
-        bOk = parseTime(rqsValue, kInputFilter, d.nInputFilter, T::MsgRangeInputFilter, rpszWhy);
-        break;
-    case eConfValSafetyAlarm:
-        bOk = parseIndex(rqsValue, kAlarmChoices, d.nSafetyAlarm, T::MsgNotInList, rpszWhy);
-        break;
-    case eConfValRetractLogic:
-        bOk = parseIndex(rqsValue, kRetractChoices, d.nRetractLogic, T::MsgNotInList, rpszWhy);
-        break;
-    case eConfValAutoTestStop: bOk = parseBool(rqsValue, d.bAutoTestStop, rpszWhy); break;
-    case eConfValDynaBico: {
-        const QString qs = rqsValue.trimmed();
-        bool bNum = false;
-        const qulonglong ull = qs.toULongLong(&bNum);
-        bOk = bNum && !qs.isEmpty() && qs.at(0).isDigit() && ull <= 0xffffffffULL;
-        if (bOk)
-            d.ulDynaBico = quint32(ull);
-        else
-            rpszWhy = T::MsgBicoInvalid;
-        break;
-    }
-    default:
-        break;
-    }
-    if (n >= eConfValDriveObjNo && n <= eConfValDriveObjNo5)
-        bOk = parseIndex(rqsValue, kDrvObjCount, d.drvObj[ConfRows::kDriveObjs.entryOf(n)],
-                         T::MsgRangeDriveObject, rpszWhy);
-    else if (n >= eConfValDriveGroupNo && n <= eConfValDriveGroupNo5)
-        bOk = parseIndex(rqsValue, kDrvGrpCount, d.drvGrp[ConfRows::kDriveGroups.entryOf(n)],
-                         T::MsgRangeDriveGroup, rpszWhy);
-    else if (KvSuDbSIRk27xFdiModes::contains(n)) {
-        const int i = KvSuDbSIRk27xFdiModes::fdiOf(n);
-        bOk = parseIndex(rqsValue, kFdiModeChoices, d.fdiMode[i], T::MsgNotInList, rpszWhy);
-        // the negation sign follows the mode
-        rDependents << KvSuDbSIRk27xFdiModes::number(i, KvSuDbSIRk27xFdiModes::kNegSign);
-    } else if (n >= eInpValFdi0Test && n <= eInpValFdi9Test) {
-        bOk = parseBool(rqsValue, b, rpszWhy);
-        d.fdiTest[n - eInpValFdi0Test] = bOk ? b : d.fdiTest[n - eInpValFdi0Test];
-    } else if (KvSuDbSIRk27xOutRows::contains(n)) {
-        const OutPos p = outPos(n);
-        OutputRow &row = d.outRows[p.t][p.k];
-        const OutputRow before = row;
-        if (p.j == KvSuDbSIRk27xOutRows::kDrvGrp) {
-            bOk = parseIndex(rqsValue, kOutGroupChoices, v, T::MsgNotInList, rpszWhy);
-            if (bOk) {
-                // The pages send the list position; the module keeps the group number.
-                row.nDrvGrp = KvSuDbSIRk27xOutRows::groupOfPosition(v);
-                row.nFkt = KvSuDbSIRk27xOutRows::functionAtPosition(v, row.nFkt);
-                if (row.nFkt != before.nFkt)
-                    rDependents << outNumber(p.t, p.k, KvSuDbSIRk27xOutRows::kFkt);
-            }
-        } else {
-            bOk = parseIndex(rqsValue, kOutFunctionChoices, row.nFkt, T::MsgNotInList, rpszWhy);
-            using KvSuDbSIRk27xOutRows::groupPosition;
-            if (bOk && groupPosition(row.nDrvGrp, row.nFkt) != groupPosition(before.nDrvGrp, before.nFkt))
-                rDependents << outNumber(p.t, p.k, KvSuDbSIRk27xOutRows::kDrvGrp);
-        }
-    } else if (n >= eOutValFdo0TestState && n <= eOutValFdo3TestState) {
-        bOk = parseBool(rqsValue, b, rpszWhy);
-        d.testState[n - eOutValFdo0TestState] = bOk ? b : d.testState[n - eOutValFdo0TestState];
-    } else if (kRk27xTestModes.contains(n)) {
-        bOk = parseIndex(rqsValue, kTestModeChoices, d.testMode[kRk27xTestModes.entryOf(n)], T::MsgNotInList,
-                         rpszWhy);
-    } else if (kRk27xFdiChoices.contains(n)) {
-        bOk = parseIndex(rqsValue, kFdiChoices, d.drvGroups[m_nDrvGrp].fdi[kRk27xFdiChoices.entryOf(n)],
-                         T::MsgNotInList, rpszWhy);
-    } else if (n >= eDrvValSigPowerRemoved && n <= eDrvValSigSlpActive) {
-        bOk = parseBool(rqsValue, b, rpszWhy);
-        const int s = n - eDrvValSigPowerRemoved;
-        d.drvGroups[m_nDrvGrp].sig[s] = bOk ? b : d.drvGroups[m_nDrvGrp].sig[s];
-    }
-    if (!bOk) {
+    if (!applyConfWrite(d, n, rqsValue, rpszWhy) && !applyInputsWrite(d, n, rqsValue, rDependents, rpszWhy)
+        && !applyOutputsWrite(d, n, rqsValue, rDependents, rpszWhy)
+        && !applyDriveGroupWrite(d.drvGroups[m_nDrvGrp], n, rqsValue, rpszWhy)) {
         rDependents.clear();
         return false;
     }
