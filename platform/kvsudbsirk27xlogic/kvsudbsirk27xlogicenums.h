@@ -6,6 +6,7 @@
 // Every enumeration is carried as a 32-bit integer.
 
 #include <QMetaType>
+#include <QString>
 #include <QtGlobal>
 
 /// Value number: one datum of the module. A choice index is always followed by
@@ -413,6 +414,92 @@ constexpr int fieldOf(int n)
 }
 static_assert(number(kFdis - 1, kNegSign) == eInpValFdi9NegSign, "the block ends with F-DI 9's negation sign");
 }  // namespace KvSuDbSIRk27xFdiModes
+
+/// Where the F-DIs and F-DOs are wired, as the terminal strips of the inputs and outputs pages
+/// print their clips. F-DI i reads two contacts: the first on DI 2i, one clip; the second on
+/// DI 2i + 1, a floating input with a + and a - clip. F-DO t drives its DO t+ and DO t- clips and
+/// reads itself back on DI 20 + t.
+namespace KvSuDbSIRk27xClips {
+constexpr int kInputTerminals = 4;
+constexpr int kClipsPerStrip = 10;  // clip numbers 0 to 9
+constexpr const char *kInputTerminal[kInputTerminals] = {"X521", "X522", "X531", "X532"};
+constexpr const char *kOutputTerminal[4] = {"X523", "X525", "X533", "X535"};
+/// The DI of each clip of the input strips X521, X522, X531, X532 (-1: the clip carries none).
+constexpr int kInputDi[kInputTerminals][kClipsPerStrip] = {
+    {-1, -1, 0, 1, 2, 3, 1, 3, -1, -1},
+    {-1, 4, 5, 6, 7, 8, 9, 5, 7, 9},
+    {-1, -1, 10, 11, 12, 13, 11, 13, -1, -1},
+    {-1, 14, 15, 16, 17, 18, 19, 15, 17, 19},
+};
+/// The first F-DI of each input terminal; the terminal of F-DI i is the last one whose first
+/// F-DI is at most i.
+constexpr int kFirstFdi[kInputTerminals] = {0, 2, 5, 7};
+
+/// One clip of a strip: "X521.2" is {"X521", 2}.
+struct Clip {
+    const char *pszTerminal;
+    int nClip;
+};
+/// The clips of one contact; a contact on a plain input has no minus clip (nClip 0).
+struct Contact {
+    int nDi;
+    Clip plus;
+    Clip minus;
+};
+struct FdiClips {
+    Contact first;   // NC contact
+    Contact second;  // NC or NO contact as the input mode makes it; unused in a single-channel mode
+};
+struct FdoClips {
+    Clip plus;       // DO t+
+    Clip minus;      // DO t-
+    int nReadBackDi;  // DI 20 + t
+    Clip readBack;
+};
+
+constexpr int inputTerminalOf(int nFdi)
+{
+    int t = 0;
+    for (int k = 1; k < kInputTerminals; ++k)
+        t = kFirstFdi[k] <= nFdi ? k : t;
+    return t;
+}
+/// The clips of DI @p nDi of the input strips: the first one on its strip is the plus clip.
+constexpr Contact contactOf(int nDi)
+{
+    Contact c{nDi, {nullptr, 0}, {nullptr, 0}};
+    for (int t = 0; t < kInputTerminals; ++t)
+        for (int n = 0; n < kClipsPerStrip; ++n)
+            if (kInputDi[t][n] == nDi) {
+                if (c.plus.pszTerminal == nullptr)
+                    c.plus = {kInputTerminal[t], n};
+                else
+                    c.minus = {kInputTerminal[t], n};
+            }
+    return c;
+}
+/// The clips of both contacts of F-DI @p nFdi (0 to 9).
+constexpr FdiClips fdi(int nFdi)
+{
+    return {contactOf(2 * nFdi), contactOf(2 * nFdi + 1)};
+}
+/// The clips of F-DO @p nFdo (0 to 3) and of its read-back input.
+constexpr FdoClips fdo(int nFdo)
+{
+    return {{kOutputTerminal[nFdo], 2}, {kOutputTerminal[nFdo], 3}, 20 + nFdo, {kOutputTerminal[nFdo], 1}};
+}
+/// "X521.2"; empty for no clip.
+inline QString text(const Clip &c)
+{
+    return c.pszTerminal ? QStringLiteral("%1.%2").arg(QLatin1String(c.pszTerminal)).arg(c.nClip) : QString();
+}
+static_assert(fdi(0).first.plus.nClip == 2 && fdi(0).second.plus.nClip == 3 && fdi(0).second.minus.nClip == 6,
+              "F-DI 0 on X521.2 and X521.3/X521.6");
+static_assert(fdi(4).first.plus.nClip == 5 && fdi(4).second.plus.nClip == 6 && fdi(4).second.minus.nClip == 9
+                  && fdi(4).first.minus.pszTerminal == nullptr,
+              "F-DI 4 on X522.5 and X522.6/X522.9");
+static_assert(inputTerminalOf(4) == 1 && inputTerminalOf(5) == 2 && inputTerminalOf(9) == 3, "F-DI terminals");
+}  // namespace KvSuDbSIRk27xClips
 
 /// LED state, named after the picture the pages show for it (grey_0 ... yellow_1); any other
 /// value shows the error LED.

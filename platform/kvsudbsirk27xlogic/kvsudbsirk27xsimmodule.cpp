@@ -243,12 +243,18 @@ void KvSuDbSIRk27xSimModule::load()
     m_saved = m_modules;
     m_levels = QVector<Levels>(m_modules.size());
     for (int m = 0; m < m_modules.size(); ++m) {
-        // At rest every F-DI reads low and its contacts agree: the NO side of an NC/NO
-        // input is high, every other contact low.
+        // At start every F-DI reads low with agreeing contacts: every NC contact open, every
+        // NO contact closed, so every assigned safety function is selected.
         Levels &l = m_levels[m];
         l.disagreeSince.fill(-1);
-        for (int i = 0; i < kFdiCount; ++i)
-            l.di[secondContact(i)] = m_modules[m].master.fdiMode[i] == kModeNcNo;
+        for (int i = 0; i < kFdiCount; ++i) {
+            bool bFirst = false;
+            bool bSecond = false;
+            l.mode[i] = m_modules[m].master.fdiMode[i];
+            contactLevels(l.mode[i], false, bFirst, bSecond);
+            l.di[firstContact(i)] = bFirst;
+            l.di[secondContact(i)] = bSecond;
+        }
     }
     m_nModule = 0;
     m_nDrvGrp = 0;
@@ -1077,18 +1083,20 @@ bool KvSuDbSIRk27xSimModule::SetDialogResult(int nResult)
 
 namespace {
 
-// The DI of each clip of the input terminals X521, X522, X531, X532 (-1: none), as the
-// terminal strips of the inputs page label them.
-constexpr int kClipDi[4][10] = {
-    {-1, -1, 0, 1, 2, 3, 1, 3, -1, -1},
-    {-1, 4, 5, 6, 7, 8, 9, 5, 7, 9},
-    {-1, -1, 10, 11, 12, 13, 11, 13, -1, -1},
-    {-1, 14, 15, 16, 17, 18, 19, 15, 17, 19},
-};
-
 bool isTwoChannel(int nMode)
 {
     return nMode == kModeNcNc || nMode == kModeNcNo;
+}
+
+// What an F-DI in input mode nMode reads from the levels of its two contacts.
+bool readsHigh(int nMode, bool bFirst, bool bSecond)
+{
+    switch (nMode) {
+    case kModeNcNc: return bFirst && bSecond;
+    case kModeNcNo: return bFirst && !bSecond;
+    case kModeNo: return !bFirst;  // the negation the page shows: high while the contact is open
+    default: return bFirst;        // one NC contact
+    }
 }
 
 } // namespace
@@ -1100,7 +1108,8 @@ KvSuDbSIRk27xSimModule *KvSuDbSIRk27xSimModule::current()
 
 bool KvSuDbSIRk27xSimModule::parseInputClip(const QString &rqsClip, int &rnTerminal, int &rnClip)
 {
-    static const QStringList terminals = {"X521", "X522", "X531", "X532"};
+    static const QStringList terminals = {KvSuDbSIRk27xClips::kInputTerminal[0], KvSuDbSIRk27xClips::kInputTerminal[1],
+                                          KvSuDbSIRk27xClips::kInputTerminal[2], KvSuDbSIRk27xClips::kInputTerminal[3]};
     const QStringList parts = rqsClip.split(QLatin1Char('.'));
     if (parts.size() != 2 || !terminals.contains(parts.at(0)))
         return false;
@@ -1115,22 +1124,24 @@ bool KvSuDbSIRk27xSimModule::parseInputClip(const QString &rqsClip, int &rnTermi
 
 int KvSuDbSIRk27xSimModule::inputOfClip(int nTerminal, int nClip)
 {
-    if (nTerminal < 0 || nTerminal > 3 || nClip < 0 || nClip > 9)
+    if (nTerminal < 0 || nTerminal >= KvSuDbSIRk27xClips::kInputTerminals || nClip < 0
+        || nClip >= KvSuDbSIRk27xClips::kClipsPerStrip)
         return -1;
-    return kClipDi[nTerminal][nClip];
+    return KvSuDbSIRk27xClips::kInputDi[nTerminal][nClip];
+}
+
+void KvSuDbSIRk27xSimModule::contactLevels(int nMode, bool bHigh, bool &rbFirst, bool &rbSecond)
+{
+    // A single-channel mode ignores the second contact; it is given the first one's level.
+    rbFirst = nMode == kModeNo ? !bHigh : bHigh;
+    rbSecond = nMode == kModeNcNo ? !bHigh : rbFirst;
 }
 
 void KvSuDbSIRk27xSimModule::fdiState(int m, int i, bool &rbHigh, bool &rbFault) const
 {
     const Levels &l = m_levels[m];
     const int nMode = m_modules[m].master.fdiMode[i];
-    const bool a = l.di[firstContact(i)];
-    const bool b = l.di[secondContact(i)];
-    switch (nMode) {
-    case kModeNcNc: rbHigh = a && b; break;
-    case kModeNcNo: rbHigh = a && !b; break;
-    default: rbHigh = a; break;  // one contact, NC or NO
-    }
+    rbHigh = readsHigh(nMode, l.di[firstContact(i)], l.di[secondContact(i)]);
     const qint64 llSince = l.disagreeSince[i];
     const qint64 llDisMs = m_modules[m].master.nDisTime / 100;
     rbFault = l.fdiFault[i] || (isTwoChannel(nMode) && llSince >= 0 && m_llClockMs - llSince > llDisMs);
@@ -1148,7 +1159,8 @@ bool KvSuDbSIRk27xSimModule::fdoOn(int m, int t) const
         bool bHigh = false;
         bool bFault = false;
         fdiState(m, nFdi, bHigh, bFault);
-        return bHigh || bFault;
+        // Closed-circuit principle: an opened contact or a broken wire (low) selects the function.
+        return !bHigh || bFault;
     };
     for (const OutputRow &row : d.outRows[t]) {
         if (row.nFkt <= 0 || row.nFkt >= selectedBy.size())
@@ -1188,6 +1200,16 @@ void KvSuDbSIRk27xSimModule::refreshLeds(int m)
     Levels &l = m_levels[m];
     for (int i = 0; i < kFdiCount; ++i) {
         const int nMode = m_modules[m].master.fdiMode[i];
+        if (nMode != l.mode[i]) {
+            // The simulated sensor is wired anew for the new input mode and keeps what it reads.
+            bool bFirst = false;
+            bool bSecond = false;
+            contactLevels(nMode, readsHigh(l.mode[i], l.di[firstContact(i)], l.di[secondContact(i)]), bFirst,
+                          bSecond);
+            l.di[firstContact(i)] = bFirst;
+            l.di[secondContact(i)] = bSecond;
+            l.mode[i] = nMode;
+        }
         const bool a = l.di[firstContact(i)];
         const bool b = l.di[secondContact(i)];
         const bool bDisagree = isTwoChannel(nMode) && (nMode == kModeNcNc ? a != b : a == b);
@@ -1237,9 +1259,11 @@ void KvSuDbSIRk27xSimModule::setSignalLevel(Signal eSignal, int nIndex, bool bHi
         return;
     Levels &l = m_levels[m];
     if (eSignal == Signal::Fdi && nIndex >= 0 && nIndex < kFdiCount) {
-        const int nMode = m_modules[m].master.fdiMode[nIndex];
-        l.di[firstContact(nIndex)] = bHigh;
-        l.di[secondContact(nIndex)] = nMode == kModeNcNo ? !bHigh : bHigh;
+        bool bFirst = false;
+        bool bSecond = false;
+        contactLevels(m_modules[m].master.fdiMode[nIndex], bHigh, bFirst, bSecond);
+        l.di[firstContact(nIndex)] = bFirst;
+        l.di[secondContact(nIndex)] = bSecond;
         refreshLeds(m);
     } else if (eSignal == Signal::Dynamisation && nIndex == 0) {
         l.bDyna = bHigh;

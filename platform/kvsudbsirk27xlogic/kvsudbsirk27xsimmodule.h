@@ -69,15 +69,22 @@ public:
 
     // ---- live terminals ----------------------------------------------------------
     // Each module keeps the level of every input terminal clip (DI 0 to 19: F-DI i reads
-    // DI 2i and DI 2i + 1). An F-DI's state follows from its two levels and its input mode
-    // (NC/NC: both high; NC/NO: first high, second low; NC or NO: the first high), and at
-    // start every F-DI reads low with agreeing contacts (an NC/NO's NO side high); two
-    // contacts that disagree for longer than the discrepancy time are a discrepancy fault
-    // (red LED) until they agree again. A safety function of a drive group is selected while
-    // the F-DI assigned to it is high or faulty; an F-DO is on while a function assigned to
-    // one of its rows is selected; its read-back input follows it unless a fault is set.
+    // DI 2i and DI 2i + 1, on the clips KvSuDbSIRk27xClips::fdi names); a clip is high while
+    // its contact is closed. An F-DI's state follows from its two levels and its input mode:
+    // NC/NC high while both contacts are closed, NC/NO while the NC contact is closed and the NO
+    // contact open, NC while its contact is closed, NO while its contact is open. At start every
+    // F-DI reads low with agreeing contacts (every NC contact open, every NO contact closed).
+    // A change of the input mode wires the simulated contacts anew, so the F-DI keeps what it
+    // reads. Two contacts that disagree for longer than the discrepancy time are a discrepancy fault
+    // (red LED) until they agree again. Fail-safe polarity: a safety function of a drive group
+    // is selected while the F-DI assigned to it is low or faulty, and deselected only while it
+    // is high without fault; an F-DO is on while a function assigned to one of its rows is
+    // selected; its read-back input follows it unless a fault is set.
     // Every LED change of the current module is announced with its value number.
 
+    /// The levels of the two contacts of an F-DI in input mode @p nMode (0 NC/NC, 1 NC/NO, 2 NC,
+    /// 3 NO) that make it read @p bHigh without a discrepancy.
+    static void contactLevels(int nMode, bool bHigh, bool &rbFirst, bool &rbSecond);
     /// "X521.2": terminal 0 to 3 (X521, X522, X531, X532) and clip; false for another text.
     static bool parseInputClip(const QString &rqsClip, int &rnTerminal, int &rnClip);
     /// The DI a clip of an input terminal carries; -1 for a clip without one.
@@ -129,6 +136,7 @@ private:
 
     struct Levels {
         std::array<bool, 2 * KvSuDbSIRk27xSim::kFdiCount> di{};
+        std::array<int, KvSuDbSIRk27xSim::kFdiCount> mode{};  // the input mode the contacts are wired for
         std::array<qint64, KvSuDbSIRk27xSim::kFdiCount> disagreeSince{};  // -1: contacts agree
         std::array<bool, KvSuDbSIRk27xSim::kFdiCount> fdiFault{};
         std::array<bool, KvSuDbSIRk27xSim::kFdoCount> fdoFault{};

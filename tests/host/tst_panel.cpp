@@ -302,7 +302,9 @@ private slots:
 
     void ledsFollowTheInputLevelsOnThePages()
     {
-        // F-DI 0 (NC/NC on X521.2 and X521.3) selects STO of drive group 1, which F-DO 0 gives out.
+        // F-DI 0 (NC/NC on X521.2 and X521.3) selects STO of drive group 1, which F-DO 0 gives out
+        // (row 1); its row 2 gives the safe state of any drive group, selected by the STO and SS1
+        // inputs F-DI 0 to 7. Fail-safe: every F-DI reads low at start, so F-DO 0 is on.
         const QString moduleFile = path(QStringLiteral("leds.json"));
         QStringList dumps;
         for (const char *name : {"rest", "one", "fault", "both", "outputs", "rbfault", "rbok", "off"})
@@ -323,7 +325,13 @@ private slots:
                                                        "dump \"%6\"\n"
                                                        "readback-fault F-DO 0 off\n"
                                                        "dump \"%7\"\n"
-                                                       "input X521.6 low\n"
+                                                       // F-DI 1 to 7 closed as their modes want: F-DO 0 off
+                                                       "input X521.4 high\ninput X521.5 high\n"
+                                                       "input X522.1 high\ninput X522.2 low\n"
+                                                       "input X522.3 high\ninput X522.4 high\n"
+                                                       "input X522.5 high\ninput X522.6 high\n"
+                                                       "input X531.2 high\ninput X531.4 high\n"
+                                                       "input X532.1 high\ninput X532.2 high\n"
                                                        "dump \"%8\"\n")
                                             .arg(dumps.at(0), dumps.at(1), dumps.at(2), dumps.at(3), dumps.at(4),
                                                  dumps.at(5), dumps.at(6), dumps.at(7)));

@@ -1228,7 +1228,8 @@ void TstSimModule::fdiFollowsLevelsAndMode_data()
     QTest::newRow("NC/NO, antivalent low") << "1" << false << true << 0;
     QTest::newRow("NC/NO, both high disagree") << "1" << true << true << 4;
     QTest::newRow("NC single-channel ignores the second") << "2" << true << false << 2;
-    QTest::newRow("NO single-channel") << "3" << false << true << 0;
+    QTest::newRow("NO single-channel, its contact closed") << "3" << true << false << 0;
+    QTest::newRow("NO single-channel, its contact open") << "3" << false << true << 2;
 }
 
 void TstSimModule::fdiFollowsLevelsAndMode()
@@ -1270,20 +1271,29 @@ void TstSimModule::discrepancyFaultAppearsAndClears()
 
 void TstSimModule::outputAndReadBackFollowTheDriveGroup()
 {
-    // Shipped: F-DO 0 row 1 gives STO active of drive group 1, whose STO F-DI 0 selects.
-    QCOMPARE(read(eOutValFdo0Led).toInt(), 6);
-    QCOMPARE(read(eOutValDi20Led).toInt(), 0);
-    m_updates.clear();
-    m_pSim->setSignalLevel(KvSuDbSIRk27xSimModule::Signal::Fdi, 0, true);
+    // Shipped: F-DO 0 row 1 gives STO active of drive group 1, whose STO F-DI 0 selects; row 2
+    // the safe state of any group, which the STO and SS1 inputs F-DI 0 to 7 select. Every F-DI
+    // reads low at start, so every assigned function is selected and F-DO 0 is on.
     QCOMPARE(read(eOutValFdo0Led).toInt(), 8);
     QCOMPARE(read(eOutValDi20Led).toInt(), 2);
-    QVERIFY(m_updates.contains(eOutValFdo0Led) && m_updates.contains(eOutValDi20Led));
     m_pSim->setSignalFault(KvSuDbSIRk27xSimModule::Signal::ReadBack, 0, true);
     QCOMPARE(read(eOutValDi20Led).toInt(), 4);
     QCOMPARE(read(eOutValFdo0Led).toInt(), 8);
     m_pSim->setSignalFault(KvSuDbSIRk27xSimModule::Signal::ReadBack, 0, false);
     QCOMPARE(read(eOutValDi20Led).toInt(), 2);
-    // Taking the functions off its rows (row 2: safe state of any group) switches it off.
+    m_updates.clear();
+    for (int i = 0; i < 8; ++i)
+        m_pSim->setSignalLevel(KvSuDbSIRk27xSimModule::Signal::Fdi, i, true);
+    QCOMPARE(read(eOutValFdo0Led).toInt(), 6);
+    QCOMPARE(read(eOutValDi20Led).toInt(), 0);
+    QVERIFY(m_updates.contains(eOutValFdo0Led) && m_updates.contains(eOutValDi20Led));
+    // A fault of F-DI 0 selects STO again, as an opened contact does.
+    m_pSim->setSignalFault(KvSuDbSIRk27xSimModule::Signal::Fdi, 0, true);
+    QCOMPARE(read(eOutValFdo0Led).toInt(), 8);
+    m_pSim->setSignalFault(KvSuDbSIRk27xSimModule::Signal::Fdi, 0, false);
+    m_pSim->setSignalLevel(KvSuDbSIRk27xSimModule::Signal::Fdi, 0, false);
+    QCOMPARE(read(eOutValFdo0Led).toInt(), 8);
+    // Taking the functions off its rows switches it off.
     enterSetup();
     QVERIFY(m_pLogic->SetValue(eOutValFdo0Row0Fkt, "0"));
     QCOMPARE(read(eOutValFdo0Led).toInt(), 8);
