@@ -1,12 +1,17 @@
 #include "kvgfwfiles.h"
 
+#include <QDir>
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
 #include <QTextCodec>
 
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -42,27 +47,232 @@ bool checkStat(const struct stat &st, QString &rqsWhy)
 
 } // namespace
 
-bool writeWhole(const QString &rqsPath, const QByteArray &rBytes, QString &rqsWhy)
+namespace {
+
+const char kTempMark[] = ".kvsave-";
+constexpr int kTempRandom = 6;  // the XXXXXX of mkstemp
+
+QString errorText(int nError)
 {
-    QSaveFile file(rqsPath);
-    if (!file.open(QIODevice::WriteOnly)) {
-        rqsWhy = file.errorString();
+    return QString::fromLocal8Bit(std::strerror(nError));
+}
+
+// The process's umask, read without changing it (umask() would, for a moment, for every thread).
+mode_t currentUmask()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        for (const QByteArray &line : status.readAll().split('\n')) {
+            if (line.startsWith("Umask:")) {
+                bool bOk = false;
+                const uint mask = line.mid(6).trimmed().toUInt(&bOk, 8);
+                if (bOk)
+                    return mode_t(mask & 0777);
+            }
+        }
+    }
+    return 022;
+}
+
+/**
+ * What is at @p path may be replaced by a write: nothing (@p rbExists false), or a regular
+ * file that is not read-only (its stat in @p rSt). Links are not followed.
+ */
+bool checkTargetStat(const QByteArray &path, bool &rbExists, struct stat &rSt, QString &rqsWhy)
+{
+    rbExists = false;
+    if (path.isEmpty()) {
+        rqsWhy = QStringLiteral("no file name given");
         return false;
     }
-    const qint64 nWritten = file.write(rBytes);
-    if (nWritten != rBytes.size()) {
-        rqsWhy = nWritten < 0 ? file.errorString()
-                              : QStringLiteral("only %1 of %2 bytes were written (is the file system full?)")
-                                    .arg(nWritten)
-                                    .arg(rBytes.size());
-        file.cancelWriting();
+    if (::lstat(path.constData(), &rSt) != 0) {
+        if (errno == ENOENT) {
+            const QFileInfo info(QFile::decodeName(path));
+            if (!info.absoluteDir().exists()) {
+                rqsWhy = QStringLiteral("the folder %1 does not exist").arg(info.absolutePath());
+                return false;
+            }
+            return true;
+        }
+        rqsWhy = QStringLiteral("cannot be written: %1").arg(errorText(errno));
         return false;
     }
-    if (!file.commit()) {
-        rqsWhy = file.errorString();
+    rbExists = true;
+    if (S_ISLNK(rSt.st_mode)) {
+        rqsWhy = QStringLiteral("the file is a symbolic link, left as it is: name the file itself");
+        return false;
+    }
+    if (!S_ISREG(rSt.st_mode)) {
+        rqsWhy = QStringLiteral("the file is not a regular file but %1, left as it is").arg(kindOf(rSt.st_mode));
+        return false;
+    }
+    // Root could replace any file; a file without a write bit says "do not overwrite" to all.
+    if ((rSt.st_mode & 0222) == 0 || (::geteuid() != 0 && ::access(path.constData(), W_OK) != 0 && errno == EACCES)) {
+        rqsWhy = QStringLiteral("the file is read-only, left as it is");
         return false;
     }
     return true;
+}
+
+// True when @p name is a temporary that writeWhole makes for the file @p base.
+bool isTempOf(const QByteArray &name, const QByteArray &base)
+{
+    const QByteArray prefix = base + kTempMark;
+    if (name.size() != prefix.size() + kTempRandom || !name.startsWith(prefix))
+        return false;
+    for (int i = prefix.size(); i < name.size(); ++i) {
+        const char c = name.at(i);
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')))
+            return false;
+    }
+    return true;
+}
+
+/**
+ * Removes the temporaries a killed save of @p base in @p dirFd left. A save holds a lock on
+ * its temporary until it is renamed, so one that can be locked is nobody's any more; only
+ * regular files of this user with the writer's own names are touched.
+ */
+void removeStaleTemps(const QByteArray &dir, const QByteArray &base)
+{
+    DIR *pDir = ::opendir(dir.constData());
+    if (!pDir)
+        return;
+    const int dirFd = ::dirfd(pDir);
+    while (const struct dirent *pEntry = ::readdir(pDir)) {
+        const QByteArray name(pEntry->d_name);
+        if (!isTempOf(name, base))
+            continue;
+        const int fd = ::openat(dirFd, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        struct stat open;
+        struct stat named;
+        if (::fstat(fd, &open) == 0 && S_ISREG(open.st_mode) && open.st_uid == ::geteuid()
+            && ::flock(fd, LOCK_EX | LOCK_NB) == 0
+            && ::fstatat(dirFd, name.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0 && named.st_dev == open.st_dev
+            && named.st_ino == open.st_ino)
+            ::unlinkat(dirFd, name.constData(), 0);
+        ::close(fd);
+    }
+    ::closedir(pDir);
+}
+
+bool writeAll(int fd, const QByteArray &rBytes, QString &rqsWhy)
+{
+    const char *p = rBytes.constData();
+    qint64 nLeft = rBytes.size();
+    while (nLeft > 0) {
+        const ssize_t n = ::write(fd, p, size_t(nLeft));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            const int nError = n < 0 ? errno : ENOSPC;
+            rqsWhy = QStringLiteral("only %1 of %2 bytes were written: %3")
+                         .arg(rBytes.size() - nLeft)
+                         .arg(rBytes.size())
+                         .arg(errorText(nError));
+            return false;
+        }
+        p += n;
+        nLeft -= n;
+    }
+    if (::fsync(fd) != 0) {
+        rqsWhy = QStringLiteral("cannot be written: %1").arg(errorText(errno));
+        return false;
+    }
+    return true;
+}
+
+bool write(const QString &rqsPath, const QByteArray &rBytes, bool bReplace, QString &rqsWhy)
+{
+    const QByteArray path = QFile::encodeName(rqsPath);
+    bool bExists = false;
+    struct stat target;
+    if (!checkTargetStat(path, bExists, target, rqsWhy))
+        return false;
+    if (bExists && !bReplace) {
+        rqsWhy = QStringLiteral("the file already exists");
+        return false;
+    }
+    const QFileInfo info(rqsPath);
+    const QByteArray dir = QFile::encodeName(info.absolutePath());
+    const QByteArray base = QFile::encodeName(info.fileName());
+    removeStaleTemps(dir, base);
+
+    QByteArray temp = dir + '/' + base + kTempMark + QByteArray(kTempRandom, 'X');
+    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    if (fd < 0) {
+        rqsWhy = QStringLiteral("cannot be written: %1").arg(errorText(errno));
+        return false;
+    }
+    ::flock(fd, LOCK_EX);  // ours until renamed: see removeStaleTemps
+    bool bOk = true;
+    if (bExists && ::fchown(fd, target.st_uid, target.st_gid) != 0) {
+        struct stat own;
+        if (::fstat(fd, &own) != 0 || own.st_uid != target.st_uid || own.st_gid != target.st_gid) {
+            rqsWhy = QStringLiteral("the file belongs to another user and would lose its owner, left as it is");
+            bOk = false;
+        }
+    }
+    // After the owner, which clears the set-user-ID bits.
+    const mode_t mode = bExists ? (target.st_mode & 07777) : (0666 & ~currentUmask());
+    if (bOk && ::fchmod(fd, mode) != 0) {
+        rqsWhy = QStringLiteral("cannot be written: %1").arg(errorText(errno));
+        bOk = false;
+    }
+    bOk = bOk && writeAll(fd, rBytes, rqsWhy);
+    if (bOk) {
+        // Looked at again right before: what was checked may have changed meanwhile.
+        bool bNow = false;
+        struct stat now;
+        if (!checkTargetStat(path, bNow, now, rqsWhy)) {
+            bOk = false;
+        } else if (bNow && !bReplace) {
+            rqsWhy = QStringLiteral("the file already exists");
+            bOk = false;
+        } else if (bReplace) {
+            if (::rename(temp.constData(), path.constData()) != 0) {
+                rqsWhy = QStringLiteral("cannot be written: %1").arg(errorText(errno));
+                bOk = false;
+            }
+        } else if (::renameat2(AT_FDCWD, temp.constData(), AT_FDCWD, path.constData(), RENAME_NOREPLACE) != 0) {
+            // A link never replaces either, on file systems that cannot rename so.
+            const int nError = errno;
+            if (nError == EEXIST) {
+                rqsWhy = QStringLiteral("the file already exists");
+                bOk = false;
+            } else if (::link(temp.constData(), path.constData()) != 0) {
+                rqsWhy = errno == EEXIST ? QStringLiteral("the file already exists")
+                                         : QStringLiteral("cannot be written: %1").arg(errorText(nError));
+                bOk = false;
+            }
+            ::unlink(temp.constData());
+        }
+    }
+    if (!bOk)
+        ::unlink(temp.constData());
+    ::close(fd);
+    return bOk;
+}
+
+} // namespace
+
+bool writeWhole(const QString &rqsPath, const QByteArray &rBytes, QString &rqsWhy)
+{
+    return write(rqsPath, rBytes, true, rqsWhy);
+}
+
+bool writeNew(const QString &rqsPath, const QByteArray &rBytes, QString &rqsWhy)
+{
+    return write(rqsPath, rBytes, false, rqsWhy);
+}
+
+bool checkOutput(const QString &rqsPath, QString &rqsWhy)
+{
+    bool bExists = false;
+    struct stat st;
+    return checkTargetStat(QFile::encodeName(rqsPath), bExists, st, rqsWhy);
 }
 
 bool checkInput(const QString &rqsPath, QString &rqsWhy)

@@ -15,11 +15,31 @@ namespace KvGfwFiles {
 constexpr qint64 kMaxInputBytes = 16 * 1024 * 1024;
 
 /**
- * Makes @p rBytes the whole new contents of @p rqsPath, or leaves the previous file as it
- * was. A write that takes only part of the data (a full file system reports no error for
- * it) fails like any other; @p rqsWhy then says why.
+ * Makes @p rBytes the whole new contents of @p rqsPath, or leaves what was there as it was.
+ *
+ * Only a regular file is replaced, or a new one made: a folder, device, named pipe, socket or
+ * symbolic link at @p rqsPath is refused and left as it is (a link is never followed, so no
+ * output can be turned onto another file), and so is a read-only file, also for root: its mode
+ * says "do not overwrite". A replaced file keeps its mode and owner; a new one gets 0666 less
+ * the umask. The data goes to a temporary file beside the target, "NAME.kvsave-XXXXXX", that
+ * is renamed over it when whole: a write that takes only part of the data (a full file system
+ * reports no error for it) fails like any other, and a temporary that a killed save of the
+ * same target left is removed by the next save. @p rqsWhy then says why, without the path.
  */
 KVGFW_EXPORT bool writeWhole(const QString &rqsPath, const QByteArray &rBytes, QString &rqsWhy);
+
+/**
+ * As writeWhole, but never replaces anything: a file already at @p rqsPath, of any kind, is
+ * left as it is and the write fails with "the file already exists".
+ */
+KVGFW_EXPORT bool writeNew(const QString &rqsPath, const QByteArray &rBytes, QString &rqsWhy);
+
+/**
+ * True when writeWhole could write @p rqsPath: its folder exists and nothing is at the path,
+ * or a regular file that may be replaced. Checked before work that takes time, so a wrong
+ * target is refused first; @p rqsWhy says why not, in writeWhole's words.
+ */
+KVGFW_EXPORT bool checkOutput(const QString &rqsPath, QString &rqsWhy);
 
 /**
  * True when @p rqsPath is, after following links, a regular file of at most

@@ -50,6 +50,11 @@ bool useModuleFile(const QString &path, bool fresh, QString &rError)
                 rError += QStringLiteral(" (start with --new-module-file to create it)");
             return false;
         }
+        // The save replaces no link (see KvGfwFiles::writeWhole): refused now, not at the save.
+        if (info.isSymLink()) {
+            rError = QStringLiteral("module file %1: the file is a symbolic link: name the file itself").arg(path);
+            return false;
+        }
     }
     KvSuDbSIRk27xSimModule::setModuleFile(path);
     return checkModuleFile(rError);

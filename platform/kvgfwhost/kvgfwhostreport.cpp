@@ -732,23 +732,17 @@ QStringList openPoints(const ModuleRecord &rec, const QList<Difference> &unsaved
 
 bool checkTarget(const QString &file, QString &rError)
 {
-    const QFileInfo info(file);
-    if (info.isDir()) {
-        rError = QStringLiteral("report %1: is a folder, not a file").arg(file);
-        return false;
-    }
-    if (!info.absoluteDir().exists()) {
-        rError = QStringLiteral("report %1: the folder %2 does not exist").arg(file, info.absolutePath());
+    QString why;
+    if (!KvGfwFiles::checkOutput(file, why)) {
+        rError = QStringLiteral("report %1: cannot be written: %2").arg(file, why);
         return false;
     }
     return true;
 }
 
-bool writePdf(const ModuleRecord &rec, const QList<Difference> &unsaved, const QString &version,
-              const QString &file, QString &rError)
+// The record as PDF, or empty when it could not be made.
+QByteArray pdfOf(const ModuleRecord &rec, const QList<Difference> &unsaved, const QString &version)
 {
-    if (!checkTarget(file, rError))
-        return false;
     QTextDocument doc;
     QFont font = doc.defaultFont();
     font.setPointSize(9);
@@ -763,11 +757,22 @@ bool writePdf(const ModuleRecord &rec, const QList<Difference> &unsaved, const Q
     running.date = date;
     running.pageOf = hostText("KVGFW_REPORT_PAGE_OF");
     QByteArray bytes;
-    if (!KvGfwHostRecordPrint::toPdf(doc, running, bytes)) {
+    if (!KvGfwHostRecordPrint::toPdf(doc, running, bytes))
+        bytes.clear();
+    return bytes;
+}
+
+bool writePdf(const ModuleRecord &rec, const QList<Difference> &unsaved, const QString &version,
+              const QString &file, QString &rError)
+{
+    if (!checkTarget(file, rError))
+        return false;
+    const QByteArray pdf = pdfOf(rec, unsaved, version);
+    if (pdf.isEmpty()) {
         rError = QStringLiteral("report %1: the PDF could not be made").arg(file);
         return false;
     }
-    return saveBytes(file, bytes, rError);
+    return saveBytes(file, pdf, rError);
 }
 
 bool reportFromFile(int module, const QString &language, const QString &version, const QString &file,
@@ -817,10 +822,27 @@ bool reportLive(const QString &folder, const QString &version, QString &rFile, Q
     }
     QString handle = rec.masterHandle;
     handle.remove(QRegularExpression(QStringLiteral("[^0-9A-Za-z]")));
-    rFile = QDir(folder).absoluteFilePath(QStringLiteral("rk27x-record-%1-%2.pdf")
-                                              .arg(handle, QDateTime::currentDateTime().toString(
-                                                               QStringLiteral("yyyyMMdd-HHmmss"))));
-    return writePdf(rec, unsaved, version, rFile, rError);
+    const QString stem = QDir(folder).absoluteFilePath(QStringLiteral("rk27x-record-%1-%2")
+                                                           .arg(handle, QDateTime::currentDateTime().toString(
+                                                                            QStringLiteral("yyyyMMdd-HHmmss"))));
+    const QByteArray pdf = pdfOf(rec, unsaved, version);
+    if (pdf.isEmpty()) {
+        rError = QStringLiteral("report %1.pdf: the PDF could not be made").arg(stem);
+        return false;
+    }
+    // Every record is a file of its own: an existing one, even of the same second, is never
+    // replaced; the next free name is "...-2.pdf", "...-3.pdf".
+    QString why;
+    for (int n = 1; n <= 1000; ++n) {
+        rFile = n == 1 ? stem + QStringLiteral(".pdf") : QStringLiteral("%1-%2.pdf").arg(stem).arg(n);
+        if (KvGfwFiles::writeNew(rFile, pdf, why))
+            return true;
+        const QFileInfo taken(rFile);
+        if (!taken.exists() && !taken.isSymLink())
+            break;
+    }
+    rError = QStringLiteral("report %1: cannot be written: %2").arg(rFile, why);
+    return false;
 }
 
 int compare(const QString &fileA, const QString &fileB, const QString &language, QTextStream &out)

@@ -67,7 +67,7 @@ QStringList openPoints(const ModuleRecord &record, const QList<Difference> &unsa
 bool writePdf(const ModuleRecord &record, const QList<Difference> &unsaved, const QString &version,
               const QString &file, QString &rError);
 
-/// Checks that @p file can be the target of a record: its folder exists and it is no folder.
+/// Checks that @p file can be the target of a record, as KvGfwFiles::checkOutput does.
 bool checkTarget(const QString &file, QString &rError);
 
 /**

@@ -2,6 +2,7 @@
 
 #include "kvsudbsirk27xsimtexts.h"
 
+#include <kvgfwfiles.h>
 #include <kvmddata.h>
 
 #include <QDir>
@@ -10,7 +11,6 @@
 #include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QtDebug>
 
@@ -267,23 +267,9 @@ bool KvSuDbSIRk27xSimModule::writeFile()
 {
     const QFileInfo info(m_qsFile);
     QDir().mkpath(info.absolutePath());
-    QSaveFile file(m_qsFile);
-    const QByteArray bytes = toFileBytes(m_modules);
+    // Replaces only a regular file, whole, keeping its mode and owner.
     QString qsWhy;
-    if (!file.open(QIODevice::WriteOnly)) {
-        qsWhy = file.errorString();
-    } else {
-        // A full file system takes part of the data and reports no error: only the
-        // whole file may replace the previous one.
-        const qint64 nWritten = file.write(bytes);
-        if (nWritten != bytes.size()) {
-            qsWhy = nWritten < 0 ? file.errorString()
-                                 : QStringLiteral("only %1 of %2 bytes were written").arg(nWritten).arg(bytes.size());
-            file.cancelWriting();
-        } else if (!file.commit()) {
-            qsWhy = file.errorString();
-        }
-    }
+    KvGfwFiles::writeWhole(m_qsFile, toFileBytes(m_modules), qsWhy);
     if (!qsWhy.isEmpty()) {
         qWarning("Rk27x module file %s could not be written: %s", qUtf8Printable(m_qsFile), qUtf8Printable(qsWhy));
         return false;

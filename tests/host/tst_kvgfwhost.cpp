@@ -154,6 +154,7 @@ private slots:
         QCOMPARE(::mkfifo(QFile::encodeName(path(QStringLiteral("pipe"))).constData(), 0600), 0);
         QVERIFY(QFile::link(path(QStringLiteral("loop2")), path(QStringLiteral("loop1"))));
         QVERIFY(QFile::link(path(QStringLiteral("loop1")), path(QStringLiteral("loop2"))));
+        QVERIFY(QFile::link(path(QStringLiteral("latin1.txt")), path(QStringLiteral("latin1-link"))));
         QFile big(path(QStringLiteral("big.json")));
         QVERIFY(big.open(QIODevice::WriteOnly));
         QVERIFY(big.resize(17 * 1024 * 1024));  // sparse
@@ -220,6 +221,9 @@ private slots:
         QTest::newRow("a link loop as module file")
             << QString() << QStringList{QStringLiteral("--module-file"), QStringLiteral("@TMP@/loop1")} << QString()
             << QStringLiteral("module file @TMP@/loop1: the file is a link loop");
+        QTest::newRow("a link to a file as module file: its save would not follow it")
+            << QString() << QStringList{QStringLiteral("--module-file"), QStringLiteral("@TMP@/latin1-link")} << QString()
+            << QStringLiteral("module file @TMP@/latin1-link: the file is a symbolic link: name the file itself");
         QTest::newRow("a module file above the size limit")
             << QString() << QStringList{QStringLiteral("--module-file"), QStringLiteral("@TMP@/big.json")} << QString()
             << QStringLiteral("module file @TMP@/big.json: the file is larger than 16 MiB");

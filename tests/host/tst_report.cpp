@@ -15,6 +15,7 @@
 #include <QtTest>
 
 #include "hostrun.h"
+#include "outputtargets.h"
 
 using namespace KvSuDbSIRk27xSim;
 
@@ -478,6 +479,84 @@ private slots:
         QCOMPARE(f.readAll(), QByteArray("x"));
     }
 
+    // Two records are two files: a record never replaces one already there, even of the same second.
+    void softkey_twoRecordsAreTwoFiles()
+    {
+        const QString modules = writeFile(QStringLiteral("twice.json"), moduleFile(Sums::Confirmed));
+        QDir dir(path(QStringLiteral("records-twice")));
+        dir.removeRecursively();
+        const QString script = QStringLiteral("press Checksum\npress HostReport\npress HostReport\npress HostReport\ndump %1\n")
+                                   .arg(path(QStringLiteral("twice-dump.json")));
+        const Run r = host({QStringLiteral("--config"), m_config, QStringLiteral("--module-file"), modules,
+                            QStringLiteral("--script"), writeFile(QStringLiteral("twice.txt"), script.toUtf8())},
+                           dir.path());
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+        const QStringList files = dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        QCOMPARE(files.size(), 3);
+        for (const QString &file : files) {
+            QVERIFY2(QRegularExpression(QStringLiteral("^rk27x-record-\\w+-\\d{8}-\\d{6}(-[23])?\\.pdf$")).match(file).hasMatch(),
+                     qPrintable(file));
+            QVERIFY(pdfText(dir.absoluteFilePath(file)).contains(QLatin1String("Rk27x & Co")));
+        }
+        const QString message = dump(QStringLiteral("twice-dump.json"))
+                                    .value(QStringLiteral("dialogBar")).toObject()
+                                    .value(QStringLiteral("message")).toString();
+        QVERIFY2(message.startsWith(QLatin1String("Commissioning record written to "))
+                     && files.contains(QFileInfo(message.mid(32)).fileName()),
+                 qPrintable(message));
+    }
+
+    // Every output of the panel replaces only a regular file of its own or makes a new one: what
+    // else stands at its target is left as it is, with one message and exit 1 (also as root).
+    void outputs_leaveWhatIsNotTheirs_data()
+    {
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("message");
+        const QList<std::pair<QString, QString>> kinds{
+            {QStringLiteral("chardev"), QStringLiteral("the file is not a regular file but a device, left as it is")},
+            {QStringLiteral("fifo"), QStringLiteral("the file is not a regular file but a named pipe, left as it is")},
+            {QStringLiteral("socket"), QStringLiteral("the file is not a regular file but a socket, left as it is")},
+            {QStringLiteral("readonly"), QStringLiteral("the file is read-only, left as it is")},
+            {QStringLiteral("link"), QStringLiteral("the file is a symbolic link, left as it is: name the file itself")}};
+        for (const QString &output : {QStringLiteral("report"), QStringLiteral("dump"), QStringLiteral("screenshot")})
+            for (const auto &k : kinds)
+                QTest::newRow(qPrintable(output + QLatin1Char(' ') + k.first)) << output << k.first << k.second;
+    }
+
+    void outputs_leaveWhatIsNotTheirs()
+    {
+        QFETCH(QString, output);
+        QFETCH(QString, kind);
+        QFETCH(QString, message);
+        if (!KvOutputTargets::canMake(kind))
+            QSKIP("device nodes are made only by root");
+        QTemporaryDir out;
+        const QString target = out.filePath(QStringLiteral("target"));
+        const QString linked = writeTestFile(out.filePath(QStringLiteral("linked")), "linked");
+        QVERIFY(KvOutputTargets::make(target, kind, linked));
+        const QString before = KvOutputTargets::describe(target);
+        const QString linkedBefore = KvOutputTargets::describe(linked);
+        const QString modules = writeFile(QStringLiteral("outputs.json"), moduleFile(Sums::Confirmed));
+        QStringList args{QStringLiteral("--config"), m_config, QStringLiteral("--module-file"), modules};
+        if (output == QLatin1String("report"))
+            args << QStringLiteral("--report") << target;
+        else
+            args << QStringLiteral("--script")
+                 << writeFile(QStringLiteral("outputs.txt"), (output + QLatin1Char(' ') + target + QLatin1Char('\n')).toUtf8());
+        const Run r = host(args);
+        QCOMPARE(r.exitCode, 1);
+        QStringList lines = r.err.trimmed().split(QLatin1Char('\n'));
+        lines = lines.filter(QStringLiteral("kvgfwhost: "));
+        QVERIFY2(lines.size() == 1 && lines.first().contains(target)
+                     && lines.first().endsWith(QStringLiteral("cannot be written: ") + message),
+                 qPrintable(r.err));
+        QCOMPARE(KvOutputTargets::describe(target), before);
+        QCOMPARE(KvOutputTargets::describe(linked), linkedBefore);
+        QCOMPARE(QDir(out.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+                 (QStringList{QStringLiteral("linked"), QStringLiteral("target")}));
+    }
+
     // Bad input: one message, exit 1, nothing written.
     void report_badInput_data()
     {
@@ -488,7 +567,7 @@ private slots:
         QTest::newRow("missing folder") << QStringLiteral("@/missing/r.pdf") << QStringLiteral("good") << QString()
                                         << QStringLiteral("the folder");
         QTest::newRow("a folder") << QStringLiteral("@") << QStringLiteral("good") << QString()
-                                  << QStringLiteral("is a folder");
+                                  << QStringLiteral("not a regular file but a folder, left as it is");
         QTest::newRow("no rights") << QStringLiteral("/proc/kvgfwhost-record.pdf") << QStringLiteral("good") << QString()
                                    << QStringLiteral("cannot be written");
         QTest::newRow("damaged module file") << QStringLiteral("@/r.pdf") << QStringLiteral("damaged") << QString()

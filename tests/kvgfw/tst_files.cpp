@@ -1,10 +1,14 @@
 #include <kvgfwfiles.h>
+#include <outputtargets.h>
 #include <shortwrite.h>
 
 #include <QtTest>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <unistd.h>
 
 // The file helpers every reader and writer of the panel goes through.
 class TstFiles : public QObject
@@ -16,6 +20,11 @@ private slots:
 
     void shortWriteKeepsThePreviousFile_data();
     void shortWriteKeepsThePreviousFile();
+    void writerReplacesOnlyARegularFile_data();
+    void writerReplacesOnlyARegularFile();
+    void replacedFileKeepsModeAndOwner();
+    void newFileNeverReplacesAnything();
+    void staleTemporariesOfTheTargetRemoved();
     void onlyRegularFilesWithinTheLimit_data();
     void onlyRegularFilesWithinTheLimit();
     void textReadWholeOrRefusedWithItsLine_data();
@@ -85,6 +94,149 @@ void TstFiles::shortWriteKeepsThePreviousFile()
     f.close();
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), bytes);
+}
+
+void TstFiles::writerReplacesOnlyARegularFile_data()
+{
+    QTest::addColumn<QString>("qsKind");
+    QTest::addColumn<QString>("qsWhy");  // empty: written
+    QTest::newRow("nothing there") << "new" << QString();
+    QTest::newRow("a regular file") << "regular" << QString();
+    QTest::newRow("a character device") << "chardev" << "the file is not a regular file but a device, left as it is";
+    QTest::newRow("a block device") << "blockdev" << "the file is not a regular file but a device, left as it is";
+    QTest::newRow("a named pipe") << "fifo" << "the file is not a regular file but a named pipe, left as it is";
+    QTest::newRow("a socket") << "socket" << "the file is not a regular file but a socket, left as it is";
+    QTest::newRow("a folder") << "folder" << "the file is not a regular file but a folder, left as it is";
+    QTest::newRow("a read-only file") << "readonly" << "the file is read-only, left as it is";
+    QTest::newRow("a link to a regular file")
+        << "link" << "the file is a symbolic link, left as it is: name the file itself";
+    QTest::newRow("a link to nothing")
+        << "dangling" << "the file is a symbolic link, left as it is: name the file itself";
+    QTest::newRow("in a folder that does not exist") << "nofolder" << "the folder @DIR@/none does not exist";
+}
+
+void TstFiles::writerReplacesOnlyARegularFile()
+{
+    QFETCH(QString, qsKind);
+    QFETCH(QString, qsWhy);
+    QTemporaryDir dir;
+    QString qsFile = dir.filePath("out");
+    if (qsKind == "regular" || qsKind == "link") {
+        QFile f(dir.filePath("regular"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write("previous"), qint64(8));
+        f.close();
+        if (qsKind == "regular")
+            QVERIFY(QFile::rename(dir.filePath("regular"), qsFile));
+        else
+            QVERIFY(KvOutputTargets::make(qsFile, qsKind, dir.filePath("regular")));
+    } else if (qsKind == "folder") {
+        QVERIFY(QDir().mkpath(qsFile));
+    } else if (qsKind == "dangling") {
+        QVERIFY(KvOutputTargets::make(qsFile, "link", dir.filePath("nothing")));
+    } else if (qsKind == "nofolder") {
+        qsFile = dir.filePath("none/out");
+    } else if (qsKind != "new") {
+        // As root the old writer deleted a device node; without root none can be made.
+        if (!KvOutputTargets::canMake(qsKind))
+            QSKIP("device nodes are made only by root");
+        QVERIFY(KvOutputTargets::make(qsFile, qsKind));
+    }
+    qsWhy.replace("@DIR@", dir.path());
+    const QString qsBefore = KvOutputTargets::describe(qsFile);
+    const QString qsLinked = KvOutputTargets::describe(dir.filePath("regular"));
+
+    QString qsCheck;
+    QCOMPARE(KvGfwFiles::checkOutput(qsFile, qsCheck), qsWhy.isEmpty());
+    QCOMPARE(qsCheck, qsWhy);
+    QString qsGot;
+    QCOMPARE(KvGfwFiles::writeWhole(qsFile, "written", qsGot), qsWhy.isEmpty());
+    QCOMPARE(qsGot, qsWhy);
+    if (qsWhy.isEmpty()) {
+        QFile f(qsFile);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("written"));
+    } else {
+        QCOMPARE(KvOutputTargets::describe(qsFile), qsBefore);
+        QCOMPARE(KvOutputTargets::describe(dir.filePath("regular")), qsLinked);  // a link's file is not touched either
+    }
+    // Nothing of the writer's is left beside it.
+    QStringList names = QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+    names.removeAll("out");
+    names.removeAll("regular");
+    names.removeAll("none");
+    QCOMPARE(names, QStringList());
+}
+
+void TstFiles::replacedFileKeepsModeAndOwner()
+{
+    QTemporaryDir dir;
+    const QString qsFile = dir.filePath("m.json");
+    const QByteArray path = QFile::encodeName(qsFile);
+    QString qsWhy;
+    QVERIFY(KvGfwFiles::writeWhole(qsFile, "first", qsWhy));
+    // A new file: 0666 less the umask.
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    struct stat st;
+    QCOMPARE(::stat(path.constData(), &st), 0);
+    QCOMPARE(int(st.st_mode & 07777), int(0666 & ~mask));
+
+    QCOMPARE(::chmod(path.constData(), 0640), 0);
+    // As root the file is given to another owner first, which the replacement keeps too.
+    const uid_t uid = ::geteuid() == 0 ? 4242 : ::geteuid();
+    const gid_t gid = ::geteuid() == 0 ? 4343 : ::getegid();
+    QCOMPARE(::chown(path.constData(), uid, gid), 0);
+    QVERIFY(KvGfwFiles::writeWhole(qsFile, "second", qsWhy));
+    QCOMPARE(::stat(path.constData(), &st), 0);
+    QCOMPARE(int(st.st_mode & 07777), 0640);
+    QCOMPARE(st.st_uid, uid);
+    QCOMPARE(st.st_gid, gid);
+    QFile f(qsFile);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("second"));
+}
+
+void TstFiles::newFileNeverReplacesAnything()
+{
+    QTemporaryDir dir;
+    const QString qsFile = dir.filePath("r.pdf");
+    QString qsWhy;
+    QVERIFY(KvGfwFiles::writeNew(qsFile, "first", qsWhy));
+    QVERIFY(!KvGfwFiles::writeNew(qsFile, "second", qsWhy));
+    QCOMPARE(qsWhy, QString("the file already exists"));
+    QFile f(qsFile);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("first"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"r.pdf"});
+}
+
+void TstFiles::staleTemporariesOfTheTargetRemoved()
+{
+    QTemporaryDir dir;
+    auto make = [&](const QString &name) {
+        QFile f(dir.filePath(name));
+        return f.open(QIODevice::WriteOnly) && f.write("x") == 1;
+    };
+    // What a save killed before its rename leaves, and what must stay: a save still running
+    // (it holds its lock), the temporary of another target, names of the operator's own.
+    QVERIFY(make("m.json.kvsave-a1B2c3"));
+    QVERIFY(make("m.json.kvsave-Runnin"));
+    QVERIFY(make("other.json.kvsave-a1B2c3"));
+    QVERIFY(make("m.json.kvsave-a1B2c"));
+    QVERIFY(make("m.json.backup"));
+    QVERIFY(QFile::link(dir.filePath("m.json.backup"), dir.filePath("m.json.kvsave-LiNk00")));
+    const int fdRunning = ::open(QFile::encodeName(dir.filePath("m.json.kvsave-Runnin")).constData(), O_RDONLY);
+    QVERIFY(fdRunning >= 0);
+    QCOMPARE(::flock(fdRunning, LOCK_EX), 0);
+
+    QString qsWhy;
+    QVERIFY(KvGfwFiles::writeWhole(dir.filePath("m.json"), "saved", qsWhy));
+    ::close(fdRunning);
+    QStringList names = QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+    names.sort();
+    QCOMPARE(names, (QStringList{"m.json", "m.json.backup", "m.json.kvsave-LiNk00", "m.json.kvsave-Runnin",
+                                 "m.json.kvsave-a1B2c", "other.json.kvsave-a1B2c3"}));
 }
 
 void TstFiles::onlyRegularFilesWithinTheLimit_data()

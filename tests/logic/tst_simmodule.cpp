@@ -99,6 +99,7 @@ private slots:
     void saveThenReloadKeepsEveryValue();
     void shortWriteFailsSaveAndKeepsEverything_data();
     void shortWriteFailsSaveAndKeepsEverything();
+    void readOnlyModuleFileIsNotReplaced();
     void damagedFileNamesThePlace_data();
     void damagedFileNamesThePlace();
     void inputThatIsNoFileIsLeftAlone_data();
@@ -561,6 +562,24 @@ void TstSimModule::shortWriteFailsSaveAndKeepsEverything()
     createLogic();
     QVERIFY(!m_pSim->isReadOnly());
     QCOMPARE(read(eConfValSampleTime).toString(), QString("12.34"));
+}
+
+void TstSimModule::readOnlyModuleFileIsNotReplaced()
+{
+    // Its mode says "do not overwrite", also to root: the save is refused and says so.
+    QVERIFY(m_pLogic->SetCommand(eSaveAll));
+    const QString qsBefore = fileBytes(m_qsFile);
+    QVERIFY(QFile::setPermissions(m_qsFile, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    enterSetup();
+    QVERIFY(m_pLogic->SetValue(eConfValSampleTime, "12.34"));
+    QVERIFY(m_pLogic->SetCommand(eSetupOk));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("could not be written: the file is read-only, left as it is$"));
+    QVERIFY(m_pLogic->SetCommand(eSaveAll));
+    QCOMPARE(m_messages.last().qsText, eng(KvSuDbSIRk27xSimText::MsgSaveFailed));
+    QCOMPARE(fileBytes(m_qsFile), qsBefore);
+    QCOMPARE(QFileInfo(m_qsFile).permissions() & 0x7077, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    QVERIFY(m_pSim->hasUnsavedEdits());
+    QVERIFY(QFile::setPermissions(m_qsFile, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
 }
 
 void TstSimModule::damagedFileNamesThePlace_data()

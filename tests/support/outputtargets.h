@@ -1,0 +1,76 @@
+#pragma once
+// Things that an output may find at its target and must leave as they are, made in the
+// test's own folder: a device node (only root can make one), a named pipe, a socket, a
+// read-only file, a link.
+#include <QFile>
+#include <QString>
+
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/types.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace KvOutputTargets {
+
+/// True when @p kind can be made here: device nodes need root.
+inline bool canMake(const QString &kind)
+{
+    return kind != QLatin1String("chardev") && kind != QLatin1String("blockdev") ? true : ::geteuid() == 0;
+}
+
+/**
+ * Makes a thing of @p kind at @p path: "chardev" (the numbers of /dev/null), "blockdev",
+ * "fifo", "socket", "readonly" (a 0444 file holding "previous"), "link" (to @p linkTo).
+ * Returns false when it cannot.
+ */
+inline bool make(const QString &path, const QString &kind, const QString &linkTo = QString())
+{
+    const QByteArray p = QFile::encodeName(path);
+    if (kind == QLatin1String("chardev"))
+        return ::mknod(p.constData(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+    if (kind == QLatin1String("blockdev"))
+        return ::mknod(p.constData(), S_IFBLK | 0666, makedev(7, 200)) == 0;
+    if (kind == QLatin1String("fifo"))
+        return ::mkfifo(p.constData(), 0600) == 0;
+    if (kind == QLatin1String("socket")) {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        struct sockaddr_un addr = {};
+        addr.sun_family = AF_UNIX;
+        if (fd < 0 || size_t(p.size()) >= sizeof addr.sun_path)
+            return false;
+        std::memcpy(addr.sun_path, p.constData(), size_t(p.size()));
+        const bool bOk = ::bind(fd, reinterpret_cast<struct sockaddr *>(&addr), sizeof addr) == 0;
+        ::close(fd);
+        return bOk;
+    }
+    if (kind == QLatin1String("readonly")) {
+        QFile f(path);
+        return f.open(QIODevice::WriteOnly) && f.write("previous") == 8 && (f.close(), ::chmod(p.constData(), 0444) == 0);
+    }
+    if (kind == QLatin1String("link"))
+        return QFile::link(linkTo, path);
+    return false;
+}
+
+/// What is at @p path, links not followed: kind, mode, device numbers and a regular file's contents.
+inline QString describe(const QString &path)
+{
+    struct stat st;
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return QStringLiteral("nothing");
+    QString qs = QStringLiteral("type %1 mode %2 rdev %3")
+                     .arg(st.st_mode & S_IFMT, 0, 8)
+                     .arg(st.st_mode & 07777, 0, 8)
+                     .arg(qulonglong(st.st_rdev));
+    if (S_ISREG(st.st_mode)) {
+        QFile f(path);
+        if (f.open(QIODevice::ReadOnly))
+            qs += QStringLiteral(" \"%1\"").arg(QString::fromLatin1(f.readAll()));
+    }
+    return qs;
+}
+
+} // namespace KvOutputTargets
