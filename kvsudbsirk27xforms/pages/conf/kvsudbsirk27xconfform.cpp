@@ -643,74 +643,8 @@ void KvSuDbSIRk27xConfForm::updateForm(int eValTyp, int iWindex, int index)
     // nested redraws (a write announced at once) must not end the outer guard early
     const bool bWasUpdating = m_bUpdating;
     m_bUpdating = true;
-    QString qsText;
-    switch (eValTyp) {
-    case kInputLock:
-        formObjectsState(decideLock());
-        break;
-    case kCaption:
-        getData(kCaption, qsText);
-        setCaptionBarElementText(1, qsText);
-        break;
-    case kDrvGroup:
-        if (KvGfwComboBox *pCbo = drvGroupCbo(iWindex))
-            setCboText(kDrvGroup, pCbo, iWindex, index);
-        break;
-    case kDrvObj:
-        if (KvGfwComboBox *pCbo = drvObjCbo(iWindex))
-            setCboText(kDrvObj, pCbo, iWindex, index);
-        break;
-    case kQuitAlarm:
-        setCboText(kQuitAlarm, m_pcbQuitAlarm, 0, 0);
-        break;
-    case kRetractLogic:
-        setCboText(kRetractLogic, m_pcbRetractLogic, 0, 0);
-        break;
-    case kDisTime:
-    case kSamTime:
-    case kInFil:
-    case kTCyc: {
-        KvGfwLineEdit *pEdit = eValTyp == kDisTime   ? m_pLEdDisTime
-                               : eValTyp == kSamTime ? m_pLEdSamTime
-                               : eValTyp == kInFil   ? m_pLEdInFil
-                                                     : m_pLEdTCyc;
-        getData(eValTyp, qsText);
-        if (pEdit)
-            pEdit->setValue(qsText);
-        break;
-    }
-    case kDisTimeUnit:
-    case kSamTimeUnit:
-    case kInFilUnit:
-    case kTCycUnit: {
-        KvGfwLabel *pLabel = eValTyp == kDisTimeUnit   ? m_pLabelDisTimeUnit
-                             : eValTyp == kSamTimeUnit ? m_pLabelSamTimeUnit
-                             : eValTyp == kInFilUnit   ? m_pLabelInFilUnit
-                                                       : m_pLabelTCycUnit;
-        getData(eValTyp, qsText);
-        if (pLabel)
-            pLabel->setText(qsText);
-        break;
-    }
-    case kTestStop:
-        getData(kTestStop, qsText);
-        if (m_pCheckTStop)
-            m_pCheckTStop->setChecked(qsText == QLatin1String("1"));
-        break;
-    case kDynaLed:
-        getData(kDynaLed, qsText);
-        if (m_pLabelLED && qsText != Helper::placeholder())
-            Helper::setLedImage(m_pLabelLED, qsText);
-        break;
-    case kDynaBico:
-        getData(kDynaBico, qsText);
-        if (m_pLEdDyna)
-            m_pLEdDyna->setValue(qsText);
-        break;
-    default:
+    if (!showValue(eValTyp, iWindex, index))
         initWidgetsValue();
-        break;
-    }
     m_bUpdating = bWasUpdating;
     KVRK27X_TRC(INIT, "<KvSuDbSIRk27xConfForm::updateForm");
 }
@@ -718,49 +652,95 @@ void KvSuDbSIRk27xConfForm::updateForm(int eValTyp, int iWindex, int index)
 void KvSuDbSIRk27xConfForm::initWidgetsValue()
 {
     KVRK27X_TRC(INIT, ">KvSuDbSIRk27xConfForm::initWidgetsValue");
-    QString qsText;
-    getData(kCaption, qsText);
-    setCaptionBarElementText(1, qsText);
-
-    formObjectsState(decideLock());
-
+    showValue(kCaption, 0, 0);
+    showValue(kInputLock, 0, 0);
     for (int n = 0; n < KvSuDbSIRk27xConfCtrl::kRowCount; ++n)
-        if (KvGfwComboBox *pCbo = drvObjCbo(n))
-            setCboText(kDrvObj, pCbo, n, 0);
+        showValue(kDrvObj, n, 0);
     for (int n = 0; n < KvSuDbSIRk27xConfCtrl::kRowCount; ++n)
-        if (KvGfwComboBox *pCbo = drvGroupCbo(n))
-            setCboText(kDrvGroup, pCbo, n, 0);
-    setCboText(kQuitAlarm, m_pcbQuitAlarm, 0, 0);
-    setCboText(kRetractLogic, m_pcbRetractLogic, 0, 0);
-
-    const struct {
-        int nKind;
-        KvGfwLineEdit *pEdit;
-        KvGfwLabel *pLabel;
-    } aValues[] = {
-        {kDisTime, m_pLEdDisTime, nullptr}, {kDisTimeUnit, nullptr, m_pLabelDisTimeUnit},
-        {kSamTime, m_pLEdSamTime, nullptr}, {kSamTimeUnit, nullptr, m_pLabelSamTimeUnit},
-        {kInFil, m_pLEdInFil, nullptr},     {kInFilUnit, nullptr, m_pLabelInFilUnit},
-        {kTCyc, m_pLEdTCyc, nullptr},       {kTCycUnit, nullptr, m_pLabelTCycUnit},
-    };
-    for (const auto &v : aValues) {
-        getData(v.nKind, qsText);
-        if (v.pEdit)
-            v.pEdit->setValue(qsText);
-        if (v.pLabel)
-            v.pLabel->setText(qsText);
-    }
-
-    getData(kTestStop, qsText);
-    if (m_pCheckTStop)
-        m_pCheckTStop->setChecked(qsText == QLatin1String("1"));
-    getData(kDynaLed, qsText);
-    if (m_pLabelLED && qsText != Helper::placeholder())
-        Helper::setLedImage(m_pLabelLED, qsText);
-    getData(kDynaBico, qsText);
-    if (m_pLEdDyna)
-        m_pLEdDyna->setValue(qsText);
+        showValue(kDrvGroup, n, 0);
+    for (int nKind : {kQuitAlarm, kRetractLogic, kDisTime, kDisTimeUnit, kSamTime, kSamTimeUnit, kInFil, kInFilUnit,
+                      kTCyc, kTCycUnit, kTestStop, kDynaLed, kDynaBico})
+        showValue(nKind, 0, 0);
     KVRK27X_TRC(INIT, "<KvSuDbSIRk27xConfForm::initWidgetsValue");
+}
+
+bool KvSuDbSIRk27xConfForm::showValue(int eValTyp, int iWindex, int index)
+{
+    QString qsText;
+    switch (eValTyp) {
+    case kInputLock:
+        formObjectsState(decideLock());
+        return true;
+    case kDrvGroup:
+        // a row outside the table has no combo box, which setCboText leaves alone
+        setCboText(kDrvGroup, drvGroupCbo(iWindex), iWindex, index);
+        return true;
+    case kDrvObj:
+        setCboText(kDrvObj, drvObjCbo(iWindex), iWindex, index);
+        return true;
+    case kQuitAlarm:
+        setCboText(kQuitAlarm, m_pcbQuitAlarm, 0, 0);
+        return true;
+    case kRetractLogic:
+        setCboText(kRetractLogic, m_pcbRetractLogic, 0, 0);
+        return true;
+    case kCaption:
+    case kDisTime:
+    case kDisTimeUnit:
+    case kSamTime:
+    case kSamTimeUnit:
+    case kInFil:
+    case kInFilUnit:
+    case kTCyc:
+    case kTCycUnit:
+    case kTestStop:
+    case kDynaLed:
+    case kDynaBico:
+        getData(eValTyp, qsText);
+        showText(eValTyp, qsText);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void KvSuDbSIRk27xConfForm::showText(int eValTyp, const QString &rqsText)
+{
+    if (eValTyp == kCaption) {
+        setCaptionBarElementText(1, rqsText);
+    } else if (KvGfwLineEdit *pEdit = valueEdit(eValTyp)) {
+        pEdit->setValue(rqsText);
+    } else if (KvGfwLabel *pUnit = unitLabel(eValTyp)) {
+        pUnit->setText(rqsText);
+    } else if (eValTyp == kTestStop && m_pCheckTStop) {
+        m_pCheckTStop->setChecked(rqsText == QLatin1String("1"));
+    } else if (eValTyp == kDynaLed && m_pLabelLED && rqsText != Helper::placeholder()) {
+        // a state that cannot be read keeps the LED's image
+        Helper::setLedImage(m_pLabelLED, rqsText);
+    }
+}
+
+KvGfwLineEdit *KvSuDbSIRk27xConfForm::valueEdit(int eValTyp) const
+{
+    switch (eValTyp) {
+    case kDisTime: return m_pLEdDisTime;
+    case kSamTime: return m_pLEdSamTime;
+    case kInFil: return m_pLEdInFil;
+    case kTCyc: return m_pLEdTCyc;
+    case kDynaBico: return m_pLEdDyna;
+    default: return nullptr;
+    }
+}
+
+KvGfwLabel *KvSuDbSIRk27xConfForm::unitLabel(int eValTyp) const
+{
+    switch (eValTyp) {
+    case kDisTimeUnit: return m_pLabelDisTimeUnit;
+    case kSamTimeUnit: return m_pLabelSamTimeUnit;
+    case kInFilUnit: return m_pLabelInFilUnit;
+    case kTCycUnit: return m_pLabelTCycUnit;
+    default: return nullptr;
+    }
 }
 
 void KvSuDbSIRk27xConfForm::getData(int eValTyp, QString &rqsValue)
@@ -961,14 +941,9 @@ void KvSuDbSIRk27xConfForm::slotEdiValueChanged(QWidget *pWidget)
         return;
     KVRK27X_TRC(INIT, ">KvSuDbSIRk27xConfForm::slotEdiValueChanged");
     int nKind = -1;
-    if (pWidget == m_pLEdDisTime)
-        nKind = kDisTime;
-    else if (pWidget == m_pLEdSamTime)
-        nKind = kSamTime;
-    else if (pWidget == m_pLEdInFil)
-        nKind = kInFil;
-    else if (pWidget == m_pLEdTCyc)
-        nKind = kTCyc;
+    for (int nTime : {kDisTime, kSamTime, kInFil, kTCyc})
+        if (pWidget == valueEdit(nTime))
+            nKind = nTime;
     QVariant qvValue;
     if (nKind >= 0 && static_cast<KvGfwLineEdit *>(pWidget)->currentValue(qvValue)) {
         QString qsValue = qvValue.toString();

@@ -178,6 +178,14 @@ private:
 
     KvGfwComboBox *drvObjCbo(int nRow) const;
     KvGfwComboBox *drvGroupCbo(int nRow) const;
+    /// Redraws the widget of one kind, the one path of a single redraw and of the whole page;
+    /// false for a kind that names no widget (the whole page).
+    bool showValue(int eValTyp, int iWindex, int index);
+    /// Shows the text read for a kind of one edit, label, check box or the LED.
+    void showText(int eValTyp, const QString &rqsText);
+    /// The edit of a value kind, the label of a unit kind; null for other kinds.
+    KvGfwLineEdit *valueEdit(int eValTyp) const;
+    KvGfwLabel *unitLabel(int eValTyp) const;
     /// The fourteen combo boxes: drive objects 0 to 5, drive groups 0 to 5, alarm, retract logic.
     QList<KvGfwComboBox *> comboBoxes() const;
     /// The nineteen widgets with tooltips.

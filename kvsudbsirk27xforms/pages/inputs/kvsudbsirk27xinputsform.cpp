@@ -629,6 +629,46 @@ void KvSuDbSIRk27xInputsForm::updateForm(int eValTyp, int iTerminal, int index)
     // nested redraws (a write announced at once) must not end the outer guard early
     const bool bWasUpdating = m_bUpdating;
     m_bUpdating = true;
+    if (!showValue(eValTyp, iTerminal, index))
+        initWidgetsValue();
+    m_bUpdating = bWasUpdating;
+    KVRK27X_TRC(INIT, "<KvSuDbSIRk27xInputsForm::updateForm");
+}
+
+void KvSuDbSIRk27xInputsForm::initWidgetsValue()
+{
+    KVRK27X_TRC(INIT, ">KvSuDbSIRk27xInputsForm::initWidgetsValue");
+    showValue(kCaption, 0, 0);
+    showValue(kInputLock, 0, 0);
+    for (short t = 0; t < kTerminals; ++t)
+        setTerminalValue(t, latin(kClip[t]));
+    KVRK27X_TRC(INIT, "<KvSuDbSIRk27xInputsForm::initWidgetsValue");
+}
+
+void KvSuDbSIRk27xInputsForm::setTerminalValue(short nTerminal, const QString &rqsName)
+{
+    Q_UNUSED(rqsName)
+    KVRK27X_TRC(INIT, ">KvSuDbSIRk27xInputsForm::setTerminalValue nTerminal=%d", int(nTerminal));
+    const int t = nTerminal;
+    const int nChannels = channels(t);
+    for (int k = 0; k < nChannels; ++k)
+        showValue(kNegSign + k, t, k);
+    for (int k = 0; k < nChannels; ++k)
+        showValue(kLed + k, t, k);
+    for (int k = 0; k < nChannels; ++k) {
+        if (!combo(t, k)) {
+            KVRK27X_TRC(INIT, "<KvSuDbSIRk27xInputsForm::setTerminalValue no combo box");
+            return;
+        }
+        showValue(kMode + k, t, k);
+    }
+    for (int k = 0; k < nChannels; ++k)
+        showValue(kTestFlag + k, t, k);
+    KVRK27X_TRC(INIT, "<KvSuDbSIRk27xInputsForm::setTerminalValue");
+}
+
+bool KvSuDbSIRk27xInputsForm::showValue(int eValTyp, int iTerminal, int index)
+{
     QString qsText;
     int k = -1;
     if (eValTyp == kInputLock) {
@@ -642,6 +682,7 @@ void KvSuDbSIRk27xInputsForm::updateForm(int eValTyp, int iTerminal, int index)
             pChk->setChecked(qsText == QLatin1String("1"));
     } else if ((k = channelOfKind(eValTyp, kLed)) >= 0) {
         getData(eValTyp, qsText, iTerminal, k);
+        // a state that cannot be read keeps the LED's image
         if (qsText != Helper::placeholder())
             Helper::setLedImage(led(iTerminal, k), qsText);
     } else if ((k = channelOfKind(eValTyp, kNegSign)) >= 0) {
@@ -651,73 +692,29 @@ void KvSuDbSIRk27xInputsForm::updateForm(int eValTyp, int iTerminal, int index)
     } else if ((k = channelOfKind(eValTyp, kMode)) >= 0) {
         setCboText(eValTyp, combo(iTerminal, k), iTerminal, k);
     } else if (eValTyp >= kStripClip && eValTyp <= kHaederDigitIO) {
-        KvSvgTerminal *pStrip = iTerminal >= 0 && iTerminal < kTerminals ? m_pTerminal[iTerminal] : nullptr;
-        KvSvgTerminalHaeder *pHaeder =
-            iTerminal >= 0 && iTerminal < kTerminals ? m_pTerminalHaeder[iTerminal] : nullptr;
-        getData(eValTyp, qsText, iTerminal, index);
-        if (eValTyp == kStripClip && pStrip)
-            pStrip->clip(index, qsText);
-        else if (eValTyp == kHaederClip && pHaeder)
-            pHaeder->clip(qsText);
-        else if (eValTyp == kStripDigitIO && pStrip)
-            pStrip->digitIO(index, qsText);
-        else if (eValTyp == kHaederDigitIO && pHaeder)
-            pHaeder->digitIO(qsText);
-    } else if (channelOfKind(eValTyp, kChkToolTip) >= 0 || channelOfKind(eValTyp, kCboToolTip) >= 0) {
-        // tooltip probes: nothing to draw
-    } else {
-        initWidgetsValue();
+        showTerminalText(eValTyp, iTerminal, index);
+    } else if (channelOfKind(eValTyp, kChkToolTip) < 0 && channelOfKind(eValTyp, kCboToolTip) < 0) {
+        // every kind but the tooltip probes, which draw nothing, is the whole page
+        return false;
     }
-    m_bUpdating = bWasUpdating;
-    KVRK27X_TRC(INIT, "<KvSuDbSIRk27xInputsForm::updateForm");
+    return true;
 }
 
-void KvSuDbSIRk27xInputsForm::initWidgetsValue()
+void KvSuDbSIRk27xInputsForm::showTerminalText(int eValTyp, int iTerminal, int index)
 {
-    KVRK27X_TRC(INIT, ">KvSuDbSIRk27xInputsForm::initWidgetsValue");
+    const bool bTerminal = iTerminal >= 0 && iTerminal < kTerminals;
+    KvSvgTerminal *pStrip = bTerminal ? m_pTerminal[iTerminal] : nullptr;
+    KvSvgTerminalHaeder *pHaeder = bTerminal ? m_pTerminalHaeder[iTerminal] : nullptr;
     QString qsText;
-    getData(kCaption, qsText, 0, -1);
-    setCaptionBarElementText(1, qsText);
-    formObjectsState(decideLock());
-    for (short t = 0; t < kTerminals; ++t)
-        setTerminalValue(t, latin(kClip[t]));
-    KVRK27X_TRC(INIT, "<KvSuDbSIRk27xInputsForm::initWidgetsValue");
-}
-
-void KvSuDbSIRk27xInputsForm::setTerminalValue(short nTerminal, const QString &rqsName)
-{
-    Q_UNUSED(rqsName)
-    KVRK27X_TRC(INIT, ">KvSuDbSIRk27xInputsForm::setTerminalValue nTerminal=%d", int(nTerminal));
-    const int t = nTerminal;
-    const int nChannels = channels(t);
-    QString qsText;
-    for (int k = 0; k < nChannels; ++k) {
-        qsText.clear();
-        getData(kNegSign + k, qsText, t, k);
-        if (KvSvgWidget *pNot = notSign(t, k))
-            pNot->setVisible(qsText == QLatin1String("1"));
-    }
-    for (int k = 0; k < nChannels; ++k) {
-        qsText.clear();
-        getData(kLed + k, qsText, t, k);
-        if (qsText != Helper::placeholder())
-            Helper::setLedImage(led(t, k), qsText);
-    }
-    for (int k = 0; k < nChannels; ++k) {
-        KvGfwComboBox *pCbo = combo(t, k);
-        if (!pCbo) {
-            KVRK27X_TRC(INIT, "<KvSuDbSIRk27xInputsForm::setTerminalValue no combo box");
-            return;
-        }
-        setCboText(kMode + k, pCbo, t, k);
-    }
-    for (int k = 0; k < nChannels; ++k) {
-        qsText.clear();
-        getData(kTestFlag + k, qsText, t, k);
-        if (KvGfwCheckBox *pChk = checkBox(t, k))
-            pChk->setChecked(qsText == QLatin1String("1"));
-    }
-    KVRK27X_TRC(INIT, "<KvSuDbSIRk27xInputsForm::setTerminalValue");
+    getData(eValTyp, qsText, iTerminal, index);
+    if (eValTyp == kStripClip && pStrip)
+        pStrip->clip(index, qsText);
+    else if (eValTyp == kHaederClip && pHaeder)
+        pHaeder->clip(qsText);
+    else if (eValTyp == kStripDigitIO && pStrip)
+        pStrip->digitIO(index, qsText);
+    else if (eValTyp == kHaederDigitIO && pHaeder)
+        pHaeder->digitIO(qsText);
 }
 
 void KvSuDbSIRk27xInputsForm::getData(int eValTyp, QString &rqsValue, int iTerminal, int index)

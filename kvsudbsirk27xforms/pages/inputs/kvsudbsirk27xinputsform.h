@@ -163,6 +163,11 @@ private:
     static bool terminalOfName(const QString &rqsName, const char *pszPrefix, int &rnTerminal);
     void connectTerminal(int nTerminal, bool bConnect);
     bool isOwnCombo(const KvGfwComboBox *pCbo) const;
+    /// Redraws the widget of one kind, the one path of a single redraw and of the whole page;
+    /// false for a kind that names no widget (the whole page).
+    bool showValue(int eValTyp, int iTerminal, int index);
+    /// The clip or signal text of a terminal strip or header.
+    void showTerminalText(int eValTyp, int iTerminal, int index);
     /// The key rule of the locked page: the cursor and page keys scroll the panel.
     void scrollLocked(const QKeyEvent *pKey);
     /// Keeps each terminal picture in its aspect: a box as high as its picture's width asks for
