@@ -504,13 +504,13 @@ static_assert(inputTerminalOf(4) == 1 && inputTerminalOf(5) == 2 && inputTermina
 /// LED state, named after the picture the pages show for it (grey_0 ... yellow_1); any other
 /// value shows the error LED.
 enum enLedState : qint32 {
-    eLedGrey0 = 0,    // grey with "0": signal low
+    eLedGrey0 = 0,    // grey with "0": signal low, output off
     eLedGrey = 1,
     eLedBlue1 = 2,    // blue with "1": signal high
     eLedRed0 = 3,
     eLedRed = 4,      // red: fault
     eLedRed1 = 5,
-    eLedYellow0 = 6,  // yellow with "0": output off
+    eLedYellow0 = 6,  // yellow with "0"
     eLedYellow = 7,
     eLedYellow1 = 8   // yellow with "1": output on
 };

@@ -1173,7 +1173,7 @@ int KvSuDbSIRk27xSimModule::ledOf(int m, int nLed) const
     }
     const int t = (nLed - kFdiCount) % kFdoCount;
     if (nLed < kFdiCount + kFdoCount)
-        return l.fdoFault[t] ? eLedRed : (fdoOn(m, t) ? eLedYellow1 : eLedYellow0);
+        return l.fdoFault[t] ? eLedRed : (fdoOn(m, t) ? eLedYellow1 : eLedGrey0);  // off must not look lit
     if (l.readBackFault[t])
         return eLedRed;
     return fdoOn(m, t) ? eLedBlue1 : eLedGrey0;

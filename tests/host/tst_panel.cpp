@@ -351,7 +351,7 @@ private slots:
         QCOMPARE(picture(dumps.at(5), "m_pSvgLedBlue[0].svg"), QStringLiteral(":/svg/images/red.svg"));
         QCOMPARE(picture(dumps.at(5), "m_pSvgLedGrey[0].svg"), QStringLiteral(":/svg/images/yellow_1.svg"));
         QCOMPARE(picture(dumps.at(6), "m_pSvgLedBlue[0].svg"), QStringLiteral(":/svg/images/blue_1.svg"));
-        QCOMPARE(picture(dumps.at(7), "m_pSvgLedGrey[0].svg"), QStringLiteral(":/svg/images/yellow_0.svg"));
+        QCOMPARE(picture(dumps.at(7), "m_pSvgLedGrey[0].svg"), QStringLiteral(":/svg/images/grey_0.svg"));
         QCOMPARE(picture(dumps.at(7), "m_pSvgLedBlue[0].svg"), QStringLiteral(":/svg/images/grey_0.svg"));
     }
 

@@ -1303,7 +1303,7 @@ void TstSimModule::outputAndReadBackFollowTheDriveGroup()
     m_updates.clear();
     for (int i = 0; i < 8; ++i)
         m_pSim->setSignalLevel(KvSuDbSIRk27xSimModule::Signal::Fdi, i, true);
-    QCOMPARE(read(eOutValFdo0Led).toInt(), 6);
+    QCOMPARE(read(eOutValFdo0Led).toInt(), 0);
     QCOMPARE(read(eOutValDi20Led).toInt(), 0);
     QVERIFY(m_updates.contains(eOutValFdo0Led) && m_updates.contains(eOutValDi20Led));
     // A fault of F-DI 0 selects STO again, as an opened contact does.
@@ -1317,7 +1317,7 @@ void TstSimModule::outputAndReadBackFollowTheDriveGroup()
     QVERIFY(m_pLogic->SetValue(eOutValFdo0Row0Fkt, "0"));
     QCOMPARE(read(eOutValFdo0Led).toInt(), 8);
     QVERIFY(m_pLogic->SetValue(eOutValFdo0Row1Fkt, "0"));
-    QCOMPARE(read(eOutValFdo0Led).toInt(), 6);
+    QCOMPARE(read(eOutValFdo0Led).toInt(), 0);
     QCOMPARE(read(eOutValDi20Led).toInt(), 0);
 }
 
