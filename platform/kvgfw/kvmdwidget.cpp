@@ -57,9 +57,10 @@ KvMdWidget::KvMdWidget(QWidget *pParent, Qt::WindowFlags flags)
     // Editing starts only through activateCurrentLine, which knows the line's type.
     m_pTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_pTable->verticalHeader()->setVisible(false);
-    m_pTable->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Sizes are measured by fitSizes and widenColumn, never by the headers on every changed cell.
+    m_pTable->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     QHeaderView *pHeader = m_pTable->horizontalHeader();
-    pHeader->setSectionResizeMode(QHeaderView::ResizeToContents);
+    pHeader->setSectionResizeMode(QHeaderView::Fixed);
     pHeader->setSectionResizeMode(ColName, QHeaderView::Stretch);
     m_pTable->setWordWrap(false);
     m_pTable->installEventFilter(this);
@@ -102,25 +103,47 @@ void KvMdWidget::changeEvent(QEvent *pEvent)
     }
     if (pEvent)
         QWidget::changeEvent(pEvent);
+    if (pEvent && (pEvent->type() == QEvent::FontChange || pEvent->type() == QEvent::StyleChange))
+        fitSizes();
 }
 
-// The headers size their sections to the contents. Each changed cell would have them measure
-// every line again, so while many cells change they keep their sizes and measure once at the end.
-void KvMdWidget::holdSizes(bool bHold)
+// Every line is one line of the table's font: the first line's height is every line's, so the
+// rows are measured once and not per changed cell. The columns are as wide as their widest text
+// (and their title), measured once per fill; the name column takes the rest of the width.
+void KvMdWidget::fitSizes()
 {
-    if (m_bSizesHeld == bHold)
-        return;
-    m_bSizesHeld = bHold;
+    m_bSizesStale = false;
+    const QAbstractItemView *pView = m_pTable; // the size hints are public there
     QHeaderView *pRows = m_pTable->verticalHeader();
-    QHeaderView *pColumns = m_pTable->horizontalHeader();
-    if (bHold) {
-        pRows->setSectionResizeMode(QHeaderView::Interactive);
-        pColumns->setSectionResizeMode(QHeaderView::Interactive);
-        return;
+    if (m_pTable->rowCount() > 0) {
+        const int nHeight = qBound(pRows->minimumSectionSize(),
+                                   qMax(pView->sizeHintForRow(0), pRows->sectionSizeHint(0)),
+                                   pRows->maximumSectionSize());
+        if (nHeight != pRows->defaultSectionSize())
+            pRows->setDefaultSectionSize(nHeight);
     }
-    pRows->setSectionResizeMode(QHeaderView::ResizeToContents);
-    pColumns->setSectionResizeMode(QHeaderView::ResizeToContents);
-    pColumns->setSectionResizeMode(ColName, QHeaderView::Stretch);
+    QHeaderView *pColumns = m_pTable->horizontalHeader();
+    for (int c = 0; c < ColCount; ++c) {
+        if (c == ColName || m_pTable->isColumnHidden(c))
+            continue;
+        const int nWidth = qBound(pColumns->minimumSectionSize(),
+                                  qMax(pView->sizeHintForColumn(c), pColumns->sectionSizeHint(c)),
+                                  pColumns->maximumSectionSize());
+        if (nWidth != pColumns->sectionSize(c))
+            pColumns->resizeSection(c, nWidth);
+    }
+}
+
+// A cell written on its own widens its column when its text needs more; the others keep theirs.
+void KvMdWidget::widenColumn(int nLine, int nColumn)
+{
+    if (nColumn == ColName || m_pTable->isColumnHidden(nColumn))
+        return;
+    QHeaderView *pColumns = m_pTable->horizontalHeader();
+    const int nWidth = m_pTable->sizeHintForIndex(m_pTable->model()->index(nLine, nColumn)).width()
+                       + (m_pTable->showGrid() ? 1 : 0);
+    if (nWidth > pColumns->sectionSize(nColumn))
+        pColumns->resizeSection(nColumn, qMin(nWidth, pColumns->maximumSectionSize()));
 }
 
 long KvMdWidget::SetUserView(const QVector<KvMdWidgetUserViewInputList> &rqvView)
@@ -128,7 +151,6 @@ long KvMdWidget::SetUserView(const QVector<KvMdWidgetUserViewInputList> &rqvView
     m_qvView = rqvView;
     m_qvLines = QVector<Line>(rqvView.size());
     changeEvent(nullptr);
-    holdSizes(true);
     m_bManyLines = true;
     m_bFilling = true;
     m_pTable->setRowCount(0);
@@ -147,7 +169,7 @@ long KvMdWidget::SetUserView(const QVector<KvMdWidgetUserViewInputList> &rqvView
         m_pTable->setCurrentCell(0, ColValue);
     m_bFilling = false;
     m_bManyLines = false;
-    holdSizes(false);
+    fitSizes();
     return m_qvView.size();
 }
 
@@ -180,15 +202,17 @@ void KvMdWidget::fillLine(int nLine)
         Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
         if (c == ColValue && line.bKnown && !isReadOnly(nLine) && line.descr.eType == KvMdType::Decimal)
             f |= Qt::ItemIsEditable;
-        // only what changed: every change has the table redraw the cell and re-measure it
-        const bool bNewFlags = pItem->flags() != f;
+        // only what changed: every change has the table redraw the cell
         const bool bNewText = pItem->text() != cells[c];
-        if ((bNewFlags || bNewText) && m_bManyLines)
-            holdSizes(true);
-        if (bNewFlags)
+        if (pItem->flags() != f)
             pItem->setFlags(f);
-        if (bNewText)
+        if (bNewText) {
             pItem->setText(cells[c]);
+            if (m_bManyLines)
+                m_bSizesStale = true;
+            else
+                widenColumn(nLine, c);
+        }
     }
     m_bFilling = bWasFilling;
 }
@@ -281,12 +305,13 @@ QString KvMdWidget::text(int nLine, Column eColumn) const
 
 void KvMdWidget::refresh()
 {
-    // sizes are held from the first cell that changes; a refresh that finds nothing new costs no measuring
+    // the columns are measured again only when a text changed; a refresh that finds nothing new costs no measuring
     m_bManyLines = true;
     for (int n = 0; n < m_qvView.size(); ++n)
         fillLine(n);
     m_bManyLines = false;
-    holdSizes(false);
+    if (m_bSizesStale)
+        fitSizes();
 }
 
 long KvMdWidget::GetActLineInfo(KvMdWidgetActLineInfo &rInfo) const

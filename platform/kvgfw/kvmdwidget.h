@@ -125,7 +125,8 @@ private:
     };
 
     void fillLine(int nLine);
-    void holdSizes(bool bHold);
+    void fitSizes();
+    void widenColumn(int nLine, int nColumn);
     QString valueText(const Line &rLine) const;
     QString shownValue(const Line &rLine, qint64 llValue) const;
     bool isReadOnly(int nLine) const;
@@ -139,5 +140,5 @@ private:
     QVector<Line> m_qvLines;
     bool m_bFilling = false;
     bool m_bManyLines = false; ///< a fill or refresh of every line is running
-    bool m_bSizesHeld = false; ///< the headers keep their section sizes until the lines are done
+    bool m_bSizesStale = false; ///< a fill or refresh changed a text: the columns are measured at its end
 };

@@ -252,6 +252,62 @@ private slots:
         }
     }
 
+    // Rows and columns are measured once per fill, yet are exactly what a table sizing its headers
+    // to the contents shows; a typed value wider than its column widens that column alone.
+    void sizesAreThoseOfTheContents_data()
+    {
+        QTest::addColumn<int>("lines");
+        QTest::newRow("three lines") << 3;
+        QTest::newRow("a screen of lines") << 12;
+        QTest::newRow("more lines than the screen") << 60;
+    }
+    void sizesAreThoseOfTheContents()
+    {
+        QFETCH(int, lines);
+        const KvMdWidgetUserViewInputList kinds[] = {entry(10002, -1), entry(10004, 0), entry(10007, -1),
+                                                     entry(10010, 3), entry(0, -1)};
+        QVector<KvMdWidgetUserViewInputList> view;
+        for (int n = 0; n < lines; ++n)
+            view << kinds[n % 5];
+        m_list->resize(600, 300);
+        m_list->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_list.data()));
+        m_list->SetUserView(view);
+        QTableWidget fit(lines, KvMdWidget::ColCount);
+        fit.setFont(table()->font());
+        fit.verticalHeader()->setVisible(false);
+        fit.setWordWrap(false);
+        fit.verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        fit.horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        fit.horizontalHeader()->setSectionResizeMode(KvMdWidget::ColName, QHeaderView::Stretch);
+        for (int c = 0; c < KvMdWidget::ColCount; ++c)
+            fit.setHorizontalHeaderItem(c, new QTableWidgetItem(table()->horizontalHeaderItem(c)->text()));
+        for (int n = 0; n < lines; ++n) {
+            for (int c = 0; c < KvMdWidget::ColCount; ++c) {
+                fit.setItem(n, c, new QTableWidgetItem(m_list->text(n, KvMdWidget::Column(c))));
+                fit.item(n, c)->setTextAlignment(table()->item(n, c)->textAlignment());
+            }
+        }
+        fit.resize(table()->size());
+        fit.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fit));
+        auto compareSizes = [&] {
+            for (int n = 0; n < lines; ++n)
+                QCOMPARE(table()->rowHeight(n), fit.rowHeight(n));
+            for (int c = 0; c < KvMdWidget::ColCount; ++c)
+                QCOMPARE(table()->columnWidth(c), fit.columnWidth(c));
+        };
+        compareSizes();
+        // a BICO source of ten digits is wider than every other value and than the column's title
+        const int nLine = 2;
+        m_list->setCurrentLine(nLine);
+        const int nValueWidth = table()->columnWidth(KvMdWidget::ColValue);
+        QCOMPARE(m_list->SetValue(QStringLiteral("4000000000")), long(KvMdData::ErrNone));
+        fit.item(nLine, KvMdWidget::ColValue)->setText(m_list->text(nLine, KvMdWidget::ColValue));
+        QVERIFY(table()->columnWidth(KvMdWidget::ColValue) > nValueWidth);
+        compareSizes();
+    }
+
     void columnsFollowTheUserView()
     {
         KvMdWidgetUserViewInputList e = entry(10002, -1);
