@@ -7,7 +7,6 @@
 
 #include <QDir>
 #include <QList>
-#include <QFile>
 #include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
@@ -19,9 +18,6 @@ namespace T = KvSuDbSIRk27xSimText;
 namespace ConfRows = KvSuDbSIRk27xConfRows;
 
 namespace {
-
-// Far above a real module file; a larger one is refused unread.
-constexpr qint64 kMaxFileBytes = 16 * 1024 * 1024;
 
 QMutex g_fileMutex;
 QString g_qsModuleFile;
@@ -216,24 +212,16 @@ void KvSuDbSIRk27xSimModule::load()
 {
     m_modules = freshModules();
     m_bReadOnly = false;
-    QFile file(m_qsFile);
     const QFileInfo info(m_qsFile);
-    if (file.exists() || info.isSymLink()) {
+    if (info.exists() || info.isSymLink()) {
+        // The host's reader refuses a link to nothing, a pipe, a device and an oversized file
+        // unread, also one swapped in between its check and its open.
         QString qsWhy;
+        QByteArray bytes;
         QVector<ModuleData> modules;
-        // Checked before it is opened: a pipe would block, a device would never end.
-        if (!info.exists())
-            qsWhy = QStringLiteral("a link to nothing or a link loop");
-        else if (!info.isFile())
-            qsWhy = QStringLiteral("not a regular file");
-        else if (info.size() > kMaxFileBytes)
-            qsWhy = QStringLiteral("larger than 16 MiB");
-        else if (!file.open(QIODevice::ReadOnly)) {
-            qsWhy = file.errorString();
-        } else if (fromFileBytes(file.readAll(), modules, qsWhy)) {
+        if (KvGfwFiles::readInput(m_qsFile, bytes, qsWhy) && fromFileBytes(bytes, modules, qsWhy)) {
             m_modules = modules;
-        }
-        if (!qsWhy.isEmpty()) {
+        } else {
             // Shown read-only so that nothing overwrites the file unasked.
             m_bReadOnly = true;
             qWarning("Rk27x module file %s is damaged or unreadable: %s",
@@ -265,12 +253,10 @@ void KvSuDbSIRk27xSimModule::load()
 
 bool KvSuDbSIRk27xSimModule::writeFile()
 {
-    const QFileInfo info(m_qsFile);
-    QDir().mkpath(info.absolutePath());
+    QDir().mkpath(QFileInfo(m_qsFile).absolutePath());
     // Replaces only a regular file, whole, keeping its mode and owner.
     QString qsWhy;
-    KvGfwFiles::writeWhole(m_qsFile, toFileBytes(m_modules), qsWhy);
-    if (!qsWhy.isEmpty()) {
+    if (!KvGfwFiles::writeWhole(m_qsFile, toFileBytes(m_modules), qsWhy)) {
         qWarning("Rk27x module file %s could not be written: %s", qUtf8Printable(m_qsFile), qUtf8Printable(qsWhy));
         return false;
     }

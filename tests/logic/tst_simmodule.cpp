@@ -10,6 +10,8 @@
 
 #include <memory>
 
+#include <sys/stat.h>
+
 namespace {
 
 struct Message {
@@ -644,6 +646,7 @@ void TstSimModule::inputThatIsNoFileIsLeftAlone_data()
     QTest::newRow("link to nothing") << "dangling";
     QTest::newRow("folder") << "folder";
     QTest::newRow("link to a device") << "device";
+    QTest::newRow("named pipe") << "pipe";
     QTest::newRow("larger than 16 MiB") << "big";
 }
 
@@ -662,6 +665,8 @@ void TstSimModule::inputThatIsNoFileIsLeftAlone()
         QVERIFY(QDir().mkpath(m_qsFile));
     } else if (qsKind == "device") {
         QVERIFY(QFile::link("/dev/null", m_qsFile));
+    } else if (qsKind == "pipe") {
+        QCOMPARE(::mkfifo(QFile::encodeName(m_qsFile).constData(), 0600), 0);
     } else {
         QFile f(m_qsFile);
         QVERIFY(f.open(QIODevice::WriteOnly));
