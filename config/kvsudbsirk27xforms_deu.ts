@@ -120,6 +120,10 @@
         <translation>Im Diagnosemodus gesperrt</translation>
     </message>
     <message>
+        <source>RK27X_DIAGNOSIS_MARK</source>
+        <translation>Diagnose</translation>
+    </message>
+    <message>
         <source>RK27X_TERMINAL</source>
         <translation>Klemme</translation>
     </message>

@@ -120,6 +120,10 @@
         <translation>Locked in diagnosis mode</translation>
     </message>
     <message>
+        <source>RK27X_DIAGNOSIS_MARK</source>
+        <translation>Diagnosis</translation>
+    </message>
+    <message>
         <source>RK27X_TERMINAL</source>
         <translation>Terminal</translation>
     </message>

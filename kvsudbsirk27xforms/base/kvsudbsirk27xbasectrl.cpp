@@ -147,6 +147,11 @@ long KvSuDbSIRk27xBaseCtrl::GetFormHeaderText(QString &r_qsText)
         lRet = ReadValue(eValHeaderText, qvValue, false);
         r_qsText = qvValue.toString();
     }
+    // Diagnosis mode is a state of the host, not of the module: the header beside the module's
+    // marks (setup mode, unsaved changes) says it, on every page.
+    KvSuDbSIRk27xBaseForm *pForm = GetForm();
+    if (lRet == 1 && pForm && pForm->GetDiagnosisMode())
+        r_qsText += QLatin1Char(' ') + pForm->readText(QString::fromLatin1("RK27X_DIAGNOSIS_MARK"), "", -2, -2);
     KVRK27X_TRC(METHODS, "<KvSuDbSIRk27xBaseCtrl::GetFormHeaderText r_qsText=%s lRet=0x%08lx", KVRK27X_CZ(r_qsText),
                 lRet);
     return lRet;
@@ -308,6 +313,10 @@ void KvSuDbSIRk27xBaseCtrl::ShowMessage(const QString &rqsTitle, const QString &
                       KVRK27X_CZ(qslArea.value(0)), KVRK27X_CZ(qslArea.value(1)), KVRK27X_CZ(qslArea.value(2)));
         emit exitRk27x(QString::fromLatin1(" -CalledByCtrl"));
     } else if (KvGfwHmiDialog *pDialog = dialogOf(GetForm())) {
+        // A refused write leaves the module's value: the page shows it again while the refusal
+        // is said, not the value the module did not take.
+        if (eComStatus == eComStatusRefused && eComType == eComNone)
+            GetForm()->updateForm(KvSuDbSIRk27xFormKinds::kWholePage, 0, 0);
         QString qsCaption = rqsTitle;
         qsCaption.replace(QLatin1Char('|'), QString(9, QLatin1Char(' ')));
         ArgMap args;

@@ -75,6 +75,7 @@ void KvSuDbSIRk27xBaseForm::SetDiagnosisMode(bool bDiagnosisMode)
 {
     KVRK27X_TRC(METHODS, "KvSuDbSIRk27xBaseForm::SetDiagnosisMode");
     m_bDiagnosisMode = bDiagnosisMode;
+    updateVskEtc0();
 }
 
 void KvSuDbSIRk27xBaseForm::showEvent(QShowEvent *pEvent)
@@ -128,9 +129,31 @@ QString KvSuDbSIRk27xBaseForm::lockValue()
     return QString::fromLatin1(bUnlocked ? "0" : "1");
 }
 
+KvSuDbSIRk27xBaseForm::LockReason KvSuDbSIRk27xBaseForm::lockReason()
+{
+    if (m_bDiagnosisMode)
+        return LockReason::Diagnosis;
+    return lockValue() != QLatin1String("0") ? LockReason::Setup : LockReason::None;
+}
+
 bool KvSuDbSIRk27xBaseForm::decideLock()
 {
-    return m_bDiagnosisMode || lockValue() != QLatin1String("0");
+    const LockReason eReason = lockReason();
+    if (m_eLockHint != LockReason::None && m_eLockHint != eReason) {
+        if (KvGfwHmiDialog *pDialog = dialog(); pDialog && pDialog->dialogBar())
+            pDialog->dialogBar()->removeMessage(m_lLockMsgId);
+        m_eLockHint = LockReason::None;
+    }
+    return eReason != LockReason::None;
+}
+
+void KvSuDbSIRk27xBaseForm::showHint(const char *pszId)
+{
+    if (KvGfwHmiDialog *pDialog = dialog()) {
+        if (KvGfwDialogBar *pBar = pDialog->dialogBar())
+            pBar->setMessage(readText(QString::fromLatin1(pszId), "", -2, -2), m_lMsgId, KvGfwDialogBar::kHintType,
+                             KvGfwDialogBar::kHintTimeoutMs);
+    }
 }
 
 void KvSuDbSIRk27xBaseForm::dcCfgStateChanged(long lCfgState)
@@ -153,6 +176,10 @@ void KvSuDbSIRk27xBaseForm::dcGlobalChgCntChanged(long lCfgChgCnt)
         m_bFormActive = true;
         if (KvSuDbSIRk27xBaseCtrl *pCtrl = GetCtrl())
             pCtrl->SetFormIsActive(true);
+        // What the module did while the page did not hear it (setup mode ended, say) shows at
+        // once, softkeys included.
+        updateVskEtc0();
+        updateVskEtc1();
     } else if (!bValid && m_bFormActive) {
         m_bFormActive = false;
         if (KvSuDbSIRk27xBaseCtrl *pCtrl = GetCtrl())
@@ -193,7 +220,9 @@ void KvSuDbSIRk27xBaseForm::updateVskEtc0()
         pCtrl->GetSetupMode(bIsSetup);
         enableSoftkey(pScreen, "CANCEL", bIsSetup);
         enableSoftkey(pScreen, "OK", bIsSetup);
-        enableSoftkey(pScreen, "ChangeMode", !bIsSetup);
+        // In diagnosis mode the fields stay locked: no setup mode is offered in which nothing
+        // could be edited.
+        enableSoftkey(pScreen, "ChangeMode", !bIsSetup && !m_bDiagnosisMode);
     }
     KVRK27X_TRC(EVENTS, "<KvSuDbSIRk27xBaseForm::updateVskEtc0 nNumTMs=%d", int(nNumTMs));
 }
@@ -331,11 +360,11 @@ void KvSuDbSIRk27xBaseForm::onDisabledFunction(const QString &szFunction, const 
                      KVRK27X_CZ(szArgs));
     if (szFunction == QLatin1String("Save")) {
         rbHandled = true;
-        if (KvGfwHmiDialog *pDialog = dialog()) {
-            if (KvGfwDialogBar *pBar = pDialog->dialogBar())
-                pBar->setMessage(readText(QString::fromLatin1("RK27X_SAVE_SK_DISABLED_MES"), "", -2, -2), m_lMsgId,
-                                 KvGfwDialogBar::kHintType, KvGfwDialogBar::kHintTimeoutMs);
-        }
+        showHint("RK27X_SAVE_SK_DISABLED_MES");
+    } else if (szFunction == QLatin1String("ChangeMode") && m_bDiagnosisMode) {
+        // Setup mode is not offered in diagnosis mode: the fields would stay locked.
+        rbHandled = true;
+        showHint("RK27X_LOCKED_DIAGNOSIS_MES");
     }
     KvGfwDialogForm::onDisabledFunction(szFunction, szArgs, rbHandled);
     KVRK27X_TRC(EVENTS, "<KvSuDbSIRk27xBaseForm::onDisabledFunction rbHandled=%d", rbHandled ? 1 : 0);
@@ -345,19 +374,18 @@ void KvSuDbSIRk27xBaseForm::onLockedInput(QWidget *pWidget)
 {
     KVRK27X_TRC(EVENTS, ">KvSuDbSIRk27xBaseForm::onLockedInput pWidget=%s",
                   KVRK27X_CZ(pWidget ? pWidget->objectName() : QString()));
-    // The hint names the reason of the lock rule; a field locked in setup mode for a reason of its
-    // own gets no hint.
+    // The hint names the reason of the lock rule and goes when that reason ends (decideLock); a
+    // field locked in setup mode for a reason of its own gets no hint.
+    const LockReason eReason = lockReason();
     const char *pszId = nullptr;
-    if (m_bDiagnosisMode)
+    if (eReason == LockReason::Diagnosis)
         pszId = "RK27X_LOCKED_DIAGNOSIS_MES";
-    else if (decideLock())
+    else if (eReason == LockReason::Setup)
         pszId = "RK27X_LOCKED_SETUP_MES";
     if (pszId) {
-        if (KvGfwHmiDialog *pDialog = dialog()) {
-            if (KvGfwDialogBar *pBar = pDialog->dialogBar())
-                pBar->setMessage(readText(QString::fromLatin1(pszId), "", -2, -2), m_lMsgId,
-                                 KvGfwDialogBar::kHintType, KvGfwDialogBar::kHintTimeoutMs);
-        }
+        showHint(pszId);
+        m_lLockMsgId = m_lMsgId;
+        m_eLockHint = eReason;
     }
     KvGfwDialogForm::onLockedInput(pWidget);
     KVRK27X_TRC(EVENTS, "<KvSuDbSIRk27xBaseForm::onLockedInput pszId=%s", pszId ? pszId : "");

@@ -53,7 +53,8 @@ public:
     /// else "1" (also when the mode cannot be read).
     QString lockValue();
     /// The lock rule of every page (no input outside setup mode): diagnosis mode locks the page;
-    /// otherwise it is locked unless its lock value is "0".
+    /// otherwise it is locked unless its lock value is "0". A locked hint whose reason no longer
+    /// holds (setup mode began, diagnosis mode ended) leaves the dialog bar.
     bool decideLock();
 
     /// True when the data cache allows the configuration to be edited.
@@ -78,6 +79,11 @@ protected:
     void hideEvent(QHideEvent *pEvent) override;
 
 private:
+    // Why the page is locked now, by the lock rule.
+    enum class LockReason { None, Setup, Diagnosis };
+    LockReason lockReason();
+    void showHint(const char *pszId);
+
     // Shared softkeys that open another screen.
     void selectModule(KvSuDbSIRk27xBaseCtrl *pCtrl, const QString &rqsActive);
     void showParamList(KvSuDbSIRk27xBaseCtrl *pCtrl, const QString &rqsActive);
@@ -87,5 +93,7 @@ private:
     bool m_bDiagnosisMode = false;
     KvDcAdapter *m_pDcAdapter = nullptr;
     long m_lMsgId = 0;
+    long m_lLockMsgId = 0;
+    LockReason m_eLockHint = LockReason::None;  // the reason the shown locked hint names
     QStringList m_qslAreaToSwitch;
 };

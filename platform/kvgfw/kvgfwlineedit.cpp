@@ -5,6 +5,7 @@
 #include "kvgfwtextcatalog.h"
 #include "kvgfwwidgetsupport.h"
 
+#include <QHideEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QRegularExpression>
@@ -158,14 +159,39 @@ void KvGfwLineEdit::finishEdit()
         return;
     }
     m_shownValue = text();
+    // A value taken ends what the refusal said.
+    dropRefusal();
     emit valueChanged(this);
 }
 
-void KvGfwLineEdit::refuseDecimal(const QString &rqsText)
+void KvGfwLineEdit::dropRefusal()
+{
+    if (!m_lMsgId)
+        return;
+    if (KvGfwHmiDialog *pDialog = hmiDialog(); pDialog && pDialog->dialogBar())
+        pDialog->dialogBar()->removeMessage(m_lMsgId);
+    m_lMsgId = 0;
+}
+
+KvGfwHmiDialog *KvGfwLineEdit::hmiDialog() const
 {
     KvGfwHmiDialog *pDialog = nullptr;
     for (QWidget *w = parentWidget(); w && !pDialog; w = w->parentWidget())
         pDialog = qobject_cast<KvGfwHmiDialog *>(w);
+    return pDialog;
+}
+
+void KvGfwLineEdit::hideEvent(QHideEvent *event)
+{
+    // Another page is shown: the refusal of this field's entry is no longer in view.
+    if (!event->spontaneous())
+        dropRefusal();
+    QLineEdit::hideEvent(event);
+}
+
+void KvGfwLineEdit::refuseDecimal(const QString &rqsText)
+{
+    KvGfwHmiDialog *pDialog = hmiDialog();
     if (!pDialog || !pDialog->dialogBar())
         return;
     const QString qsFormat = KvGfwTextCatalog::instance().text({kTextFile}, kTextContext,

@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QVariant>
 
+class KvGfwHmiDialog;
+
 /**
  * The host's line edit. In input mode 5 it takes a decimal number (shown with the set
  * number of decimals); valueChanged is emitted when the operator finished an edit that
@@ -14,6 +16,7 @@
  * one point as the decimal separator and an optional sign in front. Any other text (a comma,
  * thousands separators, blanks inside, several points) is refused when the edit is finished:
  * the dialog bar names the expected form, the shown value comes back and nothing is emitted.
+ * That message goes with the field's next value taken or when the field is hidden (another page).
  */
 class KVGFW_EXPORT KvGfwLineEdit : public QLineEdit
 {
@@ -51,11 +54,15 @@ protected:
     void keyReleaseEvent(QKeyEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     void finishEdit();
     /// Tells the operator on the host dialog's message line that @p rqsText is no decimal number.
     void refuseDecimal(const QString &rqsText);
+    /// Removes the refusal message of this field from the message line if it is still shown.
+    void dropRefusal();
+    KvGfwHmiDialog *hmiDialog() const;
 
     Q_DISABLE_COPY(KvGfwLineEdit)
     int m_decimals = 0;

@@ -15,13 +15,20 @@ const char *const kOwnPaletteProperty = "kvGfwOwnPalette";
 const QColor kLockedField(0xe3, 0xe7, 0xeb);
 const QColor kLockedText(0x4a, 0x4a, 0x4a);
 
-// A key that would change the value of an editable field; moving the focus, scrolling and
-// the softkey and recall keys are no attempt to edit.
+// A key that would change the value of an editable field (the arrow and paging keys step a
+// list's choice); moving the focus (Tab), the softkey and recall keys are no attempt to edit.
+// A key held down is one attempt.
 bool isEditingKey(const QKeyEvent *event)
 {
     if (event->isAutoRepeat() || (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
         return false;
     switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space:

@@ -177,10 +177,13 @@ void TstBaseForm::lockedFieldTellsWhyInDialogBar_data()
     QTest::newRow("touch on a locked combo box") << false << false << "combo" << "click" << setupHint;
     QTest::newRow("touch on a locked line edit") << false << false << "edit" << "click" << setupHint;
     QTest::newRow("touch on a disabled check box") << false << false << "check" << "click" << setupHint;
-    QTest::newRow("Return on a locked combo box") << false << false << "combo" << "Return" << setupHint;
-    QTest::newRow("a digit typed into a locked line edit") << false << false << "edit" << "7" << setupHint;
+    // Every key that would edit the field says why it does not, once per key press.
+    for (const char *pszField : {"combo", "edit"}) {
+        for (const char *pszKey : {"Up", "Down", "PgUp", "PgDown", "Home", "End", "Space", "Return", "Delete",
+                                   "Backspace", "7", "x"})
+            QTest::addRow("%s on a locked %s", pszKey, pszField) << false << false << pszField << pszKey << setupHint;
+    }
     QTest::newRow("Tab moves on without a hint") << false << false << "combo" << "Tab" << QString();
-    QTest::newRow("Down scrolls a locked page without a hint") << false << false << "combo" << "Down" << QString();
     QTest::newRow("a repeated key gives no further hint") << false << false << "combo" << "repeat" << QString();
     QTest::newRow("diagnosis mode says so") << false << true << "combo" << "click" << diagHint;
     QTest::newRow("diagnosis mode says so also in setup mode") << true << true << "check" << "click" << diagHint;
@@ -224,12 +227,8 @@ void TstBaseForm::lockedFieldTellsWhyInDialogBar()
     } else if (input == "repeat") {
         QKeyEvent repeated(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
         QApplication::sendEvent(pField, &repeated);
-    } else if (input == "Return") {
-        QTest::keyClick(pField, Qt::Key_Return);
-    } else if (input == "Tab") {
-        QTest::keyClick(pField, Qt::Key_Tab);
-    } else if (input == "Down") {
-        QTest::keyClick(pField, Qt::Key_Down);
+    } else if (input.size() > 1) {
+        QTest::keyClick(pField, Qt::Key(QKeySequence::fromString(input)[0]));
     } else {
         QTest::keyClicks(pField, input);
     }
