@@ -3,6 +3,7 @@
 #include "kvsudbsirk27xlogicbackend.h"
 #include "kvsudbsirk27xsimmodule.h"
 
+#include <QMetaMethod>
 #include <QMutex>
 #include <QMutexLocker>
 
@@ -77,7 +78,34 @@ bool KvSuDbSIRk27xLogic::SetCommand(enComTypeEnum eComType)
 
 bool KvSuDbSIRk27xLogic::SetDialogResult(int nResult)
 {
+    m_bHeld = false;
     return m_pBackend && m_pBackend->SetDialogResult(nResult);
+}
+
+bool KvSuDbSIRk27xLogic::isHeard() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&KvSuDbSIRk27xLogic::sigDialog));
+}
+
+void KvSuDbSIRk27xLogic::ask(const Question &rQuestion)
+{
+    m_held = rQuestion;
+    m_bHeld = !isHeard();
+    if (!m_bHeld)
+        emit sigDialog(rQuestion.qsTitle, rQuestion.qsText, rQuestion.qsSkText, rQuestion.eType);
+}
+
+void KvSuDbSIRk27xLogic::connectNotify(const QMetaMethod &rSignal)
+{
+    // Asked after connect() has returned, so that the page is ready to show it.
+    if (m_bHeld && rSignal == QMetaMethod::fromSignal(&KvSuDbSIRk27xLogic::sigDialog))
+        QMetaObject::invokeMethod(this, &KvSuDbSIRk27xLogic::askHeldQuestion, Qt::QueuedConnection);
+}
+
+void KvSuDbSIRk27xLogic::askHeldQuestion()
+{
+    if (m_bHeld && isHeard())
+        ask(m_held);
 }
 
 void KvSuDbSIRk27xLogic::setBackendFactory(BackendFactory factory)

@@ -20,6 +20,10 @@ class KvSuDbSIRk27xLogicBackend;
  * creates when the facade is constructed; the facade owns the backend. The backend
  * answers through the facade's five signals (it emits them with the helpers of
  * KvSuDbSIRk27xLogicBackend). All calls and signals belong to the GUI thread.
+ *
+ * A question (sigDialog) asked while nothing is connected to hear it, as while the data cache
+ * keeps the pages off, is held and asked as soon as a page connects again; it is dropped when
+ * the backend drops it (another command) or a newer question replaces it.
  */
 class KVSUDBSIRK27XLOGIC_EXPORT KvSuDbSIRk27xLogic : public QObject
 {
@@ -67,6 +71,23 @@ signals:
     void sigUpdateValue(enValTypeEnum eValType);
     void sigNckReset(const QString &rqsText);
 
+protected:
+    void connectNotify(const QMetaMethod &rSignal) override;
+
 private:
+    friend class KvSuDbSIRk27xLogicBackend;
+    struct Question {
+        QString qsTitle;
+        QString qsText;
+        QString qsSkText;
+        enDialogType eType = eDialogYesNo;
+    };
+    void ask(const Question &rQuestion);
+    void dropHeldQuestion() { m_bHeld = false; }
+    void askHeldQuestion();
+    bool isHeard() const;
+
     std::unique_ptr<KvSuDbSIRk27xLogicBackend> m_pBackend;
+    Question m_held;
+    bool m_bHeld = false;
 };

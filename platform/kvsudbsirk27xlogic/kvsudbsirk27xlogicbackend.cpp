@@ -28,7 +28,13 @@ void KvSuDbSIRk27xLogicBackend::emitDialog(const QString &rqsTitle, const QStrin
                                            const QString &rqsSkText, enDialogType eDiaType)
 {
     if (m_pFacade)
-        emit m_pFacade->sigDialog(rqsTitle, rqsText, rqsSkText, eDiaType);
+        m_pFacade->ask({rqsTitle, rqsText, rqsSkText, eDiaType});
+}
+
+void KvSuDbSIRk27xLogicBackend::dropDialog()
+{
+    if (m_pFacade)
+        m_pFacade->dropHeldQuestion();
 }
 
 void KvSuDbSIRk27xLogicBackend::emitUpdateValue(enValTypeEnum eValType)

@@ -34,8 +34,11 @@ protected:
                      enComTypeEnum eComType, enCommandStatus eComStatus);
     void emitProgress(const QString &rqsTitle, int nPercent, const QString &rqsText,
                       enProgressStatus eStatus);
+    /// Asks a question; one that nothing hears yet is held by the facade until a page listens.
     void emitDialog(const QString &rqsTitle, const QString &rqsText, const QString &rqsSkText,
                     enDialogType eDiaType);
+    /// The question asked last no longer waits for an answer: a held one is not asked.
+    void dropDialog();
     void emitUpdateValue(enValTypeEnum eValType);
     void emitNckReset(const QString &rqsText);
 

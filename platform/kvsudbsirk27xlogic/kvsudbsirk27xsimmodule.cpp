@@ -813,8 +813,10 @@ bool KvSuDbSIRk27xSimModule::SetCommand(enComTypeEnum eComType)
     // A new command drops a question left unanswered. Load commands do not: a
     // page that is shown again when the host's question screen closes loads its
     // data before the answer arrives.
-    if (eComType < eLoadConf || eComType > eLoadChecksum)
+    if (eComType < eLoadConf || eComType > eLoadChecksum) {
         m_ePending = Pending::None;
+        dropDialog();
+    }
     const bool bEdits = eComType == eCopyAll || eComType == eConfirmAll || eComType == eActDeact
                         || eComType == eChangeMode;
     if (bEdits && m_bReadOnly)

@@ -56,6 +56,8 @@ private slots:
     void factoryRestoresDefaultAndFacadeOwnsBackend();
     void numbersOfTheInterface_data();
     void numbersOfTheInterface();
+    void questionAskedWhileNoOneListensWaitsForAListener_data();
+    void questionAskedWhileNoOneListensWaitsForAListener();
 };
 
 void TstLogicFacade::signalsConnectByString_data()
@@ -184,6 +186,44 @@ void TstLogicFacade::factoryRestoresDefaultAndFacadeOwnsBackend()
     QVERIFY2(dynamic_cast<KvSuDbSIRk27xSimModule *>(logic.backend()), "the simulated module is the default");
     QCOMPARE(ScriptedLogicBackend::createdCount(), nCreated);
     KvSuDbSIRk27xSimModule::setModuleFile(QString());
+}
+
+void TstLogicFacade::questionAskedWhileNoOneListensWaitsForAListener_data()
+{
+    QTest::addColumn<QString>("meanwhile");  // what happens before a page listens again
+    QTest::addColumn<QString>("asked");      // the question the page is asked then; empty: none
+    QTest::newRow("asked when a page listens again") << "" << "Enter setup mode?";
+    QTest::newRow("a newer question replaces it") << "newer" << "Reset?";
+    QTest::newRow("an answer drops it") << "answer" << "";
+}
+
+void TstLogicFacade::questionAskedWhileNoOneListensWaitsForAListener()
+{
+    QFETCH(QString, meanwhile);
+    QFETCH(QString, asked);
+    ScriptedLogicInstaller installer;
+    KvSuDbSIRk27xLogic logic;
+    ScriptedLogicBackend *pBackend = installer.latest();
+    pBackend->sendDialog("Setup mode", "Enter setup mode?", QString(), eDialogYesNo);
+    if (meanwhile == "newer")
+        pBackend->sendDialog("Reset", "Reset?", QString(), eDialogYesNo);
+    else if (meanwhile == "answer")
+        logic.SetDialogResult(0);
+    QCoreApplication::processEvents();
+    Receiver page;
+    QVERIFY(QObject::connect(&logic, SIGNAL(sigDialog(const QString&,const QString&,const QString&,enDialogType)),
+                             &page, SLOT(onDialog(const QString&,const QString&,const QString&,enDialogType))));
+    QCOMPARE(page.nCalls, 0);  // not from inside connect()
+    QCoreApplication::processEvents();
+    QCOMPARE(page.nCalls, asked.isEmpty() ? 0 : 1);
+    if (!asked.isEmpty())
+        QCOMPARE(page.last.at(1).toString(), asked);
+    // Asked once: a second listener is not asked again.
+    Receiver other;
+    QObject::connect(&logic, SIGNAL(sigDialog(const QString&,const QString&,const QString&,enDialogType)), &other,
+                     SLOT(onDialog(const QString&,const QString&,const QString&,enDialogType)));
+    QCoreApplication::processEvents();
+    QCOMPARE(other.nCalls, 0);
 }
 
 void TstLogicFacade::numbersOfTheInterface_data()
