@@ -304,5 +304,177 @@ Dieses Bedienfeld hat keinen anderen Bedienbereich: zum Zurückkehren eine Softk
         <source>KVGFW_REPORT_PAGE_OF</source>
         <translation>Seite %1 von %2</translation>
     </message>
+    <message>
+        <source>KVGFW_ACC_UNREADABLE</source>
+        <translation>Die Konfiguration ist nicht vollständig lesbar (Werte %1); daraus wird kein Plan erstellt.</translation>
+    </message>
+    <message>
+        <source>KVGFW_ACC_FUNCTION_DO</source>
+        <translation>Kontakte von F-DI %1 öffnen (Klemmen %2), dann wieder schließen.</translation>
+    </message>
+    <message>
+        <source>KVGFW_ACC_FUNCTION_EXPECT</source>
+        <translation>Antriebsgruppe %1: %2, Zustandssignal %3; schalten ein: %4; alles zurück nach dem Schließen.</translation>
+    </message>
+    <message>
+        <source>KVGFW_ACC_NO_FDO</source>
+        <translation>kein F-DO</translation>
+    </message>
+    <message>
+        <source>KVGFW_ACC_DISCREPANCY_DO</source>
+        <translation>Nur den ersten Kontakt von F-DI %1 öffnen (Klemme %2), dann wieder schließen.</translation>
+    </message>
+    <message>
+        <source>KVGFW_ACC_DISCREPANCY_EXPECT</source>
+        <translation>Der Diskrepanzfehler kommt nach der Diskrepanzzeit %1 und vor %2 ms; beide Kontakte stimmen nach dem Schließen wieder überein.</translation>
+    </message>
+    <message>
+        <source>KVGFW_ACC_READBACK_DO</source>
+        <translation>Rücklesekanal von F-DO %1 abklemmen (%2), dann wieder anklemmen.</translation>
+    </message>
+    <message>
+        <source>KVGFW_ACC_READBACK_EXPECT</source>
+        <translation>Der Rücklesefehler von F-DO %1 wird erkannt; er geht nach dem Anklemmen wieder.</translation>
+    </message>
+    <message>
+        <source>KVGFW_ACC_TESTSTOP_DO</source>
+        <translation>Teststopp starten (Quelle %1).</translation>
+    </message>
+    <message>
+        <source>KVGFW_ACC_TESTSTOP_EXPECT</source>
+        <translation>Das Modul führt den Teststopp aus und meldet sein Ergebnis ohne Fehler.</translation>
+    </message>
+    <message>
+        <source>KVGFW_ACC_LIVE</source>
+        <translation>F-DI high: %1 | low: %2 | F-DO ein: %3 | Fehler: %4</translation>
+    </message>
+    <message>
+        <source>KVGFW_ACC_LIVE_READBACK</source>
+        <translation>Rücklesen von F-DO %1</translation>
+    </message>
+    <message>
+        <source>KVGFW_ACC_LIVE_TESTSTOP</source>
+        <translation>Teststopp</translation>
+    </message>
+    <message>
+        <source>KVGFW_ACC_PROMPT_CLOSE</source>
+        <translation>Kontakte von F-DI %1 und aller F-DI, die dieselben F-DOs schalten, schließen.</translation>
+    </message>
+    <message>
+        <source>KVGFW_ACC_PROMPT_OPEN</source>
+        <translation>Jetzt die Kontakte von F-DI %1 öffnen.</translation>
+    </message>
+    <message>
+        <source>KVGFW_ACC_PROMPT_CLOSE_AGAIN</source>
+        <translation>Jetzt die Kontakte von F-DI %1 wieder schließen.</translation>
+    </message>
+    <message>
+        <source>KVGFW_ACC_PROMPT_OPEN_FIRST</source>
+        <translation>Jetzt nur den ersten Kontakt von F-DI %1 öffnen (Klemme %2).</translation>
+    </message>
+    <message>
+        <source>KVGFW_ACC_PROMPT_CLOSE_FIRST</source>
+        <translation>Jetzt den ersten Kontakt von F-DI %1 wieder schließen (Klemme %2).</translation>
+    </message>
+    <message>
+        <source>KVGFW_ACC_PROMPT_RB_CONNECT</source>
+        <translation>Rücklesekanal von F-DO %1 anklemmen (%2).</translation>
+    </message>
+    <message>
+        <source>KVGFW_ACC_PROMPT_RB_BREAK</source>
+        <translation>Jetzt den Rücklesekanal von F-DO %1 abklemmen (%2).</translation>
+    </message>
+    <message>
+        <source>KVGFW_ACC_PROMPT_TESTSTOP</source>
+        <translation>Jetzt den Teststopp starten.</translation>
+    </message>
+    <message>
+        <source>KVGFW_ACC_PROMPT_TESTSTOP_END</source>
+        <translation>Der Teststopp läuft; sein Ende abwarten.</translation>
+    </message>
+    <message>
+        <source>KVGFW_ACC_OBS_TIMEOUT</source>
+        <translation>Innerhalb von %1 s geschah nichts: %2</translation>
+    </message>
+    <message>
+        <source>KVGFW_ACC_OBS_FDI_FAULT</source>
+        <translation>F-DI %1 meldet einen Fehler.</translation>
+    </message>
+    <message>
+        <source>KVGFW_ACC_OBS_WRONG_FDO</source>
+        <translation>F-DO %1 hat eingeschaltet, das F-DI %2 nicht schaltet (andere Antriebsgruppe?).</translation>
+    </message>
+    <message>
+        <source>KVGFW_ACC_OBS_NOT_SWITCHED</source>
+        <translation>%1 hat nicht innerhalb von %2 ms eingeschaltet.</translation>
+    </message>
+    <message>
+        <source>KVGFW_ACC_OBS_FUNCTION_OK</source>
+        <translation>F-DI %1 geöffnet: %2 ein nach %3 ms; geschlossen: zurück.</translation>
+    </message>
+    <message>
+        <source>KVGFW_ACC_OBS_STAYED_ON</source>
+        <translation>%1 blieb ein, nachdem F-DI %2 geschlossen wurde.</translation>
+    </message>
+    <message>
+        <source>KVGFW_ACC_OBS_DIS_EARLY</source>
+        <translation>Diskrepanzfehler nach %1 ms, vor der Diskrepanzzeit von %2 ms.</translation>
+    </message>
+    <message>
+        <source>KVGFW_ACC_OBS_DIS_LATE</source>
+        <translation>Diskrepanzfehler nach %1 ms, später als %2 ms.</translation>
+    </message>
+    <message>
+        <source>KVGFW_ACC_OBS_DIS_NONE</source>
+        <translation>Kein Diskrepanzfehler innerhalb von %1 ms.</translation>
+    </message>
+    <message>
+        <source>KVGFW_ACC_OBS_DIS_OK</source>
+        <translation>Diskrepanzfehler nach %1 ms (Fenster %2 bis %3 ms); die Kontakte stimmen wieder überein.</translation>
+    </message>
+    <message>
+        <source>KVGFW_ACC_OBS_READBACK_OK</source>
+        <translation>Der Rücklesefehler von F-DO %1 wurde erkannt und ging wieder.</translation>
+    </message>
+    <message>
+        <source>KVGFW_ACC_OBS_TESTSTOP_FAULT</source>
+        <translation>Der Teststopp meldet einen Fehler.</translation>
+    </message>
+    <message>
+        <source>KVGFW_ACC_OBS_TESTSTOP_OK</source>
+        <translation>Der Teststopp lief %1 ms und endete ohne Fehler.</translation>
+    </message>
+    <message>
+        <source>KVGFW_ACC_VERDICT_PASSED</source>
+        <translation>bestanden</translation>
+    </message>
+    <message>
+        <source>KVGFW_ACC_VERDICT_FAILED</source>
+        <translation>nicht bestanden</translation>
+    </message>
+    <message>
+        <source>KVGFW_ACC_VERDICT_INCOMPLETE</source>
+        <translation>unvollständig</translation>
+    </message>
+    <message>
+        <source>KVGFW_ACC_STEP_NOT_RUN</source>
+        <translation>nicht ausgeführt</translation>
+    </message>
+    <message>
+        <source>KVGFW_ACC_STEP_PASSED</source>
+        <translation>bestanden</translation>
+    </message>
+    <message>
+        <source>KVGFW_ACC_STEP_FAILED</source>
+        <translation>nicht bestanden</translation>
+    </message>
+    <message>
+        <source>KVGFW_ACC_STEP_NOT_WIRED</source>
+        <translation>übersprungen: nicht verdrahtet</translation>
+    </message>
+    <message>
+        <source>KVGFW_ACC_STEP_OTHERWISE</source>
+        <translation>übersprungen: anders geprüft</translation>
+    </message>
 </context>
 </TS>

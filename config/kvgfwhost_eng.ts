@@ -304,5 +304,177 @@ This panel has no other operating area: press a softkey key or Escape to return.
         <source>KVGFW_REPORT_PAGE_OF</source>
         <translation>page %1 of %2</translation>
     </message>
+    <message>
+        <source>KVGFW_ACC_UNREADABLE</source>
+        <translation>The configuration cannot be read whole (values %1); no plan is made from it.</translation>
+    </message>
+    <message>
+        <source>KVGFW_ACC_FUNCTION_DO</source>
+        <translation>Open the contacts of F-DI %1 (clips %2), then close them again.</translation>
+    </message>
+    <message>
+        <source>KVGFW_ACC_FUNCTION_EXPECT</source>
+        <translation>Drive group %1: %2, state signal %3; switching on: %4; all back when closed.</translation>
+    </message>
+    <message>
+        <source>KVGFW_ACC_NO_FDO</source>
+        <translation>no F-DO</translation>
+    </message>
+    <message>
+        <source>KVGFW_ACC_DISCREPANCY_DO</source>
+        <translation>Open only the first contact of F-DI %1 (clip %2), then close it again.</translation>
+    </message>
+    <message>
+        <source>KVGFW_ACC_DISCREPANCY_EXPECT</source>
+        <translation>The discrepancy fault comes after the discrepancy time %1 and before %2 ms; both contacts agree again when closed.</translation>
+    </message>
+    <message>
+        <source>KVGFW_ACC_READBACK_DO</source>
+        <translation>Disconnect the read-back input of F-DO %1 (%2), then connect it again.</translation>
+    </message>
+    <message>
+        <source>KVGFW_ACC_READBACK_EXPECT</source>
+        <translation>The read-back fault of F-DO %1 is detected; it clears when connected again.</translation>
+    </message>
+    <message>
+        <source>KVGFW_ACC_TESTSTOP_DO</source>
+        <translation>Start the test stop (source %1).</translation>
+    </message>
+    <message>
+        <source>KVGFW_ACC_TESTSTOP_EXPECT</source>
+        <translation>The module runs the test stop and reports its result without a fault.</translation>
+    </message>
+    <message>
+        <source>KVGFW_ACC_LIVE</source>
+        <translation>F-DI high: %1 | low: %2 | F-DO on: %3 | faults: %4</translation>
+    </message>
+    <message>
+        <source>KVGFW_ACC_LIVE_READBACK</source>
+        <translation>read-back of F-DO %1</translation>
+    </message>
+    <message>
+        <source>KVGFW_ACC_LIVE_TESTSTOP</source>
+        <translation>test stop</translation>
+    </message>
+    <message>
+        <source>KVGFW_ACC_PROMPT_CLOSE</source>
+        <translation>Close the contacts of F-DI %1 and of every F-DI that switches the same F-DOs.</translation>
+    </message>
+    <message>
+        <source>KVGFW_ACC_PROMPT_OPEN</source>
+        <translation>Now open the contacts of F-DI %1.</translation>
+    </message>
+    <message>
+        <source>KVGFW_ACC_PROMPT_CLOSE_AGAIN</source>
+        <translation>Now close the contacts of F-DI %1 again.</translation>
+    </message>
+    <message>
+        <source>KVGFW_ACC_PROMPT_OPEN_FIRST</source>
+        <translation>Now open only the first contact of F-DI %1 (clip %2).</translation>
+    </message>
+    <message>
+        <source>KVGFW_ACC_PROMPT_CLOSE_FIRST</source>
+        <translation>Now close the first contact of F-DI %1 again (clip %2).</translation>
+    </message>
+    <message>
+        <source>KVGFW_ACC_PROMPT_RB_CONNECT</source>
+        <translation>Connect the read-back input of F-DO %1 (%2).</translation>
+    </message>
+    <message>
+        <source>KVGFW_ACC_PROMPT_RB_BREAK</source>
+        <translation>Now disconnect the read-back input of F-DO %1 (%2).</translation>
+    </message>
+    <message>
+        <source>KVGFW_ACC_PROMPT_TESTSTOP</source>
+        <translation>Start the test stop now.</translation>
+    </message>
+    <message>
+        <source>KVGFW_ACC_PROMPT_TESTSTOP_END</source>
+        <translation>The test stop runs; wait for its end.</translation>
+    </message>
+    <message>
+        <source>KVGFW_ACC_OBS_TIMEOUT</source>
+        <translation>Nothing happened within %1 s: %2</translation>
+    </message>
+    <message>
+        <source>KVGFW_ACC_OBS_FDI_FAULT</source>
+        <translation>F-DI %1 reports a fault.</translation>
+    </message>
+    <message>
+        <source>KVGFW_ACC_OBS_WRONG_FDO</source>
+        <translation>F-DO %1 switched on, which F-DI %2 does not switch (another drive group?).</translation>
+    </message>
+    <message>
+        <source>KVGFW_ACC_OBS_NOT_SWITCHED</source>
+        <translation>%1 did not switch on within %2 ms.</translation>
+    </message>
+    <message>
+        <source>KVGFW_ACC_OBS_FUNCTION_OK</source>
+        <translation>F-DI %1 opened: %2 on after %3 ms; closed: back.</translation>
+    </message>
+    <message>
+        <source>KVGFW_ACC_OBS_STAYED_ON</source>
+        <translation>%1 stayed on after F-DI %2 was closed.</translation>
+    </message>
+    <message>
+        <source>KVGFW_ACC_OBS_DIS_EARLY</source>
+        <translation>Discrepancy fault after %1 ms, before the discrepancy time of %2 ms.</translation>
+    </message>
+    <message>
+        <source>KVGFW_ACC_OBS_DIS_LATE</source>
+        <translation>Discrepancy fault after %1 ms, later than %2 ms.</translation>
+    </message>
+    <message>
+        <source>KVGFW_ACC_OBS_DIS_NONE</source>
+        <translation>No discrepancy fault within %1 ms.</translation>
+    </message>
+    <message>
+        <source>KVGFW_ACC_OBS_DIS_OK</source>
+        <translation>Discrepancy fault after %1 ms (window %2 to %3 ms); the contacts agree again.</translation>
+    </message>
+    <message>
+        <source>KVGFW_ACC_OBS_READBACK_OK</source>
+        <translation>The read-back fault of F-DO %1 was detected and cleared again.</translation>
+    </message>
+    <message>
+        <source>KVGFW_ACC_OBS_TESTSTOP_FAULT</source>
+        <translation>The test stop reports a fault.</translation>
+    </message>
+    <message>
+        <source>KVGFW_ACC_OBS_TESTSTOP_OK</source>
+        <translation>The test stop ran for %1 ms and ended without a fault.</translation>
+    </message>
+    <message>
+        <source>KVGFW_ACC_VERDICT_PASSED</source>
+        <translation>passed</translation>
+    </message>
+    <message>
+        <source>KVGFW_ACC_VERDICT_FAILED</source>
+        <translation>failed</translation>
+    </message>
+    <message>
+        <source>KVGFW_ACC_VERDICT_INCOMPLETE</source>
+        <translation>incomplete</translation>
+    </message>
+    <message>
+        <source>KVGFW_ACC_STEP_NOT_RUN</source>
+        <translation>not run</translation>
+    </message>
+    <message>
+        <source>KVGFW_ACC_STEP_PASSED</source>
+        <translation>passed</translation>
+    </message>
+    <message>
+        <source>KVGFW_ACC_STEP_FAILED</source>
+        <translation>failed</translation>
+    </message>
+    <message>
+        <source>KVGFW_ACC_STEP_NOT_WIRED</source>
+        <translation>skipped: not wired</translation>
+    </message>
+    <message>
+        <source>KVGFW_ACC_STEP_OTHERWISE</source>
+        <translation>skipped: tested otherwise</translation>
+    </message>
 </context>
 </TS>
