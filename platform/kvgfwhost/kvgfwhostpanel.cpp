@@ -29,6 +29,7 @@
 #include <QJsonArray>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QStackedWidget>
 #include <QTimer>
@@ -56,7 +57,7 @@ KvGfwDialogForm *createHostForm(const QString &className, QWidget *parent, const
     return nullptr;
 }
 
-QJsonArray softkeysOf(KvGfwScreen *screen, Qt::Orientation o)
+QJsonArray softkeysOf(KvGfwScreen *screen, Qt::Orientation o, const KvGfwSoftkeyBar *bar)
 {
     QJsonArray keys;
     if (!screen)
@@ -78,6 +79,14 @@ QJsonArray softkeysOf(KvGfwScreen *screen, Qt::Orientation o)
         k.insert(QStringLiteral("enabled"), sk->isEnabled());
         if (sk->isSelected())
             k.insert(QStringLiteral("selected"), true);
+        // What the operator sees of the key: drawn pressed (marked or held down).
+        const QPushButton *b = bar ? bar->button(i + 1) : nullptr;
+        if (b && (b->isChecked() || b->isDown()))
+            k.insert(QStringLiteral("pressed"), true);
+        if (b) {
+            const QPoint at = b->mapToGlobal(QPoint(0, 0));
+            k.insert(QStringLiteral("screen"), QJsonArray{at.x(), at.y(), b->width(), b->height()});
+        }
         keys.append(k);
     }
     return keys;
@@ -349,30 +358,53 @@ bool KvGfwHostPanel::pressKey(int key, Qt::KeyboardModifiers modifiers)
 
 bool KvGfwHostPanel::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress && isActiveWindow() && !QApplication::activePopupWidget()) {
-        auto *ke = static_cast<QKeyEvent *>(event);
-        const int key = ke->key();
-        if (KvGfwHostKey::isSoftkeyKey(key)) {
-            if (!ke->isAutoRepeat())
-                pressKey(key, ke->modifiers());
-            return true;
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride)
+        return QWidget::eventFilter(watched, event);
+    auto *ke = static_cast<QKeyEvent *>(event);
+    const int key = ke->key();
+    if (QApplication::activePopupWidget()) {
+        // An open list has the keys. It may close already on the key's shortcut check, so
+        // the press of that key (the same event of the window system) must end there too.
+        if (type != QEvent::KeyRelease && ke->timestamp() != 0) {
+            m_listKey = key;
+            m_listKeyTime = ke->timestamp();
         }
-        if (m_modal->isOpen() && (key == Qt::Key_Up || key == Qt::Key_Down)) {
-            QVariant result;
-            bool answers = false;
-            m_modal->resultOfFunction(key == Qt::Key_Up ? QStringLiteral("UP") : QStringLiteral("DOWN"), QString(),
-                                      result, answers);
-            return true;
-        }
-        if (m_modal->isOpen() && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
-            QVariant result;
-            bool answers = false;
-            if (m_modal->resultOfFunction(QStringLiteral("OK"), QString(), result, answers) && answers)
-                m_modal->finish(result);
-            return true;
-        }
+        return QWidget::eventFilter(watched, event);
     }
-    return QWidget::eventFilter(watched, event);
+    if (m_listKey != 0 && key == m_listKey && ke->timestamp() == m_listKeyTime)
+        return true;
+    if (type == QEvent::KeyPress)
+        m_listKey = 0;
+    if (!isActiveWindow())
+        return QWidget::eventFilter(watched, event);
+    if (type == QEvent::ShortcutOverride)
+        return QWidget::eventFilter(watched, event);
+    if (type == QEvent::KeyPress && KvGfwHostKey::isSoftkeyKey(key)) {
+        if (!ke->isAutoRepeat())
+            pressKey(key, ke->modifiers());
+        return true;
+    }
+    if (!m_modal->isOpen())
+        return QWidget::eventFilter(watched, event);
+    // A modal screen is answered by its softkeys. No key reaches the page underneath, whose
+    // field shows no focus now; Return answers only where it changes nothing: OK on a
+    // message, the entry chosen in a selection list. A question (yes/no, the leave request)
+    // is never answered by Return or Space.
+    if (type == QEvent::KeyRelease || ke->isAutoRepeat())
+        return true;
+    QVariant result;
+    bool answers = false;
+    const KvGfwHostScreenDef::Modal role = m_modal->current().def->modal;
+    if (key == Qt::Key_Up || key == Qt::Key_Down) {
+        m_modal->resultOfFunction(key == Qt::Key_Up ? QStringLiteral("UP") : QStringLiteral("DOWN"), QString(), result,
+                                  answers);
+    } else if ((key == Qt::Key_Return || key == Qt::Key_Enter)
+               && (role == KvGfwHostScreenDef::MessageBox || role == KvGfwHostScreenDef::ModuleSelection)) {
+        if (m_modal->resultOfFunction(QStringLiteral("OK"), QString(), result, answers) && answers)
+            m_modal->finish(result);
+    }
+    return true;
 }
 
 void KvGfwHostPanel::settle(KvGfwHmiDialog *dialog, int maxMs)
@@ -424,10 +456,13 @@ QJsonObject KvGfwHostPanel::state() const
             const QString side = o == Qt::Horizontal ? QStringLiteral("horizontal") : QStringLiteral("vertical");
             menus.insert(side, QJsonObject{{QStringLiteral("menu"), menu},
                                            {QStringLiteral("level"), keys->etcLevel(menu)},
-                                           {QStringLiteral("softkeys"), softkeysOf(keys, o)}});
+                                           {QStringLiteral("softkeys"), softkeysOf(keys, o, m_dialog->softkeyBar(o))}});
         }
     }
     s.insert(QStringLiteral("menus"), menus);
+    // An open list (a combo box's pop-up) takes the keys while it is shown.
+    if (QWidget *popup = QApplication::activePopupWidget())
+        s.insert(QStringLiteral("popup"), QString::fromLatin1(popup->metaObject()->className()));
     s.insert(QStringLiteral("dialogBar"),
              QJsonObject{{QStringLiteral("message"), m_dialog->dialogBar()->message()},
                          {QStringLiteral("log"), QJsonArray::fromStringList(m_dialog->dialogBar()->messageLog())}});

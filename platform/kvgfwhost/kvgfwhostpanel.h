@@ -76,4 +76,6 @@ private:
     KvGfwHostModal *m_modal = nullptr;
     bool m_left = false;
     QJsonObject m_leftInfo;
+    int m_listKey = 0;              ///< the key an open list took, and the time of its event
+    unsigned long m_listKeyTime = 0;
 };

@@ -28,6 +28,23 @@ private:
                           env);
     }
 
+    static void setupMode(XPanel &x)
+    {
+        QCOMPARE(x.step(QStringLiteral("answer yes")), QStringLiteral("ok"));
+        QCOMPARE(x.step(QStringLiteral("press ChangeMode")), QStringLiteral("ok"));
+    }
+
+    // The page softkeys drawn pressed, by their numbers.
+    static QList<int> pressedPageKeys(const QJsonObject &state)
+    {
+        QList<int> pressed;
+        const QJsonObject bar = state.value(QStringLiteral("menus")).toObject().value(QStringLiteral("horizontal")).toObject();
+        for (const QJsonValue &k : bar.value(QStringLiteral("softkeys")).toArray())
+            if (k.toObject().value(QStringLiteral("pressed")).toBool())
+                pressed.append(k.toObject().value(QStringLiteral("number")).toInt());
+        return pressed;
+    }
+
 private slots:
     // Each line is one step, answered by one line; answers wait for the next acting step.
     void stepsThroughTheSocket()
@@ -112,6 +129,110 @@ private slots:
         QCOMPARE(question.value(QStringLiteral("role")).toString(), QStringLiteral("yesNo"));
         QCOMPARE(question.value(QStringLiteral("result")).toInt(), 0);
         QCOMPARE(x.step(QStringLiteral("expect m_pcbDrvGroup0 locked true")), QStringLiteral("ok"));
+    }
+
+    // Escape that closes an open list closes only the list: no recall, no question.
+    void escapeClosesOnlyTheList()
+    {
+        XPanel x;
+        QString why;
+        QVERIFY2(x.start({}, why), qPrintable(why));
+        setupMode(x);
+        const int questions = x.dump().value(QStringLiteral("modalLog")).toArray().size();
+        QVERIFY(x.click(QStringLiteral("m_pcbDrvGroup0")));
+        QVERIFY2(x.dump().contains(QStringLiteral("popup")), "the click opens the list");
+        x.key(QStringLiteral("Down"));
+        x.key(QStringLiteral("Escape"));
+        const QJsonObject s = x.dump();
+        QVERIFY(!s.contains(QStringLiteral("popup")));
+        QCOMPARE(s.value(QStringLiteral("left")), QJsonValue());
+        QCOMPARE(s.value(QStringLiteral("modalLog")).toArray().size(), questions);
+        QCOMPARE(s.value(QStringLiteral("visibleForm")).toString(), QStringLiteral("KvSuDbSIRk27xConfForm"));
+        QCOMPARE(x.step(QStringLiteral("expect m_pcbDrvGroup0 current \"Drive group 1\"")), QStringLiteral("ok"));
+        // The next Escape is the recall key again: nothing to save, so the screens are left.
+        x.key(QStringLiteral("Escape"));
+        QVERIFY(x.dump().value(QStringLiteral("left")).isObject());
+    }
+
+    // Return and Space never answer a question; on a message Return is OK. No key reaches the
+    // page under a modal screen.
+    void keysOnModalScreens_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::newRow("Return") << QStringLiteral("Return");
+        QTest::newRow("keypad Enter") << QStringLiteral("KP_Enter");
+        QTest::newRow("Space") << QStringLiteral("space");
+        QTest::newRow("End") << QStringLiteral("End");
+    }
+    void keysOnModalScreens()
+    {
+        QFETCH(QString, key);
+        XPanel x;
+        QString why;
+        QVERIFY2(x.start({}, why), qPrintable(why));
+        // The setup-mode question (yes/no): the key leaves it open, setup mode stays off.
+        x.key(QStringLiteral("shift+F4"));
+        QVERIFY(x.dump().contains(QStringLiteral("modalForm")));
+        x.key(key);
+        QVERIFY2(x.dump().contains(QStringLiteral("modalForm")), "the question is still open");
+        x.key(QStringLiteral("Escape"));
+        QCOMPARE(x.step(QStringLiteral("expect m_pcbDrvGroup0 locked true")), QStringLiteral("ok"));
+
+        // The leave question (Save, Discard, Stay) over an unsaved edit.
+        setupMode(x);
+        QCOMPARE(x.step(QStringLiteral("select m_pcbDrvGroup0 \"Drive group 2\"")), QStringLiteral("ok"));
+        x.key(QStringLiteral("Escape"));
+        QCOMPARE(x.dump().value(QStringLiteral("modalForm")).toObject().value(QStringLiteral("class")).toString(),
+                 QStringLiteral("KvSuDbSIRk27xRequestFullForm"));
+        x.key(key);
+        QJsonObject s = x.dump();
+        QVERIFY2(s.contains(QStringLiteral("modalForm")), "the leave question is still open");
+        x.key(QStringLiteral("shift+F3")); // Stay
+        s = x.dump();
+        QVERIFY(!s.contains(QStringLiteral("modalForm")));
+        QCOMPARE(s.value(QStringLiteral("left")), QJsonValue());
+        QCOMPARE(x.step(QStringLiteral("expect m_pcbDrvGroup0 current \"Drive group 2\"")), QStringLiteral("ok"));
+        QCOMPARE(x.step(QStringLiteral("expect m_pcbDrvGroup0 focus true")), QStringLiteral("ok"));
+
+        // A message with only OK (a refused value): Return is OK, any other key leaves it open.
+        QVERIFY(x.click(QStringLiteral("Discrepancy time")));
+        x.key({QStringLiteral("ctrl+a"), QStringLiteral("2"), QStringLiteral("5"), QStringLiteral("0"), QStringLiteral("0"),
+               QStringLiteral("Return")});
+        s = x.dump();
+        QCOMPARE(s.value(QStringLiteral("modalForm")).toObject().value(QStringLiteral("class")).toString(),
+                 QStringLiteral("KvGfwMessageBox"));
+        x.key(key);
+        const bool ok = key == QLatin1String("Return") || key == QLatin1String("KP_Enter");
+        s = x.dump();
+        QCOMPARE(s.contains(QStringLiteral("modalForm")), !ok);
+        if (!ok)
+            x.key(QStringLiteral("Return"));
+        QVERIFY(!x.dump().contains(QStringLiteral("modalForm")));
+    }
+
+    // Exactly the shown page's softkey is drawn pressed, however the page was chosen.
+    void onePageSoftkeyMarked()
+    {
+        XPanel x;
+        QString why;
+        QVERIFY2(x.start({}, why), qPrintable(why));
+        QCOMPARE(pressedPageKeys(x.dump()), QList<int>{1});
+        for (int n : {2, 4, 3}) {
+            x.key(QStringLiteral("F%1").arg(n));
+            QCOMPARE(pressedPageKeys(x.dump()), QList<int>{n});
+        }
+        // By the pointer, on the bar itself.
+        for (int n : {1, 2, 2}) {
+            QVERIFY(x.clickSoftkey(Qt::Horizontal, n));
+            QCOMPARE(pressedPageKeys(x.dump()), QList<int>{n});
+        }
+        // Back from the checksum screen to the page it was called from.
+        x.key(QStringLiteral("F4"));
+        x.key(QStringLiteral("F6"));
+        x.key(QStringLiteral("Escape"));
+        const QJsonObject s = x.dump();
+        QCOMPARE(s.value(QStringLiteral("visibleForm")).toString(), QStringLiteral("KvSuDbSIRk27xDrvgrpForm"));
+        QCOMPARE(pressedPageKeys(s), QList<int>{4});
     }
 
     // The socket is the user's own; a path that is no socket is never taken or removed.

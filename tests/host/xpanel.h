@@ -125,7 +125,7 @@ public:
     void key(const QStringList &keys) { xdotool(QStringList{QStringLiteral("key")} + keys); }
     void key(const QString &k) { key(QStringList{k}); }
 
-    /// A left click at the centre of the widget the dump names @p name (in the shown form
+    /// A left click at the centre of the widget the dump names @p name (or captions; in the shown form
     /// or the open modal screen); false when none is shown.
     bool click(const QString &name)
     {
@@ -142,10 +142,28 @@ public:
         return true;
     }
 
-    /// The widget of a dumped tree with this name or path.
+    /// A left click at the centre of softkey @p number of a bar, as the dump places it.
+    bool clickSoftkey(Qt::Orientation o, int number)
+    {
+        const QJsonObject bar = dump().value(QStringLiteral("menus")).toObject()
+                                    .value(o == Qt::Horizontal ? QStringLiteral("horizontal") : QStringLiteral("vertical"))
+                                    .toObject();
+        for (const QJsonValue &v : bar.value(QStringLiteral("softkeys")).toArray()) {
+            const QJsonArray r = v.toObject().value(QStringLiteral("screen")).toArray();
+            if (v.toObject().value(QStringLiteral("number")).toInt() != number || r.size() != 4)
+                continue;
+            xdotool({QStringLiteral("mousemove"), QString::number(r.at(0).toInt() + r.at(2).toInt() / 2),
+                     QString::number(r.at(1).toInt() + r.at(3).toInt() / 2), QStringLiteral("click"), QStringLiteral("1")});
+            return true;
+        }
+        return false;
+    }
+
+    /// The widget of a dumped tree with this name, path or caption.
     static QJsonObject find(const QJsonObject &node, const QString &name)
     {
-        if (node.value(QStringLiteral("name")).toString() == name || node.value(QStringLiteral("path")).toString() == name)
+        if (node.value(QStringLiteral("name")).toString() == name || node.value(QStringLiteral("path")).toString() == name
+            || node.value(QStringLiteral("caption")).toString() == name)
             return node;
         for (const QJsonValue &c : node.value(QStringLiteral("children")).toArray()) {
             const QJsonObject found = find(c.toObject(), name);
