@@ -130,8 +130,8 @@ private slots:
     void listWriteIsSavedLikeAPageEdit();
     void inputClipsAreTheTerminalStrips_data();
     void inputClipsAreTheTerminalStrips();
-    void fdiFollowsLevelsAndMode_data();
-    void fdiFollowsLevelsAndMode();
+    void everyFdiInEveryModeAndContactState_data();
+    void everyFdiInEveryModeAndContactState();
     void discrepancyFaultAppearsAndClears();
     void outputAndReadBackFollowTheDriveGroup();
     void questionsBeforeWhatCannotBeUndone_data();
@@ -1239,35 +1239,76 @@ void TstSimModule::inputClipsAreTheTerminalStrips()
         QCOMPARE(KvSuDbSIRk27xSimModule::inputOfClip(nTerminal, nClip), di);
 }
 
-void TstSimModule::fdiFollowsLevelsAndMode_data()
+void TstSimModule::everyFdiInEveryModeAndContactState_data()
 {
-    QTest::addColumn<QString>("mode");
-    QTest::addColumn<bool>("first");
+    QTest::addColumn<int>("fdi");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("first");   // contact closed: its clip high
     QTest::addColumn<bool>("second");
-    QTest::addColumn<int>("led");  // after longer than the discrepancy time
-    QTest::newRow("NC/NC, both high") << "0" << true << true << 2;
-    QTest::newRow("NC/NC, both low") << "0" << false << false << 0;
-    QTest::newRow("NC/NC, the contacts disagree") << "0" << true << false << 4;
-    QTest::newRow("NC/NO, antivalent high") << "1" << true << false << 2;
-    QTest::newRow("NC/NO, antivalent low") << "1" << false << true << 0;
-    QTest::newRow("NC/NO, both high disagree") << "1" << true << true << 4;
-    QTest::newRow("NC single-channel ignores the second") << "2" << true << false << 2;
-    QTest::newRow("NO single-channel, its contact closed") << "3" << true << false << 0;
-    QTest::newRow("NO single-channel, its contact open") << "3" << false << true << 2;
+    QTest::addColumn<bool>("high");    // what the F-DI reads
+    QTest::addColumn<bool>("differ");  // a discrepancy once the discrepancy time is over
+    struct Case {
+        int nMode;
+        const char *pszMode;
+        bool bFirst;
+        bool bSecond;
+        bool bHigh;
+        bool bDiffer;
+    };
+    // Closed-circuit principle: the normal state is high, NC closed; an NO contact is open then.
+    const Case cases[] = {
+        {0, "NC/NC", false, false, false, false}, {0, "NC/NC", true, false, false, true},
+        {0, "NC/NC", false, true, false, true},   {0, "NC/NC", true, true, true, false},
+        {1, "NC/NO", false, false, false, true},  {1, "NC/NO", true, false, true, false},
+        {1, "NC/NO", false, true, false, false},  {1, "NC/NO", true, true, false, true},
+        {2, "NC", false, false, false, false},    {2, "NC", true, false, true, false},
+        {2, "NC", false, true, false, false},     {2, "NC", true, true, true, false},
+        {3, "NO", false, false, true, false},     {3, "NO", true, false, false, false},
+        {3, "NO", false, true, true, false},      {3, "NO", true, true, false, false},
+    };
+    auto state = [](bool b) { return b ? "closed" : "open"; };
+    for (int i = 0; i < 10; ++i)
+        for (const Case &c : cases)
+            QTest::addRow("F-DI %d %s, first %s, second %s", i, c.pszMode, state(c.bFirst), state(c.bSecond))
+                << i << c.nMode << c.bFirst << c.bSecond << c.bHigh << c.bDiffer;
 }
 
-void TstSimModule::fdiFollowsLevelsAndMode()
+void TstSimModule::everyFdiInEveryModeAndContactState()
 {
-    QFETCH(QString, mode);
+    QFETCH(int, fdi);
+    QFETCH(int, mode);
     QFETCH(bool, first);
     QFETCH(bool, second);
-    QFETCH(int, led);
+    QFETCH(bool, high);
+    QFETCH(bool, differ);
+    // F-DI fdi alone selects STO of drive group 1, which F-DO 0 alone gives out.
     enterSetup();
-    QVERIFY(m_pLogic->SetValue(eInpValFdi3Mode, mode));
-    QVERIFY(m_pSim->setInputLevel(6, first));
-    QVERIFY(m_pSim->setInputLevel(7, second));
+    for (int f = 0; f < kRk27xFdiChoices.nCount; ++f)
+        QVERIFY(m_pLogic->SetValue(static_cast<enValTypeEnum>(kRk27xFdiChoices.index(f)), f == 0 ? QString::number(fdi + 1) : "0"));
+    for (int k = 0; k < KvSuDbSIRk27xOutRows::kRows; ++k) {
+        using namespace KvSuDbSIRk27xOutRows;
+        QVERIFY(m_pLogic->SetValue(static_cast<enValTypeEnum>(number(0, k, kDrvGrp)), k == 0 ? "2" : "0"));
+        QVERIFY(m_pLogic->SetValue(static_cast<enValTypeEnum>(number(0, k, kFkt)), k == 0 ? "1" : "0"));
+    }
+    QVERIFY(m_pLogic->SetValue(static_cast<enValTypeEnum>(KvSuDbSIRk27xFdiModes::number(fdi, KvSuDbSIRk27xFdiModes::kMode)),
+                               QString::number(mode)));
+    // The contacts are set on the clips the terminal strips print for them.
+    const KvSuDbSIRk27xClips::FdiClips clips = KvSuDbSIRk27xClips::fdi(fdi);
+    for (const auto &[clip, bClosed] : {std::pair{clips.first.plus, first}, std::pair{clips.second.minus, second}}) {
+        int nTerminal = -1;
+        int nClip = -1;
+        QVERIFY(KvSuDbSIRk27xSimModule::parseInputClip(KvSuDbSIRk27xClips::text(clip), nTerminal, nClip));
+        QVERIFY(m_pSim->setInputLevel(KvSuDbSIRk27xSimModule::inputOfClip(nTerminal, nClip), bClosed));
+    }
+    const auto led = [this, fdi] { return read(eInpValFdi0Led + fdi).toInt(); };
+    QCOMPARE(led(), high ? int(eLedBlue1) : int(eLedGrey0));
+    QCOMPARE(read(eOutValFdo0Led).toInt(), high ? int(eLedGrey0) : int(eLedYellow1));
     m_pSim->advanceClock(501);  // the discrepancy time is 500 ms
-    QCOMPARE(read(eInpValFdi3Led).toInt(), led);
+    QCOMPARE(led(), differ ? int(eLedRed) : (high ? int(eLedBlue1) : int(eLedGrey0)));
+    // Deselected only while high without fault.
+    const bool bSelected = !high || differ;
+    QCOMPARE(read(eOutValFdo0Led).toInt(), bSelected ? int(eLedYellow1) : int(eLedGrey0));
+    QCOMPARE(read(eOutValDi20Led).toInt(), bSelected ? int(eLedBlue1) : int(eLedGrey0));
 }
 
 void TstSimModule::discrepancyFaultAppearsAndClears()
