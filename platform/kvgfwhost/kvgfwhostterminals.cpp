@@ -7,15 +7,58 @@
 
 namespace KvGfwHostTerminals {
 
+namespace {
+
+// The input clips of one terminal in the order its strip prints them, each with its DI, F-DI
+// and contact: "X521.2 (DI 0: F-DI 0, first contact), X521.3 and X521.6 (DI 1: ...), ...".
+QString inputClipsOf(int nTerminal)
+{
+    using namespace KvSuDbSIRk27xClips;
+    QStringList parts;
+    const int nEnd = nTerminal + 1 < kInputTerminals ? kFirstFdi[nTerminal + 1] : 10;
+    for (int i = kFirstFdi[nTerminal]; i < nEnd; ++i) {
+        const FdiClips clips = fdi(i);
+        for (const bool bFirst : {true, false}) {
+            const Contact &c = bFirst ? clips.first : clips.second;
+            QString qsClips = text(c.plus);
+            if (c.minus.pszTerminal)
+                qsClips += QStringLiteral(" and ") + text(c.minus);
+            parts << QStringLiteral("%1 (DI %2: F-DI %3, %4 contact)")
+                         .arg(qsClips)
+                         .arg(c.nDi)
+                         .arg(i)
+                         .arg(bFirst ? QStringLiteral("first") : QStringLiteral("second"));
+        }
+    }
+    return parts.join(QStringLiteral(", "));
+}
+
+// Why a word is no input clip: for a clip of an input terminal that carries none, the clips of
+// that terminal that do.
+QString whyNoInputClip(const QString &rqsWord)
+{
+    const QString qsTerminal = rqsWord.section(QLatin1Char('.'), 0, 0);
+    for (int t = 0; t < KvSuDbSIRk27xClips::kInputTerminals; ++t)
+        if (qsTerminal == QLatin1String(KvSuDbSIRk27xClips::kInputTerminal[t]) && rqsWord.contains(QLatin1Char('.')))
+            return QStringLiteral("%1 carries no input; the input clips of %2 are %3")
+                .arg(KvGfwFiles::quoted(rqsWord), qsTerminal, inputClipsOf(t));
+    return QStringLiteral("input takes an input clip (X521.2, X522.9, ...) and high or low");
+}
+
+} // namespace
+
 bool parse(const QStringList &words, Command &rCommand, QString &rWhy)
 {
     const QString cmd = words.value(0);
     if (cmd == QLatin1String("input")) {
         int nTerminal = -1;
         int nClip = -1;
-        if (words.size() != 3 || !KvSuDbSIRk27xSimModule::parseInputClip(words.at(1), nTerminal, nClip)
-            || (words.at(2) != QLatin1String("high") && words.at(2) != QLatin1String("low"))) {
+        if (words.size() != 3 || (words.at(2) != QLatin1String("high") && words.at(2) != QLatin1String("low"))) {
             rWhy = QStringLiteral("input takes an input clip (X521.2, X522.9, ...) and high or low");
+            return false;
+        }
+        if (!KvSuDbSIRk27xSimModule::parseInputClip(words.at(1), nTerminal, nClip)) {
+            rWhy = whyNoInputClip(words.at(1));
             return false;
         }
         rCommand.kind = Command::Input;

@@ -447,8 +447,8 @@ struct Contact {
     Clip minus;
 };
 struct FdiClips {
-    Contact first;   // NC contact
-    Contact second;  // NC or NO contact as the input mode makes it; unused in a single-channel mode
+    Contact first;   // NC contact; in NO mode the NO contact
+    Contact second;  // NC contact in NC/NC, NO contact in NC/NO; unused in a single-channel mode
 };
 struct FdoClips {
     Clip plus;       // DO t+

@@ -468,7 +468,17 @@ private slots:
         QTest::newRow("a read-back fault") << "readback-fault F-DO 0 on\n" << "F3" << "m_pSvgLedBlue[0].svg"
                                            << "red" << "";
         QTest::newRow("a clip that carries no input") << "input X521.2 high\ninput X521.9 high\n" << "F2" << "" << ""
-                                                      << "line 2: input takes an input clip";
+                                                      << "line 2: \"X521.9\" carries no input; the input clips of X521 are "
+                                                         "X521.2 (DI 0: F-DI 0, first contact), X521.3 and X521.6 (DI 1: F-DI 0, "
+                                                         "second contact), X521.4 (DI 2: F-DI 1, first contact), X521.5 and "
+                                                         "X521.7 (DI 3: F-DI 1, second contact)\n";
+        QTest::newRow("a clip of X532 that carries no input")
+            << "input X532.0 low\n" << "F2" << "" << ""
+            << "the input clips of X532 are X532.1 (DI 14: F-DI 7, first contact), X532.2 and X532.7 (DI 15: F-DI 7, "
+               "second contact), X532.3 (DI 16: F-DI 8, first contact), X532.4 and X532.8 (DI 17: F-DI 8, second "
+               "contact), X532.5 (DI 18: F-DI 9, first contact), X532.6 and X532.9 (DI 19: F-DI 9, second contact)\n";
+        QTest::newRow("no input terminal") << "input X523.1 high\n" << "F2" << "" << ""
+                                           << "line 1: input takes an input clip (X521.2, X522.9, ...) and high or low";
         QTest::newRow("the clock is the panel's") << "clock 600\n" << "F2" << "" << "" << "line 1: clock is for scripts only";
     }
     void controlFileSetsLevelsAndRefusesABadLine()
