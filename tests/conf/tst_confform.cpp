@@ -228,26 +228,7 @@ private slots:
         QFETCH(QString, qsInput);
         QFETCH(int, nNumber);
         QFETCH(QString, qsText);
-        // the logic stores and announces each write, so the page redraws while the edit runs
-        m_logic->setValueOf(eValSetupMode, true);
-        m_logic->setStoreWrites(true);
-        m_logic->setEchoWrites(true);
-        m_form->GetCtrl()->SetFormIsActive(true);
-        m_form->updateForm(Kinds::kWholePage, 0, 0);
-        QVERIFY(!m_form->isInputLocked());
-        m_logic->clearRecords();
-
-        QWidget *pWidget = widget(qsWidget);
-        QVERIFY(pWidget);
-        if (auto *pCbo = qobject_cast<KvGfwComboBox *>(pWidget)) {
-            pCbo->setCurrentIndex(qsInput.toInt());
-        } else if (auto *pEdit = qobject_cast<KvGfwLineEdit *>(pWidget)) {
-            pEdit->setText(qsInput);
-            QTest::keyClick(pEdit, Qt::Key_Return);
-        } else if (auto *pCheck = qobject_cast<KvGfwCheckBox *>(pWidget)) {
-            pCheck->setChecked(qsInput == QLatin1String("1"));
-        }
-        QCOMPARE(m_logic->writes(), (QVector<ScriptedLogicBackend::Write>{{nNumber, qsText}}));
+        operatorEditWrites(widget(qsWidget), qsInput, {{nNumber, qsText}});
     }
 
     void rowOutsideTheTableReachesNoRow_data()

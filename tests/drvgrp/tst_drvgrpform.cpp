@@ -205,28 +205,7 @@ private slots:
         QFETCH(int, nInput);
         QFETCH(int, nNumber);
         QFETCH(QString, qsText);
-        m_logic->setValueOf(eValSetupMode, true);
-        m_logic->setStoreWrites(true);
-        m_logic->setEchoWrites(true);
-        m_ctrl->SetFormIsActive(true);
-        m_form->updateForm(Kinds::kWholePage, 0, 0);
-        QVERIFY(!m_form->isInputLocked());
-        // start from the other state of the box, so that the edit is a change
-        if (qsWidget.startsWith(QLatin1String("m_pChkSelSignal"))) {
-            auto *pChk = m_form->findChild<KvGfwCheckBox *>(qsWidget);
-            QVERIFY(pChk);
-            m_logic->setValueOf(nNumber, nInput == 0);
-            m_form->updateForm(Kinds::kWholePage, 0, 0);
-            m_logic->clearRecords();
-            QTest::mouseClick(pChk, Qt::LeftButton, Qt::NoModifier, pChk->rect().center());
-            QCOMPARE(pChk->isChecked(), nInput == 1);
-        } else {
-            auto *pCbo = m_form->findChild<KvGfwComboBox *>(qsWidget);
-            QVERIFY(pCbo);
-            m_logic->clearRecords();
-            pCbo->setCurrentIndex(nInput);
-        }
-        QCOMPARE(m_logic->writes(), (QVector<ScriptedLogicBackend::Write>{{nNumber, qsText}}));
+        operatorEditWrites(m_form->findChild<QWidget *>(qsWidget), QString::number(nInput), {{nNumber, qsText}});
     }
 
     void refusedWriteIsRedrawnFromTheLogic()

@@ -345,33 +345,7 @@ private slots:
         QFETCH(int, nInput);
         QFETCH(int, nNumber);
         QFETCH(QString, qsText);
-        // the logic stores and announces each write, so the page redraws while the edit runs
-        m_logic->setValueOf(eValSetupMode, true);
-        m_logic->setValueOf(eInpValFdi5Test, false);
-        m_logic->setValueOf(eInpValFdi9Test, false);
-        m_logic->setValueOf(eInpValFdi1Test, true);
-        m_logic->setStoreWrites(true);
-        m_logic->setEchoWrites(true);
-        m_form->GetCtrl()->SetFormIsActive(true);
-        m_form->updateForm(Kinds::kWholePage, 0, 0);
-        QVERIFY(!m_form->isInputLocked());
-        m_logic->clearRecords();
-
-        QWidget *pWidget = m_form->findChild<QWidget *>(qsWidget);
-        QVERIFY(pWidget);
-        if (auto *pCbo = qobject_cast<KvGfwComboBox *>(pWidget)) {
-            pCbo->setCurrentIndex(nInput);
-        } else if (auto *pChk = qobject_cast<KvGfwCheckBox *>(pWidget)) {
-            pChk->setChecked(nInput == 1);
-            if (nInput == 0) {
-                // unticking a ticked box: tick it first without the logic hearing of it
-                m_logic->clearRecords();
-                pChk->setChecked(true);
-                m_logic->clearRecords();
-                pChk->setChecked(false);
-            }
-        }
-        QCOMPARE(m_logic->writes(), (QVector<ScriptedLogicBackend::Write>{{nNumber, qsText}}));
+        operatorEditWrites(m_form->findChild<QWidget *>(qsWidget), QString::number(nInput), {{nNumber, qsText}});
     }
 
     void refusedWriteKeepsTheOperatorsChoice()

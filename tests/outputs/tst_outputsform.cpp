@@ -224,27 +224,7 @@ private slots:
         QFETCH(int, nInput);
         QFETCH(int, nNumber);
         QFETCH(QString, qsText);
-        // the logic announces each write, so the page redraws while the edit runs
-        m_logic->setValueOf(eValSetupMode, true);
-        m_form->GetCtrl()->SetFormIsActive(true);
-        m_form->updateForm(Kinds::kWholePage, 0, 0);
-        QVERIFY(!m_form->isInputLocked());
-        m_logic->clearRecords();
-
-        QWidget *pWidget = m_form->findChild<QWidget *>(qsWidget);
-        QVERIFY(pWidget);
-        if (auto *pCbo = qobject_cast<KvGfwComboBox *>(pWidget)) {
-            if (pCbo->currentIndex() == nInput)
-                pCbo->setCurrentIndex(nInput == 0 ? 1 : 0);
-            m_logic->clearRecords();
-            m_logic->setEchoWrites(true);
-            pCbo->setCurrentIndex(nInput);
-        } else if (auto *pCheck = qobject_cast<KvGfwCheckBox *>(pWidget)) {
-            QCOMPARE(pCheck->isChecked(), nInput == 0);
-            m_logic->setEchoWrites(true);
-            QTest::mouseClick(pCheck, Qt::LeftButton, Qt::NoModifier, pCheck->rect().center());
-        }
-        QCOMPARE(m_logic->writes(), (QVector<ScriptedLogicBackend::Write>{{nNumber, qsText}}));
+        operatorEditWrites(m_form->findChild<QWidget *>(qsWidget), QString::number(nInput), {{nNumber, qsText}});
     }
 
     void refusedWriteKeepsTheOperatorsChoice()

@@ -9,8 +9,13 @@
 #include <kvgfwhmidialog.h>
 #include <kvgfwscreen.h>
 
+#include <kvgfwcheckbox.h>
+#include <kvgfwcombobox.h>
+#include <kvgfwlineedit.h>
+
 #include "base/kvsudbsirk27xbasectrl.h"
 #include "base/kvsudbsirk27xbaseform.h"
+#include "base/kvsudbsirk27xformkinds.h"
 
 #include <QObject>
 #include <QPointer>
@@ -61,6 +66,51 @@ struct FormPage
         m_logic = nullptr;
         QVERIFY(!KvSuDbSIRk27xBaseCtrl::logic());
         m_installer.reset();
+    }
+
+    /// The operator's edit of @p pWidget on the page in setup mode, shown, on a logic that stores
+    /// and announces each write (so the page redraws while the edit runs): a combo box takes the
+    /// entry @p rqsInput (its index), a check box is clicked to ticked ("1") or cleared ("0"), a
+    /// line edit takes the text and Return. The widget first takes another state unheard, so that
+    /// the edit is a change. The logic must receive @p rqvExpected of it, and a check box show
+    /// the edit still after the redraw.
+    void operatorEditWrites(QWidget *pWidget, const QString &rqsInput,
+                            const QVector<ScriptedLogicBackend::Write> &rqvExpected)
+    {
+        m_logic->setValueOf(eValSetupMode, true);
+        m_logic->setStoreWrites(true);
+        m_logic->setEchoWrites(true);
+        m_form->GetCtrl()->SetFormIsActive(true);
+        m_form->updateForm(KvSuDbSIRk27xFormKinds::kWholePage, 0, 0);
+        QVERIFY(pWidget);
+        QVERIFY(!m_form->isInputLocked());
+        if (auto *pCbo = qobject_cast<KvGfwComboBox *>(pWidget)) {
+            const int nEntry = rqsInput.toInt();
+            if (pCbo->currentIndex() == nEntry) {
+                const QSignalBlocker unheard(pCbo);
+                pCbo->setCurrentIndex(nEntry == 0 ? 1 : 0);
+            }
+            m_logic->clearRecords();
+            pCbo->setCurrentIndex(nEntry);
+            QCOMPARE(m_logic->writes(), rqvExpected);
+        } else if (auto *pChk = qobject_cast<KvGfwCheckBox *>(pWidget)) {
+            const bool bTick = rqsInput == QLatin1String("1");
+            {
+                const QSignalBlocker unheard(pChk);
+                pChk->setChecked(!bTick);
+            }
+            m_logic->clearRecords();
+            QTest::mouseClick(pChk, Qt::LeftButton, Qt::NoModifier, pChk->rect().center());
+            QCOMPARE(m_logic->writes(), rqvExpected);
+            QCOMPARE(pChk->isChecked(), bTick);
+        } else {
+            auto *pEdit = qobject_cast<KvGfwLineEdit *>(pWidget);
+            QVERIFY(pEdit);
+            m_logic->clearRecords();
+            pEdit->setText(rqsInput);
+            QTest::keyClick(pEdit, Qt::Key_Return);
+            QCOMPARE(m_logic->writes(), rqvExpected);
+        }
     }
 
     QScopedPointer<ScriptedLogicInstaller> m_installer;
