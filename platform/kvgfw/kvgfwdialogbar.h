@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kvgfwexport.h"
+#include "kvgfwrecorder.h"
 #include "kvgfwtextfit.h"
 
 #include <QLabel>
@@ -28,8 +29,8 @@ public:
     /// Removes the message with this id if it is still shown.
     void removeMessage(long lMsgId);
     QString message() const { return text(); }
-    /// Every message shown so far, oldest first.
-    QStringList messageLog() const { return m_log; }
+    /// The messages shown so far (the last KvGfwRecorder::kLimit), oldest first.
+    QStringList messageLog() const { return m_log.entries(); }
     /// The box the message is fitted into, and the message as the bar shows it now: up to two
     /// lines of the panel font, a longer message in a smaller font, never cut.
     QSize textBox() const;
@@ -46,5 +47,5 @@ private:
     QTimer *m_timer;
     long m_nextId = 1;
     long m_shownId = 0;
-    QStringList m_log;
+    KvGfwRecorder<QString> m_log;
 };

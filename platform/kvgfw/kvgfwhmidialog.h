@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kvgfwguicomponent.h"
+#include "kvgfwrecorder.h"
 
 #include <QList>
 #include <QPointer>
@@ -83,7 +84,8 @@ public:
     /// Runs a modal screen and returns its result; invalid when nothing answers.
     QVariant execModalScreen(const QString &screen, const QString &args);
     void setModalScreenHandler(ModalScreenHandler handler) { m_modalHandler = std::move(handler); }
-    QList<KvGfwModalCall> modalCalls() const { return m_modalCalls; }
+    /// The modal screens run so far (the last KvGfwRecorder::kLimit), oldest first.
+    QList<KvGfwModalCall> modalCalls() const { return m_modalCalls.entries(); }
 
     // Switches. With bAskScreen the active screen is asked first (its onSwitchTo... may hold
     // the switch back); without, the switch is carried out at once.
@@ -97,7 +99,8 @@ public:
      * (returnToScreen); any other switch to a screen of the dialog opens it (activateScreen).
      */
     void performSwitch(const KvGfwSwitchRequest &request);
-    QList<KvGfwSwitchRequest> switchRequests() const { return m_switches; }
+    /// The switches carried out so far (the last KvGfwRecorder::kLimit), oldest first.
+    QList<KvGfwSwitchRequest> switchRequests() const { return m_switches.entries(); }
 
     // Operations and progress
     void operationStarted();
@@ -132,8 +135,8 @@ private:
     QString m_activeScreen;
     QPointer<KvGfwDialogForm> m_visibleForm;
     ModalScreenHandler m_modalHandler;
-    QList<KvGfwModalCall> m_modalCalls;
-    QList<KvGfwSwitchRequest> m_switches;
+    KvGfwRecorder<KvGfwModalCall> m_modalCalls;
+    KvGfwRecorder<KvGfwSwitchRequest> m_switches;
     int m_operations = 0;
     int m_progressLatency = -1;
 };

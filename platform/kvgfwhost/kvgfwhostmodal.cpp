@@ -332,6 +332,14 @@ QVariant KvGfwHostModal::exec(const QString &screenName, const QString &args)
     return result;
 }
 
+QJsonArray KvGfwHostModal::logSince(qint64 mark) const
+{
+    QJsonArray entries;
+    for (const QJsonObject &entry : m_log.since(mark))
+        entries.append(entry);
+    return entries;
+}
+
 bool KvGfwHostModal::resultOfFunction(const QString &function, const QString &args, QVariant &rResult,
                                       bool &rbAnswers)
 {

@@ -2,6 +2,7 @@
 
 #include "kvgfwhostconfig.h"
 #include "kvgfwprogressform.h"
+#include "kvgfwrecorder.h"
 #include "kvsumddlgdev.h"
 
 #include <QJsonArray>
@@ -67,8 +68,13 @@ public:
     /// Ends the open modal screen with @p result (leaves its event loop).
     void finish(const QVariant &result);
 
-    /// Modal screens shown so far, with their texts and results (for the widget dump).
-    QJsonArray log() const { return m_log; }
+    /// Modal screens shown so far (the last KvGfwRecorder::kLimit), with their texts and
+    /// results (for the widget dump).
+    QJsonArray log() const { return logSince(0); }
+    /// The mark of logSince: modal screens logged so far, those no longer kept too.
+    qint64 logCount() const { return m_log.count(); }
+    /// The kept entries of the log logged after logCount() was @p mark.
+    QJsonArray logSince(qint64 mark) const;
     /// Adds what another modal window showed (the BICO and bit editors) to the log.
     void appendLog(const QJsonObject &entry) { m_log.append(entry); }
     bool isProgressShown() const;
@@ -100,5 +106,5 @@ private:
     bool m_finished = false;
     AnswerFunction m_answer;
     ModuleList m_modules;
-    QJsonArray m_log;
+    KvGfwRecorder<QJsonObject> m_log;
 };

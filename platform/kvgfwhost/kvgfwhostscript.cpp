@@ -574,7 +574,7 @@ bool KvGfwHostScript::runOne(const Step &step, QString &rError)
     const bool acts = step.kind != Step::Answer && step.kind != Step::Expect && step.kind != Step::Dump
                       && step.kind != Step::Screenshot;
     if (acts)
-        m_logMark = m_panel.modal()->log().size();
+        m_logMark = m_panel.modal()->logCount();
     QString why;
     if (!runStep(step, why)) {
         rError = QStringLiteral("line %1: %2").arg(step.line).arg(why);
@@ -991,11 +991,11 @@ bool differs(const KvGfwHostScript::Step &step, const QString &what, const QStri
 // message, caption or softkeys; "expect modal none": that none opened.
 bool KvGfwHostScript::expectModal(const Step &step, QString &rError) const
 {
-    const QJsonArray log = m_panel.modal()->log();
+    const QJsonArray log = m_panel.modal()->logSince(m_logMark);
     QStringList opened;
     QString last;
     QString what = QStringLiteral("the last modal screen");
-    for (int i = m_logMark; i < log.size(); ++i) {
+    for (int i = 0; i < log.size(); ++i) {
         const QJsonObject o = log.at(i).toObject();
         const QJsonObject props = o.value(QStringLiteral("properties")).toObject();
         last = props.contains(QStringLiteral("messageText")) ? props.value(QStringLiteral("messageText")).toString()

@@ -132,6 +132,6 @@ private:
     QList<Answer> m_answers;
     int m_line = 0;
     QString m_modalError;
-    int m_logMark = 0; ///< modal screens and editors shown before the last acting step
+    qint64 m_logMark = 0; ///< modal screens and editors shown before the last acting step (logCount)
     long m_changeCounter = 0;
 };

@@ -9,6 +9,7 @@
 #include <kvgfwlabel.h>
 #include <kvgfwlineedit.h>
 #include <kvgfwplugin.h>
+#include <kvgfwrecorder.h>
 #include <kvgfwscreen.h>
 #include <kvgfwsoftkey.h>
 #include <kvgfwtextcatalog.h>
@@ -100,6 +101,10 @@ private slots:
     void menuBeingShownIsFoundFirst();
     void switchesAskTheActiveScreen();
     void dialogBarMessage();
+    void recorderKeepsTheLastEntriesAndCountsOn_data();
+    void recorderKeepsTheLastEntriesAndCountsOn();
+    void dialogRecordsKeepTheLastEntries_data();
+    void dialogRecordsKeepTheLastEntries();
     void formWithToolTipChildrenIsDestroyedCleanly();
     void resourceImages();
 };
@@ -752,6 +757,76 @@ void tst_HostServices::dialogBarMessage()
     QCOMPARE(dialog.dialogBar()->textFormat(), Qt::PlainText);
     dialog.dialogBar()->removeMessage(id);
     QVERIFY(dialog.dialogBar()->message().isEmpty());
+}
+
+void tst_HostServices::recorderKeepsTheLastEntriesAndCountsOn_data()
+{
+    QTest::addColumn<int>("nAppended");
+    QTest::addColumn<int>("nMark");
+    QTest::addColumn<int>("nSince");       // entries since the mark
+    QTest::addColumn<int>("nSinceFirst");  // the first of them
+    constexpr int kLimit = KvGfwRecorder<int>::kLimit;
+    QTest::newRow("under the limit") << 5 << 2 << 3 << 2;
+    QTest::newRow("one over the limit") << kLimit + 1 << 0 << kLimit << 1;
+    QTest::newRow("a mark on entries still kept") << kLimit + 250 << kLimit + 200 << 50 << kLimit + 200;
+    QTest::newRow("a mark on entries dropped") << kLimit + 250 << 100 << kLimit << 250;
+    QTest::newRow("a mark at the count") << kLimit + 250 << kLimit + 250 << 0 << 0;
+}
+
+void tst_HostServices::recorderKeepsTheLastEntriesAndCountsOn()
+{
+    QFETCH(int, nAppended);
+    QFETCH(int, nMark);
+    QFETCH(int, nSince);
+    QFETCH(int, nSinceFirst);
+    KvGfwRecorder<int> recorder;
+    for (int i = 0; i < nAppended; ++i)
+        recorder.append(i);
+    QCOMPARE(recorder.count(), qint64(nAppended));
+    QCOMPARE(recorder.entries().size(), qMin(nAppended, int(KvGfwRecorder<int>::kLimit)));
+    QCOMPARE(recorder.entries().last(), nAppended - 1);
+    const QList<int> since = recorder.since(nMark);
+    QCOMPARE(since.size(), nSince);
+    if (nSince > 0)
+        QCOMPARE(since.first(), nSinceFirst);
+}
+
+void tst_HostServices::dialogRecordsKeepTheLastEntries_data()
+{
+    QTest::addColumn<QString>("qsRecord");
+    QTest::newRow("dialog bar messages") << "messages";
+    QTest::newRow("modal screens") << "modal";
+    QTest::newRow("switches") << "switches";
+}
+
+void tst_HostServices::dialogRecordsKeepTheLastEntries()
+{
+    // A panel that runs for weeks keeps the last entries of each record, not every one.
+    QFETCH(QString, qsRecord);
+    KvGfwHmiDialog dialog;
+    constexpr int kLimit = KvGfwRecorder<int>::kLimit;
+    QStringList kept;
+    for (int i = 0; i < kLimit + 3; ++i) {
+        const QString qsEntry = QString::number(i);
+        if (qsRecord == "messages") {
+            long id = 0;
+            dialog.dialogBar()->setMessage(qsEntry, id, KvGfwDialogBar::kHintType, 0);
+            kept = dialog.dialogBar()->messageLog();
+        } else if (qsRecord == "modal") {
+            dialog.execModalScreen(QStringLiteral("KvGfwMessageBoxScreen"), qsEntry);
+            kept.clear();
+            for (const KvGfwModalCall &call : dialog.modalCalls())
+                kept.append(call.args);
+        } else {
+            dialog.switchToArea(QStringLiteral("AreaX"), QString(), qsEntry, false);
+            kept.clear();
+            for (const KvGfwSwitchRequest &request : dialog.switchRequests())
+                kept.append(request.args);
+        }
+    }
+    QCOMPARE(kept.size(), kLimit);
+    QCOMPARE(kept.first(), QStringLiteral("3"));
+    QCOMPARE(kept.last(), QString::number(kLimit + 2));
 }
 
 void tst_HostServices::resourceImages()
