@@ -169,6 +169,59 @@ int screenConfig(const uint8_t *pData, size_t nSize)
     return 0;
 }
 
+namespace {
+
+// A module behind unit 2 whose values are what the target sets: extremes included.
+struct FuzzModule : KvMdSource {
+    qint64 llValue = 0;
+    qint64 llWritten = 0;
+    bool servesUnit(long, long lUnit) const override { return lUnit == 2; }
+    bool readModuleValue(long, const QString &, long, qint64 &rllValue, bool &rbWritable) const override
+    {
+        rllValue = llValue;
+        rbWritable = true;
+        return true;
+    }
+    long writeModuleValue(long, const QString &, long, qint64 llValue) override
+    {
+        llWritten = llValue;
+        return KvMdData::ErrNone;
+    }
+};
+
+/// The scale and offset arithmetic of a module-backed parameter: a list value that fits is
+/// exact, one that does not is no value, and a written value reaches the module unchanged.
+void moduleBacked(const KvMdDescription &d, long lIndex, uint8_t nSeed)
+{
+    FuzzModule module;
+    KvMdData::setSource(&module);
+    constexpr qint64 kMax = std::numeric_limits<qint64>::max();
+    constexpr qint64 kMin = std::numeric_limits<qint64>::min();
+    // Around the edges of 64 bits, and one value of the input's own.
+    const qint64 llEdge = kMax / d.llScale - (d.llOffset > 0 ? d.llOffset / d.llScale : 0);
+    const qint64 values[] = {0, 1, -1, kMax, kMin, kMax / d.llScale, kMin / d.llScale, llEdge, llEdge + 1,
+                             qint64(nSeed) << (nSeed % 48)};
+    for (const qint64 llModule : values) {
+        module.llValue = llModule;
+        const __int128 exact = __int128(llModule) * d.llScale + d.llOffset;
+        qint64 llList = 0;
+        const bool bRead = KvMdData::readValue(1, 2, d.lNumber, lIndex, llList);
+        if (exact >= kMin && exact <= kMax)
+            check(bRead && llList == qint64(exact), "a module-backed list value is not module * scale + offset");
+        else
+            check(!bRead, "a module-backed list value beyond 64 bits is shown");
+    }
+    const long lErr = KvMdData::writeValue(1, 2, d.lNumber, lIndex, d.llMax);
+    check(lErr == KvMdData::ErrNone || lErr == KvMdData::ErrInvalidInput, "a write within the limits fails otherwise");
+    if (lErr == KvMdData::ErrNone)
+        check(__int128(module.llWritten) * d.llScale + d.llOffset == d.llMax, "a written list value is not the module's");
+    else
+        check((__int128(d.llMax) - d.llOffset) % d.llScale != 0, "a list value the module can hold is refused");
+    KvMdData::setSource(nullptr);
+}
+
+} // namespace
+
 int machineData(const uint8_t *pData, size_t nSize)
 {
     // The reader takes a file: the input is written to one in the temporary folder.
@@ -207,6 +260,8 @@ int machineData(const uint8_t *pData, size_t nSize)
         if (d.llMax < std::numeric_limits<qint64>::max())
             check(KvMdData::writeValue(1, 1, d.lNumber, lIndex, d.llMax + 1) == KvMdData::ErrLimits,
                   "a value above the limit is taken");
+        if (!d.qsModuleValue.isEmpty())
+            moduleBacked(d, lIndex, nSize > 0 ? pData[nSize - 1] : 0);
     }
     KvMdData::resetValues();
     return 0;

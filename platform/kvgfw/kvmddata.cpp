@@ -11,6 +11,7 @@
 #include <QMutexLocker>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -46,6 +47,8 @@ Store &store()
 
 // Whole numbers that a double holds exactly; larger ones are no machine data.
 constexpr double kMaxWhole = 9007199254740992.0;  // 2^53
+// List value = module value * scale + offset: a scale above this is no unit conversion.
+constexpr double kMaxScale = 1000000000.0;
 
 /// @p rValue (absent: @p nDefault) as a whole number from @p dMin to @p dMax. The range
 /// is checked before the conversion: converting a double outside it is undefined.
@@ -64,75 +67,131 @@ bool wholeNumber(const QJsonValue &rValue, double dMin, double dMax, qint64 nDef
     return true;
 }
 
+/// One parameter entry, read field by field; the first field that is wrong is named.
+class EntryReader
+{
+public:
+    EntryReader(const QJsonObject &rEntry, QString &rqsWhy) : m_entry(rEntry), m_qsWhy(rqsWhy) {}
+
+    bool ok() const { return m_qsWhy.isEmpty(); }
+
+    /// Field @p pszField as a whole number from @p dMin to @p dMax (absent: @p nDefault).
+    void whole(const char *pszField, double dMin, double dMax, qint64 nDefault, qint64 &rnValue)
+    {
+        if (ok() && !wholeNumber(m_entry.value(QLatin1String(pszField)), dMin, dMax, nDefault, rnValue))
+            m_qsWhy = QStringLiteral("%1 is not a whole number from %2 to %3")
+                          .arg(QLatin1String(pszField))
+                          .arg(qint64(dMin))
+                          .arg(qint64(dMax));
+    }
+
+    /// Field @p pszField as a text (absent: empty).
+    void text(const char *pszField, QString &rqsValue)
+    {
+        const QJsonValue v = m_entry.value(QLatin1String(pszField));
+        if (ok() && !v.isUndefined() && !v.isString())
+            m_qsWhy = QStringLiteral("%1 is not a text").arg(QLatin1String(pszField));
+        rqsValue = v.toString();
+    }
+
+    void fail(const QString &rqsWhy)
+    {
+        if (ok())
+            m_qsWhy = rqsWhy;
+    }
+
+private:
+    const QJsonObject &m_entry;
+    QString &m_qsWhy;
+};
+
+/// Reads parameter entry @p rValue into @p rDescr; @p rqsWhy names the wrong field.
+bool parseEntry(const QJsonValue &rValue, KvMdDescription &rDescr, QString &rqsWhy)
+{
+    if (!rValue.isObject()) {
+        rqsWhy = QStringLiteral("is not an object");
+        return false;
+    }
+    const QJsonObject o = rValue.toObject();
+    EntryReader r(o, rqsWhy);
+    KvMdDescription &d = rDescr;
+    qint64 nNumber = 0;
+    qint64 nSize = 0;
+    r.whole("number", 0, 2147483647.0, -1, nNumber);
+    if (r.ok() && !o.contains(QLatin1String("number")))
+        r.fail(QStringLiteral("number is missing"));
+    r.whole("size", 0, 65535, 0, nSize);
+    d.lNumber = long(nNumber);
+    d.nSize = int(nSize);
+    QString qsType;
+    r.text("type", qsType);
+    if (qsType == QLatin1String("hex"))
+        d.eType = KvMdType::HexBits;
+    else if (qsType == QLatin1String("bico"))
+        d.eType = KvMdType::BicoSource;
+    else if (qsType == QLatin1String("dec"))
+        d.eType = KvMdType::Decimal;
+    else
+        r.fail(QStringLiteral("type is not \"dec\", \"hex\" or \"bico\""));
+    r.whole("min", -kMaxWhole, kMaxWhole, 0, d.llMin);
+    r.whole("max", -kMaxWhole, kMaxWhole, 0, d.llMax);
+    if (r.ok() && d.llMin > d.llMax)
+        r.fail(QStringLiteral("min is above max"));
+    const QJsonValue def = o.value(QLatin1String("default"));
+    const QJsonArray defaults = def.isArray() ? def.toArray() : QJsonArray{def.isUndefined() ? QJsonValue(double(d.llMin)) : def};
+    if (r.ok() && defaults.isEmpty())
+        r.fail(QStringLiteral("default is an empty list"));
+    for (int i = 0; r.ok() && i < defaults.size(); ++i) {
+        const QString qsField = def.isArray() ? QStringLiteral("default[%1]").arg(i) : QStringLiteral("default");
+        qint64 n = 0;
+        if (!wholeNumber(defaults.at(i), double(d.llMin), double(d.llMax), d.llMin, n))
+            r.fail(QStringLiteral("%1 is not a whole number from min to max (%2 to %3)").arg(qsField).arg(d.llMin).arg(d.llMax));
+        d.defaults.append(n);
+    }
+    r.text("unit", d.qsUnit);
+    r.text("name", d.qsNameEng);
+    r.text("name_deu", d.qsNameDeu);
+    r.text("value", d.qsModuleValue);
+    r.whole("scale", 1, kMaxScale, 1, d.llScale);
+    r.whole("offset", -kMaxWhole, kMaxWhole, 0, d.llOffset);
+    qint64 nDecimals = 0;
+    r.whole("decimals", 0, 6, 0, nDecimals);
+    d.nDecimals = int(nDecimals);
+    return r.ok();
+}
+
 bool parseDescriptions(const QString &rqsPath, QHash<long, KvMdDescription> &rMap, QString &rqsWhy)
 {
+    // Every message names the file and the place in it, with outside text quoted.
+    const QString qsFile = KvGfwFiles::quoted(rqsPath, 300);
     QByteArray bytes;
     QString qsRead;
     if (!KvGfwFiles::readInput(rqsPath, bytes, qsRead)) {
-        rqsWhy = QStringLiteral("%1: %2").arg(rqsPath, qsRead);
+        rqsWhy = QStringLiteral("%1: %2").arg(qsFile, qsRead);
         return false;
     }
     QJsonParseError err{};
     const QJsonDocument doc = QJsonDocument::fromJson(bytes, &err);
-    if (err.error != QJsonParseError::NoError || !doc.isObject()) {
-        rqsWhy = QStringLiteral("%1: %2").arg(rqsPath, err.errorString());
+    if (err.error != QJsonParseError::NoError) {
+        const int nLine = bytes.left(err.offset).count('\n') + 1;
+        rqsWhy = QStringLiteral("%1: not valid JSON at line %2: %3").arg(qsFile).arg(nLine).arg(err.errorString());
+        return false;
+    }
+    if (!doc.isObject() || !doc.object().value(QLatin1String("parameters")).isArray()) {
+        rqsWhy = QStringLiteral("%1: the file must hold one JSON object with a list \"parameters\"").arg(qsFile);
         return false;
     }
     const QJsonArray params = doc.object().value(QLatin1String("parameters")).toArray();
-    for (const QJsonValue &v : params) {
-        const QJsonObject o = v.toObject();
+    for (int i = 0; i < params.size(); ++i) {
         KvMdDescription d;
-        qint64 nNumber = -1;
-        qint64 nSize = 0;
-        if (!wholeNumber(o.value(QLatin1String("number")), 0, 2147483647.0, -1, nNumber) || nNumber < 0
-            || !wholeNumber(o.value(QLatin1String("size")), 0, 65535, 0, nSize)) {
-            rqsWhy = QStringLiteral("%1: parameter %2: bad number or size").arg(rqsPath).arg(nNumber);
-            return false;
-        }
-        d.lNumber = long(nNumber);
-        d.nSize = int(nSize);
-        const QString qsType = o.value(QLatin1String("type")).toString();
-        if (qsType == QLatin1String("hex"))
-            d.eType = KvMdType::HexBits;
-        else if (qsType == QLatin1String("bico"))
-            d.eType = KvMdType::BicoSource;
-        else if (qsType == QLatin1String("dec"))
-            d.eType = KvMdType::Decimal;
-        else {
-            rqsWhy = QStringLiteral("parameter %1: unknown type").arg(d.lNumber);
-            return false;
-        }
-        bool bOk = wholeNumber(o.value(QLatin1String("min")), -kMaxWhole, kMaxWhole, 0, d.llMin)
-                   && wholeNumber(o.value(QLatin1String("max")), -kMaxWhole, kMaxWhole, 0, d.llMax);
-        const QJsonValue def = o.value(QLatin1String("default"));
-        if (def.isArray()) {
-            for (const QJsonValue &e : def.toArray()) {
-                qint64 n = 0;
-                bOk = bOk && wholeNumber(e, -kMaxWhole, kMaxWhole, 0, n);
-                d.defaults.append(n);
-            }
-        } else {
-            qint64 n = 0;
-            bOk = bOk && wholeNumber(def, -kMaxWhole, kMaxWhole, d.llMin, n);
-            d.defaults.append(n);
-        }
-        if (!bOk) {
-            rqsWhy = QStringLiteral("%1: parameter %2: a limit or default is no whole number").arg(rqsPath).arg(d.lNumber);
-            return false;
-        }
-        d.qsUnit = o.value(QLatin1String("unit")).toString();
-        d.qsNameEng = o.value(QLatin1String("name")).toString();
-        d.qsNameDeu = o.value(QLatin1String("name_deu")).toString();
-        d.qsModuleValue = o.value(QLatin1String("value")).toString();
-        d.llScale = qint64(o.value(QLatin1String("scale")).toDouble(1));
-        d.llOffset = qint64(o.value(QLatin1String("offset")).toDouble(0));
-        d.nDecimals = o.value(QLatin1String("decimals")).toInt(0);
-        if (d.llScale < 1 || d.nDecimals < 0 || d.nDecimals > 6) {
-            rqsWhy = QStringLiteral("parameter %1: bad scale or decimals").arg(d.lNumber);
-            return false;
-        }
-        if (d.lNumber < 0 || d.nSize < 0 || d.llMin > d.llMax || d.defaults.isEmpty()) {
-            rqsWhy = QStringLiteral("parameter %1: bad number, size or limits").arg(d.lNumber);
+        QString qsWhy;
+        const bool bOk = parseEntry(params.at(i), d, qsWhy);
+        const QString qsEntry = bOk || d.lNumber > 0 ? QStringLiteral("parameters[%1] (parameter %2)").arg(i).arg(d.lNumber)
+                                                     : QStringLiteral("parameters[%1]").arg(i);
+        if (bOk && rMap.contains(d.lNumber))
+            qsWhy = QStringLiteral("number %1 is given twice").arg(d.lNumber);
+        if (!qsWhy.isEmpty()) {
+            rqsWhy = QStringLiteral("%1: %2: %3").arg(qsFile, qsEntry, qsWhy);
             return false;
         }
         rMap.insert(d.lNumber, d);
@@ -150,7 +209,7 @@ void ensureLoaded(Store &s)
     if (parseDescriptions(KvMdData::descriptionFile(), map, qsWhy))
         s.descriptions = map;
     else
-        qWarning("KvMdData: %s", qPrintable(qsWhy));
+        qWarning("machine data %s", qUtf8Printable(KvGfwFiles::oneLine(qsWhy)));
 }
 
 } // namespace
@@ -272,7 +331,12 @@ bool KvMdData::readValue(long lArea, long lUnit, long lNumber, long lIndex, qint
         }
         if (peAccess && !bWritable)
             *peAccess = KvMdAccess::ReadOnly;
-        rllValue = llModule * d.llScale + d.llOffset;
+        // Module values come from outside: a list value beyond 64 bits is no value, shown as "#".
+        // Worked out in 128 bits, where scale (up to 10^9) and offset (up to 2^53) cannot overflow.
+        const __int128 llList = __int128(llModule) * d.llScale + d.llOffset;
+        if (llList < std::numeric_limits<qint64>::min() || llList > std::numeric_limits<qint64>::max())
+            return false;
+        rllValue = qint64(llList);
         return true;
     }
     Store &s = store();

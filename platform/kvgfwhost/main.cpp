@@ -12,6 +12,7 @@
 #include "kvgfwhostterminals.h"
 #include "kvsudbsirk27xsimmodule.h"
 #include "kvgfwtextcatalog.h"
+#include "kvmddata.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -304,6 +305,10 @@ int main(int argc, char **argv)
     KvGfwHostConfig cfg;
     if (!KvGfwHostConfig::load(parser.value(o.config), cfg, error))
         return fail(error);
+    // A broken machine-data file stops the start as a broken screen configuration does: a
+    // parameter list of "#" would hide it.
+    if (!KvMdData::loadDescriptions(KvMdData::descriptionFile(), &error))
+        return fail(QStringLiteral("machine data ") + error);
     QList<KvGfwHostScript::Step> steps;
     if (parser.isSet(o.script) && !readScript(parser.value(o.script), steps, error))
         return fail(error);

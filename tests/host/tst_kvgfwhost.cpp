@@ -499,6 +499,41 @@ private slots:
         QVERIFY(!QFile::exists(path(QStringLiteral("never.json"))));
     }
 
+    // A broken machine-data file stops the start like a broken screen configuration: one line
+    // with file, place and field, exit 1, and no panel.
+    void brokenMachineDataStopsTheStart_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("a scale beyond 64 bits")
+            << QByteArray(R"({"parameters": [{"number": 7, "type": "dec", "max": 5, "value": "v", "scale": 4611686018427387904}]})")
+            << QStringLiteral("parameters[0] (parameter 7): scale is not a whole number from 1 to 1000000000");
+        QTest::newRow("an offset of 1e300")
+            << QByteArray(R"({"parameters": [{"number": 7, "type": "dec", "max": 5, "value": "v", "offset": 1e300}]})")
+            << QStringLiteral("parameters[0] (parameter 7): offset is not a whole number");
+        QTest::newRow("not JSON") << QByteArray("{\n[") << QStringLiteral("not valid JSON at line 2");
+        QTest::newRow("a field with an escape sequence")
+            << QByteArray("{\"parameters\": [{\"number\": 7, \"type\": \"\x1b[2J\"}]}")
+            << QStringLiteral("parameters[0] (parameter 7): type is not \"dec\", \"hex\" or \"bico\"");
+    }
+
+    void brokenMachineDataStopsTheStart()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(QString, message);
+        const QString md = writeFile(QStringLiteral("machinedata.json"), json);
+        const QString cfg = writeFile(QStringLiteral("fixture.json"), fixtureConfig().toUtf8());
+        qputenv("KVGFW_MD_FILE", QFile::encodeName(md));
+        const Run r = run({QStringLiteral("--config"), cfg});
+        qunsetenv("KVGFW_MD_FILE");
+        QCOMPARE(r.exitCode, 1);
+        const QStringList lines = r.err.trimmed().split(QLatin1Char('\n')).filter(QStringLiteral("kvgfwhost: "));
+        QVERIFY2(lines.size() == 1 && lines.first().startsWith(QStringLiteral("kvgfwhost: machine data \"%1\": ").arg(md))
+                     && lines.first().contains(message),
+                 qPrintable(r.err));
+        QVERIFY2(!r.err.contains(QChar(0x1b)), qPrintable(r.err));
+    }
+
     void scriptDrivesFormsSoftkeysAndModalScreens()
     {
         const QString page1 = path(QStringLiteral("page1.json"));

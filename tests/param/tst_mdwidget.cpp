@@ -2,7 +2,10 @@
 // and which events the operator's keys and bad values raise.
 #include <QtTest>
 
+#include <kvgfwfiles.h>
 #include <kvmddata.h>
+
+#include <limits>
 #include <kvmdwidget.h>
 
 #include <QHeaderView>
@@ -346,6 +349,14 @@ private slots:
         QTest::newRow("default beyond 64 bits") << QByteArray(R"("number": 7, "type": "dec", "max": 5, "default": 1e19)");
         QTest::newRow("one default of a list") << QByteArray(R"("number": 7, "size": 2, "type": "dec", "max": 5, "default": [1, -1e300])");
         QTest::newRow("default as a text") << QByteArray(R"("number": 7, "type": "dec", "max": 5, "default": "1")");
+        QTest::newRow("default above max") << QByteArray(R"("number": 7, "type": "dec", "max": 5, "default": 6)");
+        QTest::newRow("scale that overflows 64 bits")
+            << QByteArray(R"("number": 7, "type": "dec", "max": 5, "value": "v", "scale": 4611686018427387904)");
+        QTest::newRow("scale with a fraction") << QByteArray(R"("number": 7, "type": "dec", "max": 5, "scale": 2.5)");
+        QTest::newRow("offset beyond 64 bits") << QByteArray(R"("number": 7, "type": "dec", "max": 5, "offset": 1e300)");
+        QTest::newRow("offset as a text") << QByteArray(R"("number": 7, "type": "dec", "max": 5, "offset": "1")");
+        QTest::newRow("decimals with a fraction") << QByteArray(R"("number": 7, "type": "dec", "max": 5, "decimals": 2.5)");
+        QTest::newRow("a name that is no text") << QByteArray(R"("number": 7, "type": "dec", "max": 5, "name": 3)");
     }
 
     void numbersOutsideTheirRangeAreRefused()
@@ -362,6 +373,95 @@ private slots:
         KvMdDescription d;
         QVERIFY(KvMdData::description(10002, d));
         QVERIFY(!KvMdData::description(7, d));
+    }
+
+    // One message names the file, the entry and the field, with the file's name quoted.
+    void refusalNamesFileEntryAndField_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<QString>("qsWhy");  // after the file's quoted name
+        const QByteArray good = R"({"number": 5, "type": "dec", "max": 9})";
+        QTest::newRow("scale of the second entry")
+            << QByteArray("{\"parameters\": [" + good + R"(, {"number": 7, "type": "dec", "max": 5, "scale": 4611686018427387904}]})")
+            << ": parameters[1] (parameter 7): scale is not a whole number from 1 to 1000000000";
+        QTest::newRow("offset") << QByteArray(R"({"parameters": [{"number": 7, "type": "dec", "max": 5, "offset": 1e300}]})")
+                                << ": parameters[0] (parameter 7): offset is not a whole number from -9007199254740992 to 9007199254740992";
+        QTest::newRow("one default of a list")
+            << QByteArray(R"({"parameters": [{"number": 7, "size": 2, "type": "dec", "max": 5, "default": [1, 9]}]})")
+            << ": parameters[0] (parameter 7): default[1] is not a whole number from min to max (0 to 5)";
+        QTest::newRow("an entry without number") << QByteArray(R"({"parameters": [{"type": "dec"}]})")
+                                                 << ": parameters[0]: number is missing";
+        QTest::newRow("a number given twice") << QByteArray("{\"parameters\": [" + good + ", " + good + "]}")
+                                              << ": parameters[1] (parameter 5): number 5 is given twice";
+        QTest::newRow("an entry that is no object") << QByteArray(R"({"parameters": [3]})")
+                                                    << ": parameters[0]: is not an object";
+        QTest::newRow("unknown type") << QByteArray(R"({"parameters": [{"number": 7, "type": "float"}]})")
+                                      << ": parameters[0] (parameter 7): type is not \"dec\", \"hex\" or \"bico\"";
+        QTest::newRow("no list of parameters") << QByteArray(R"({"parameter": []})")
+                                               << ": the file must hold one JSON object with a list \"parameters\"";
+        QTest::newRow("broken JSON on line 3") << QByteArray("{\n\"parameters\": [\n{\"number\": 7,,}]}")
+                                               << ": not valid JSON at line 3: unterminated object";
+    }
+
+    void refusalNamesFileEntryAndField()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(QString, qsWhy);
+        QTemporaryDir dir;
+        const QString qsFile = dir.filePath("md\x1b[2J.json");
+        QFile file(qsFile);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(json);
+        file.close();
+        QString qsGot;
+        QVERIFY(!KvMdData::loadDescriptions(qsFile, &qsGot));
+        QCOMPARE(qsGot, KvGfwFiles::quoted(qsFile, 300) + qsWhy);
+    }
+
+    // A module value that makes the list value overflow has no value ("#"), never a wrapped one.
+    void listValueBeyond64BitsIsNoValue_data()
+    {
+        QTest::addColumn<qint64>("llModule");
+        QTest::addColumn<bool>("bRead");
+        QTest::addColumn<qint64>("llList");
+        QTest::newRow("within") << qint64(400) << true << qint64(4000 + 9007199254740992LL);
+        QTest::newRow("product beyond") << qint64(std::numeric_limits<qint64>::max() / 5) << false << qint64(0);
+        QTest::newRow("negative product beyond") << std::numeric_limits<qint64>::min() / 9 << false << qint64(0);
+        QTest::newRow("sum beyond") << qint64(std::numeric_limits<qint64>::max() / 10) << false << qint64(0);
+    }
+
+    void listValueBeyond64BitsIsNoValue()
+    {
+        QFETCH(qint64, llModule);
+        QFETCH(bool, bRead);
+        QFETCH(qint64, llList);
+        struct Module : KvMdSource {
+            qint64 llValue = 0;
+            bool servesUnit(long, long lUnit) const override { return lUnit == 77; }
+            bool readModuleValue(long, const QString &, long, qint64 &rllValue, bool &rbWritable) const override
+            {
+                rllValue = llValue;
+                rbWritable = true;
+                return true;
+            }
+            long writeModuleValue(long, const QString &, long, qint64) override { return KvMdData::ErrNone; }
+        } module;
+        module.llValue = llModule;
+        QTemporaryFile file;
+        QVERIFY(file.open());
+        file.write(R"({"parameters": [{"number": 8, "type": "dec", "min": -9e15, "max": 9e15, "value": "v",
+                      "scale": 10, "offset": 9007199254740992}]})");
+        file.close();
+        QString qsWhy;
+        QVERIFY2(KvMdData::loadDescriptions(file.fileName(), &qsWhy), qPrintable(qsWhy));
+        KvMdData::setSource(&module);
+        qint64 llGot = 0;
+        const bool bGot = KvMdData::readValue(5, 77, 8, -1, llGot);
+        KvMdData::setSource(nullptr);
+        QVERIFY(KvMdData::loadDescriptions(KvMdData::descriptionFile(), &qsWhy));
+        QCOMPARE(bGot, bRead);
+        if (bRead)
+            QCOMPARE(llGot, llList);
     }
 
 private:
