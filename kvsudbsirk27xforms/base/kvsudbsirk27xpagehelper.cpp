@@ -49,13 +49,18 @@ void KvSuDbSIRk27xPageHelper::fillCombo(QComboBox *pCbo, const QStringList &rqsl
     if (!pCbo || rqslList.isEmpty())
         return;
     // Most redraws find the entries shown already: refilling them would re-measure the box,
-    // re-lay out the picture around it and repaint it for nothing.
-    bool bSame = pCbo->count() == rqslList.size();
-    for (int i = 0; bSame && i < rqslList.size(); ++i)
-        bSame = pCbo->itemText(i) == rqslList.at(i);
-    if (!bSame) {
-        pCbo->clear();
-        pCbo->insertItems(pCbo->count(), rqslList);
+    // re-lay out the picture around it and repaint it for nothing. The host's box knows the list
+    // it shows; any other box is read back.
+    if (auto *pHostCbo = qobject_cast<KvGfwComboBox *>(pCbo)) {
+        pHostCbo->setEntries(rqslList);
+    } else {
+        bool bSame = pCbo->count() == rqslList.size();
+        for (int i = 0; bSame && i < rqslList.size(); ++i)
+            bSame = pCbo->itemText(i) == rqslList.at(i);
+        if (!bSame) {
+            pCbo->clear();
+            pCbo->insertItems(pCbo->count(), rqslList);
+        }
     }
     if (nIndex < 0 || nIndex > rqslList.size() - 1)
         nIndex = 0;

@@ -26,9 +26,42 @@ KvGfwComboBox::KvGfwComboBox(QWidget *parent, const QString &name)
         for (int i = first; i <= last; ++i)
             setItemData(i, int(m_listAlignment), Qt::TextAlignmentRole);
     });
+    // entries changed other than through setEntries: the kept list no longer says what is shown
+    const auto forget = [this] {
+        if (!m_bSettingEntries)
+            m_bEntriesKept = false;
+    };
+    m_pWatchedModel = model();
+    connect(model(), &QAbstractItemModel::rowsInserted, this, forget);
+    connect(model(), &QAbstractItemModel::rowsRemoved, this, forget);
+    connect(model(), &QAbstractItemModel::rowsMoved, this, forget);
+    connect(model(), &QAbstractItemModel::dataChanged, this, forget);
+    connect(model(), &QAbstractItemModel::modelReset, this, forget);
+    connect(model(), &QAbstractItemModel::layoutChanged, this, forget);
 }
 
 KvGfwComboBox::~KvGfwComboBox() = default;
+
+bool KvGfwComboBox::setEntries(const QStringList &entries)
+{
+    // a model set later is not watched: its entries are read back
+    if (!m_bEntriesKept || model() != m_pWatchedModel) {
+        // once: what the box shows now, filled by anyone
+        m_entries.clear();
+        for (int i = 0; i < count(); ++i)
+            m_entries << itemText(i);
+        m_bEntriesKept = true;
+    }
+    if (entries == m_entries)
+        return false;
+    m_bSettingEntries = true;
+    clear();
+    insertItems(0, entries);
+    m_bSettingEntries = false;
+    m_entries = entries;
+    m_bEntriesKept = model() == m_pWatchedModel;
+    return true;
+}
 
 void KvGfwComboBox::setListAlignment(Qt::Alignment alignment)
 {

@@ -3,6 +3,7 @@
 #include "kvgfwexport.h"
 
 #include <QComboBox>
+#include <QPointer>
 
 /**
  * The host's combo box. Its change signals carry the widget, so one slot serves many boxes:
@@ -14,6 +15,13 @@ class KVGFW_EXPORT KvGfwComboBox : public QComboBox
 public:
     explicit KvGfwComboBox(QWidget *parent = nullptr, const QString &name = QString());
     ~KvGfwComboBox() override;
+
+    /**
+     * Shows @p entries. The box keeps the list it was given, so the same list again is
+     * recognised without reading any entry back and changes nothing; returns whether the entries
+     * were replaced. Entries changed in any other way are read again at the next call.
+     */
+    bool setEntries(const QStringList &entries);
 
     /// Alignment of the entries in the list.
     void setListAlignment(Qt::Alignment alignment);
@@ -44,4 +52,8 @@ private:
     Q_DISABLE_COPY(KvGfwComboBox)
     Qt::Alignment m_listAlignment = Qt::AlignLeft | Qt::AlignVCenter;
     bool m_bPuttingBack = false;
+    QStringList m_entries;        ///< the entries last given to setEntries
+    bool m_bEntriesKept = false;  ///< m_entries are what the box shows
+    bool m_bSettingEntries = false;
+    QPointer<QAbstractItemModel> m_pWatchedModel; ///< the model whose changes reset m_bEntriesKept
 };

@@ -1,11 +1,15 @@
 // The page helper's combo filling: a redraw that finds the entries shown already leaves them in
 // place (no refill, no change signal), anything else shows the new list with a valid selection.
+// The host's box knows the list it shows; entries it was given some other way are still seen.
 #include <QtTest>
 
 #include "base/kvsudbsirk27xpagehelper.h"
 
+#include <kvgfwcombobox.h>
+
 #include <QComboBox>
 #include <QSignalSpy>
+#include <QStandardItemModel>
 
 class TstPageHelper : public QObject
 {
@@ -14,28 +18,34 @@ class TstPageHelper : public QObject
 private slots:
     void fillComboRefillsOnlyOtherEntries_data()
     {
+        QTest::addColumn<bool>("hostBox");
         QTest::addColumn<QStringList>("list");
         QTest::addColumn<int>("index");
         QTest::addColumn<bool>("refilled");
         QTest::addColumn<int>("selected");
         QTest::addColumn<int>("indexSignals");
         const QStringList shown{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")};
-        QTest::newRow("the same entries and selection") << shown << 1 << false << 1 << 0;
-        QTest::newRow("the same entries, another selection") << shown << 2 << false << 2 << 1;
-        QTest::newRow("the same entries, a selection outside") << shown << 7 << false << 0 << 1;
-        QTest::newRow("one entry changed") << QStringList{"a", "x", "c"} << 1 << true << 1 << -1;
-        QTest::newRow("one entry more") << (shown + QStringList{"d"}) << 3 << true << 3 << -1;
-        QTest::newRow("one entry less") << QStringList{"a", "b"} << 1 << true << 1 << -1;
-        QTest::newRow("an empty list leaves the box") << QStringList() << 2 << false << 1 << 0;
+        for (const bool bHost : {false, true}) {
+            const QByteArray box = bHost ? "host box: " : "plain box: ";
+            QTest::newRow(box + "the same entries and selection") << bHost << shown << 1 << false << 1 << 0;
+            QTest::newRow(box + "the same entries, another selection") << bHost << shown << 2 << false << 2 << 1;
+            QTest::newRow(box + "the same entries, a selection outside") << bHost << shown << 7 << false << 0 << 1;
+            QTest::newRow(box + "one entry changed") << bHost << QStringList{"a", "x", "c"} << 1 << true << 1 << -1;
+            QTest::newRow(box + "one entry more") << bHost << (shown + QStringList{"d"}) << 3 << true << 3 << -1;
+            QTest::newRow(box + "one entry less") << bHost << QStringList{"a", "b"} << 1 << true << 1 << -1;
+            QTest::newRow(box + "an empty list leaves the box") << bHost << QStringList() << 2 << false << 1 << 0;
+        }
     }
     void fillComboRefillsOnlyOtherEntries()
     {
+        QFETCH(bool, hostBox);
         QFETCH(QStringList, list);
         QFETCH(int, index);
         QFETCH(bool, refilled);
         QFETCH(int, selected);
         QFETCH(int, indexSignals);
-        QComboBox combo;
+        QScopedPointer<QComboBox> box(hostBox ? new KvGfwComboBox : new QComboBox);
+        QComboBox &combo = *box;
         combo.addItems({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
         combo.setCurrentIndex(1);
         QSignalSpy removed(combo.model(), &QAbstractItemModel::rowsRemoved);
@@ -52,6 +62,41 @@ private slots:
             shown << combo.itemText(i);
         const QStringList expected = list.isEmpty() ? QStringList{"a", "b", "c"} : list;
         QCOMPARE(shown, expected);
+    }
+
+    // The host's box trusts the list it kept only while nothing else changed its entries.
+    void hostBoxSeesEntriesChangedBehindIt_data()
+    {
+        QTest::addColumn<int>("change");
+        QTest::newRow("an entry added") << 0;
+        QTest::newRow("an entry's text set") << 1;
+        QTest::newRow("the entries cleared") << 2;
+        QTest::newRow("an entry removed") << 3;
+        QTest::newRow("another model") << 4;
+    }
+    void hostBoxSeesEntriesChangedBehindIt()
+    {
+        QFETCH(int, change);
+        const QStringList list{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")};
+        KvGfwComboBox combo;
+        KvSuDbSIRk27xPageHelper::fillCombo(&combo, list, 1);
+        QStandardItemModel other;
+        switch (change) {
+        case 0: combo.addItem(QStringLiteral("d")); break;
+        case 1: combo.setItemText(1, QStringLiteral("x")); break;
+        case 2: combo.clear(); break;
+        case 3: combo.removeItem(2); break;
+        default:
+            other.appendRow(new QStandardItem(QStringLiteral("z")));
+            combo.setModel(&other);
+            break;
+        }
+        KvSuDbSIRk27xPageHelper::fillCombo(&combo, list, 1);
+        QStringList shown;
+        for (int i = 0; i < combo.count(); ++i)
+            shown << combo.itemText(i);
+        QCOMPARE(shown, list);
+        QCOMPARE(combo.currentIndex(), 1);
     }
 };
 
