@@ -536,7 +536,7 @@ Antr.-gruppe</translation>
     </message>
     <message>
         <source>RK27X_SIM_MSG_CONFIRMED</source>
-        <translation>Die Prüfsummen wurden bestätigt.</translation>
+        <translation>Die Prüfsummen wurden bestätigt. Sichern behält die Bestätigung.</translation>
     </message>
     <message>
         <source>RK27X_SIM_MSG_COPY_FIRST</source>
@@ -557,6 +557,26 @@ Antr.-gruppe</translation>
     <message>
         <source>RK27X_SIM_MSG_RESET</source>
         <translation>Die Steuerung wird zurückgesetzt.</translation>
+    </message>
+    <message>
+        <source>RK27X_SIM_MSG_SETUP_ENDED_UNSAVED</source>
+        <translation>Der Inbetriebnahmemodus ist beendet. Die Änderungen sind noch nicht gesichert: im Inbetriebnahmemodus oder beim Verlassen sichern.</translation>
+    </message>
+    <message>
+        <source>RK27X_SIM_MSG_SAVED_CONFIRM</source>
+        <translation>Die Moduldaten wurden gesichert. Die Prüfsummen unterscheiden sich: die Prüfsummen bestätigen.</translation>
+    </message>
+    <message>
+        <source>RK27X_SIM_MSG_SAVED_COPY_CONFIRM</source>
+        <translation>Die Moduldaten wurden gesichert. Die Prüfsummen unterscheiden sich: auf den Slave kopieren, dann die Prüfsummen bestätigen.</translation>
+    </message>
+    <message>
+        <source>RK27X_SIM_ASK_CONFIRM</source>
+        <translation>Die Prüfsummen bestätigen? Die Ist-Prüfsummen werden zu Soll-Prüfsummen.</translation>
+    </message>
+    <message>
+        <source>RK27X_SIM_ASK_COPY</source>
+        <translation>Die Master-Daten auf den Slave kopieren? Die Daten des Slaves werden überschrieben.</translation>
     </message>
     <message>
         <source>RK27X_SIM_MARK_SETUP</source>

@@ -536,7 +536,7 @@ drive group</translation>
     </message>
     <message>
         <source>RK27X_SIM_MSG_CONFIRMED</source>
-        <translation>The checksums were confirmed.</translation>
+        <translation>The checksums were confirmed. Save keeps the confirmation.</translation>
     </message>
     <message>
         <source>RK27X_SIM_MSG_COPY_FIRST</source>
@@ -557,6 +557,26 @@ drive group</translation>
     <message>
         <source>RK27X_SIM_MSG_RESET</source>
         <translation>The control unit is being reset.</translation>
+    </message>
+    <message>
+        <source>RK27X_SIM_MSG_SETUP_ENDED_UNSAVED</source>
+        <translation>Setup mode has ended. The changes are not saved yet: save them in setup mode or when leaving.</translation>
+    </message>
+    <message>
+        <source>RK27X_SIM_MSG_SAVED_CONFIRM</source>
+        <translation>The module data were saved. The checksums differ: confirm the checksums.</translation>
+    </message>
+    <message>
+        <source>RK27X_SIM_MSG_SAVED_COPY_CONFIRM</source>
+        <translation>The module data were saved. The checksums differ: copy to the slave, then confirm the checksums.</translation>
+    </message>
+    <message>
+        <source>RK27X_SIM_ASK_CONFIRM</source>
+        <translation>Confirm the checksums? The actual checksums become the target checksums.</translation>
+    </message>
+    <message>
+        <source>RK27X_SIM_ASK_COPY</source>
+        <translation>Copy the master data to the slave? The slave&apos;s data are overwritten.</translation>
     </message>
     <message>
         <source>RK27X_SIM_MARK_SETUP</source>

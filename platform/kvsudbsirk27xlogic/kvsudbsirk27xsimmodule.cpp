@@ -784,8 +784,13 @@ bool KvSuDbSIRk27xSimModule::save(bool bAnnounceDone)
         m_setupStart = m_modules;
     m_bReadOnly = false;
     announce(eValModuleState);
-    if (bAnnounceDone)
-        emitMessage(qsTitle, text(T::MsgSaved), false, eSaveAll, eComStatusDone);
+    if (bAnnounceDone) {
+        // Saved, but not yet accepted: the message says what comes next.
+        const char *pszSaved = T::MsgSaved;
+        if (stateBits() & eStateChecksumsDiffer)
+            pszSaved = module().slave != module().master ? T::MsgSavedCopyConfirm : T::MsgSavedConfirm;
+        emitMessage(qsTitle, text(pszSaved), false, eSaveAll, eComStatusDone);
+    }
     return true;
 }
 
@@ -893,6 +898,8 @@ bool KvSuDbSIRk27xSimModule::setupCommand(enComTypeEnum eComType)
             return true;
         }
         endSetup(eComType == eSetupCancel);
+        if (eComType == eSetupOk && hasUnsavedEdits())
+            emitMessage(text(T::TitleMode), text(T::MsgSetupEndedUnsaved), false, eComType, eComStatusDone);
         return true;
     default:
         return false;
@@ -909,20 +916,15 @@ bool KvSuDbSIRk27xSimModule::moduleCommand(enComTypeEnum eComType)
                    eDialogYesNo);
         return true;
     case eCopyAll:
-        module().slave = module().master;
-        emitMessage(text(T::TitleCopy), text(T::MsgCopied), false, eComType, eComStatusDone);
-        for (int n : {eChkValSlaveFktActual, eChkValSlaveHwActual, eChkValSlaveFktStatus, eChkValSlaveHwStatus})
-            announce(n);
-        announce(eValModuleState);
+        // Both overwrite what was there: only on the operator's word.
+        m_ePending = Pending::Copy;
+        emitDialog(text(T::TitleCopy), text(T::AskCopy), QString(), eDialogYesNo);
         return true;
     case eConfirmAll:
         if (module().slave != module().master)
             return refuseCommand(eComType, T::MsgCopyFirst);
-        module().confirm();
-        emitMessage(text(T::TitleChecksum), text(T::MsgConfirmed), false, eComType, eComStatusDone);
-        for (int n = eChkValMasterFktTarget; n <= eChkValSlaveHwStatus; ++n)
-            announce(n);
-        announce(eValModuleState);
+        m_ePending = Pending::Confirm;
+        emitDialog(text(T::TitleChecksum), text(T::AskConfirm), QString(), eDialogYesNo);
         return true;
     case eReset:
         m_ePending = Pending::Reset;
@@ -1032,6 +1034,25 @@ bool KvSuDbSIRk27xSimModule::SetDialogResult(int nResult)
     case Pending::Reset:
         if (nResult == 1)
             emitNckReset(text(T::MsgReset));
+        return true;
+    case Pending::Copy:
+        if (nResult == 1) {
+            module().slave = module().master;
+            emitMessage(text(T::TitleCopy), text(T::MsgCopied), false, eCopyAll, eComStatusDone);
+            for (int n : {eChkValSlaveFktActual, eChkValSlaveHwActual, eChkValSlaveFktStatus, eChkValSlaveHwStatus})
+                announce(n);
+            announce(eValModuleState);
+        }
+        return true;
+    case Pending::Confirm:
+        // The rule of the command holds when the answer comes.
+        if (nResult == 1 && module().slave == module().master) {
+            module().confirm();
+            emitMessage(text(T::TitleChecksum), text(T::MsgConfirmed), false, eConfirmAll, eComStatusDone);
+            for (int n = eChkValMasterFktTarget; n <= eChkValSlaveHwStatus; ++n)
+                announce(n);
+            announce(eValModuleState);
+        }
         return true;
     case Pending::Leave:
         if (nResult == 1) {

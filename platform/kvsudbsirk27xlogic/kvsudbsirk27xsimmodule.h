@@ -132,7 +132,7 @@ public:
     bool SetDialogResult(int nResult) override;
 
 private:
-    enum class Pending { None, ChangeMode, Leave, OverwriteDamaged, CancelSetup, ActDeact, Reset };
+    enum class Pending { None, ChangeMode, Leave, OverwriteDamaged, CancelSetup, ActDeact, Reset, Copy, Confirm };
 
     struct Levels {
         std::array<bool, 2 * KvSuDbSIRk27xSim::kFdiCount> di{};

@@ -37,6 +37,8 @@ constexpr const char *AskDiscardEdits = "RK27X_SIM_ASK_DISCARD_EDITS";
 constexpr const char *AskActivate = "RK27X_SIM_ASK_ACTIVATE";
 constexpr const char *AskDeactivate = "RK27X_SIM_ASK_DEACTIVATE";
 constexpr const char *AskReset = "RK27X_SIM_ASK_RESET";
+constexpr const char *AskCopy = "RK27X_SIM_ASK_COPY";
+constexpr const char *AskConfirm = "RK27X_SIM_ASK_CONFIRM";
 // Softkeys of the full-form request
 constexpr const char *SkSave = "RK27X_SIM_SK_SAVE";
 constexpr const char *SkDiscard = "RK27X_SIM_SK_DISCARD";
@@ -71,6 +73,9 @@ constexpr const char *MsgActivated = "RK27X_SIM_MSG_ACTIVATED";
 constexpr const char *MsgDeactivated = "RK27X_SIM_MSG_DEACTIVATED";
 constexpr const char *MsgUnknownCommand = "RK27X_SIM_MSG_UNKNOWN_COMMAND";
 constexpr const char *MsgReset = "RK27X_SIM_MSG_RESET";
+constexpr const char *MsgSavedCopyConfirm = "RK27X_SIM_MSG_SAVED_COPY_CONFIRM";
+constexpr const char *MsgSavedConfirm = "RK27X_SIM_MSG_SAVED_CONFIRM";
+constexpr const char *MsgSetupEndedUnsaved = "RK27X_SIM_MSG_SETUP_ENDED_UNSAVED";
 // Marks at the end of the header text
 constexpr const char *MarkSetup = "RK27X_SIM_MARK_SETUP";
 constexpr const char *MarkUnsaved = "RK27X_SIM_MARK_UNSAVED";
@@ -129,7 +134,8 @@ constexpr Entry kEntries[] = {
     {MsgSaved, "The module data were saved.", "Die Moduldaten wurden gesichert."},
     {MsgSaveFailed, "The module data could not be saved.", "Die Moduldaten konnten nicht gesichert werden."},
     {MsgCopied, "The master data were copied to the slave.", "Die Master-Daten wurden auf den Slave kopiert."},
-    {MsgConfirmed, "The checksums were confirmed.", "Die Prüfsummen wurden bestätigt."},
+    {MsgConfirmed, "The checksums were confirmed. Save keeps the confirmation.",
+     "Die Prüfsummen wurden bestätigt. Sichern behält die Bestätigung."},
     {MsgCopyFirst, "Master and slave data differ: copy them to the slave first.",
      "Master- und Slave-Daten unterscheiden sich: Zuerst auf den Slave kopieren."},
     {MsgActivated, "The safety functions were activated.", "Die Sicherheitsfunktionen wurden aktiviert."},
@@ -141,6 +147,16 @@ constexpr Entry kEntries[] = {
     {AskActivate, "Activate the safety functions of this module?", "Die Sicherheitsfunktionen dieses Moduls aktivieren?"},
     {AskDeactivate, "Deactivate the safety functions of this module?", "Die Sicherheitsfunktionen dieses Moduls deaktivieren?"},
     {AskReset, "Reset the control unit? The drives stop.", "Die Steuerung zurücksetzen? Die Antriebe halten an."},
+    {AskCopy, "Copy the master data to the slave? The slave's data are overwritten.",
+     "Die Master-Daten auf den Slave kopieren? Die Daten des Slaves werden überschrieben."},
+    {AskConfirm, "Confirm the checksums? The actual checksums become the target checksums.",
+     "Die Prüfsummen bestätigen? Die Ist-Prüfsummen werden zu Soll-Prüfsummen."},
+    {MsgSavedCopyConfirm, "The module data were saved. The checksums differ: copy to the slave, then confirm the checksums.",
+     "Die Moduldaten wurden gesichert. Die Prüfsummen unterscheiden sich: auf den Slave kopieren, dann die Prüfsummen bestätigen."},
+    {MsgSavedConfirm, "The module data were saved. The checksums differ: confirm the checksums.",
+     "Die Moduldaten wurden gesichert. Die Prüfsummen unterscheiden sich: die Prüfsummen bestätigen."},
+    {MsgSetupEndedUnsaved, "Setup mode has ended. The changes are not saved yet: save them in setup mode or when leaving.",
+     "Der Inbetriebnahmemodus ist beendet. Die Änderungen sind noch nicht gesichert: im Inbetriebnahmemodus oder beim Verlassen sichern."},
     {MarkSetup, "\u270E", "\u270E"},
     {MarkUnsaved, "*", "*"},
 };

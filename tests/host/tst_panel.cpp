@@ -226,6 +226,7 @@ private slots:
                                          "answer yes\n"
                                          "press ChangeMode\n"
                                          "select m_pcbDrvGroup0 \"Drive group 4\"\n"
+                                         "answer ok\n"
                                          "press OK\n"
                                          "answer softkey 2\n"
                                          "key Escape\n"
@@ -521,6 +522,7 @@ private slots:
                                         QStringLiteral("answer yes\n"
                                                        "press ChangeMode\n"
                                                        "select m_pcbDrvGroup0 \"Drive group 2\"\n"
+                                                       "answer ok\n"
                                                        "press OK\n"
                                                        "answer softkey 3\n"
                                                        "press HostRecall\n"
@@ -549,6 +551,7 @@ private slots:
                                                        "answer yes\n"
                                                        "press ChangeMode\n"
                                                        "press MORE\n"
+                                                       "answer yes\n"
                                                        "answer ok\n"
                                                        "press Copy\n"
                                                        "dump \"%1\"\n")

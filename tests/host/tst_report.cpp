@@ -347,7 +347,7 @@ private slots:
             << setup + edit << QStringList{kOpenPoints[0], kOpenPoints[1], kOpenPoints[2], kOpenPoints[3]}
             << QStringLiteral("@T:DRIVE_GROUPS@ 3 @L37:1@ @L37:3@");
         QTest::newRow("edited, setup left unsaved")
-            << setup + edit + QStringLiteral("press OK\n")
+            << setup + edit + QStringLiteral("answer ok\npress OK\n")
             << QStringList{kOpenPoints[0], kOpenPoints[1], kOpenPoints[2]} << QStringLiteral("@T:DRIVE_GROUPS@ 3 @L37:1@ @L37:3@");
         QTest::newRow("second module, drive group 3 shown")
             << QStringLiteral("press NextRk27x\nkey F4\npress DrvGrpNext\npress DrvGrpNext\n") << QStringList() << QString();

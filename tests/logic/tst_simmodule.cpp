@@ -134,6 +134,8 @@ private slots:
     void everyFdiInEveryModeAndContactState();
     void discrepancyFaultAppearsAndClears();
     void outputAndReadBackFollowTheDriveGroup();
+    void okAndSaveSayWhatComesNext_data();
+    void okAndSaveSayWhatComesNext();
     void questionsBeforeWhatCannotBeUndone_data();
     void questionsBeforeWhatCannotBeUndone();
 
@@ -476,6 +478,7 @@ void TstSimModule::saveThenReloadKeepsEveryValue()
         {eConfValAutoTestStop, "0"}, {eInpValFdi9Mode, "3"}, {eInpValFdi6Test, "1"},
         {eOutValFdo3Row5DrvGrp, "5"}, {eOutValFdo3Row5Fkt, "7"}, {eOutValFdo1TestState, "0"},
         {eOutValFdo2TestMode, "2"}, {eDrvValFdiSlpChoice, "10"}, {eDrvValSigSlpActive, "1"}};
+    m_nAnswer = 1;  // copy and activation ask first
     for (int m = 0; m < 2; ++m) {
         enterSetup();
         for (const auto &edit : edits)
@@ -497,7 +500,8 @@ void TstSimModule::saveThenReloadKeepsEveryValue()
     QCOMPARE(m_progress.first().nStatus, int(eCreateProgressNoCancel));
     QCOMPARE(m_progress.at(1).nStatus, int(eUpdateProgress));
     QCOMPARE(m_progress.last().nStatus, int(eDeleteProgress));
-    QCOMPARE(m_messages.last().qsText, eng(KvSuDbSIRk27xSimText::MsgSaved));
+    // copied, not yet confirmed: the message says so
+    QCOMPARE(m_messages.last().qsText, eng(KvSuDbSIRk27xSimText::MsgSavedConfirm));
 
     auto snapshot = [this] {
         QVariantList values;
@@ -558,7 +562,7 @@ void TstSimModule::shortWriteFailsSaveAndKeepsEverything()
 
     // With room again, the second save writes the edit.
     QVERIFY(m_pLogic->SetCommand(eSaveAll));
-    QCOMPARE(m_messages.last().qsText, eng(KvSuDbSIRk27xSimText::MsgSaved));
+    QCOMPARE(m_messages.last().qsText, eng(KvSuDbSIRk27xSimText::MsgSavedCopyConfirm));
     QVERIFY(!m_pSim->hasUnsavedEdits());
     m_pLogic.reset();
     createLogic();
@@ -795,6 +799,7 @@ void TstSimModule::checksumsFollowConfirmAndEdits()
     // Confirm needs the slave to carry the same data.
     QVERIFY(!m_pLogic->SetCommand(eConfirmAll));
     QCOMPARE(m_messages.last().qsText, eng(KvSuDbSIRk27xSimText::MsgCopyFirst));
+    m_nAnswer = 1;  // copy and confirm ask first
     QVERIFY(m_pLogic->SetCommand(eCopyAll));
     QCOMPARE(read(eChkValSlaveFktActual), read(eChkValMasterFktActual));
     QVERIFY(m_pLogic->SetCommand(eSaveAll));
@@ -1131,6 +1136,7 @@ void TstSimModule::slaveListIsTheSlaveUntilCopy()
     QCOMPARE(read(eConfValDisTime).toString(), QStringLiteral("500.00"));  // the page shows the master
     QVERIFY(read(eChkValSlaveFktStatus).toString() == "0");   // the slave's checksum moved
 
+    m_nAnswer = 1;
     QVERIFY(m_pLogic->SetCommand(eCopyAll));
     QVERIFY(KvMdData::readValue(kArea, kSlave1, 10000, -1, llSlave));
     QCOMPARE(llSlave, qint64(8000));
@@ -1367,6 +1373,42 @@ void TstSimModule::outputAndReadBackFollowTheDriveGroup()
     QCOMPARE(read(eOutValDi20Led).toInt(), 0);
 }
 
+void TstSimModule::okAndSaveSayWhatComesNext_data()
+{
+    namespace T = KvSuDbSIRk27xSimText;
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("said");  // the last message; empty: none
+    QTest::newRow("OK without changes says nothing") << QStringList{"ok"} << "";
+    QTest::newRow("OK with changes says they are not saved") << QStringList{"edit", "ok"} << T::MsgSetupEndedUnsaved;
+    QTest::newRow("OK after Save adds nothing") << QStringList{"edit", "save", "ok"} << T::MsgSavedCopyConfirm;
+    QTest::newRow("save unchanged data") << QStringList{"save"} << T::MsgSaved;
+    QTest::newRow("save an edit: copy, then confirm") << QStringList{"edit", "save"} << T::MsgSavedCopyConfirm;
+    QTest::newRow("save a copied edit: confirm") << QStringList{"edit", "copy", "save"} << T::MsgSavedConfirm;
+    QTest::newRow("save a confirmed edit") << QStringList{"edit", "copy", "confirm", "save"} << T::MsgSaved;
+}
+
+void TstSimModule::okAndSaveSayWhatComesNext()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, said);
+    enterSetup();
+    m_nAnswer = 1;
+    m_messages.clear();
+    for (const QString &qsStep : steps) {
+        if (qsStep == "edit")
+            QVERIFY(m_pLogic->SetValue(eConfValDisTime, "42"));
+        else if (qsStep == "copy")
+            QVERIFY(m_pLogic->SetCommand(eCopyAll));
+        else if (qsStep == "confirm")
+            QVERIFY(m_pLogic->SetCommand(eConfirmAll));
+        else if (qsStep == "save")
+            QVERIFY(m_pLogic->SetCommand(eSaveAll));
+        else
+            QVERIFY(m_pLogic->SetCommand(eSetupOk));
+    }
+    QCOMPARE(m_messages.isEmpty() ? QString() : m_messages.last().qsText, said.isEmpty() ? QString() : eng(said));
+}
+
 void TstSimModule::questionsBeforeWhatCannotBeUndone_data()
 {
     QTest::addColumn<int>("command");
@@ -1382,6 +1424,10 @@ void TstSimModule::questionsBeforeWhatCannotBeUndone_data()
     QTest::newRow("deactivate, yes") << int(eActDeact) << false << askDeact << 1;
     QTest::newRow("reset, no") << int(eReset) << false << askReset << 0;
     QTest::newRow("reset, yes") << int(eReset) << false << askReset << 1;
+    QTest::newRow("copy to slave, no") << int(eCopyAll) << true << KvSuDbSIRk27xSimText::AskCopy << 0;
+    QTest::newRow("copy to slave, yes") << int(eCopyAll) << true << KvSuDbSIRk27xSimText::AskCopy << 1;
+    QTest::newRow("confirm checksums, no") << int(eConfirmAll) << false << KvSuDbSIRk27xSimText::AskConfirm << 0;
+    QTest::newRow("confirm checksums, yes") << int(eConfirmAll) << false << KvSuDbSIRk27xSimText::AskConfirm << 1;
 }
 
 void TstSimModule::questionsBeforeWhatCannotBeUndone()
@@ -1423,6 +1469,14 @@ void TstSimModule::questionsBeforeWhatCannotBeUndone()
     } else if (command == eActDeact) {
         QCOMPARE(m_messages.size(), 1);
         QCOMPARE(m_messages.first().qsText, eng(KvSuDbSIRk27xSimText::MsgDeactivated));
+    } else if (command == eCopyAll) {
+        QCOMPARE(m_messages.size(), 1);
+        QCOMPARE(m_messages.first().qsText, eng(KvSuDbSIRk27xSimText::MsgCopied));
+        QCOMPARE(read(eChkValSlaveFktActual), read(eChkValMasterFktActual));
+    } else if (command == eConfirmAll) {
+        // Confirmed, and the operator is told that only Save keeps it.
+        QCOMPARE(m_messages.size(), 1);
+        QCOMPARE(m_messages.first().qsText, eng(KvSuDbSIRk27xSimText::MsgConfirmed));
     } else {
         QCOMPARE(nResets, 1);
     }
