@@ -324,6 +324,33 @@ private slots:
         QVERIFY(m_logic->reads().isEmpty());
     }
 
+    void signaturesThePageNamesConnect_data()
+    {
+        QTest::addColumn<QString>("qsWidget");
+        QTest::addColumn<QString>("qsSignal");
+        QTest::addColumn<QString>("qsSlot");
+        QTest::newRow("combo change") << "m_pCboFDi0_0" << "2currentIndexChanged(int , const QWidget*)"
+                                      << "1slotCboIdxChanged(int , const QWidget*)";
+        QTest::newRow("combo focus") << "m_pCboFDi1_2" << "2gotFocus(QWidget*)" << "1slotGotFocus(QWidget*)";
+        QTest::newRow("combo highlight") << "m_pCboFDi2_3" << "2highlighted(int, const QWidget*)"
+                                         << "1slotCboIdxHighlighted(int, const QWidget*)";
+        QTest::newRow("check box state") << "m_pChkFDi0_1" << "2stateChanged(int)" << "1slotChkStateChanged(int)";
+        QTest::newRow("check box focus") << "m_pChkFDi1_0" << "2gotFocus(QWidget*)" << "1slotGotFocus(QWidget*)";
+    }
+    void signaturesThePageNamesConnect()
+    {
+        QFETCH(QString, qsWidget);
+        QFETCH(QString, qsSignal);
+        QFETCH(QString, qsSlot);
+        QWidget *pWidget = m_form->findChild<QWidget *>(qsWidget);
+        QVERIFY(pWidget);
+        const QMetaObject::Connection c =
+            connect(pWidget, qsSignal.toLatin1().constData(), m_form, qsSlot.toLatin1().constData());
+        const bool bConnected = bool(c);
+        disconnect(c);
+        QVERIFY(bConnected);
+    }
+
     void operatorEditsWriteTheirValue_data()
     {
         QTest::addColumn<QString>("qsWidget");

@@ -5,12 +5,12 @@
 #include <base/kvsudbsirk27xformkinds.h>
 #include <base/kvsudbsirk27xrequestfullform.h>
 
+#include <kvdcadapter.h>
 #include <kvgfwguicomponent.h>
 #include <kvgfwhmidialog.h>
 #include <kvgfwscreen.h>
 #include <kvsudbsirk27xlogic.h>
 
-#include <QMetaMethod>
 #include <QtTest>
 
 namespace {
@@ -53,7 +53,8 @@ private slots:
     void resetNoticeIsPosted();
     void activationConnectsOnceAndLoads();
     void sharedLogicAndRefusalsWithoutIt();
-    void metaObjects();
+    void signaturesThePartsNameConnect_data();
+    void signaturesThePartsNameConnect();
     void traceGate_data();
     void traceGate();
     void traceTextFromLogicIsData();
@@ -363,17 +364,65 @@ void TstBaseCtrl::sharedLogicAndRefusalsWithoutIt()
     QCOMPARE(f->logic()->initLanguages(), QStringList{f->dialog->language()});
 }
 
-void TstBaseCtrl::metaObjects()
+void TstBaseCtrl::signaturesThePartsNameConnect_data()
 {
-    const QMetaObject &mo = KvSuDbSIRk27xBaseCtrl::staticMetaObject;
-    QStringList methods;
-    for (int i = mo.methodOffset(); i < mo.methodCount(); ++i)
-        methods << QString::fromLatin1(mo.method(i).methodSignature());
-    QCOMPARE(methods, (QStringList{"exitRk27x(QString)", "slotNckReset(QString)",
-                                   "onMessage(QString,QString,bool,enComTypeEnum,enCommandStatus)",
-                                   "onProgress(QString,int,QString,enProgressStatus)",
-                                   "onDialog(QString,QString,QString,enDialogType)", "onUpdateValue(enValTypeEnum)"}));
-    QCOMPARE(mo.method(mo.methodOffset()).methodType(), QMetaMethod::Signal);
+    // The connections the logic, the screen and the data cache make by signature, written as
+    // the pages' descriptions name them; the receiver's class must declare the slot itself.
+    QTest::addColumn<QString>("sender");
+    QTest::addColumn<QString>("signal");
+    QTest::addColumn<QString>("receiver");
+    QTest::addColumn<QString>("slot");
+    QTest::newRow("reset notice") << "logic" << "sigNckReset(const QString&)" << "ctrl"
+                                  << "slotNckReset(const QString&)";
+    QTest::newRow("message") << "logic" << "sigMessage(const QString&,const QString&,bool,enComTypeEnum,enCommandStatus)"
+                             << "ctrl" << "onMessage(QString,QString,bool,enComTypeEnum,enCommandStatus)";
+    QTest::newRow("progress") << "logic" << "sigProgress(const QString&,int, const QString&, enProgressStatus)"
+                              << "ctrl" << "onProgress(QString,int,QString,enProgressStatus)";
+    QTest::newRow("request") << "logic" << "sigDialog(const QString&,const QString&,const QString&,enDialogType)"
+                             << "ctrl" << "onDialog(QString,QString,QString,enDialogType)";
+    QTest::newRow("value update") << "logic" << "sigUpdateValue(enValTypeEnum)" << "ctrl"
+                                  << "onUpdateValue(enValTypeEnum)";
+    QTest::newRow("leaving after a recall") << "ctrl" << "exitRk27x(const QString&)" << "screen"
+                                            << "execRecallRk27x(const QString&)";
+    QTest::newRow("configuration state") << "dc" << "kvDcQSigCfgStateChanged(long)" << "form"
+                                         << "dcCfgStateChanged(long)";
+    QTest::newRow("change counter") << "dc" << "kvDcQSigGlobalChgCntChanged(long)" << "form"
+                                    << "dcGlobalChgCntChanged(long)";
+}
+
+void TstBaseCtrl::signaturesThePartsNameConnect()
+{
+    QFETCH(QString, sender);
+    QFETCH(QString, signal);
+    QFETCH(QString, receiver);
+    QFETCH(QString, slot);
+    KvDcAdapter *pDc = KvDcAdapter::getObject();
+    auto object = [&](const QString &rqsName) -> QObject * {
+        if (rqsName == QLatin1String("logic"))
+            return KvSuDbSIRk27xBaseCtrl::logic();
+        if (rqsName == QLatin1String("ctrl"))
+            return f->form->ctrl();
+        if (rqsName == QLatin1String("screen"))
+            return f->screen;
+        if (rqsName == QLatin1String("dc"))
+            return pDc;
+        return f->form;
+    };
+    const QMetaObject &declaring = receiver == QLatin1String("ctrl")     ? KvSuDbSIRk27xBaseCtrl::staticMetaObject
+                                   : receiver == QLatin1String("screen") ? KvSuDbSIRk27xMainScreen::staticMetaObject
+                                                                         : KvSuDbSIRk27xBaseForm::staticMetaObject;
+    const QByteArray baSlot = QMetaObject::normalizedSignature(slot.toLatin1().constData());
+    const int nSlot = declaring.indexOfMethod(baSlot.constData());
+    QVERIFY2(nSlot >= declaring.methodOffset(), baSlot.constData());
+    QObject *pSender = object(sender);
+    QObject *pReceiver = object(receiver);
+    QVERIFY(pSender && pReceiver);
+    const QMetaObject::Connection c = QObject::connect(pSender, ("2" + signal).toLatin1().constData(), pReceiver,
+                                                       ("1" + slot).toLatin1().constData());
+    const bool bConnected = bool(c);
+    QObject::disconnect(c);
+    KvDcAdapter::releaseObject(pDc);
+    QVERIFY(bConnected);
 }
 
 void TstBaseCtrl::traceGate_data()

@@ -51,7 +51,7 @@ private slots:
     void moduleSelection();
     void screenSwitchSoftkeys();
     void properties();
-    void metaObject();
+    void propertyTypes();
     void textFitting_data();
     void textFitting();
 
@@ -378,13 +378,9 @@ void TstBaseForm::properties()
     QVERIFY(f->form->isCaptionBarVisible());
 }
 
-void TstBaseForm::metaObject()
+void TstBaseForm::propertyTypes()
 {
     const QMetaObject &mo = KvSuDbSIRk27xBaseForm::staticMetaObject;
-    QStringList methods;
-    for (int i = mo.methodOffset(); i < mo.methodCount(); ++i)
-        methods << QString::fromLatin1(mo.method(i).methodSignature());
-    QCOMPARE(methods, (QStringList{"dcCfgStateChanged(long)", "dcGlobalChgCntChanged(long)"}));
     QStringList props;
     for (int i = mo.propertyOffset(); i < mo.propertyCount(); ++i)
         props << QString::fromLatin1(mo.property(i).name()) + QLatin1Char(':')

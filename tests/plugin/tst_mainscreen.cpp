@@ -6,7 +6,6 @@
 #include <kvgfwhmidialog.h>
 #include <kvgfwsoftkey.h>
 
-#include <QMetaMethod>
 #include <QtTest>
 
 namespace {
@@ -67,7 +66,6 @@ private slots:
     void showFormSelectsPageSoftkey();
     void showMenuRefreshesPageSoftkeys_data();
     void showMenuRefreshesPageSoftkeys();
-    void metaObject();
 
 private:
     std::unique_ptr<Rk27xFixture> f;
@@ -371,13 +369,6 @@ void TstMainScreen::showMenuRefreshesPageSoftkeys()
     for (const ScriptedLogicBackend::Read &r : f->logic()->reads())
         read << QString::number(r.nValType);
     QCOMPARE(read.join(QLatin1Char(',')), reads);
-}
-
-void TstMainScreen::metaObject()
-{
-    const QMetaObject &mo = KvSuDbSIRk27xMainScreen::staticMetaObject;
-    QCOMPARE(mo.methodCount() - mo.methodOffset(), 1);
-    QCOMPARE(mo.method(mo.methodOffset()).methodSignature(), QByteArray("execRecallRk27x(QString)"));
 }
 
 QTEST_MAIN(TstMainScreen)
