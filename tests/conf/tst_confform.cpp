@@ -537,8 +537,6 @@ private slots:
         QFETCH(QString, qsLanguage);
         m_dialog->setLanguage(qsLanguage);
         showInSetupMode();
-        const QString qsPng = QStringLiteral(KV_BUILD_DIR "/conf_setup_%1.png").arg(qsLanguage);
-        QVERIFY(m_form->grab().save(qsPng));
 
         const QList<QPair<QFrame *, QList<QWidget *>>> bands = {
             {frame("fraDrvGrp"), {drvObjCaption(), label("m_pLabelDrvGroup"), drvObj(0), drvGroup(0), drvObj(1),

@@ -396,15 +396,19 @@ private slots:
         m_logic->sendUpdateValue(eValSetupMode);
     }
 
-    void renderInSetupMode()
+    void stateHeadingFitsInSetupMode_data()
     {
+        QTest::addColumn<QString>("qsLanguage");
+        QTest::newRow("English") << "eng";
+        QTest::newRow("German") << "deu";
+    }
+    void stateHeadingFitsInSetupMode()
+    {
+        QFETCH(QString, qsLanguage);
         showInSetupMode();
-        const QString qsDir = QStringLiteral(KV_BUILD_DIR "/shots");
-        QDir().mkpath(qsDir);
-        QVERIFY(m_dialog->grab().save(qsDir + QStringLiteral("/drvgrp_setup.png")));
-        m_dialog->setLanguage(QStringLiteral("deu"));
-        QTest::qWait(100);
-        QVERIFY(m_dialog->grab().save(qsDir + QStringLiteral("/drvgrp_setup_deu.png")));
+        m_dialog->setLanguage(qsLanguage);
+        // the picture places the heading anew when its new text asks for it: a posted layout request
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         // the state heading stays inside the picture, each of its words on a line of its own width
         KvGfwLabel *pState = label(QStringLiteral("m_pLblState"));
         QVERIFY(pictureRect(pState).right() <= 641);

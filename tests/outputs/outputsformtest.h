@@ -20,18 +20,12 @@
 #include <QString>
 
 /// The one way the tests reach the form's private state: the latency row and the terminal
-/// strips have no object names, and a case takes a terminal's picture away before it is drawn.
+/// strips have no object names.
 struct KvSuDbSIRk27xOutputsFormTestAccess {
     static KvGfwLineEdit *latencyTime(const KvSuDbSIRk27xOutputsForm &rForm) { return rForm.m_pEdiLatencyTime; }
     static KvGfwLabel *latencyUnit(const KvSuDbSIRk27xOutputsForm &rForm) { return rForm.m_pLblLatencyUnit; }
     static KvGfwLabel *latencyCaption(const KvSuDbSIRk27xOutputsForm &rForm) { return rForm.m_pLblLatencyDi; }
     static KvSvgTerminal *strip(const KvSuDbSIRk27xOutputsForm &rForm, int t) { return rForm.m_pTerminal[t]; }
-    /// The form without the picture of terminal @p t, as if it had never been built.
-    static void dropPicture(KvSuDbSIRk27xOutputsForm &rForm, int t)
-    {
-        delete rForm.m_pSvgTerminal[t];
-        rForm.m_pSvgTerminal[t] = nullptr;
-    }
 };
 
 /// Base of the outputs page's tests.

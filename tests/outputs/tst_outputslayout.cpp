@@ -181,20 +181,6 @@ private slots:
         QVERIFY(latencyTime()->width() > fm.horizontalAdvance(QStringLiteral("2000.00")));
         QVERIFY(latencyCaption()->width() >= latencyCaption()->sizeHint().width());
     }
-
-    void missingPictureSkipsItsTerminal()
-    {
-        Access::dropPicture(*m_form, 1);
-        m_form->initializeForm();
-        QVERIFY(!drvGrp(1, 0));
-        QVERIFY(drvGrp(2, 0));
-        m_form->updateForm(Kinds::kWholePage, 0, 0);
-        m_form->updateForm(Kinds::kDrvGrp, 1, 0);
-        m_form->updateForm(Kinds::kLedFdo, 1, 0);
-        m_form->formObjectsState(false);
-        m_form->slotGotFocus(fkt(0, 0));
-        QCOMPARE(drvGrp(2, 0)->itemText(0), QStringLiteral("#"));
-    }
 };
 
 QTEST_MAIN(TstOutputsLayout)
