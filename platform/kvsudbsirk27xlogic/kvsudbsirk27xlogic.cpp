@@ -82,29 +82,43 @@ bool KvSuDbSIRk27xLogic::SetDialogResult(int nResult)
     return m_pBackend && m_pBackend->SetDialogResult(nResult);
 }
 
-bool KvSuDbSIRk27xLogic::isHeard() const
+void KvSuDbSIRk27xLogic::tell(const Message &rMessage)
 {
-    return isSignalConnected(QMetaMethod::fromSignal(&KvSuDbSIRk27xLogic::sigDialog));
+    if (isHeard(QMetaMethod::fromSignal(&KvSuDbSIRk27xLogic::sigMessage))) {
+        emit sigMessage(rMessage.qsTitle, rMessage.qsText, rMessage.bError, rMessage.eComType, rMessage.eStatus);
+    } else if (rMessage.eStatus != eComStatusLeave) {
+        m_heldMessages.append(rMessage);
+        if (m_heldMessages.size() > kHeldMessages)
+            m_heldMessages.removeFirst();
+    }
+}
+
+void KvSuDbSIRk27xLogic::tellHeldMessages()
+{
+    while (!m_heldMessages.isEmpty() && isHeard(QMetaMethod::fromSignal(&KvSuDbSIRk27xLogic::sigMessage)))
+        tell(m_heldMessages.takeFirst());
 }
 
 void KvSuDbSIRk27xLogic::ask(const Question &rQuestion)
 {
     m_held = rQuestion;
-    m_bHeld = !isHeard();
+    m_bHeld = !isHeard(QMetaMethod::fromSignal(&KvSuDbSIRk27xLogic::sigDialog));
     if (!m_bHeld)
         emit sigDialog(rQuestion.qsTitle, rQuestion.qsText, rQuestion.qsSkText, rQuestion.eType);
 }
 
 void KvSuDbSIRk27xLogic::connectNotify(const QMetaMethod &rSignal)
 {
-    // Asked after connect() has returned, so that the page is ready to show it.
+    // Told and asked after connect() has returned, so that the page is ready to show them.
+    if (!m_heldMessages.isEmpty() && rSignal == QMetaMethod::fromSignal(&KvSuDbSIRk27xLogic::sigMessage))
+        QMetaObject::invokeMethod(this, &KvSuDbSIRk27xLogic::tellHeldMessages, Qt::QueuedConnection);
     if (m_bHeld && rSignal == QMetaMethod::fromSignal(&KvSuDbSIRk27xLogic::sigDialog))
         QMetaObject::invokeMethod(this, &KvSuDbSIRk27xLogic::askHeldQuestion, Qt::QueuedConnection);
 }
 
 void KvSuDbSIRk27xLogic::askHeldQuestion()
 {
-    if (m_bHeld && isHeard())
+    if (m_bHeld && isHeard(QMetaMethod::fromSignal(&KvSuDbSIRk27xLogic::sigDialog)))
         ask(m_held);
 }
 

@@ -23,7 +23,9 @@ class KvSuDbSIRk27xLogicBackend;
  *
  * A question (sigDialog) asked while nothing is connected to hear it, as while the data cache
  * keeps the pages off, is held and asked as soon as a page connects again; it is dropped when
- * the backend drops it (another command) or a newer question replaces it.
+ * the backend drops it (another command) or a newer question replaces it. Messages (sigMessage)
+ * sent while nothing hears them wait the same way, the last few in their order; a message that
+ * ends the commissioning screens (status leave) is not kept for later.
  */
 class KVSUDBSIRK27XLOGIC_EXPORT KvSuDbSIRk27xLogic : public QObject
 {
@@ -82,12 +84,23 @@ private:
         QString qsSkText;
         enDialogType eType = eDialogYesNo;
     };
+    struct Message {
+        QString qsTitle;
+        QString qsText;
+        bool bError = false;
+        enComTypeEnum eComType = eComNone;
+        enCommandStatus eStatus = eComStatusDone;
+    };
+    static constexpr int kHeldMessages = 8;
+    void tell(const Message &rMessage);
+    void tellHeldMessages();
     void ask(const Question &rQuestion);
     void dropHeldQuestion() { m_bHeld = false; }
     void askHeldQuestion();
-    bool isHeard() const;
+    bool isHeard(const QMetaMethod &rSignal) const { return isSignalConnected(rSignal); }
 
     std::unique_ptr<KvSuDbSIRk27xLogicBackend> m_pBackend;
     Question m_held;
     bool m_bHeld = false;
+    QList<Message> m_heldMessages;
 };

@@ -14,7 +14,7 @@ void KvSuDbSIRk27xLogicBackend::emitMessage(const QString &rqsTitle, const QStri
                                             enCommandStatus eComStatus)
 {
     if (m_pFacade)
-        emit m_pFacade->sigMessage(rqsTitle, rqsText, bError, eComType, eComStatus);
+        m_pFacade->tell({rqsTitle, rqsText, bError, eComType, eComStatus});
 }
 
 void KvSuDbSIRk27xLogicBackend::emitProgress(const QString &rqsTitle, int nPercent,

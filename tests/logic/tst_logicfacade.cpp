@@ -58,6 +58,7 @@ private slots:
     void numbersOfTheInterface();
     void questionAskedWhileNoOneListensWaitsForAListener_data();
     void questionAskedWhileNoOneListensWaitsForAListener();
+    void messageSentWhileNoOneListensWaitsForAListener();
 };
 
 void TstLogicFacade::signalsConnectByString_data()
@@ -195,6 +196,27 @@ void TstLogicFacade::questionAskedWhileNoOneListensWaitsForAListener_data()
     QTest::newRow("asked when a page listens again") << "" << "Enter setup mode?";
     QTest::newRow("a newer question replaces it") << "newer" << "Reset?";
     QTest::newRow("an answer drops it") << "answer" << "";
+}
+
+void TstLogicFacade::messageSentWhileNoOneListensWaitsForAListener()
+{
+    ScriptedLogicInstaller installer;
+    KvSuDbSIRk27xLogic logic;
+    ScriptedLogicBackend *pBackend = installer.latest();
+    pBackend->sendMessage("Change refused", "first");
+    pBackend->sendMessage("Leave", QString(), false, eRecall, eComStatusLeave);  // not for later
+    pBackend->sendMessage("Change refused", "second");
+    Receiver page;
+    QVERIFY(QObject::connect(&logic,
+                             SIGNAL(sigMessage(const QString&,const QString&,bool,enComTypeEnum,enCommandStatus)), &page,
+                             SLOT(onMessage(const QString&,const QString&,bool,enComTypeEnum,enCommandStatus))));
+    QCOMPARE(page.nCalls, 0);
+    QCoreApplication::processEvents();
+    // both, in their order, once
+    QCOMPARE(page.nCalls, 2);
+    QCOMPARE(page.last.at(1).toString(), QString("second"));
+    pBackend->sendMessage("Change refused", "heard at once");
+    QCOMPARE(page.nCalls, 3);
 }
 
 void TstLogicFacade::questionAskedWhileNoOneListensWaitsForAListener()

@@ -256,7 +256,7 @@ void TstBaseForm::dataCacheStateSwitchesTheController()
     dc->emitCfgStateChanged(3);
     dc->emitCfgStateChanged(2);
     QCOMPARE(ctrl->activations, QList<bool>{false});
-    f->logic()->sendMessage(QStringLiteral("unheard"), QString());
+    f->logic()->sendMessage(QStringLiteral("held"), QString());
     QVERIFY(f->modal->calls().isEmpty());
 
     // Still invalid: the change counter changes nothing.
@@ -268,8 +268,11 @@ void TstBaseForm::dataCacheStateSwitchesTheController()
     dc->emitGlobalChgCntChanged(3);
     QCOMPARE(ctrl->activations, (QList<bool>{false, true}));
     QCOMPARE(f->logic()->commands(), QVector<int>{eLoadInputs});
-    f->logic()->sendMessage(QStringLiteral("heard"), QString());
+    // the message sent while the page did not hear is shown now, and the next at once
+    QCoreApplication::processEvents();
     QCOMPARE(f->modal->calls().size(), 1);
+    f->logic()->sendMessage(QStringLiteral("heard"), QString());
+    QCOMPARE(f->modal->calls().size(), 2);
 
     // A change counter while the state turned invalid deactivates.
     dc->setCfgObjCount(0);
