@@ -14,6 +14,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSize>
+#include <QVector>
 
 const QString &KvSuDbSIRk27xPageHelper::placeholder()
 {
@@ -77,12 +78,35 @@ KvGfwComboBox *KvSuDbSIRk27xPageHelper::ownCombo(const QList<KvGfwComboBox *> &r
     return nullptr;
 }
 
+namespace {
+
+// The width of @p rqsText in @p rFont. Laying out a text costs far more than the edit that asks
+// for it, and the same few choices are asked for again and again: the last widths are kept.
+int textWidth(const QFont &rFont, const QString &rqsText)
+{
+    struct Width {
+        QFont font;
+        QString text;
+        int width;
+    };
+    static QVector<Width> s_widths;
+    for (const Width &w : qAsConst(s_widths)) {
+        if (w.text == rqsText && w.font == rFont)
+            return w.width;
+    }
+    if (s_widths.size() >= 64)
+        s_widths.remove(0, 32);
+    s_widths.append({rFont, rqsText, QFontMetrics(rFont).horizontalAdvance(rqsText)});
+    return s_widths.last().width;
+}
+
+} // namespace
+
 bool KvSuDbSIRk27xPageHelper::isTooNarrow(const QComboBox *pCbo, const QString &rqsText)
 {
     if (!pCbo)
         return false;
-    const QFontMetrics fm(pCbo->font());
-    return pCbo->width() < fm.horizontalAdvance(rqsText) + pCbo->height();
+    return pCbo->width() < textWidth(pCbo->font(), rqsText) + pCbo->height();
 }
 
 void KvSuDbSIRk27xPageHelper::comboToolTip(KvGfwBaseForm *pForm, QComboBox *pCbo, const QString &rqsText)

@@ -4,13 +4,13 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPalette>
 #include <QWidget>
 
 namespace {
-const char *const kNoInputProperty = "kvGfwNoInput";
 const char *const kOwnPaletteProperty = "kvGfwOwnPalette";
 const QColor kLockedField(0xe3, 0xe7, 0xeb);
 const QColor kLockedText(0x4a, 0x4a, 0x4a);
@@ -59,6 +59,27 @@ bool isAttempt(QEvent *event)
            || (event->type() == QEvent::KeyPress && isEditingKey(static_cast<QKeyEvent *>(event)));
 }
 
+// The lock of each widget that was ever given one, looked up on every event and paint of it (a
+// hash look-up; a dynamic property would be searched by name through the class's properties).
+struct NoInputState
+{
+    bool noInput = false;
+    int focusPolicy = -1; ///< the focus policy before the lock, -1 while none is kept
+};
+
+QHash<const QObject *, NoInputState> &noInputStates()
+{
+    static QHash<const QObject *, NoInputState> states;
+    return states;
+}
+
+bool noInputOf(const QObject *object)
+{
+    const QHash<const QObject *, NoInputState> &states = noInputStates();
+    const auto it = states.constFind(object);
+    return it != states.cend() && it->noInput;
+}
+
 // Reports each touch and editing key on a disabled widget once to its form (the no-input
 // filter reports those on a widget under the lock, whose events it swallows).
 class LockedInputReporter : public QObject
@@ -86,7 +107,7 @@ public:
     using QObject::QObject;
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (!watched->property(kNoInputProperty).toBool())
+        if (!noInputOf(watched))
             return false;
         if (isAttempt(event))
             tellForm(static_cast<QWidget *>(watched));
@@ -212,24 +233,33 @@ void setNoInput(QWidget *widget, bool noInput)
     if (!widget)
         return;
     // Pages re-evaluate their lock on every redraw: an unchanged state costs nothing.
-    const QVariant current = widget->property(kNoInputProperty);
-    if (current.isValid() && current.toBool() == noInput)
+    QHash<const QObject *, NoInputState> &states = noInputStates();
+    auto it = states.find(widget);
+    if (it != states.end() && it->noInput == noInput)
         return;
-    if (noInput && !current.isValid())
+    if (it == states.end()) {
+        it = states.insert(widget, NoInputState());
+        QObject::connect(widget, &QObject::destroyed, filter(),
+                         [widget] { noInputStates().remove(widget); });
+    }
+    it->noInput = noInput;
+    if (noInput) {
+        // whenever the lock comes, also after an unlock: installing again only moves the filter first
         widget->installEventFilter(filter());
-    widget->setProperty(kNoInputProperty, noInput);
-    if (noInput && widget->focusPolicy() != Qt::NoFocus) {
-        widget->setProperty("kvGfwFocusPolicy", int(widget->focusPolicy()));
-        widget->setFocusPolicy(Qt::TabFocus);
-    } else if (!noInput && widget->property("kvGfwFocusPolicy").isValid()) {
-        widget->setFocusPolicy(Qt::FocusPolicy(widget->property("kvGfwFocusPolicy").toInt()));
+        if (widget->focusPolicy() != Qt::NoFocus) {
+            it->focusPolicy = int(widget->focusPolicy());
+            widget->setFocusPolicy(Qt::TabFocus);
+        }
+    } else if (it->focusPolicy >= 0) {
+        widget->setFocusPolicy(Qt::FocusPolicy(it->focusPolicy));
+        it->focusPolicy = -1;
     }
     updateLockedLook(widget);
 }
 
 bool isNoInput(const QWidget *widget)
 {
-    return widget && widget->property(kNoInputProperty).toBool();
+    return widget && noInputOf(widget);
 }
 
 } // namespace KvGfwWidgetSupport

@@ -84,6 +84,7 @@ private slots:
     void dataCacheSignalsAndReferences();
     void modalScreenAnswers();
     void noInputKeepsWidgetReadable();
+    void lockAfterAnUnlockStillHoldsInput();
     void decimalInputMeansTheSameInEveryLocale_data();
     void decimalInputMeansTheSameInEveryLocale();
     void boxInALayoutThatSizesItselfIsPutBack_data();
@@ -429,6 +430,26 @@ void tst_HostServices::noInputKeepsWidgetReadable()
     combo->setNoInput(false);
     combo->setFocus();
     QTest::keyClick(combo, Qt::Key_Up);
+    QCOMPARE(combo->currentIndex(), 1);
+}
+
+// Pages set the lock on every redraw, unlocked first in setup mode: a later lock must still hold.
+void tst_HostServices::lockAfterAnUnlockStillHoldsInput()
+{
+    QWidget window;
+    auto *combo = new KvGfwComboBox(&window, QStringLiteral("combo"));
+    combo->addItems({QStringLiteral("zero"), QStringLiteral("one"), QStringLiteral("two")});
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    combo->setNoInput(false);
+    combo->setNoInput(true);
+    QVERIFY(combo->isNoInput());
+    combo->setFocus();
+    QTest::keyClick(combo, Qt::Key_Down);
+    QCOMPARE(combo->currentIndex(), 0);
+    combo->setNoInput(false);
+    QVERIFY(!combo->isNoInput());
+    QTest::keyClick(combo, Qt::Key_Down);
     QCOMPARE(combo->currentIndex(), 1);
 }
 
