@@ -476,5 +476,25 @@ Dieses Bedienfeld hat keinen anderen Bedienbereich: zum Zurückkehren eine Softk
         <source>KVGFW_ACC_STEP_OTHERWISE</source>
         <translation>übersprungen: anders geprüft</translation>
     </message>
+    <message>
+        <source>KVGFW_FAULT_DISCREPANCY</source>
+        <translation>F-DI %1: Kontakte %2 und %3 sind länger als %4 ms ungleich: Verdrahtung prüfen</translation>
+    </message>
+    <message>
+        <source>KVGFW_FAULT_DISCREPANCY_CLEARED</source>
+        <translation>F-DI %1: Kontakte %2 und %3 stimmen wieder überein</translation>
+    </message>
+    <message>
+        <source>KVGFW_FAULT_READBACK</source>
+        <translation>F-DO %1: Rücklesekanal DI %2 (%3) folgt dem Ausgang (%4, %5) nicht: Verdrahtung des Rücklesekanals prüfen</translation>
+    </message>
+    <message>
+        <source>KVGFW_FAULT_READBACK_CLEARED</source>
+        <translation>F-DO %1: Rücklesekanal DI %2 (%3) folgt dem Ausgang wieder</translation>
+    </message>
+    <message>
+        <source>KVGFW_REPORT_OPEN_FAULT</source>
+        <translation>%1.</translation>
+    </message>
 </context>
 </TS>

@@ -476,5 +476,25 @@ This panel has no other operating area: press a softkey key or Escape to return.
         <source>KVGFW_ACC_STEP_OTHERWISE</source>
         <translation>skipped: tested otherwise</translation>
     </message>
+    <message>
+        <source>KVGFW_FAULT_DISCREPANCY</source>
+        <translation>F-DI %1: contacts %2 and %3 disagree for longer than %4 ms: check the wiring</translation>
+    </message>
+    <message>
+        <source>KVGFW_FAULT_DISCREPANCY_CLEARED</source>
+        <translation>F-DI %1: contacts %2 and %3 agree again</translation>
+    </message>
+    <message>
+        <source>KVGFW_FAULT_READBACK</source>
+        <translation>F-DO %1: read-back input DI %2 (%3) does not follow the output (%4, %5): check the wiring of the read-back input</translation>
+    </message>
+    <message>
+        <source>KVGFW_FAULT_READBACK_CLEARED</source>
+        <translation>F-DO %1: read-back input DI %2 (%3) follows the output again</translation>
+    </message>
+    <message>
+        <source>KVGFW_REPORT_OPEN_FAULT</source>
+        <translation>%1.</translation>
+    </message>
 </context>
 </TS>

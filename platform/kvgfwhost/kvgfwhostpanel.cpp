@@ -11,6 +11,7 @@
 #include "kvgfwhostpath.h"
 #include "kvgfwhostplugin.h"
 #include "kvgfwhostreport.h"
+#include "kvgfwhostterminals.h"
 #include "kvgfwmessagebox.h"
 #include "kvgfwplugin.h"
 #include "kvgfwprogressform.h"
@@ -115,6 +116,7 @@ KvGfwHostPanel::KvGfwHostPanel(const KvGfwHostConfig &config, KvGfwHostPlugin &p
 KvGfwHostPanel::~KvGfwHostPanel()
 {
     qApp->removeEventFilter(this);
+    KvSuDbSIRk27xSimModule::setFaultListener({});
     // Forms and screens of the plug-in go before the plug-in object.
     delete m_dialog;
 }
@@ -140,7 +142,20 @@ bool KvGfwHostPanel::build(const QString &language, const QSize &formArea, QStri
     if (!createScreens(rError) || !createForms(rError))
         return false;
     qApp->installEventFilter(this);
+    // A terminal fault is said once when it appears and once when it clears.
+    KvSuDbSIRk27xSimModule::setFaultListener([this](const KvSuDbSIRk27xSimModule::Fault &fault, bool bPresent) {
+        sayFaults({KvGfwHostTerminals::faultText(fault, bPresent)}, bPresent);
+    });
     return true;
+}
+
+void KvGfwHostPanel::sayFaults(const QStringList &texts, bool bPresent)
+{
+    if (texts.isEmpty())
+        return;
+    long id = 0;
+    m_dialog->dialogBar()->setMessage(texts.join(QStringLiteral("; ")), id, bPresent ? 1 : 0,
+                                      bPresent ? 0 : KvGfwDialogBar::kHintTimeoutMs);
 }
 
 bool KvGfwHostPanel::createScreens(QString &rError)
@@ -250,6 +265,8 @@ void KvGfwHostPanel::onFormShown(KvGfwScreen *screen, const QString &form)
         if (!f.vMenu.isEmpty())
             screen->showMenu(f.vMenu, 0);
     }
+    // Faults still present are said again on every page, so none goes unnoticed.
+    sayFaults(KvGfwHostTerminals::presentFaultTexts(KvSuDbSIRk27xSimModule::current()), true);
     // A page softkey of a group stays marked while its page is shown.
     const QString hMenu = screen->visibleMenu(Qt::Horizontal);
     for (KvGfwSoftkey *sk : screen->softkeys(hMenu, screen->etcLevel(hMenu))) {

@@ -67,6 +67,8 @@ private:
     void recall();
     bool unhandledFunction(KvGfwScreen *screen, const QString &function, const QString &args);
     void writeRecord();
+    /// Says terminal faults in the dialog bar: present ones until replaced, cleared ones briefly.
+    void sayFaults(const QStringList &texts, bool bPresent);
 
     const KvGfwHostConfig &m_config;
     KvGfwHostPlugin &m_plugin;

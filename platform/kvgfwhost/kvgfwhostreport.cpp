@@ -1,7 +1,10 @@
 #include "kvgfwhostreport.h"
 
+#include "kvgfwhostterminals.h"
+
 #include "kvgfwfiles.h"
 #include "kvgfwhostrecordprint.h"
+#include "kvgfwhostterminals.h"
 #include "kvgfwtextcatalog.h"
 #include "kvsudbsirk27xlogic.h"
 #include "kvsudbsirk27xsimmodule.h"
@@ -670,6 +673,7 @@ ModuleRecord read(KvSuDbSIRk27xLogic &logic)
     readOutputs(r, rec);
     readDriveGroups(logic, r, rec);
     readChecksums(r, rec);
+    rec.faults = KvGfwHostTerminals::presentFaultTexts(dynamic_cast<KvSuDbSIRk27xSimModule *>(logic.backend()));
     rec.valid = true;
     return rec;
 }
@@ -727,6 +731,8 @@ QStringList openPoints(const ModuleRecord &rec, const QList<Difference> &unsaved
         open << hostText("KVGFW_REPORT_OPEN_UNSAVED").arg(unsaved.size());
     if (rec.setupMode)
         open << hostText("KVGFW_REPORT_OPEN_SETUP");
+    for (const QString &fault : rec.faults)
+        open << hostText("KVGFW_REPORT_OPEN_FAULT").arg(fault);
     return open;
 }
 

@@ -44,6 +44,7 @@ struct ModuleRecord {
     QVector<Checksum> checksums;   // master functions, master hardware, slave functions, slave hardware
     QVector<QStringList> fdiUse;   // per F-DI 0 to 9: "drive group: functions" it selects
     QVector<QStringList> fdoUse;   // per F-DO 0 to 3: "drive group: function" of its rows
+    QStringList faults;            // terminal faults present when it was read
 };
 
 /// A setting or checksum whose shown text differs between two records.

@@ -1,6 +1,7 @@
 #include "kvgfwhostterminals.h"
 
 #include "kvgfwfiles.h"
+#include "kvgfwtextcatalog.h"
 #include "kvsudbsirk27xsimmodule.h"
 
 #include <QRegularExpression>
@@ -140,6 +141,36 @@ bool applyFile(const QString &path, QString &rWhy)
         if (!apply(c, rWhy))
             return false;
     return true;
+}
+
+QString faultText(const KvSuDbSIRk27xSimModule::Fault &fault, bool bPresent)
+{
+    using namespace KvSuDbSIRk27xClips;
+    using Kind = KvSuDbSIRk27xSimModule::Fault::Kind;
+    auto hostText = [](const char *pszId) {
+        return KvGfwTextCatalog::instance().text({QStringLiteral("kvgfwhost")}, QStringLiteral("KvGfwHost"),
+                                                 QLatin1String(pszId));
+    };
+    if (fault.eKind == Kind::Discrepancy) {
+        const FdiClips clips = fdi(fault.nIndex);
+        const QString qsText = hostText(bPresent ? "KVGFW_FAULT_DISCREPANCY" : "KVGFW_FAULT_DISCREPANCY_CLEARED")
+                                   .arg(QString::number(fault.nIndex), text(clips.first.plus), text(clips.second.plus));
+        return bPresent ? qsText.arg(QString::number(fault.nDisTime / 100.0)) : qsText;
+    }
+    const FdoClips clips = fdo(fault.nIndex);
+    const QString qsText = hostText(bPresent ? "KVGFW_FAULT_READBACK" : "KVGFW_FAULT_READBACK_CLEARED")
+                               .arg(QString::number(fault.nIndex), QString::number(clips.nReadBackDi),
+                                    text(clips.readBack));
+    return bPresent ? qsText.arg(text(clips.plus), text(clips.minus)) : qsText;
+}
+
+QStringList presentFaultTexts(const KvSuDbSIRk27xSimModule *pModule)
+{
+    QStringList texts;
+    if (pModule)
+        for (const KvSuDbSIRk27xSimModule::Fault &f : pModule->presentFaults())
+            texts << faultText(f, true);
+    return texts;
 }
 
 } // namespace KvGfwHostTerminals

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kvsudbsirk27xsimmodule.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -28,5 +30,11 @@ bool parse(const QStringList &words, Command &rCommand, QString &rWhy);
 bool apply(const Command &command, QString &rWhy);
 /// Applies every line of a control file (no clock); @p rWhy names the first bad line.
 bool applyFile(const QString &path, QString &rWhy);
+
+/// What the operator reads of a terminal fault of the simulated module when it appears
+/// (@p bPresent) or clears: which F-DI or F-DO, on which clips, what to check.
+QString faultText(const KvSuDbSIRk27xSimModule::Fault &fault, bool bPresent);
+/// The faults present now on the current module of @p pModule, one text each (none for null).
+QStringList presentFaultTexts(const KvSuDbSIRk27xSimModule *pModule);
 
 } // namespace KvGfwHostTerminals

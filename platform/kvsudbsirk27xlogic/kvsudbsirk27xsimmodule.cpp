@@ -25,6 +25,7 @@ QString g_qsModuleFile;
 // Live modules, oldest first; the newest is the one the pages use. A module made for a while
 // (the panel reads the saved state of a module for its record) hands that role back when it goes.
 QList<KvSuDbSIRk27xSimModule *> g_live;
+KvSuDbSIRk27xSimModule::FaultListener g_faultListener;
 
 // The read-back delay of the outputs is fixed by the module (hundredths of ms).
 constexpr int kReadBackDelay = 6000;
@@ -1223,6 +1224,48 @@ void KvSuDbSIRk27xSimModule::refreshLeds(int m)
                                    : (n < kFdiCount + kFdoCount ? eOutValFdo0Led + n - kFdiCount
                                                                 : eOutValDi20Led + n - kFdiCount - kFdoCount));
     }
+    reportFaults(m);
+}
+
+QVector<KvSuDbSIRk27xSimModule::Fault> KvSuDbSIRk27xSimModule::presentFaults(int nModule) const
+{
+    const int m = nModule < 0 ? m_nModule : nModule;
+    QVector<Fault> faults;
+    if (m < 0 || m >= m_levels.size())
+        return faults;
+    const Levels &l = m_levels[m];
+    const SafetyData &d = m_modules[m].master;
+    for (int i = 0; i < kFdiCount; ++i)
+        if (isTwoChannel(d.fdiMode[i]) && l.disagreeSince[i] >= 0 && m_llClockMs - l.disagreeSince[i] > d.nDisTime / 100)
+            faults.append({Fault::Kind::Discrepancy, i, d.nDisTime});
+    for (int t = 0; t < kFdoCount; ++t)
+        if (l.readBackFault[t])
+            faults.append({Fault::Kind::ReadBack, t, d.nDisTime});
+    return faults;
+}
+
+void KvSuDbSIRk27xSimModule::setFaultListener(FaultListener listener)
+{
+    g_faultListener = std::move(listener);
+}
+
+void KvSuDbSIRk27xSimModule::reportFaults(int m)
+{
+    const QVector<Fault> now = presentFaults(m);
+    QVector<Fault> &said = m_levels[m].faults;
+    if (now == said)
+        return;
+    const QVector<Fault> before = said;
+    said = now;
+    // Only the module the pages show speaks; a module made for a record stays silent.
+    if (!g_faultListener || m != m_nModule || current() != this)
+        return;
+    for (const Fault &f : before)
+        if (!now.contains(f))
+            g_faultListener(f, false);
+    for (const Fault &f : now)
+        if (!before.contains(f))
+            g_faultListener(f, true);
 }
 
 void KvSuDbSIRk27xSimModule::refreshAllLeds()

@@ -9,6 +9,7 @@
 #include <QVector>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class KvMdSource;
@@ -97,6 +98,24 @@ public:
     void setSignalLevel(Signal eSignal, int nIndex, bool bHigh, int nModule = -1);
     /// A faulty signal shows the red LED; a faulty read-back input no longer follows its output.
     void setSignalFault(Signal eSignal, int nIndex, bool bFault, int nModule = -1);
+    /// A fault of the live terminals that the operator must clear at the wiring.
+    struct Fault {
+        enum class Kind {
+            Discrepancy,  // the two contacts of F-DI nIndex disagree for longer than the discrepancy time
+            ReadBack      // the read-back input of F-DO nIndex does not follow it
+        };
+        Kind eKind;
+        int nIndex;
+        int nDisTime;  // the discrepancy time, hundredths of ms
+        bool operator==(const Fault &o) const { return eKind == o.eKind && nIndex == o.nIndex; }
+    };
+    /// The faults present now on a module (-1: the current one), F-DIs first.
+    QVector<Fault> presentFaults(int nModule = -1) const;
+    /// Called for every fault of the module the pages use when it appears (true) and when it
+    /// clears (false); one listener for the process, empty for none.
+    using FaultListener = std::function<void(const Fault &, bool)>;
+    static void setFaultListener(FaultListener listener);
+
     /// The simulated clock of every module, in ms: discrepancy faults appear as it runs.
     void advanceClock(qint64 llMs);
     qint64 clockMs() const { return m_llClockMs; }
@@ -143,6 +162,7 @@ private:
         std::array<bool, KvSuDbSIRk27xSim::kFdoCount> readBackFault{};
         bool bDyna = false;
         bool bDynaFault = false;
+        QVector<Fault> faults;  // the faults last reported
         // LED states last announced: F-DI, F-DO, read-back inputs
         std::array<int, KvSuDbSIRk27xSim::kFdiCount + 2 * KvSuDbSIRk27xSim::kFdoCount> shown{};
     };
@@ -154,6 +174,8 @@ private:
     /// Recomputes the LEDs of module @p m and announces those of the current module that changed.
     void refreshLeds(int m);
     void refreshAllLeds();
+    /// Reports the faults of module @p m that appeared or cleared since it last did.
+    void reportFaults(int m);
     void load();
     bool writeFile();
     bool save(bool bAnnounceDone);

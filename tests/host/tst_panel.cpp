@@ -356,6 +356,38 @@ private slots:
         QCOMPARE(picture(dumps.at(7), "m_pSvgLedBlue[0].svg"), QStringLiteral(":/svg/images/grey_0.svg"));
     }
 
+    void terminalFaultsAreSaidOnceWhenTheyAppearAndClear()
+    {
+        const QString dump = path(QStringLiteral("faults.json"));
+        const QString error = runScript(QStringLiteral("faults"), {QStringLiteral("--new-module-file"), path(QStringLiteral("faults-modules.json"))},
+                                        QStringLiteral("key F2\n"
+                                                       "input X521.4 high\n"
+                                                       "clock 500\n"  // not longer than the discrepancy time yet
+                                                       "clock 1\n"
+                                                       "clock 1000\n"
+                                                       "readback-fault F-DO 1 on\n"
+                                                       "readback-fault F-DO 1 on\n"
+                                                       "key F3\n"  // both still present: said on the page shown
+                                                       "input X521.5 high\n"
+                                                       "clock 1000\n"
+                                                       "readback-fault F-DO 1 off\n"
+                                                       "key F2\n"
+                                                       "dump \"%1\"\n")
+                                            .arg(dump));
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        const QString discrepancy =
+            QStringLiteral("F-DI 1: contacts X521.4 and X521.5 disagree for longer than 500 ms: check the wiring");
+        const QString readBack = QStringLiteral("F-DO 1: read-back input DI 21 (X525.1) does not follow the output "
+                                                "(X525.2, X525.3): check the wiring of the read-back input");
+        const QStringList expected = {discrepancy, readBack, discrepancy + QStringLiteral("; ") + readBack,
+                                      QStringLiteral("F-DI 1: contacts X521.4 and X521.5 agree again"),
+                                      QStringLiteral("F-DO 1: read-back input DI 21 (X525.1) follows the output again")};
+        QStringList log;
+        for (const QJsonValue &v : state(dump).value(QStringLiteral("dialogBar")).toObject().value(QStringLiteral("log")).toArray())
+            log << v.toString();
+        QCOMPARE(log, expected);
+    }
+
     void parameterListAndPagesShowOneValueForTwoModules()
     {
         const QString moduleFile = path(QStringLiteral("params.json"));

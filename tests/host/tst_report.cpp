@@ -99,7 +99,11 @@ QString plain(QString text)
 
 const QStringList kOpenPoints = {QStringLiteral("Target and actual checksum differ"),
                                  QStringLiteral("The checksums of master and slave differ."),
-                                 QStringLiteral("Unsaved changes: "), QStringLiteral("Setup mode is still on.")};
+                                 QStringLiteral("Unsaved changes: "), QStringLiteral("Setup mode is still on."),
+                                 QStringLiteral("F-DI 1: contacts X521.4 and X521.5 disagree for longer than 123.45 ms: "
+                                                "check the wiring."),
+                                 QStringLiteral("F-DO 0: read-back input DI 20 (X523.1) does not follow the output "
+                                                "(X523.2, X523.3): check the wiring of the read-back input.")};
 
 } // namespace
 
@@ -349,6 +353,11 @@ private slots:
         QTest::newRow("edited, setup left unsaved")
             << setup + edit + QStringLiteral("answer ok\npress OK\n")
             << QStringList{kOpenPoints[0], kOpenPoints[1], kOpenPoints[2]} << QStringLiteral("@T:DRIVE_GROUPS@ 3 @L37:1@ @L37:3@");
+        QTest::newRow("terminal faults present")
+            << QStringLiteral("input X521.4 high\nclock 200\nreadback-fault F-DO 0 on\n")
+            << QStringList{kOpenPoints[4], kOpenPoints[5]} << QString();
+        QTest::newRow("a discrepancy that cleared")
+            << QStringLiteral("input X521.4 high\nclock 200\ninput X521.5 high\n") << QStringList() << QString();
         QTest::newRow("second module, drive group 3 shown")
             << QStringLiteral("press NextRk27x\nkey F4\npress DrvGrpNext\npress DrvGrpNext\n") << QStringList() << QString();
     }
