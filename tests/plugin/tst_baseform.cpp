@@ -42,6 +42,7 @@ private slots:
     void softkeyState();
     void etcLevelOnlyAfterMoreOrBack();
     void disabledSaveTellsWhyInDialogBar();
+    void diagnosisModeOffersNoSetupModeAndIsNamed();
     void lockedFieldTellsWhyInDialogBar_data();
     void lockedFieldTellsWhyInDialogBar();
     void dataCacheStateSwitchesTheController();
@@ -162,6 +163,31 @@ void TstBaseForm::disabledSaveTellsWhyInDialogBar()
     QVERIFY(!handled);
     f->form->onDisabledFunction(QStringLiteral("Save"), QString(), handled);
     QVERIFY(handled);
+}
+
+void TstBaseForm::diagnosisModeOffersNoSetupModeAndIsNamed()
+{
+    // In diagnosis mode every field stays locked: setup mode is not offered (its key says why)
+    // and the module header says the mode on every page.
+    f.reset(new Rk27xFixture);
+    QVERIFY(f->show());
+    QVERIFY(f->screen->functionSoftkey(QStringLiteral("ChangeMode"))->isEnabled());
+    f->form->setProperty("DiagnosisMode", true);
+    QVERIFY(!f->screen->functionSoftkey(QStringLiteral("ChangeMode"))->isEnabled());
+    f->logic()->clearRecords();
+    QVERIFY(f->screen->pressFunction(QStringLiteral("ChangeMode")));
+    QVERIFY(f->logic()->commands().isEmpty());
+    QCOMPARE(f->dialog->dialogBar()->messageLog(),
+             QStringList{f->form->readText(QStringLiteral("RK27X_LOCKED_DIAGNOSIS_MES"), "", -2, -2)});
+    QString qsHeader;
+    QCOMPARE(f->form->ctrl()->GetFormHeaderText(qsHeader), 1L);
+    // (the pages' text file names it "Diagnosis"; this bare form shows the text id)
+    QCOMPARE(qsHeader, "Header " + f->form->readText(QStringLiteral("RK27X_DIAGNOSIS_MARK"), "", -2, -2));
+
+    f->form->setProperty("DiagnosisMode", false);
+    QVERIFY(f->screen->functionSoftkey(QStringLiteral("ChangeMode"))->isEnabled());
+    QCOMPARE(f->form->ctrl()->GetFormHeaderText(qsHeader), 1L);
+    QCOMPARE(qsHeader, QStringLiteral("Header"));
 }
 
 void TstBaseForm::lockedFieldTellsWhyInDialogBar_data()
