@@ -3,6 +3,7 @@
 #include "kvgfwcaptionbar.h"
 #include "kvgfwdialogbar.h"
 #include "kvgfwdialogform.h"
+#include "kvgfwfocusframe.h"
 #include "kvgfwscreen.h"
 #include "kvgfwsoftkeybar.h"
 #include "kvgfwtextcatalog.h"
@@ -51,6 +52,7 @@ KvGfwHmiDialog::KvGfwHmiDialog(QWidget *parent, const QString &name)
     outer->addWidget(m_hBar);
     outer->addWidget(m_dialogBar);
     setFont(panelFont(font(), resolution()));
+    m_focusFrame = new KvGfwFocusFrame(this);
 }
 
 KvGfwHmiDialog::~KvGfwHmiDialog() = default;

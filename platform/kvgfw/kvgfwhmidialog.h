@@ -11,6 +11,7 @@
 
 class KvGfwDialogBar;
 class KvGfwDialogForm;
+class KvGfwFocusFrame;
 class KvGfwScreen;
 class KvGfwCaptionBar;
 class KvGfwSoftkeyBar;
@@ -112,6 +113,8 @@ public:
     KvGfwDialogBar *dialogBar() const;
     KvGfwCaptionBar *captionBar() const;
     KvGfwSoftkeyBar *softkeyBar(Qt::Orientation orientation) const;
+    /// The frame drawn around the field that has the focus.
+    KvGfwFocusFrame *focusFrame() const { return m_focusFrame; }
 
 signals:
     void switchPerformed(const KvGfwSwitchRequest &request);
@@ -131,6 +134,7 @@ private:
     KvGfwSoftkeyBar *m_hBar;
     KvGfwSoftkeyBar *m_vBar;
     KvGfwDialogBar *m_dialogBar;
+    KvGfwFocusFrame *m_focusFrame = nullptr;
     QList<QPointer<KvGfwScreen>> m_screens;
     QString m_activeScreen;
     QPointer<KvGfwDialogForm> m_visibleForm;

@@ -1,6 +1,7 @@
 #include "kvgfwhostdump.h"
 
 #include "kvgfwbaseform.h"
+#include "kvgfwfocusframe.h"
 #include "kvgfwhostpath.h"
 #include "kvgfwwidgetsupport.h"
 #include "kvmdwidget.h"
@@ -232,7 +233,7 @@ QJsonObject widget(const QWidget *w, const QWidget *root)
     QJsonArray children;
     for (const QObject *child : w->children()) {
         const auto *cw = qobject_cast<const QWidget *>(child);
-        if (!cw || cw->isWindow() || !cw->isVisibleTo(w))
+        if (!cw || cw->isWindow() || !cw->isVisibleTo(w) || KvGfwFocusFrame::isFrame(cw))
             continue;
         // The header cell is listed with its strip.
         if (qobject_cast<const KvSvgTerminalHaeder *>(cw))

@@ -4,6 +4,7 @@
 #include "kvgfwdialogbar.h"
 #include "kvgfwdialogform.h"
 #include "kvgfwfiles.h"
+#include "kvgfwfocusframe.h"
 #include "kvgfwhmidialog.h"
 #include "kvgfwhostdump.h"
 #include "kvgfwhostkey.h"
@@ -457,6 +458,19 @@ QJsonObject KvGfwHostPanel::state() const
     QWidget *focus = QApplication::focusWidget() ? QApplication::focusWidget() : focusWidget();
     if (visible && focus && visible->isAncestorOf(focus))
         s.insert(QStringLiteral("focus"), KvGfwHostPath::pathOf(focus, visible));
+    // The frame the operator sees around the focused field: the field and the band's place.
+    const QWidget *band = m_dialog->focusFrame()->band();
+    if (QWidget *framed = m_dialog->focusFrame()->target()) {
+        const QPoint at = band->mapToGlobal(QPoint(0, 0));
+        QWidget *root = m_modal->isOpen() && m_modal->current().form->isAncestorOf(framed) ? m_modal->current().form
+                                                                                              : visible;
+        s.insert(QStringLiteral("focusFrame"),
+                 QJsonObject{{QStringLiteral("widget"), root && root->isAncestorOf(framed) ? KvGfwHostPath::pathOf(framed, root)
+                                                                                          : framed->objectName()},
+                             {QStringLiteral("screen"), QJsonArray{at.x(), at.y(), band->width(), band->height()}}});
+    }
+    const QPoint origin = mapToGlobal(QPoint(0, 0));
+    s.insert(QStringLiteral("screen"), QJsonArray{origin.x(), origin.y()});
     if (QToolTip::isVisible()) {
         QJsonObject tip{{QStringLiteral("text"), KvGfwHostDump::toolTipShown()}};
         const KvGfwToolTipRecord last = visible ? visible->lastToolTip() : KvGfwToolTipRecord();

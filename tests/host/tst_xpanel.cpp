@@ -2,7 +2,11 @@
 #include "xpanel.h"
 
 #include <QFileInfo>
+#include <QImage>
+#include <QMap>
 #include <QtTest>
+
+#include <cmath>
 
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -43,6 +47,92 @@ private:
             if (k.toObject().value(QStringLiteral("pressed")).toBool())
                 pressed.append(k.toObject().value(QStringLiteral("number")).toInt());
         return pressed;
+    }
+
+    // Contrast of two colours as the accessibility rules count it (1 to 21).
+    static double contrast(QRgb a, QRgb b)
+    {
+        auto lum = [](QRgb c) {
+            auto lin = [](int v) {
+                const double x = v / 255.0;
+                return x <= 0.03928 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+            };
+            return 0.2126 * lin(qRed(c)) + 0.7152 * lin(qGreen(c)) + 0.0722 * lin(qBlue(c));
+        };
+        const double la = lum(a), lb = lum(b);
+        return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+    }
+
+    // What is wrong with the focus frame the panel shows now; empty when it is seen: around
+    // the focused field, on all four sides, at least 3:1 against what lies on both sides of it.
+    static QString frameProblem(XPanel &x, const QString &where)
+    {
+        const QJsonObject s = x.dump();
+        const QString focus = s.value(QStringLiteral("focus")).toString();
+        const QJsonObject frame = s.value(QStringLiteral("focusFrame")).toObject();
+        if (focus.isEmpty())
+            return frame.isEmpty() ? QString() : where + QStringLiteral(": a frame without focus");
+        if (frame.value(QStringLiteral("widget")).toString() != focus)
+            return where + QStringLiteral(": focus on %1, frame on %2").arg(focus, frame.value(QStringLiteral("widget")).toString());
+        const QString shot = x.socketPath() + QStringLiteral(".png");
+        if (x.step(QStringLiteral("screenshot \"%1\"").arg(shot)) != QLatin1String("ok"))
+            return where + QStringLiteral(": no screenshot");
+        const QImage image(shot);
+        const QJsonArray origin = s.value(QStringLiteral("screen")).toArray();
+        const QJsonArray r = frame.value(QStringLiteral("screen")).toArray();
+        const QRect band(r.at(0).toInt() - origin.at(0).toInt(), r.at(1).toInt() - origin.at(1).toInt(), r.at(2).toInt(),
+                         r.at(3).toInt());
+        const int w = 3;
+        // Per side: a point on the band, and the direction away from it outwards. Beside the
+        // band, outside (the page, a grid line) and inside (the field's edge, its ground),
+        // the best of the next four pixels must stand 3:1 against it.
+        struct Side {
+            QPoint on, outwards;
+        };
+        const QPoint c = band.center();
+        const Side sides[] = {
+            {{band.left() + 1, c.y()}, {-1, 0}},
+            {{band.right() - 1, c.y()}, {1, 0}},
+            {{c.x(), band.top() + 1}, {0, -1}},
+            {{c.x(), band.bottom() - 1}, {0, 1}},
+        };
+        for (const Side &side : sides) {
+            if (!image.rect().contains(side.on))
+                return where + QStringLiteral(": the frame lies outside the window");
+            const QRgb on = image.pixel(side.on);
+            for (const int away : {1, -1}) {
+                // outside starts 2 px from the point on the band, inside after the band's width
+                const QPoint start = side.on + side.outwards * (away > 0 ? 2 : w);
+                double best = 0;
+                for (int k = 0; k < 4; ++k) {
+                    const QPoint p = start + side.outwards * (away * k);
+                    if (image.rect().contains(p))
+                        best = qMax(best, contrast(on, image.pixel(p)));
+                    else
+                        best = 21; // the window's edge
+                }
+                if (best < 3.0)
+                    return where + QStringLiteral(": the frame of %1 has a contrast of %2:1 at %3,%4 %5")
+                                       .arg(focus)
+                                       .arg(best, 0, 'f', 1)
+                                       .arg(start.x())
+                                       .arg(start.y())
+                                       .arg(away > 0 ? QStringLiteral("outside") : QStringLiteral("inside"));
+            }
+        }
+        return QString();
+    }
+
+    // The values every field of the shown form shows, by path.
+    static void fieldValues(const QJsonObject &node, QMap<QString, QString> &rValues)
+    {
+        const QString path = node.contains(QStringLiteral("path")) ? node.value(QStringLiteral("path")).toString()
+                                                                   : node.value(QStringLiteral("name")).toString();
+        for (const char *key : {"currentText", "text", "checked"})
+            if (node.contains(QLatin1String(key)))
+                rValues.insert(path + QLatin1Char('.') + QLatin1String(key), node.value(QLatin1String(key)).toVariant().toString());
+        for (const QJsonValue &c : node.value(QStringLiteral("children")).toArray())
+            fieldValues(c.toObject(), rValues);
     }
 
 private slots:
@@ -208,6 +298,65 @@ private slots:
         if (!ok)
             x.key(QStringLiteral("Return"));
         QVERIFY(!x.dump().contains(QStringLiteral("modalForm")));
+    }
+
+    // The focused field is framed on every page at every size, locked and in setup mode, from
+    // the moment setup mode gives the focus; and a key changes only the framed field.
+    void focusIsSeen_data()
+    {
+        QTest::addColumn<QString>("size");
+        QTest::newRow("640x480") << QStringLiteral("640x480");
+        QTest::newRow("800x600") << QStringLiteral("800x600");
+        QTest::newRow("1024x768") << QStringLiteral("1024x768");
+    }
+    void focusIsSeen()
+    {
+        QFETCH(QString, size);
+        XPanel x;
+        QString why;
+        QVERIFY2(x.start({QStringLiteral("--size"), size}, why), qPrintable(why));
+        for (int page : {1, 2, 3, 4}) {
+            x.key(QStringLiteral("F%1").arg(page));
+            for (int tab = 0; tab < 3; ++tab) {
+                x.key(QStringLiteral("Tab"));
+                const QString problem = frameProblem(x, QStringLiteral("locked page F%1, Tab %2").arg(page).arg(tab + 1));
+                QVERIFY2(problem.isEmpty(), qPrintable(problem));
+            }
+        }
+        // Setup mode by its softkey and the question's Yes: the field it gives the focus is framed.
+        x.key(QStringLiteral("F1"));
+        x.key(QStringLiteral("shift+F4"));
+        x.key(QStringLiteral("shift+F8"));
+        QCOMPARE(x.step(QStringLiteral("expect m_pcbDrvGroup0 locked false")), QStringLiteral("ok"));
+        QString problem = frameProblem(x, QStringLiteral("setup mode"));
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        for (int page : {1, 2, 3, 4}) {
+            x.key(QStringLiteral("F%1").arg(page));
+            for (int tab = 0; tab < 3; ++tab) {
+                const QJsonObject before = x.dump();
+                problem = frameProblem(x, QStringLiteral("setup mode page F%1, Tab %2").arg(page).arg(tab));
+                QVERIFY2(problem.isEmpty(), qPrintable(problem));
+                // Down changes at most the framed field.
+                QMap<QString, QString> was, is;
+                fieldValues(before.value(QStringLiteral("form")).toObject(), was);
+                x.key(QStringLiteral("Down"));
+                fieldValues(x.dump().value(QStringLiteral("form")).toObject(), is);
+                const QString framed = before.value(QStringLiteral("focusFrame")).toObject().value(QStringLiteral("widget")).toString();
+                // Down changes the framed field (and what follows from it), or nothing.
+                QStringList changed;
+                bool framedChanged = false;
+                for (auto it = was.cbegin(); it != was.cend(); ++it) {
+                    if (is.value(it.key()) == it.value())
+                        continue;
+                    changed.append(it.key());
+                    framedChanged = framedChanged || it.key().startsWith(framed + QLatin1Char('.'));
+                }
+                QVERIFY2(changed.isEmpty() || framedChanged,
+                         qPrintable(QStringLiteral("page F%1: Down changed %2, the frame is on %3")
+                                        .arg(page).arg(changed.join(QStringLiteral(", ")), framed)));
+                x.key(QStringLiteral("Tab"));
+            }
+        }
     }
 
     // Exactly the shown page's softkey is drawn pressed, however the page was chosen.
