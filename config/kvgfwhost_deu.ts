@@ -496,5 +496,109 @@ Dieses Bedienfeld hat keinen anderen Bedienbereich: zum Zurückkehren eine Softk
         <source>KVGFW_REPORT_OPEN_FAULT</source>
         <translation>%1.</translation>
     </message>
+    <message>
+        <source>KVGFW_ACC_WHY_SETUP</source>
+        <translation>der Inbetriebnahmemodus ist an</translation>
+    </message>
+    <message>
+        <source>KVGFW_ACC_WHY_UNSAVED</source>
+        <translation>es gibt ungesicherte Änderungen</translation>
+    </message>
+    <message>
+        <source>KVGFW_ACC_WHY_CHECKSUMS</source>
+        <translation>Soll- und Istprüfsumme unterscheiden sich (%1)</translation>
+    </message>
+    <message>
+        <source>KVGFW_ACC_WHY_NO_MODULE</source>
+        <translation>es wird kein Modul angezeigt</translation>
+    </message>
+    <message>
+        <source>KVGFW_ACC_WHY_NO_STEP</source>
+        <translation>die Konfiguration ergibt keinen Schritt (kein F-DI wählt eine Sicherheitsfunktion an)</translation>
+    </message>
+    <message>
+        <source>KVGFW_ACC_CANNOT_START</source>
+        <translation>Der Abnahmetest startet nicht: %1.</translation>
+    </message>
+    <message>
+        <source>KVGFW_ACC_STEP_ENDED</source>
+        <translation>Schritt %1 von %2: %3. %4</translation>
+    </message>
+    <message>
+        <source>KVGFW_ACC_STORED</source>
+        <translation>Abnahmetest %1; die Ergebnisse stehen in %2 neben der Moduldatei.</translation>
+    </message>
+    <message>
+        <source>KVGFW_ACC_NOT_STORED</source>
+        <translation>Die Ergebnisse des Abnahmetests konnten nicht abgelegt werden: %1</translation>
+    </message>
+    <message>
+        <source>KVGFW_ACC_TITLE</source>
+        <translation>Abnahmetest</translation>
+    </message>
+    <message>
+        <source>KVGFW_ACC_STEP_OF</source>
+        <translation>Schritt %1 von %2</translation>
+    </message>
+    <message>
+        <source>KVGFW_ACC_FAILED_NEXT</source>
+        <translation>Schritt wiederholen, mit Weiter fortfahren oder den Test abbrechen.</translation>
+    </message>
+    <message>
+        <source>KVGFW_ACC_VERDICT_IS</source>
+        <translation>Ergebnis: %1</translation>
+    </message>
+    <message>
+        <source>KVGFW_ACC_COUNTS</source>
+        <translation>Schritte bestanden: %1, nicht bestanden: %2, übersprungen: %3, nicht ausgeführt: %4.</translation>
+    </message>
+    <message>
+        <source>KVGFW_ACC_NEXT_PASSED</source>
+        <translation>Inbetriebnahmeprotokoll schreiben (Protokoll), unterschreiben lassen und bei der Maschine aufbewahren.</translation>
+    </message>
+    <message>
+        <source>KVGFW_ACC_NEXT_FAILED</source>
+        <translation>Verdrahtung oder Konfiguration der nicht bestandenen Schritte beheben, dann den Abnahmetest wiederholen.</translation>
+    </message>
+    <message>
+        <source>KVGFW_ACC_NEXT_INCOMPLETE</source>
+        <translation>Übersprungene und fehlende Schritte prüfen, dann den Abnahmetest wiederholen.</translation>
+    </message>
+    <message>
+        <source>KVGFW_ACC_INSTRUCTION</source>
+        <translation>Was zu tun ist</translation>
+    </message>
+    <message>
+        <source>KVGFW_ACC_EXPECTATION</source>
+        <translation>Erwartet</translation>
+    </message>
+    <message>
+        <source>KVGFW_SK_ACCEPTANCE</source>
+        <translation>Abnahme-\ntest</translation>
+    </message>
+    <message>
+        <source>KVGFW_SK_ACC_SKIP_NOT_WIRED</source>
+        <translation>Übergehen: nicht verdrahtet</translation>
+    </message>
+    <message>
+        <source>KVGFW_SK_ACC_SKIP_OTHERWISE</source>
+        <translation>Übergehen: anders geprüft</translation>
+    </message>
+    <message>
+        <source>KVGFW_SK_ACC_REPEAT</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>KVGFW_SK_ACC_CONTINUE</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>KVGFW_SK_ACC_CANCEL</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>KVGFW_SK_ACC_CLOSE</source>
+        <translation>Schließen</translation>
+    </message>
 </context>
 </TS>

@@ -496,5 +496,109 @@ This panel has no other operating area: press a softkey key or Escape to return.
         <source>KVGFW_REPORT_OPEN_FAULT</source>
         <translation>%1.</translation>
     </message>
+    <message>
+        <source>KVGFW_ACC_WHY_SETUP</source>
+        <translation>setup mode is on</translation>
+    </message>
+    <message>
+        <source>KVGFW_ACC_WHY_UNSAVED</source>
+        <translation>there are unsaved changes</translation>
+    </message>
+    <message>
+        <source>KVGFW_ACC_WHY_CHECKSUMS</source>
+        <translation>target and actual checksums differ (%1)</translation>
+    </message>
+    <message>
+        <source>KVGFW_ACC_WHY_NO_MODULE</source>
+        <translation>no module is shown</translation>
+    </message>
+    <message>
+        <source>KVGFW_ACC_WHY_NO_STEP</source>
+        <translation>the configuration gives it no step (no F-DI selects a safety function)</translation>
+    </message>
+    <message>
+        <source>KVGFW_ACC_CANNOT_START</source>
+        <translation>The acceptance test does not start: %1.</translation>
+    </message>
+    <message>
+        <source>KVGFW_ACC_STEP_ENDED</source>
+        <translation>Step %1 of %2: %3. %4</translation>
+    </message>
+    <message>
+        <source>KVGFW_ACC_STORED</source>
+        <translation>Acceptance test %1; its results are kept in %2 beside the module file.</translation>
+    </message>
+    <message>
+        <source>KVGFW_ACC_NOT_STORED</source>
+        <translation>The results of the acceptance test could not be kept: %1</translation>
+    </message>
+    <message>
+        <source>KVGFW_ACC_TITLE</source>
+        <translation>Acceptance test</translation>
+    </message>
+    <message>
+        <source>KVGFW_ACC_STEP_OF</source>
+        <translation>Step %1 of %2</translation>
+    </message>
+    <message>
+        <source>KVGFW_ACC_FAILED_NEXT</source>
+        <translation>Repeat the step, go on with Continue, or cancel the test.</translation>
+    </message>
+    <message>
+        <source>KVGFW_ACC_VERDICT_IS</source>
+        <translation>Verdict: %1</translation>
+    </message>
+    <message>
+        <source>KVGFW_ACC_COUNTS</source>
+        <translation>Steps passed: %1, failed: %2, skipped: %3, not run: %4.</translation>
+    </message>
+    <message>
+        <source>KVGFW_ACC_NEXT_PASSED</source>
+        <translation>Write the commissioning record (Report) and have it signed; keep it with the machine.</translation>
+    </message>
+    <message>
+        <source>KVGFW_ACC_NEXT_FAILED</source>
+        <translation>Mend the wiring or the configuration of the failed steps, then run the acceptance test again.</translation>
+    </message>
+    <message>
+        <source>KVGFW_ACC_NEXT_INCOMPLETE</source>
+        <translation>Test the skipped and missing steps, then run the acceptance test again.</translation>
+    </message>
+    <message>
+        <source>KVGFW_ACC_INSTRUCTION</source>
+        <translation>What to do</translation>
+    </message>
+    <message>
+        <source>KVGFW_ACC_EXPECTATION</source>
+        <translation>Expected</translation>
+    </message>
+    <message>
+        <source>KVGFW_SK_ACCEPTANCE</source>
+        <translation>Acceptance test</translation>
+    </message>
+    <message>
+        <source>KVGFW_SK_ACC_SKIP_NOT_WIRED</source>
+        <translation>Skip: not wired</translation>
+    </message>
+    <message>
+        <source>KVGFW_SK_ACC_SKIP_OTHERWISE</source>
+        <translation>Skip: tested otherwise</translation>
+    </message>
+    <message>
+        <source>KVGFW_SK_ACC_REPEAT</source>
+        <translation>Repeat</translation>
+    </message>
+    <message>
+        <source>KVGFW_SK_ACC_CONTINUE</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>KVGFW_SK_ACC_CANCEL</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>KVGFW_SK_ACC_CLOSE</source>
+        <translation>Close</translation>
+    </message>
 </context>
 </TS>

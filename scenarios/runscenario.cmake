@@ -9,3 +9,8 @@ execute_process(
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "scenario ${SCRIPT} failed (${result})")
 endif()
+# An acceptance test leaves its results beside the module file.
+get_filename_component(name ${SCRIPT} NAME)
+if(name MATCHES "acceptance" AND NOT EXISTS ${WORK}/modules.acceptance.json)
+  message(FATAL_ERROR "scenario ${SCRIPT} left no results file ${WORK}/modules.acceptance.json")
+endif()

@@ -3,7 +3,6 @@
 #include "kvgfwfiles.h"
 #include "kvgfwtextcatalog.h"
 #include "kvsudbsirk27xlogic.h"
-#include "kvsudbsirk27xsimmodule.h"
 
 #include <QFileInfo>
 #include <QJsonArray>
@@ -155,31 +154,33 @@ bool readConfiguration(KvSuDbSIRk27xLogic &logic, Configuration &rConfig, QStrin
 
 // ---- the plan ----------------------------------------------------------------------------
 
+namespace {
+
+// "X521.3/X521.6" for a contact with a + and a - clip.
+QString clipsOf(const KvSuDbSIRk27xClips::Contact &c)
+{
+    const QString minus = KvSuDbSIRk27xClips::text(c.minus);
+    return KvSuDbSIRk27xClips::text(c.plus) + (minus.isEmpty() ? QString() : QLatin1Char('/') + minus);
+}
+
+} // namespace
+
 QStringList fdiClips(int nFdi)
 {
-    // The first clip that carries each of the F-DI's two DIs, as the inputs page labels them.
-    static const char *const terminals[4] = {"X521", "X522", "X531", "X532"};
-    QStringList clips;
-    for (int di : {2 * nFdi, 2 * nFdi + 1}) {
-        QString clip;
-        for (int t = 0; t < 4 && clip.isEmpty(); ++t)
-            for (int k = 0; k < 10 && clip.isEmpty(); ++k)
-                if (KvSuDbSIRk27xSimModule::inputOfClip(t, k) == di)
-                    clip = QStringLiteral("%1.%2").arg(QLatin1String(terminals[t])).arg(k);
-        clips << clip;
-    }
-    return clips;
+    const KvSuDbSIRk27xClips::FdiClips c = KvSuDbSIRk27xClips::fdi(qBound(0, nFdi, kFdis - 1));
+    return {clipsOf(c.first), clipsOf(c.second)};
 }
 
 QString fdoClip(int nFdo)
 {
-    static const char *const terminals[kFdos] = {"X523", "X525", "X533", "X535"};
-    return QLatin1String(terminals[qBound(0, nFdo, kFdos - 1)]);
+    const KvSuDbSIRk27xClips::FdoClips c = KvSuDbSIRk27xClips::fdo(qBound(0, nFdo, kFdos - 1));
+    return KvSuDbSIRk27xClips::text(c.plus) + QLatin1Char('/') + KvSuDbSIRk27xClips::text(c.minus);
 }
 
 QString readBackClip(int nFdo)
 {
-    return QStringLiteral("%1 DI %2").arg(fdoClip(nFdo)).arg(20 + nFdo);
+    const KvSuDbSIRk27xClips::FdoClips c = KvSuDbSIRk27xClips::fdo(qBound(0, nFdo, kFdos - 1));
+    return QStringLiteral("DI %1, %2").arg(c.nReadBackDi).arg(KvSuDbSIRk27xClips::text(c.readBack));
 }
 
 QVector<int> fdosOf(const Configuration &config, int nFdi)

@@ -171,7 +171,7 @@ bool objectAt(const QJsonArray &a, int i, const QString &place, QJsonObject &rOb
 }
 
 const QStringList kHostFormClasses{QStringLiteral("KvGfwMessageBox"), QStringLiteral("KvGfwProgressForm"),
-                                   QStringLiteral("KvSuMDDlgDev")};
+                                   QStringLiteral("KvSuMDDlgDev"), QStringLiteral("KvGfwAcceptanceForm")};
 
 bool parseModal(const QString &text, KvGfwHostScreenDef::Modal &rModal)
 {
@@ -179,7 +179,8 @@ bool parseModal(const QString &text, KvGfwHostScreenDef::Modal &rModal)
         {QStringLiteral("messageBox"), KvGfwHostScreenDef::MessageBox},
         {QStringLiteral("yesNo"), KvGfwHostScreenDef::YesNo},
         {QStringLiteral("request"), KvGfwHostScreenDef::Request},
-        {QStringLiteral("moduleSelection"), KvGfwHostScreenDef::ModuleSelection}};
+        {QStringLiteral("moduleSelection"), KvGfwHostScreenDef::ModuleSelection},
+        {QStringLiteral("guided"), KvGfwHostScreenDef::Guided}};
     if (text.isEmpty()) {
         rModal = KvGfwHostScreenDef::NotModal;
         return true;
@@ -312,7 +313,7 @@ bool parseScreen(const QJsonObject &so, const QString &place, const KvGfwHostCon
     if (def.hostProvided)
         def.className = QStringLiteral("KvGfwScreen");
     if (!parseModal(modal, def.modal)) {
-        s.fail(QStringLiteral("\"modal\" must be messageBox, yesNo, request or moduleSelection, not %1")
+        s.fail(QStringLiteral("\"modal\" must be messageBox, yesNo, request, moduleSelection or guided, not %1")
                    .arg(q(modal)));
         return false;
     }

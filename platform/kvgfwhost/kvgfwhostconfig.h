@@ -34,7 +34,7 @@ struct KvGfwHostScreenFormDef {
 };
 
 struct KvGfwHostScreenDef {
-    enum Modal { NotModal, MessageBox, YesNo, Request, ModuleSelection };
+    enum Modal { NotModal, MessageBox, YesNo, Request, ModuleSelection, Guided };
     QString name;
     QString className;
     bool hostProvided = false;

@@ -29,6 +29,7 @@ QString roleName(KvGfwHostScreenDef::Modal m)
     case KvGfwHostScreenDef::YesNo: return QStringLiteral("yesNo");
     case KvGfwHostScreenDef::Request: return QStringLiteral("request");
     case KvGfwHostScreenDef::ModuleSelection: return QStringLiteral("moduleSelection");
+    case KvGfwHostScreenDef::Guided: return QStringLiteral("guided");
     case KvGfwHostScreenDef::NotModal: break;
     }
     return QString();
@@ -81,6 +82,8 @@ void KvGfwHostModal::adoptScreen(KvGfwScreen *screen, const KvGfwHostScreenDef *
     screen->setFunctionHandler([this](KvGfwScreen *s, const QString &function, const QString &args) {
         if (!isOpen() || s != m_open.screen)
             return false;
+        if (m_guidedHandler && s == m_guided.screen && m_open.screen == m_guided.screen)
+            return m_guidedHandler(function);
         QVariant result;
         bool answers = false;
         if (!resultOfFunction(function, args, result, answers))
@@ -389,6 +392,7 @@ bool KvGfwHostModal::resultOfFunction(const QString &function, const QString &ar
             return false;
         }
         return true;
+    case KvGfwHostScreenDef::Guided:
     case KvGfwHostScreenDef::NotModal:
         break;
     }
@@ -407,8 +411,47 @@ QVariant KvGfwHostModal::recallResult() const
     }
 }
 
+bool KvGfwHostModal::openGuided(const QString &screenName, const QString &args, GuidedHandler handler)
+{
+    const KvGfwHostScreenDef *def = m_config.screen(screenName);
+    KvGfwScreen *screen = m_dialog->screen(screenName);
+    KvGfwDialogForm *form = def && !def->forms.isEmpty() ? m_dialog->form(def->forms.first().form) : nullptr;
+    if (!def || def->modal != KvGfwHostScreenDef::Guided || !screen || !form || isGuidedOpen()) {
+        qWarning("kvgfwhost: the guided screen \"%s\" is not configured", qUtf8Printable(screenName));
+        return false;
+    }
+    m_beforeGuided = m_open;
+    m_captionBeforeGuided = m_dialog->captionBar()->form();
+    m_open = Open{def, screen, form};
+    m_guided = m_open;
+    m_guidedHandler = std::move(handler);
+    showOpen(args, m_beforeGuided.form);
+    QJsonObject entry = describe(m_open);
+    entry.insert(QStringLiteral("caption"), QJsonArray::fromStringList(m_dialog->captionBar()->shownTexts()));
+    entry.insert(QStringLiteral("softkeys"), shownSoftkeys(screen));
+    m_log.append(entry);
+    return true;
+}
+
+void KvGfwHostModal::closeGuided()
+{
+    if (!isGuidedOpen())
+        return;
+    KvGfwDialogForm *form = m_guided.form;
+    m_guided = Open();
+    m_guidedHandler = nullptr;
+    closeOpen(form, m_beforeGuided, m_captionBeforeGuided);
+    m_beforeGuided = Open();
+}
+
 void KvGfwHostModal::finish(const QVariant &result)
 {
+    // Escape on a guided screen is its own recall.
+    if (isGuidedOpen() && m_open.screen == m_guided.screen) {
+        if (m_guidedHandler)
+            m_guidedHandler(QStringLiteral("RECALL"));
+        return;
+    }
     if (!isOpen() || m_finished)
         return;
     m_result = result;

@@ -12,6 +12,7 @@
 
 #include <functional>
 
+class KvGfwBaseForm;
 class KvGfwHmiDialog;
 class KvGfwDialogForm;
 class KvGfwScreen;
@@ -54,6 +55,17 @@ public:
 
     /// The dialog's modal-screen handler.
     QVariant exec(const QString &screen, const QString &args);
+
+    /// Softkey functions of a guided screen; true when the function was one of its own.
+    using GuidedHandler = std::function<bool(const QString &function)>;
+    /**
+     * Opens a guided screen (a modal screen that a tool of the panel leads step by step): it
+     * covers the page like every modal screen, but nothing waits for it; the panel runs on, its
+     * softkeys and Escape ("RECALL") go to @p handler, and closeGuided() takes it away.
+     */
+    bool openGuided(const QString &screen, const QString &args, GuidedHandler handler);
+    void closeGuided();
+    bool isGuidedOpen() const { return m_guided.def != nullptr; }
 
     bool isOpen() const { return m_open.def != nullptr; }
     const Open &current() const { return m_open; }
@@ -101,6 +113,10 @@ private:
     QPointer<KvGfwProgressForm> m_progress;
     QTimer *m_progressDelay;
     Open m_open;
+    Open m_guided;
+    Open m_beforeGuided;
+    QPointer<KvGfwBaseForm> m_captionBeforeGuided;
+    GuidedHandler m_guidedHandler;
     QEventLoop *m_loop = nullptr;
     QVariant m_result;
     bool m_finished = false;

@@ -1,11 +1,13 @@
 #include "kvgfwhostpanel.h"
 
+#include "kvgfwacceptanceform.h"
 #include "kvgfwcaptionbar.h"
 #include "kvgfwdialogbar.h"
 #include "kvgfwdialogform.h"
 #include "kvgfwfiles.h"
 #include "kvgfwfocusframe.h"
 #include "kvgfwhmidialog.h"
+#include "kvgfwhostacceptancerun.h"
 #include "kvgfwhostdump.h"
 #include "kvgfwhostkey.h"
 #include "kvgfwhostmodal.h"
@@ -56,6 +58,8 @@ KvGfwDialogForm *createHostForm(const QString &className, QWidget *parent, const
         return new KvGfwProgressForm(parent, name);
     if (className == QLatin1String("KvSuMDDlgDev"))
         return new KvSuMDDlgDev(parent, name);
+    if (className == QLatin1String("KvGfwAcceptanceForm"))
+        return new KvGfwAcceptanceForm(parent, name);
     return nullptr;
 }
 
@@ -136,6 +140,7 @@ bool KvGfwHostPanel::build(const QString &language, const QSize &formArea, QStri
     hostText(QStringLiteral("KVGFW_SK_OK"));
 
     m_modal = new KvGfwHostModal(m_dialog, m_config, this);
+    m_acceptance = new KvGfwHostAcceptanceRun(m_dialog, m_modal, m_plugin.version(), this);
     m_dialog->setModalScreenHandler(
         [this](const QString &screen, const QString &args) { return m_modal->exec(screen, args); });
     connect(m_dialog, &KvGfwHmiDialog::switchPerformed, this, &KvGfwHostPanel::onSwitch);
@@ -281,6 +286,10 @@ bool KvGfwHostPanel::unhandledFunction(KvGfwScreen *screen, const QString &funct
     Q_UNUSED(args)
     if (function == QLatin1String("HostReport")) {
         writeRecord();
+        return true;
+    }
+    if (function == QLatin1String("HostAcceptance")) {
+        m_acceptance->start();
         return true;
     }
     // The pages pass some functions on after serving them (NextRk27x, PrevRk27x, Copy, ...): for a

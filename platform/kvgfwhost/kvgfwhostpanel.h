@@ -9,6 +9,7 @@
 #include <QWidget>
 
 class KvGfwHmiDialog;
+class KvGfwHostAcceptanceRun;
 class KvGfwHostModal;
 class KvGfwHostPlugin;
 class KvGfwScreen;
@@ -76,6 +77,7 @@ private:
     KvGfwHmiDialog *m_dialog = nullptr;
     QLabel *m_leftPage;
     KvGfwHostModal *m_modal = nullptr;
+    KvGfwHostAcceptanceRun *m_acceptance = nullptr;
     bool m_left = false;
     QJsonObject m_leftInfo;
     int m_listKey = 0;              ///< the key an open list took, and the time of its event

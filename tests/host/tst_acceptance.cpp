@@ -136,8 +136,9 @@ private slots:
     // The clips of each step are the inputs page's: F-DI 0 on X521.2 and X521.3.
     void plan_namesTheClips()
     {
-        QCOMPARE(fdiClips(0), (QStringList{"X521.2", "X521.3"}));
-        QCOMPARE(fdiClips(2), (QStringList{"X522.1", "X522.2"}));
+        QCOMPARE(fdiClips(0), (QStringList{"X521.2", "X521.3/X521.6"}));
+        QCOMPARE(fdiClips(4), (QStringList{"X522.5", "X522.6/X522.9"}));
+        QCOMPARE(readBackClip(1), QStringLiteral("DI 21, X525.1"));
         Configuration c = empty();
         c.driveGroups[0].second[0] = 0;
         const QList<Step> steps = KvGfwHostAcceptance::plan(c);
