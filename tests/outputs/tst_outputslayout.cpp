@@ -159,14 +159,21 @@ private slots:
     void picturesKeepTheirAspectAndTheLatencyShowsWhole_data()
     {
         QTest::addColumn<QSize>("size");
-        QTest::newRow("640 x 480") << QSize(640, 480);
-        QTest::newRow("1024 x 768, larger font") << QSize(1024, 768);
+        QTest::addColumn<QString>("qsLanguage");
+        QTest::addColumn<int>("nRowMax"); // 300 at the normal font of 13 pixels, in proportion to a larger one
+        QTest::newRow("640 x 480") << QSize(640, 480) << "eng" << 300;
+        QTest::newRow("640 x 480, German") << QSize(640, 480) << "deu" << 300;
+        QTest::newRow("1024 x 768, larger font") << QSize(1024, 768) << "eng" << 485;
+        QTest::newRow("1024 x 768, German") << QSize(1024, 768) << "deu" << 485;
     }
     void picturesKeepTheirAspectAndTheLatencyShowsWhole()
     {
         QFETCH(QSize, size);
+        QFETCH(QString, qsLanguage);
+        QFETCH(int, nRowMax);
         m_dialog->formArea()->setFixedSize(size);
         m_dialog->setResolution(size);
+        m_dialog->setLanguage(qsLanguage);
         m_form->initializeForm();
         m_dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_dialog.data()));
@@ -180,6 +187,10 @@ private slots:
         const QFontMetrics fm(latencyTime()->font());
         QVERIFY(latencyTime()->width() > fm.horizontalAdvance(QStringLiteral("2000.00")));
         QVERIFY(latencyCaption()->width() >= latencyCaption()->sizeHint().width());
+        QVERIFY(latencyUnit()->width() >= latencyUnit()->sizeHint().width());
+        QVERIFY2(latencyTime()->parentWidget()->width() <= nRowMax,
+                 qPrintable(QString::number(latencyTime()->parentWidget()->width())));
+        m_dialog->setLanguage(QStringLiteral("eng"));
     }
 };
 

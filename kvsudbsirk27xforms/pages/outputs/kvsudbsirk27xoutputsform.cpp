@@ -67,9 +67,11 @@ constexpr double kCaptionAbove = 200;   // a column caption: its bottom one own 
 constexpr double kCheckBoxLeft = 68;    // the examination check box: 68 percent of its width left of its marker
 constexpr double kDrvGrpListWidth = 60; // a drive-group list
 constexpr double kFktListWidth = 160;   // a function list
-// The panel's height at the least; the latency row's maximum width at the least.
+// The panel's height at the least; the latency row's maximum width at the panel's normal font
+// of 13 pixels (at 480 lines), which a larger font widens in proportion.
 constexpr int kPanelMinHeight = 900;
-constexpr int kLatencyRowMinWidth = 300;
+constexpr int kLatencyRowMaxWidth = 300;
+constexpr double kNormalFontPixels = 13.0;
 
 /// The object name of a per-terminal widget: prefix, "_", terminal index.
 QString terminalName(const char *pszPrefix, int nTerminalIdx)
@@ -168,7 +170,7 @@ void KvSuDbSIRk27xOutputsForm::buildLatencyRow()
     pLatencyLayout->addWidget(m_pLblLatencyDi);
     pLatencyLayout->addWidget(m_pEdiLatencyTime);
     pLatencyLayout->addWidget(m_pLblLatencyUnit);
-    pLatencyRow->setMaximumWidth(kLatencyRowMinWidth);
+    pLatencyRow->setMaximumWidth(kLatencyRowMaxWidth);
     gridLayout_Form->addWidget(pLatencyRow, 2, 0);
 }
 
@@ -1022,8 +1024,8 @@ void KvSuDbSIRk27xOutputsForm::resizeEvent(QResizeEvent *pEvent)
 void KvSuDbSIRk27xOutputsForm::fitPanel()
 {
     KVRK27X_TRC(METHODS, ">KvSuDbSIRk27xOutputsForm::fitPanel");
-    // the edit shows a latency of up to four digits with its decimals whole, and the row is
-    // never narrower than its texts need (kLatencyRowMinWidth is enough at the panel's normal font)
+    // the edit shows a latency of up to four digits with its decimals whole; the row is at most
+    // 300 wide at the normal font and gives up room only from the edit, never from its texts
     if (m_pEdiLatencyTime) {
         const QFontMetrics fm(m_pEdiLatencyTime->font());
         m_pEdiLatencyTime->setMinimumWidth(fm.horizontalAdvance(QString::fromLatin1("0000.00")) + fm.height());
@@ -1031,7 +1033,9 @@ void KvSuDbSIRk27xOutputsForm::fitPanel()
     if (m_pLatencyRow && m_pLatencyRow->layout() && m_pEdiLatencyTime && m_pLblLatencyDi && m_pLblLatencyUnit) {
         QLayout *pRow = m_pLatencyRow->layout();
         pRow->invalidate();
-        m_pLatencyRow->setMaximumWidth(qMax(kLatencyRowMinWidth, pRow->sizeHint().width()));
+        const int nPixels = m_pLatencyRow->font().pixelSize();
+        const int nMax = nPixels > 0 ? qRound(kLatencyRowMaxWidth * nPixels / kNormalFontPixels) : kLatencyRowMaxWidth;
+        m_pLatencyRow->setMaximumWidth(qMax(nMax, pRow->minimumSize().width()));
     }
 
     // each terminal picture as high as its width asks for; the panel at least kPanelMinHeight high
