@@ -6,6 +6,7 @@
 #include <QLayout>
 #include <QPainter>
 #include <QPixmap>
+#include <QPixmapCache>
 #include <QResizeEvent>
 #include <QStylePainter>
 
@@ -174,7 +175,40 @@ void KvGfwComboBox::paintEvent(QPaintEvent *event)
     frame.midLineWidth = 0;
     frame.state &= ~QStyle::State_MouseOver;
     frame.state |= QStyle::State_Sunken;
-    p.drawPrimitive(QStyle::PE_PanelLineEdit, frame);
+    // The field is the same for every locked box of a size and state: drawn once into a pixmap,
+    // as the style caches the field of an open box (a page shows dozens of locked boxes). The
+    // focused box's frame blends its highlight into what lies beneath: it is drawn in place.
+    if (frame.state & QStyle::State_HasFocus) {
+        p.drawPrimitive(QStyle::PE_PanelLineEdit, frame);
+        opt.subControls &= ~QStyle::SC_ComboBoxArrow;
+        p.setPen(opt.palette.color(QPalette::Text));
+        p.drawControl(QStyle::CE_ComboBoxLabel, opt);
+        return;
+    }
+    const qreal dpr = devicePixelRatioF();
+    QString key = QStringLiteral("kvgfw-locked-field-%1x%2-%3-%4-%5")
+                      .arg(width())
+                      .arg(height())
+                      .arg(int(frame.state))
+                      .arg(dpr)
+                      .arg(frame.lineWidth);
+    for (const QPalette::ColorRole role : {QPalette::Base, QPalette::Window, QPalette::Button, QPalette::Highlight,
+                                           QPalette::Shadow, QPalette::Dark, QPalette::Mid, QPalette::Light,
+                                           QPalette::Midlight, QPalette::Text})
+        key += QLatin1Char('-') + QString::number(frame.palette.color(role).rgba(), 16);
+    QPixmap field;
+    if (!QPixmapCache::find(key, &field)) {
+        field = QPixmap(size() * dpr);
+        field.setDevicePixelRatio(dpr);
+        field.fill(Qt::transparent);
+        QPainter fp(&field);
+        QStyleOptionFrame at = frame;
+        at.rect = QRect(QPoint(0, 0), size());
+        style()->drawPrimitive(QStyle::PE_PanelLineEdit, &at, &fp, this);
+        fp.end();
+        QPixmapCache::insert(key, field);
+    }
+    p.drawPixmap(frame.rect.topLeft(), field);
     opt.subControls &= ~QStyle::SC_ComboBoxArrow;
     p.setPen(opt.palette.color(QPalette::Text));
     p.drawControl(QStyle::CE_ComboBoxLabel, opt);

@@ -20,6 +20,8 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QPixmap>
+#include <QPixmapCache>
+#include <QProxyStyle>
 #include <QSignalSpy>
 #include <QToolTip>
 #include <QtTest>
@@ -85,6 +87,7 @@ private slots:
     void modalScreenAnswers();
     void noInputKeepsWidgetReadable();
     void lockAfterAnUnlockStillHoldsInput();
+    void lockedBoxesOfOneSizeDrawTheirFieldOnce();
     void decimalInputMeansTheSameInEveryLocale_data();
     void decimalInputMeansTheSameInEveryLocale();
     void boxInALayoutThatSizesItselfIsPutBack_data();
@@ -451,6 +454,67 @@ void tst_HostServices::lockAfterAnUnlockStillHoldsInput()
     QVERIFY(!combo->isNoInput());
     QTest::keyClick(combo, Qt::Key_Down);
     QCOMPARE(combo->currentIndex(), 1);
+}
+
+namespace {
+class FieldCountingStyle : public QProxyStyle
+{
+public:
+    using QProxyStyle::QProxyStyle;
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget) const override
+    {
+        if (element == PE_PanelLineEdit)
+            ++fields;
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+    mutable int fields = 0;
+};
+} // namespace
+
+// A page shows dozens of locked boxes: their field is drawn once per size and look, and every
+// box shows that same picture of it; the box with the focus is drawn in place.
+void tst_HostServices::lockedBoxesOfOneSizeDrawTheirFieldOnce()
+{
+    QPixmapCache::clear();
+    FieldCountingStyle style(QStringLiteral("Fusion"));
+    QWidget window;
+    QList<KvGfwComboBox *> boxes;
+    for (int i = 0; i < 4; ++i) {
+        auto *combo = new KvGfwComboBox(&window);
+        combo->setStyle(&style);
+        combo->addItem(QStringLiteral("choice %1").arg(i));
+        combo->setGeometry(0, 30 * i, 120, 25);
+        combo->setNoInput(true);
+        boxes << combo;
+    }
+    auto *other = new KvGfwComboBox(&window);
+    other->setStyle(&style);
+    other->setGeometry(0, 130, 150, 25);
+    other->setNoInput(true);
+    auto *focus = new QLineEdit(&window);
+    focus->setGeometry(0, 160, 100, 25);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    focus->setFocus();
+    const QImage first = boxes.at(0)->grab().toImage();
+    style.fields = 0;
+    for (KvGfwComboBox *combo : boxes)
+        combo->repaint();
+    other->repaint();
+    QCOMPARE(style.fields, 0);
+    // the kept field is that box's own: the same picture as one drawn afresh
+    QPixmapCache::clear();
+    QCOMPARE(boxes.at(0)->grab().toImage(), first);
+    QCOMPARE(style.fields, 1);
+    boxes.at(1)->setFocus();
+    style.fields = 0;
+    boxes.at(1)->repaint();
+    boxes.at(1)->repaint();
+    QCOMPARE(style.fields, 2);
+    for (KvGfwComboBox *combo : boxes)
+        combo->setStyle(nullptr);
+    other->setStyle(nullptr);
 }
 
 void tst_HostServices::decimalInputMeansTheSameInEveryLocale_data()
