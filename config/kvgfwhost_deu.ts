@@ -600,5 +600,13 @@ Dieses Bedienfeld hat keinen anderen Bedienbereich: zum Zurückkehren eine Softk
         <source>KVGFW_SK_ACC_CLOSE</source>
         <translation>Schließen</translation>
     </message>
+    <message>
+        <source>KVGFW_REPORT_FDI_NAME</source>
+        <translation>%1 (%2; Kontakte %3 und %4)</translation>
+    </message>
+    <message>
+        <source>KVGFW_REPORT_FDO_NAME</source>
+        <translation>%1 (%2; Ausgang %3, Rücklesekanal %4)</translation>
+    </message>
 </context>
 </TS>

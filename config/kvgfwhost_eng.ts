@@ -600,5 +600,13 @@ This panel has no other operating area: press a softkey key or Escape to return.
         <source>KVGFW_SK_ACC_CLOSE</source>
         <translation>Close</translation>
     </message>
+    <message>
+        <source>KVGFW_REPORT_FDI_NAME</source>
+        <translation>%1 (%2; contacts %3 and %4)</translation>
+    </message>
+    <message>
+        <source>KVGFW_REPORT_FDO_NAME</source>
+        <translation>%1 (%2; output %3, read-back input %4)</translation>
+    </message>
 </context>
 </TS>

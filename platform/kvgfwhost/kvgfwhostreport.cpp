@@ -35,12 +35,12 @@ const QString kHostTexts = QStringLiteral("kvgfwhost");
 const QString kPlaceholder = QStringLiteral("#");
 
 // Terminals of the inputs and outputs pages, in page order.
-const char *const kInTerminals[4] = {"X521", "X522", "X531", "X532"};
+constexpr const auto &kInTerminals = KvSuDbSIRk27xClips::kInputTerminal;
 const int kInChannels[4] = {2, 3, 2, 3};
-const int kInFirstFdi[4] = {0, 2, 5, 7};
+constexpr const auto &kInFirstFdi = KvSuDbSIRk27xClips::kFirstFdi;
 const char *const kInPins[10] = {"X521.6", "X521.7", "X522.7", "X522.8", "X522.9",
                                  "X531.6", "X531.7", "X532.7", "X532.8", "X532.9"};
-const char *const kOutTerminals[4] = {"X523", "X525", "X533", "X535"};
+constexpr const auto &kOutTerminals = KvSuDbSIRk27xClips::kOutputTerminal;
 const char *const kFunctionIds[11] = {"RK27X_STO",         "RK27X_SS1",         "RK27X_SS2",
                                       "RK27X_SOS",         "RK27X_SLS",         "RK27X_SLS_LIMIT_1",
                                       "RK27X_SLS_LIMIT_2", "RK27X_SDI_POSITIV", "RK27X_SDI_NEGATIV",
@@ -156,14 +156,30 @@ private:
     KvSuDbSIRk27xLogic &m_logic;
 };
 
+// The pages' names (the terminal selection's clip, the output terminal) and the wiring: an
+// inspector checks the clips of both contacts, of the output and of its read-back input.
 QString fdiName(int i)
 {
-    return QStringLiteral("F-DI %1 (%2)").arg(i).arg(QLatin1String(kInPins[i]));
+    using namespace KvSuDbSIRk27xClips;
+    const FdiClips c = fdi(i);
+    return hostText("KVGFW_REPORT_FDI_NAME")
+        .arg(QStringLiteral("F-DI %1").arg(i), QLatin1String(kInPins[i]), text(c.first.plus),
+             text(c.second.plus) + QLatin1Char('/') + text(c.second.minus));
+}
+
+// An assignment row is named after its output terminal alone; the F-DO's own rows name its clips.
+QString fdoRowName(int t, int k)
+{
+    return QStringLiteral("F-DO %1 (%2) %3").arg(t).arg(QLatin1String(kOutTerminals[t])).arg(k + 1);
 }
 
 QString fdoName(int t)
 {
-    return QStringLiteral("F-DO %1 (%2)").arg(t).arg(QLatin1String(kOutTerminals[t]));
+    using namespace KvSuDbSIRk27xClips;
+    const FdoClips c = fdo(t);
+    return hostText("KVGFW_REPORT_FDO_NAME")
+        .arg(QStringLiteral("F-DO %1").arg(t), QLatin1String(kOutTerminals[t]), text(c.plus) + QLatin1Char('/') + text(c.minus),
+             text(c.readBack));
 }
 
 QString join(const QString &a, const QString &b)
@@ -218,7 +234,7 @@ void readOutputs(Reader &r, ModuleRecord &rec)
     for (int t = 0; t < 4; ++t) {
         for (int k = 0; k < KvSuDbSIRk27xOutRows::kRows; ++k) {
             using namespace KvSuDbSIRk27xOutRows;
-            const QString row = QStringLiteral("%1 %2").arg(fdoName(t)).arg(k + 1);
+            const QString row = fdoRowName(t, k);
             const QString qsGroup = r.outputGroup(t, k);
             const QString qsFkt = r.list(number(t, k, kFktList), number(t, k, kFkt));
             rec.settings.append({s, join(row, grp), qsGroup});

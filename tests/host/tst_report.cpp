@@ -265,6 +265,13 @@ private slots:
 
         // The module text is data: shown as it stands, never taken as markup or a format.
         QVERIFY2(text.contains(QLatin1String("<b>Rk27x & Co</b> %1")), qPrintable(text.left(600)));
+        // The settings name the wiring beside the pages' names: both contacts of each F-DI, the
+        // output and read-back clips of each F-DO.
+        for (const QString &name : {QStringLiteral("F-DI 0 (X521.6; contacts X521.2 and X521.3/X521.6)"),
+                                    QStringLiteral("F-DI 4 (X522.9; contacts X522.5 and X522.6/X522.9): Test"),
+                                    QStringLiteral("F-DI 9 (X532.9; contacts X532.5 and X532.6/X532.9)"),
+                                    QStringLiteral("F-DO 3 (X535; output X535.2/X535.3, read-back input X535.1): Test mode")})
+            QVERIFY2(text.contains(name), qPrintable(name));
 
         for (int i = 0; i < dumps.size(); ++i) {
             QList<QJsonObject> widgets;
@@ -640,7 +647,7 @@ private slots:
                                                       QStringLiteral("  @CONFIG_TITLE@ | Discrepancy time: 500.00 ms | 123.45 ms"),
                                                       QStringLiteral("  Checksums in a.json:"), QStringLiteral("  Checksums in b.json:")};
         QTest::newRow("inputs") << "eng" << 2 << 2 << 3
-                                << QStringList{QStringLiteral("  @INPUTS_TITLE@ | F-DI 4 (X522.9): @L60:0@ | @L60:3@")};
+                                << QStringList{QStringLiteral("  @INPUTS_TITLE@ | F-DI 4 (X522.9; contacts X522.5 and X522.6/X522.9): @L60:0@ | @L60:3@")};
         QTest::newRow("outputs") << "eng" << 3 << 2 << 3
                                  << QStringList{QStringLiteral("  @OUTPUTS_TITLE@ | F-DO 2 (X533) 4: Drive group: @L160:0@ | @L160:3@"),
                                                 QStringLiteral("  @OUTPUTS_TITLE@ | F-DO 2 (X533) 4: Function: @L162:0@ | @L162:5@")};
