@@ -35,14 +35,45 @@ static QRect elementRect(const KvGfwCaptionElement &e, int width, int height)
     return QRect(x + 4, 0, qMax(0, end - x - 8), height);
 }
 
+QVector<QRect> KvGfwCaptionBar::layout(const QVector<KvGfwCaptionElement> &elements) const
+{
+    QVector<QRect> rects;
+    for (const KvGfwCaptionElement &e : elements)
+        rects.append(elementRect(e, width(), height()));
+    // A right-aligned text too long for its element may use the room that the texts left of it
+    // leave free (a short title beside a module header with its marks), so that its end, where
+    // the marks stand, is not cut.
+    for (int i = 0; i < elements.size(); ++i) {
+        const int nNeeded = fontMetrics().horizontalAdvance(elements.at(i).text);
+        if (elements.at(i).alignment != 2 || nNeeded <= rects.at(i).width())
+            continue;
+        // (a pixel more: the advance is rounded, the eliding measures exactly)
+        int nLeft = rects.at(i).right() - nNeeded;
+        for (int j = 0; j < elements.size(); ++j) {
+            if (j == i || rects.at(j).left() >= rects.at(i).left())
+                continue;
+            const int nUsed = elements.at(j).alignment == 1
+                                  ? rects.at(j).left() + qMin(fontMetrics().horizontalAdvance(elements.at(j).text),
+                                                              rects.at(j).width())
+                                  : rects.at(j).right() + 1;
+            nLeft = qMax(nLeft, nUsed + 8);
+        }
+        if (nLeft < rects.at(i).left())
+            rects[i].setLeft(nLeft);
+    }
+    return rects;
+}
+
 QStringList KvGfwCaptionBar::shownTexts() const
 {
     QStringList texts;
     if (!m_form || !m_form->isCaptionBarVisible())
         return texts;
-    for (const KvGfwCaptionElement &e : m_form->captionBarElements()) {
-        const QRect r = elementRect(e, width(), height());
-        texts.append(e.elide ? fontMetrics().elidedText(e.text, Qt::ElideRight, r.width()) : e.text);
+    const QVector<KvGfwCaptionElement> elements = m_form->captionBarElements();
+    const QVector<QRect> rects = layout(elements);
+    for (int i = 0; i < elements.size(); ++i) {
+        const KvGfwCaptionElement &e = elements.at(i);
+        texts.append(e.elide ? fontMetrics().elidedText(e.text, Qt::ElideRight, rects.at(i).width()) : e.text);
     }
     return texts;
 }
@@ -55,11 +86,12 @@ void KvGfwCaptionBar::paintEvent(QPaintEvent *)
         return;
     p.setPen(Qt::white);
     const QVector<KvGfwCaptionElement> elements = m_form->captionBarElements();
+    const QVector<QRect> rects = layout(elements);
     const QStringList texts = shownTexts();
     for (int i = 0; i < elements.size() && i < texts.size(); ++i) {
         const KvGfwCaptionElement &e = elements.at(i);
         Qt::Alignment a = Qt::AlignVCenter;
         a |= e.alignment == 2 ? Qt::AlignRight : (e.alignment == 4 ? Qt::AlignHCenter : Qt::AlignLeft);
-        p.drawText(elementRect(e, width(), height()), int(a), texts.at(i));
+        p.drawText(rects.at(i), int(a), texts.at(i));
     }
 }

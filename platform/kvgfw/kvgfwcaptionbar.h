@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class KvGfwBaseForm;
+struct KvGfwCaptionElement;
 
 /// The caption bar above the form area: draws the caption elements of the shown form.
 class KVGFW_EXPORT KvGfwCaptionBar : public QWidget
@@ -25,6 +26,9 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    /// Where each element's text is drawn.
+    QVector<QRect> layout(const QVector<KvGfwCaptionElement> &elements) const;
+
     Q_DISABLE_COPY(KvGfwCaptionBar)
     QPointer<KvGfwBaseForm> m_form;
     QMetaObject::Connection m_connection;

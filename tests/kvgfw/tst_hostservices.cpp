@@ -1,6 +1,7 @@
 #include "hostdoubles.h"
 
 #include <kvdcadapter.h>
+#include <kvgfwcaptionbar.h>
 #include <kvgfwcheckbox.h>
 #include <kvgfwcombobox.h>
 #include <kvgfwdialogbar.h>
@@ -98,6 +99,8 @@ private slots:
     void lockedWidgetsShareOneReadOnlyLook();
     void captionAnnouncesOnlyChanges_data();
     void captionAnnouncesOnlyChanges();
+    void longHeaderTakesTheRoomTheTitleLeaves_data();
+    void longHeaderTakesTheRoomTheTitleLeaves();
     void tooltipTextIsNeverMarkup_data();
     void tooltipTextIsNeverMarkup();
     void pluginTracksCreatedObjects();
@@ -371,6 +374,41 @@ void tst_HostServices::captionAnnouncesOnlyChanges()
     else
         form.setCaptionBarVisible(!other);
     QCOMPARE(spy.size(), changed ? 1 : 0);
+}
+
+// A module header with its marks is read from its end: where the title beside it leaves room it
+// is drawn whole, and only a text that finds no room at all is cut.
+void tst_HostServices::longHeaderTakesTheRoomTheTitleLeaves_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("whole");
+    QTest::newRow("a short title leaves room") << "Rk27x" << true;
+    QTest::newRow("a title that fills its part leaves none") << QString(200, QLatin1Char('W')) << false;
+}
+
+void tst_HostServices::longHeaderTakesTheRoomTheTitleLeaves()
+{
+    QFETCH(QString, title);
+    QFETCH(bool, whole);
+    const QString qsHeader = QStringLiteral("Rk27x.1  Master DO 3 \u270E * Diagnosis");
+    KvGfwHmiDialog dialog;
+    auto *pForm = new RecordingForm(dialog.formArea(), QStringLiteral("form"));
+    pForm->setCaptionBarVisible(true);
+    pForm->setCaptionBarElementCount(2);
+    pForm->setCaptionBarElementLength(0, 70);
+    pForm->setCaptionBarElementElide(0, true);
+    pForm->setCaptionBarElementText(0, title);
+    pForm->setCaptionBarElementStartPos(1, 70);
+    pForm->setCaptionBarElementLength(1, 30);
+    pForm->setCaptionBarElementAlignment(1, 2);
+    pForm->setCaptionBarElementElide(1, true);
+    pForm->setCaptionBarElementText(1, qsHeader);
+    KvGfwCaptionBar *pBar = dialog.captionBar();
+    pBar->setForm(pForm);
+    // too wide for its 30 % of the bar
+    pBar->resize(3 * pBar->fontMetrics().horizontalAdvance(qsHeader) / 2, pBar->sizeHint().height());
+    QCOMPARE(pBar->shownTexts().value(1) == qsHeader, whole);
+    QVERIFY(pBar->shownTexts().value(1).startsWith(QStringLiteral("Rk27x.1")));
 }
 
 // A tooltip shows its text as it stands: a short plain line is handed over as it is, anything
