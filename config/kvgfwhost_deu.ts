@@ -225,6 +225,10 @@ Dieses Bedienfeld hat keinen anderen Bedienbereich: zum Zurückkehren eine Softk
         <translation>Prüfsummen in %1:</translation>
     </message>
     <message>
+        <source>KVGFW_COMPARE_HEADER</source>
+        <translation>Kopfzeile</translation>
+    </message>
+    <message>
         <source>KVGFW_COMPARE_ONLY_IN</source>
         <translation>Modul %1 (%2) gibt es nur in %3.</translation>
     </message>

@@ -225,6 +225,10 @@ This panel has no other operating area: press a softkey key or Escape to return.
         <translation>Checksums in %1:</translation>
     </message>
     <message>
+        <source>KVGFW_COMPARE_HEADER</source>
+        <translation>Header</translation>
+    </message>
+    <message>
         <source>KVGFW_COMPARE_ONLY_IN</source>
         <translation>Module %1 (%2) is only in %3.</translation>
     </message>

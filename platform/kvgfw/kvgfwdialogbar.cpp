@@ -1,5 +1,7 @@
 #include "kvgfwdialogbar.h"
 
+#include "kvgfwfiles.h"
+
 #include <QEvent>
 #include <QPainter>
 #include <QTimer>
@@ -30,8 +32,10 @@ long KvGfwDialogBar::setMessage(const QString &text, long &rlMsgId, int type, in
     Q_UNUSED(type)
     rlMsgId = m_nextId++;
     m_shownId = rlMsgId;
-    setText(text);
-    m_log.append(text);
+    // Messages quote file names, module texts and script words: escaped and cut, as on stderr.
+    const QString line = KvGfwFiles::oneLine(text, 500);
+    setText(line);
+    m_log.append(line);
     if (timeoutMs > 0)
         m_timer->start(timeoutMs);
     else

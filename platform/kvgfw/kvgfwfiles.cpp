@@ -363,14 +363,23 @@ bool decodeText(const QByteArray &rBytes, QString &rqsText, QString &rqsWhy)
     return true;
 }
 
-QString quoted(const QString &rqsText, int nMax)
+namespace {
+
+/**
+ * The one escape of outside text: control characters as \n, \r, \t, \e, \x.. or \u....,
+ * together with C1 controls, line and paragraph separators, direction overrides and lone
+ * halves of a pair; with @p bQuotes also quotes and backslashes. At most @p nMax characters
+ * are taken; the rest is named by its length.
+ */
+QString escaped(const QString &rqsText, int nMax, bool bQuotes)
 {
-    QString out(QLatin1Char('"'));
+    QString out;
     const int nShown = qMin(rqsText.size(), qMax(nMax, 1));
+    out.reserve(nShown + 2);
     for (int i = 0; i < nShown; ++i) {
         const QChar c = rqsText.at(i);
         const ushort u = c.unicode();
-        if (c == QLatin1Char('"') || c == QLatin1Char('\\')) {
+        if (bQuotes && (c == QLatin1Char('"') || c == QLatin1Char('\\'))) {
             out += QLatin1Char('\\');
             out += c;
         } else if (u == '\n') {
@@ -385,7 +394,6 @@ QString quoted(const QString &rqsText, int nMax)
             out += QStringLiteral("\\x%1").arg(u, 2, 16, QLatin1Char('0'));
         } else if ((u >= 0x80 && u < 0xa0) || c.isSurrogate() || u == 0x2028 || u == 0x2029
                    || (u >= 0x202a && u <= 0x202e) || (u >= 0x2066 && u <= 0x2069) || u == 0xfeff) {
-            // C1 controls, line and paragraph separators, direction overrides, lone halves.
             if (c.isHighSurrogate() && i + 1 < nShown && rqsText.at(i + 1).isLowSurrogate()) {
                 out += c;
                 out += rqsText.at(++i);
@@ -396,26 +404,24 @@ QString quoted(const QString &rqsText, int nMax)
             out += c;
         }
     }
-    out += QLatin1Char('"');
-    if (nShown < rqsText.size())
-        out += QStringLiteral("... (%1 characters)").arg(rqsText.size());
     return out;
+}
+
+QString cutNote(const QString &rqsText, int nMax)
+{
+    return rqsText.size() > qMax(nMax, 1) ? QStringLiteral("... (%1 characters)").arg(rqsText.size()) : QString();
+}
+
+} // namespace
+
+QString quoted(const QString &rqsText, int nMax)
+{
+    return QLatin1Char('"') + escaped(rqsText, nMax, true) + QLatin1Char('"') + cutNote(rqsText, nMax);
 }
 
 QString oneLine(const QString &rqsText, int nMax)
 {
-    QString out;
-    const int nShown = qMin(rqsText.size(), qMax(nMax, 1));
-    for (int i = 0; i < nShown; ++i) {
-        const ushort u = rqsText.at(i).unicode();
-        if (u < 0x20 || u == 0x7f || (u >= 0x80 && u < 0xa0) || u == 0x2028 || u == 0x2029)
-            out += QStringLiteral("\\x%1").arg(u, 2, 16, QLatin1Char('0'));
-        else
-            out += rqsText.at(i);
-    }
-    if (nShown < rqsText.size())
-        out += QStringLiteral("... (%1 characters in all)").arg(rqsText.size());
-    return out;
+    return escaped(rqsText, nMax, false) + cutNote(rqsText, nMax);
 }
 
 } // namespace KvGfwFiles

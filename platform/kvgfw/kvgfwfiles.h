@@ -60,15 +60,15 @@ KVGFW_EXPORT bool decodeText(const QByteArray &rBytes, QString &rqsText, QString
 /**
  * Outside text for a message, in double quotes: quotes and backslashes escaped, control
  * characters as \n, \t, \e or \x.., \u...., and cut after @p nMax characters with the
- * full length named, so no text can break a message into lines, send codes to a terminal
- * or flood it.
+ * full length named ("... (500114 characters)"), so no text can break a message into lines,
+ * send codes to a terminal or flood it.
  */
 KVGFW_EXPORT QString quoted(const QString &rqsText, int nMax = 80);
 
 /**
- * A message as one line: control characters escaped as \x.. (quotes stay as they are) and
- * cut after @p nMax characters with the full length named. The net under every message that
- * may carry outside text, quoted or not.
+ * A message as one line, escaped and cut as quoted() does (quotes stay as they are). The net
+ * under every message that may carry outside text: the panel's stderr, the dialog bar, the
+ * comparison's lines and the record's texts all pass through it.
  */
 KVGFW_EXPORT QString oneLine(const QString &rqsText, int nMax = 1000);
 

@@ -332,9 +332,11 @@ QString versionLine(const QString &version)
     return parts.join(QStringLiteral(", "));
 }
 
+// Texts of the record, from the module too: escaped and cut as every message is, then made
+// safe as HTML.
 QString esc(const QString &text)
 {
-    return text.toHtmlEscaped();
+    return KvGfwFiles::oneLine(text, 1000).toHtmlEscaped();
 }
 
 // ---- the terminal overview ----------------------------------------------------
@@ -698,6 +700,9 @@ QList<Difference> differences(const ModuleRecord &a, const ModuleRecord &b)
 {
     QList<Difference> diffs;
     const QString missing = QStringLiteral("-");
+    // The module's header is part of what a file holds: two files that differ only there differ.
+    if (a.header != b.header)
+        diffs.append({hostText("KVGFW_REPORT_MODULE"), hostText("KVGFW_COMPARE_HEADER"), a.header, b.header});
     // Settings are matched by page and name, so a drive group that only one side has shows too.
     QHash<QString, QString> inB;
     for (const Setting &s : b.settings)
@@ -774,7 +779,7 @@ QByteArray pdfOf(const ModuleRecord &rec, const QList<Difference> &unsaved, cons
     doc.setHtml(documentHtml(rec, unsaved, version, openPoints(rec, unsaved), date));
 
     KvGfwHostRecordPrint::Running running;
-    running.title = hostText("KVGFW_REPORT_TITLE") + QStringLiteral(" - ") + rec.header;
+    running.title = KvGfwFiles::oneLine(hostText("KVGFW_REPORT_TITLE") + QStringLiteral(" - ") + rec.header, 300);
     running.header = running.title;
     running.date = date;
     running.pageOf = hostText("KVGFW_REPORT_PAGE_OF");
@@ -888,14 +893,16 @@ int compare(const QString &fileA, const QString &fileB, const QString &language,
     const QString nameA = QFileInfo(fileA).fileName();
     const QString nameB = QFileInfo(fileB).fileName();
 
+    // Every line quotes the files' own texts (headers, values, file names): escaped and cut.
+    auto say = [&out](const char *pszIndent, const QString &text) {
+        out << pszIndent << KvGfwFiles::oneLine(text, 2000) << '\n';
+    };
     bool bDiffer = false;
     for (int m = 0; m < qMax(a.size(), b.size()); ++m) {
         if (m >= a.size() || m >= b.size()) {
             const bool bInA = m < a.size();
             const ModuleRecord &rec = bInA ? a.at(m) : b.at(m);
-            out << hostText("KVGFW_COMPARE_ONLY_IN").arg(QString::number(m + 1), rec.header.simplified(),
-                                                         bInA ? nameA : nameB)
-                << '\n';
+            say("", hostText("KVGFW_COMPARE_ONLY_IN").arg(QString::number(m + 1), rec.header.simplified(), bInA ? nameA : nameB));
             bDiffer = true;
             continue;
         }
@@ -903,18 +910,18 @@ int compare(const QString &fileA, const QString &fileB, const QString &language,
         if (diffs.isEmpty())
             continue;
         bDiffer = true;
-        out << hostText("KVGFW_COMPARE_MODULE").arg(QString::number(m + 1), a.at(m).header.simplified()) << '\n';
+        say("", hostText("KVGFW_COMPARE_MODULE").arg(QString::number(m + 1), a.at(m).header.simplified()));
         for (const Difference &d : diffs)
-            out << "  " << hostText("KVGFW_COMPARE_LINE").arg(d.section, d.name, d.a, d.b) << '\n';
+            say("  ", hostText("KVGFW_COMPARE_LINE").arg(d.section, d.name, d.a, d.b));
         for (const auto &side : {std::make_pair(nameA, &a.at(m)), std::make_pair(nameB, &b.at(m))}) {
-            out << "  " << hostText("KVGFW_COMPARE_CHECKSUMS").arg(side.first) << '\n';
+            say("  ", hostText("KVGFW_COMPARE_CHECKSUMS").arg(side.first));
             for (const Checksum &c : side.second->checksums)
-                out << "    " << c.name << ": " << pageText("RK27X_CHECKSUM_SOLL_TXT") << ' ' << c.target << ", "
-                    << pageText("RK27X_CHECKSUM_IST_TXT") << ' ' << c.actual << '\n';
+                say("    ", c.name + QStringLiteral(": ") + pageText("RK27X_CHECKSUM_SOLL_TXT") + QLatin1Char(' ') + c.target
+                                + QStringLiteral(", ") + pageText("RK27X_CHECKSUM_IST_TXT") + QLatin1Char(' ') + c.actual);
         }
     }
     if (!bDiffer)
-        out << hostText("KVGFW_COMPARE_EQUAL").arg(nameA, nameB) << '\n';
+        say("", hostText("KVGFW_COMPARE_EQUAL").arg(nameA, nameB));
     out.flush();
     return bDiffer ? 3 : 0;
 }

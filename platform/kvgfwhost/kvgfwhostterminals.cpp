@@ -1,5 +1,8 @@
 #include "kvgfwhostterminals.h"
 
+#include <QDateTime>
+#include <QFileInfo>
+
 #include "kvgfwfiles.h"
 #include "kvgfwtextcatalog.h"
 #include "kvsudbsirk27xsimmodule.h"
@@ -89,7 +92,7 @@ bool parse(const QStringList &words, Command &rCommand, QString &rWhy)
         rCommand.ms = words.at(1).toLongLong();
         return true;
     }
-    rWhy = QStringLiteral("unknown command \"%1\" (input, readback-fault)").arg(cmd);
+    rWhy = QStringLiteral("unknown command %1 (input, readback-fault)").arg(KvGfwFiles::quoted(cmd));
     return false;
 }
 
@@ -171,6 +174,50 @@ QStringList presentFaultTexts(const KvSuDbSIRk27xSimModule *pModule)
         for (const KvSuDbSIRk27xSimModule::Fault &f : pModule->presentFaults())
             texts << faultText(f, true);
     return texts;
+Watch::Watch(const QString &rqsFile, std::function<void(const QString &)> say, QObject *pParent)
+    : QObject(pParent)
+    , m_qsFile(rqsFile)
+    , m_say(std::move(say))
+{
+    connect(&m_watcher, &QFileSystemWatcher::fileChanged, this, &Watch::reread);
+    connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, &Watch::reread);
+}
+
+QString Watch::message(const QString &rqsWhy) const
+{
+    return KvGfwFiles::oneLine(QStringLiteral("terminals %1: %2").arg(KvGfwFiles::quoted(m_qsFile, 300), rqsWhy), 2000);
+}
+
+bool Watch::start(QString &rError)
+{
+    QString why;
+    if (!applyFile(m_qsFile, why)) {
+        rError = message(why);
+        return false;
+    }
+    m_watcher.addPath(m_qsFile);
+    m_watcher.addPath(QFileInfo(m_qsFile).absolutePath());
+    return true;
+}
+
+void Watch::reread()
+{
+    const QFileInfo info(m_qsFile);
+    if (!info.exists())
+        return;
+    if (!m_watcher.files().contains(m_qsFile))
+        m_watcher.addPath(m_qsFile);  // written anew by replacing it
+    QString why;
+    if (applyFile(m_qsFile, why)) {
+        m_qsLastSaid.clear();
+        return;
+    }
+    const QString said = message(why);
+    // The state of the file with what is wrong with it: said again only when one of them changed.
+    const QString state = QStringLiteral("%1 %2 ").arg(info.lastModified().toMSecsSinceEpoch()).arg(info.size()) + said;
+    if (state != m_qsLastSaid)
+        m_say(said);
+    m_qsLastSaid = state;
 }
 
 } // namespace KvGfwHostTerminals

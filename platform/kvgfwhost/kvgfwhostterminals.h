@@ -2,8 +2,12 @@
 
 #include "kvsudbsirk27xsimmodule.h"
 
+#include <QFileSystemWatcher>
+#include <QObject>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 /**
  * Levels and faults of the simulated module's terminals, set from outside the panel: by the
@@ -36,5 +40,31 @@ bool applyFile(const QString &path, QString &rWhy);
 QString faultText(const KvSuDbSIRk27xSimModule::Fault &fault, bool bPresent);
 /// The faults present now on the current module of @p pModule, one text each (none for null).
 QStringList presentFaultTexts(const KvSuDbSIRk27xSimModule *pModule);
+/**
+ * The control file while the panel runs: applied at start, and again whenever it changes. A
+ * bad file changes nothing and is said through @p say once for each state of the file (the
+ * file and its folder both announce one change, often more than once), in one message with
+ * the file's name, escaped and cut like every other.
+ */
+class Watch : public QObject
+{
+    Q_OBJECT
+public:
+    Watch(const QString &rqsFile, std::function<void(const QString &)> say, QObject *pParent = nullptr);
+    /// Applies the file now and watches it; false (with @p rError) when it is bad now.
+    bool start(QString &rError);
+
+public slots:
+    /// Applies the file again, as a change announced for it does.
+    void reread();
+
+private:
+    QString message(const QString &rqsWhy) const;
+
+    QString m_qsFile;
+    std::function<void(const QString &)> m_say;
+    QFileSystemWatcher m_watcher;
+    QString m_qsLastSaid;
+};
 
 } // namespace KvGfwHostTerminals

@@ -18,7 +18,6 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFileSystemWatcher>
 #include <QTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -26,16 +25,29 @@
 #include <QTextStream>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
+// One line whatever a message quotes: no control character reaches the terminal, and a
+// message that quotes a huge input cannot flood it.
+void warn(const QString &message)
+{
+    std::fprintf(stderr, "kvgfwhost: %s\n", qUtf8Printable(KvGfwFiles::oneLine(message, 2000)));
+}
+
 int fail(const QString &message)
 {
-    // One line whatever a message quotes: no control character reaches the terminal, and a
-    // message that quotes a huge input cannot flood it.
-    const QString line = KvGfwFiles::oneLine(message, 2000);
-    std::fprintf(stderr, "kvgfwhost: %s\n", qUtf8Printable(line));
+    warn(message);
     return 1;
+}
+
+// Every warning of the program and its libraries passes the same escape on its way to stderr.
+void onMessage(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    std::fprintf(stderr, "%s\n", qUtf8Printable(KvGfwFiles::oneLine(message, 2000)));
+    if (type == QtFatalMsg)
+        std::abort();
 }
 
 bool parseSize(const QString &text, QSize &rSize)
@@ -252,29 +264,6 @@ void answerNobody(KvGfwHostPanel &rPanel)
     });
 }
 
-/// Levels from the control file, now and whenever it changes; a bad file is reported and changes nothing.
-bool watchTerminals(QFileSystemWatcher &rWatcher, const QString &rqsFile, QString &rError)
-{
-    if (!KvGfwHostTerminals::applyFile(rqsFile, rError)) {
-        rError = QStringLiteral("terminals %1: %2").arg(rqsFile, rError);
-        return false;
-    }
-    rWatcher.addPath(rqsFile);
-    rWatcher.addPath(QFileInfo(rqsFile).absolutePath());
-    auto reread = [&rWatcher, rqsFile](const QString &) {
-        QString why;
-        if (!QFileInfo::exists(rqsFile))
-            return;
-        if (!rWatcher.files().contains(rqsFile))
-            rWatcher.addPath(rqsFile);  // written anew by replacing it
-        if (!KvGfwHostTerminals::applyFile(rqsFile, why))
-            std::fprintf(stderr, "kvgfwhost: terminals %s: %s\n", qUtf8Printable(rqsFile), qUtf8Printable(why));
-    };
-    QObject::connect(&rWatcher, &QFileSystemWatcher::fileChanged, reread);
-    QObject::connect(&rWatcher, &QFileSystemWatcher::directoryChanged, reread);
-    return true;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -285,6 +274,7 @@ int main(int argc, char **argv)
     QString error;
     if (!chooseDisplay(argc, argv, parser, o, error))
         return fail(error);
+    qInstallMessageHandler(onMessage);
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("kvgfwhost"));
 
@@ -358,9 +348,9 @@ int main(int argc, char **argv)
             std::printf("%s\n", qUtf8Printable(f));
         return 0;
     }
-    QFileSystemWatcher watcher;
-    if (parser.isSet(o.terminals)
-        && !watchTerminals(watcher, QFileInfo(parser.value(o.terminals)).absoluteFilePath(), error))
+    // Levels from the control file, now and whenever it changes; a bad file changes nothing.
+    KvGfwHostTerminals::Watch terminals(QFileInfo(parser.value(o.terminals)).absoluteFilePath(), warn);
+    if (parser.isSet(o.terminals) && !terminals.start(error))
         return fail(error);
     if (parser.isSet(o.script)) {
         KvGfwHostScript runner(panel);

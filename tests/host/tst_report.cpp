@@ -495,6 +495,28 @@ private slots:
         QCOMPARE(f.readAll(), QByteArray("x"));
     }
 
+    // A module's header with a window title and a clear-screen: the record shows it escaped, in
+    // its text and in the PDF's title.
+    void report_quotesTheModulesTextsSafely()
+    {
+        QVector<ModuleData> modules = freshModules();
+        modules[0].qsHeader = QStringLiteral("\x1b]0;owned\x07\x1b[2JRk27x") + QString(200, QLatin1Char('y'));
+        const QString file = writeFile(QStringLiteral("hostile.json"), toFileBytes(modules));
+        QTemporaryDir out;
+        const QString pdf = out.filePath(QStringLiteral("hostile.pdf"));
+        const Run r = host({QStringLiteral("--config"), m_config, QStringLiteral("--module-file"), file,
+                            QStringLiteral("--report"), pdf});
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+        const QString text = pdfText(pdf);
+        QVERIFY2(text.contains(QLatin1String("\\e]0;owned\\x07\\e[2JRk27xyyy")), qPrintable(text.left(2000)));
+        QVERIFY(!text.contains(QChar(0x1b)) && !text.contains(QChar(0x07)));
+        const Run info = run(QStringLiteral("pdfinfo"), {pdf});
+        const QString title = info.out.section(QLatin1Char('\n'), 0, 0);
+        QVERIFY2(title.startsWith(QLatin1String("Title:")) && title.contains(QLatin1String("\\e]0;owned\\x07"))
+                     && !title.contains(QChar(0x1b)) && title.size() < 400,
+                 qPrintable(info.out));
+    }
+
     // Two records are two files: a record never replaces one already there, even of the same second.
     void softkey_twoRecordsAreTwoFiles()
     {
@@ -657,6 +679,14 @@ private slots:
                                       << QStringList{QStringLiteral("Module 3 (Rk27x.3 Master DO 5) is only in b.json.")};
         QTest::newRow("German") << "deu" << 2 << 2 << 3
                                 << QStringList{QStringLiteral("Modul 1 (Rk27x.1 Master DO 3):")};
+        // Only the header differs, and it carries a window title and a clear-screen: said, escaped.
+        QTest::newRow("header only") << "eng" << 5 << 2 << 3
+                                     << QStringList{QStringLiteral("Module 1 (Rk27x.1 Master DO 3):"),
+                                                    QStringLiteral("  Module | Header: Rk27x.1  Master DO 3 | "
+                                                                   "\\e]0;owned\\x07\\e[2JRk27x.1")};
+        QTest::newRow("header only, German") << "deu" << 5 << 2 << 3
+                                             << QStringList{QStringLiteral("  Modul | Kopfzeile: Rk27x.1  Master DO 3 | "
+                                                                           "\\e]0;owned\\x07\\e[2JRk27x.1")};
     }
 
     void compare()
@@ -681,12 +711,15 @@ private slots:
         case 2: d.fdiMode[4] = 3; break;
         case 3: d.outRows[2][3] = {2, 5}; break;
         case 4: d.drvGroups[3].sig[6] = true; break;
+        case 5: b[0].qsHeader = QStringLiteral("\x1b]0;owned\x07\x1b[2JRk27x.1"); break;
         default: break;
         }
         const QString fileA = writeFile(QStringLiteral("a.json"), toFileBytes(a));
         const QString fileB = writeFile(QStringLiteral("b.json"), toFileBytes(b));
         const Run r = host({QStringLiteral("--compare"), fileA, fileB, QStringLiteral("--language"), language});
         QVERIFY2(r.exitCode == exitCode, qPrintable(r.out + r.err));
+        for (const QChar c : r.out)
+            QVERIFY2(c == QLatin1Char('\n') || (c.unicode() >= 0x20 && c.unicode() != 0x7f), qPrintable(r.out));
         const QStringList out = r.out.split(QLatin1Char('\n'));
         for (QString line : lines) {
             for (const char *id : {"CONFIG_TITLE", "INPUTS_TITLE", "OUTPUTS_TITLE"})
@@ -695,7 +728,7 @@ private slots:
             line = expand(line);
             QVERIFY2(out.contains(line), qPrintable(line + QStringLiteral("\n--- not in ---\n") + r.out));
         }
-        if (exitCode == 3 && edit != 0 && language == QLatin1String("eng")) {
+        if (exitCode == 3 && edit != 0 && edit != 5 && language == QLatin1String("eng")) {
             // Only the changed setting differs, and the checksums of both files are listed.
             int settingLines = 0;
             for (const QString &line : out)

@@ -344,8 +344,10 @@ void TstFiles::messageKeptToOneLine_data()
     QTest::addColumn<QString>("qsText");
     QTest::addColumn<QString>("qsLine");
     QTest::newRow("plain, quotes kept") << "not \"a\" name" << "not \"a\" name";
-    QTest::newRow("controls escaped") << QString("a\nb\x1b[2J") + QChar(0x85) + QChar(0x2028) << "a\\x0ab\\x1b[2J\\x85\\x2028";
-    QTest::newRow("cut") << QString(1500, 'x') << QString(1000, 'x') + "... (1500 characters in all)";
+    QTest::newRow("controls escaped as quoted() does")
+        << QString("a\nb\x1b[2J\x01") + QChar(0x85) + QChar(0x2028) + QChar(0x202e) << "a\\nb\\e[2J\\x01\\u0085\\u2028\\u202e";
+    QTest::newRow("backslash kept") << "C:\\x" << "C:\\x";
+    QTest::newRow("cut") << QString(1500, 'x') << QString(1000, 'x') + "... (1500 characters)";
 }
 
 void TstFiles::messageKeptToOneLine()
