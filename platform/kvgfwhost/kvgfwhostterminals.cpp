@@ -174,6 +174,8 @@ QStringList presentFaultTexts(const KvSuDbSIRk27xSimModule *pModule)
         for (const KvSuDbSIRk27xSimModule::Fault &f : pModule->presentFaults())
             texts << faultText(f, true);
     return texts;
+}
+
 Watch::Watch(const QString &rqsFile, std::function<void(const QString &)> say, QObject *pParent)
     : QObject(pParent)
     , m_qsFile(rqsFile)
