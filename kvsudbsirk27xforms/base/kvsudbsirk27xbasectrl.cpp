@@ -17,6 +17,9 @@ constexpr int kTrcClass = KVRK27X_TRC_BASECTRL;
 #include <QMap>
 #include <QStringList>
 
+#include <algorithm>
+#include <vector>
+
 KvSuDbSIRk27xLogic *KvSuDbSIRk27xBaseCtrl::m_pLogic = nullptr;
 long KvSuDbSIRk27xBaseCtrl::m_eParamListType = eFormNone;
 
@@ -27,6 +30,25 @@ typedef QMap<QString, QString> ArgMap;
 KvGfwHmiDialog *dialogOf(KvSuDbSIRk27xBaseForm *pForm)
 {
     return pForm ? pForm->dialog() : nullptr;
+}
+
+// The owner of the controllers their forms leave alive, freed with the plug-in's statics: when
+// it is unloaded or the program ends, after the host destroyed every form.
+struct KeptControllers {
+    std::vector<KvSuDbSIRk27xBaseCtrl *> list;
+    ~KeptControllers()
+    {
+        while (!list.empty()) {
+            KvSuDbSIRk27xBaseCtrl *pCtrl = list.back();
+            delete pCtrl;  // leaves the list in its destructor
+        }
+    }
+};
+
+KeptControllers &keptControllers()
+{
+    static KeptControllers s_kept;
+    return s_kept;
 }
 
 } // namespace
@@ -41,11 +63,23 @@ KvSuDbSIRk27xBaseCtrl::KvSuDbSIRk27xBaseCtrl()
 KvSuDbSIRk27xBaseCtrl::~KvSuDbSIRk27xBaseCtrl()
 {
     KVRK27X_TRC(METHODS, ">KvSuDbSIRk27xBaseCtrl::~KvSuDbSIRk27xBaseCtrl() >>>>>");
+    if (m_bKept) {
+        std::vector<KvSuDbSIRk27xBaseCtrl *> &kept = keptControllers().list;
+        kept.erase(std::remove(kept.begin(), kept.end(), this), kept.end());
+    }
     if (m_pLogic) {
         delete m_pLogic;
         m_pLogic = nullptr;
     }
     KVRK27X_TRC(METHODS, "<KvSuDbSIRk27xBaseCtrl::~KvSuDbSIRk27xBaseCtrl() <<<<<");
+}
+
+void KvSuDbSIRk27xBaseCtrl::keepUntilExit(KvSuDbSIRk27xBaseCtrl *pCtrl)
+{
+    if (!pCtrl || pCtrl->m_bKept)
+        return;
+    keptControllers().list.push_back(pCtrl);
+    pCtrl->m_bKept = true;
 }
 
 long KvSuDbSIRk27xBaseCtrl::Init(KvSuDbSIRk27xBaseForm *pForm)

@@ -44,6 +44,13 @@ public:
     /// Creates and initialises the shared logic instance if there is none yet (then 1/0 from
     /// the logic's Init); 0 when it exists already.
     virtual long Init(KvSuDbSIRk27xBaseForm *pForm);
+    /**
+     * Takes over @p pCtrl, a controller that its form leaves alive (inputs, outputs, drive
+     * groups, parameter list): it outlives the form and is freed when the plug-in is unloaded or
+     * the program ends, the shared logic instance with it if that still exists then. Deleted
+     * before, it leaves the owner.
+     */
+    static void keepUntilExit(KvSuDbSIRk27xBaseCtrl *pCtrl);
     /// True: connects the logic's five signals to this controller and loads the page's data;
     /// false: disconnects them.
     virtual void SetFormIsActive(bool bAktiv);
@@ -123,4 +130,7 @@ protected:
 
     static KvSuDbSIRk27xLogic *m_pLogic;
     static long m_eParamListType;
+
+private:
+    bool m_bKept = false;  ///< handed to keepUntilExit and not freed yet
 };

@@ -99,6 +99,7 @@ KvSuDbSIRk27xDrvgrpForm::KvSuDbSIRk27xDrvgrpForm(QWidget *pParent, const QString
     setLayout(pLayout);
 
     m_pDrvgrpCtrl = new KvSuDbSIRk27xDrvgrpCtrl();
+    KvSuDbSIRk27xBaseCtrl::keepUntilExit(m_pDrvgrpCtrl);
     m_pDrvgrpCtrl->Init(this);
 
     setTextResource(QString::fromLatin1(kTextFile), QString::fromLatin1(kTextContext));
@@ -114,8 +115,8 @@ KvSuDbSIRk27xDrvgrpForm::~KvSuDbSIRk27xDrvgrpForm()
     for (KvGfwComboBox *pCbo : m_pCboSelFdi)
         if (pCbo)
             removeFromToolTips(pCbo);
-    // The controller stays alive (destroying a controller destroys the shared logic instance),
-    // but without its form it no longer listens to the logic.
+    // The controller stays alive until the program ends (destroying a controller destroys the
+    // shared logic instance), but without its form it no longer listens to the logic.
     if (m_pDrvgrpCtrl)
         m_pDrvgrpCtrl->SetFormIsActive(false);
     removeTextResource(QString::fromLatin1(kTextFile));

@@ -138,6 +138,7 @@ KvSuDbSIRk27xInputsForm::KvSuDbSIRk27xInputsForm(QWidget *pParent, const QString
     }
 
     m_pCtrl = new KvSuDbSIRk27xInputsCtrl();
+    KvSuDbSIRk27xBaseCtrl::keepUntilExit(m_pCtrl);
     m_pCtrl->Init(this);
 
     setTextResource(latin(kTextFile), latin(kTextContext));
@@ -155,8 +156,8 @@ KvSuDbSIRk27xInputsForm::~KvSuDbSIRk27xInputsForm()
             if (KvGfwComboBox *pCbo = combo(t, k))
                 removeFromToolTips(pCbo);
     removeTextResource(latin(kTextFile));
-    // The controller stays alive (destroying one destroys the logic all pages share); it no
-    // longer hears the logic once its form is gone.
+    // The controller stays alive until the program ends (destroying one destroys the logic all
+    // pages share); it no longer hears the logic once its form is gone.
     if (m_pCtrl)
         m_pCtrl->SetFormIsActive(false);
     KVRK27X_TRC(INIT, "<KvSuDbSIRk27xInputsForm::~KvSuDbSIRk27xInputsForm() <<<<<");

@@ -126,6 +126,7 @@ KvSuDbSIRk27xOutputsForm::KvSuDbSIRk27xOutputsForm(QWidget *pParent, const QStri
     buildPanel();
 
     m_pOutputsCtrl = new KvSuDbSIRk27xOutputsCtrl();
+    KvSuDbSIRk27xBaseCtrl::keepUntilExit(m_pOutputsCtrl);
     m_pOutputsCtrl->Init(this);
 
     setTextResource(QString::fromLatin1(kTextFile), QString::fromLatin1(kTextContext));
@@ -211,8 +212,8 @@ KvSuDbSIRk27xOutputsForm::~KvSuDbSIRk27xOutputsForm()
         if (pCbo)
             removeFromToolTips(pCbo);
     removeTextResource(QString::fromLatin1(kTextFile));
-    // The controller stays alive (destroying it would destroy the logic all pages share); it
-    // must not hear the logic any more once its form is gone.
+    // The controller stays alive until the program ends (destroying it would destroy the logic
+    // all pages share); it must not hear the logic any more once its form is gone.
     if (m_pOutputsCtrl)
         m_pOutputsCtrl->SetFormIsActive(false);
     KVRK27X_TRC(INIT, "<KvSuDbSIRk27xOutputsForm::~KvSuDbSIRk27xOutputsForm() <<<<<");

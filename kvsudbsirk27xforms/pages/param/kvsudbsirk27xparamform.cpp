@@ -35,6 +35,7 @@ KvSuDbSIRk27xParamForm::KvSuDbSIRk27xParamForm(QWidget *pParent, const QString &
 {
     KVRK27X_TRC(INIT, "KvSuDbSIRk27xParamForm::KvSuDbSIRk27xParamForm() >>>>>");
     m_pCtrl = new KvSuDbSIRk27xParamCtrl();
+    KvSuDbSIRk27xBaseCtrl::keepUntilExit(m_pCtrl);
     m_pCtrl->Init(this);
     if (objectName().isEmpty())
         setObjectName(QString::fromLatin1("KvSuDbSIRk27xParamForm"));
@@ -68,8 +69,9 @@ KvSuDbSIRk27xParamForm::KvSuDbSIRk27xParamForm(QWidget *pParent, const QString &
 
 KvSuDbSIRk27xParamForm::~KvSuDbSIRk27xParamForm()
 {
-    // The controller stays alive (destroying one destroys the shared logic instance), and so does
-    // the text resource; the controller no longer hears the logic and forgets this form.
+    // The controller stays alive until the program ends (destroying one destroys the shared logic
+    // instance), and so does the text resource; the controller no longer hears the logic and
+    // forgets this form.
     KVRK27X_TRC(INIT, "KvSuDbSIRk27xParamForm::~KvSuDbSIRk27xParamForm() <<<<<");
     if (m_pCtrl)
         m_pCtrl->SetFormIsActive(false);
