@@ -410,7 +410,8 @@ private:
         w->setEnabled(n.enabled);
         if (n.kind == MirrorNode::Scroll) {
             if (!n.children.isEmpty())
-                static_cast<QScrollArea *>(w)->setWidget(build(n.children.first(), nullptr));
+                // built in place, as a plain program fills its scroll area, not reparented afterwards
+                static_cast<QScrollArea *>(w)->setWidget(build(n.children.first(), static_cast<QScrollArea *>(w)->viewport()));
         } else {
             for (const MirrorNode &c : n.children)
                 build(c, w);
