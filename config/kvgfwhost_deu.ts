@@ -612,5 +612,9 @@ Dieses Bedienfeld hat keinen anderen Bedienbereich: zum Zurückkehren eine Softk
         <source>KVGFW_REPORT_FDO_NAME</source>
         <translation>%1 (%2; Ausgang %3, Rücklesekanal %4)</translation>
     </message>
+    <message>
+        <source>KVGFW_REPORT_TEST_NOT_IN_EFFECT</source>
+        <translation>%1 (ohne Wirkung: Testmodus aus)</translation>
+    </message>
 </context>
 </TS>

@@ -612,5 +612,9 @@ This panel has no other operating area: press a softkey key or Escape to return.
         <source>KVGFW_REPORT_FDO_NAME</source>
         <translation>%1 (%2; output %3, read-back input %4)</translation>
     </message>
+    <message>
+        <source>KVGFW_REPORT_TEST_NOT_IN_EFFECT</source>
+        <translation>%1 (not in effect: test mode off)</translation>
+    </message>
 </context>
 </TS>

@@ -247,8 +247,12 @@ void readOutputs(Reader &r, ModuleRecord &rec)
                 rec.fdoUse[t].append(join(grp + QLatin1Char(' ') + qsGroup, qsFkt));
         }
         rec.settings.append({s, join(fdoName(t), test), r.flag(eOutValFdo0TestState + t)});
-        rec.settings.append({s, join(fdoName(t), hostText("KVGFW_REPORT_TEST_SELECTION")),
-                             r.list(kRk27xTestModes.list(t), kRk27xTestModes.index(t))});
+        // The kind of test is kept while the test is off; the record says that it does not act then.
+        QString qsSelection = r.list(kRk27xTestModes.list(t), kRk27xTestModes.index(t));
+        QVariant vState;
+        if (r.get(eOutValFdo0TestState + t, vState) && !vState.toBool() && qsSelection != kPlaceholder)
+            qsSelection = hostText("KVGFW_REPORT_TEST_NOT_IN_EFFECT").arg(qsSelection);
+        rec.settings.append({s, join(fdoName(t), hostText("KVGFW_REPORT_TEST_SELECTION")), qsSelection});
     }
     rec.settings.append(
         {s, pageText("RK27X_LATENCY_TIME") + QStringLiteral(" DI"), r.time(eOutValWaitTimeDi, eOutValWaitTimeDiUnit)});

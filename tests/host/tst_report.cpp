@@ -270,7 +270,11 @@ private slots:
         for (const QString &name : {QStringLiteral("F-DI 0 (X521.6; contacts X521.2 and X521.3/X521.6)"),
                                     QStringLiteral("F-DI 4 (X522.9; contacts X522.5 and X522.6/X522.9): Test"),
                                     QStringLiteral("F-DI 9 (X532.9; contacts X532.5 and X532.6/X532.9)"),
-                                    QStringLiteral("F-DO 3 (X535; output X535.2/X535.3, read-back input X535.1): Test mode")})
+                                    // a long name is broken in its table cell
+                                    QStringLiteral("F-DO 3 (X535; output X535.2/X535.3, read-back"),
+                                    QStringLiteral("input X535.1): Test mode"),
+                                    // kept while the test is off, and said not to act then
+                                    QStringLiteral("Test with read-back input (not in effect: test mode")})
             QVERIFY2(text.contains(name), qPrintable(name));
 
         for (int i = 0; i < dumps.size(); ++i) {
