@@ -103,6 +103,27 @@ QPointF KvSvgWidget::mapToSvg(const QPointF &widgetPoint) const
                    vb.top() + (widgetPoint.y() - target.top()) * vb.height() / target.height());
 }
 
+void KvSvgWidget::setHeightForWidthFromViewBox(bool on)
+{
+    if (m_heightForWidth == on)
+        return;
+    m_heightForWidth = on;
+    updateGeometry();
+}
+
+bool KvSvgWidget::hasHeightForWidth() const
+{
+    return m_heightForWidth && !viewBox().isEmpty();
+}
+
+int KvSvgWidget::heightForWidth(int width) const
+{
+    const QRectF vb = viewBox();
+    if (!m_heightForWidth || vb.isEmpty())
+        return QSvgWidget::heightForWidth(width);
+    return qRound(width * vb.height() / vb.width());
+}
+
 QSize KvSvgWidget::sizeHint() const
 {
     if (m_document) {

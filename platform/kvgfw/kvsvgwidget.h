@@ -105,6 +105,14 @@ public:
     /** The picture's natural size (its width and height, else its view box). */
     QSize sizeHint() const override;
 
+    /**
+     * Whether the widget answers heightForWidth from its view box (off by default): a layout
+     * then gives it the height its picture needs at the width it has, in the picture's aspect.
+     */
+    void setHeightForWidthFromViewBox(bool on);
+    bool hasHeightForWidth() const override;
+    int heightForWidth(int width) const override;
+
 public slots:
     /**
      * Re-fit every placed child to the current size of the picture widget. The size
@@ -147,5 +155,6 @@ private:
     QSharedPointer<KvSvgDocument> m_document;
     QVector<Placement> m_placements;
     bool m_keepAspect = false;
+    bool m_heightForWidth = false;
     mutable bool m_fitting = false; ///< a placed widget's resize is our own fit
 };

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
+#include <QVBoxLayout>
 
 #include "kvsvgdocument.h"
 #include "kvsvgtable.h"
@@ -51,6 +52,8 @@ private slots:
     void placement_data();
     void placement();
     void keepsAspectOrStretches();
+    void layoutGivesTheHeightOfTheViewBox_data();
+    void layoutGivesTheHeightOfTheViewBox();
     void stretchedEdgesFollowResize();
     void pictureChildWithOneSideKeepsAspect();
     void followsSizeHintChange();
@@ -214,6 +217,36 @@ void TstSvgWidget::keepsAspectOrStretches()
     QCOMPARE(picture.pictureRect(), QRectF(100, 0, 200, 100));
     QCOMPARE(child->pos(), QPoint(300, 100));
     QCOMPARE(picture.mapToSvg(QPointF(200, 50)), QPointF(100, 50));
+}
+
+void TstSvgWidget::layoutGivesTheHeightOfTheViewBox_data()
+{
+    QTest::addColumn<bool>("bHeightForWidth");
+    QTest::addColumn<int>("nWidth");
+    QTest::addColumn<int>("nHeight");
+    // the fixture's view box is 200 x 100
+    QTest::newRow("300 wide: 150 high") << true << 300 << 150;
+    QTest::newRow("501 wide: rounded") << true << 501 << 251;
+    QTest::newRow("off: its size hint") << false << 300 << 100;
+}
+
+void TstSvgWidget::layoutGivesTheHeightOfTheViewBox()
+{
+    QFETCH(bool, bHeightForWidth);
+    QFETCH(int, nWidth);
+    QFETCH(int, nHeight);
+    QWidget box;
+    auto *layout = new QVBoxLayout(&box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *picture = new KvSvgWidget(&box, m_fixture);
+    picture->setHeightForWidthFromViewBox(bHeightForWidth);
+    layout->addWidget(picture);
+    layout->addStretch(1);
+    box.resize(nWidth, 400);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QCOMPARE(picture->hasHeightForWidth(), bHeightForWidth);
+    QCOMPARE(picture->size(), QSize(nWidth, nHeight));
 }
 
 void TstSvgWidget::stretchedEdgesFollowResize()

@@ -125,7 +125,7 @@ KvSuDbSIRk27xInputsForm::KvSuDbSIRk27xInputsForm(QWidget *pParent, const QString
         KvGfwGroupBox *pBox = new KvGfwGroupBox(m_pPanel, QString());
         pBox->setObjectName(latin(apszBox[t]));
         pBox->setMinimumHeight(minimumBoxHeight(t));
-        pBox->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        pBox->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
         gridLayout_Panel->addWidget(pBox, t, 0);
         auto *pBoxLayout = new QGridLayout(pBox);
         pBoxLayout->setObjectName(latin(apszBoxLayout[t]));
@@ -134,6 +134,9 @@ KvSuDbSIRk27xInputsForm::KvSuDbSIRk27xInputsForm(QWidget *pParent, const QString
         m_pGroupBox[t] = pBox;
         m_pSvgTerminal[t] = new KvSvgWidget(pBox);
         m_pSvgTerminal[t]->setObjectName(QString::fromLatin1("rk27xinputs[%1].svg").arg(t));
+        // the pictures scale to their boxes: each box is as high as its picture needs at the
+        // panel's width, so a wide page does not stretch the terminal drawing
+        m_pSvgTerminal[t]->setHeightForWidthFromViewBox(true);
         pBoxLayout->addWidget(m_pSvgTerminal[t], 0, 0);
     }
 
@@ -510,41 +513,10 @@ void KvSuDbSIRk27xInputsForm::showEvent(QShowEvent *pEvent)
     KVRK27X_TRC(INIT, ">KvSuDbSIRk27xInputsForm::showEvent");
     Helper::placeForShownSize(m_lastShownSize, size(),
                               QList<KvSvgWidget *>(std::begin(m_pSvgTerminal), std::end(m_pSvgTerminal)));
-    fitPanel();
     if (m_pCtrl)
         m_pCtrl->SetFormIsActive(true);
     KvSuDbSIRk27xBaseForm::showEvent(pEvent);
     KVRK27X_TRC(INIT, "<KvSuDbSIRk27xInputsForm::showEvent");
-}
-
-void KvSuDbSIRk27xInputsForm::resizeEvent(QResizeEvent *pEvent)
-{
-    KvSuDbSIRk27xBaseForm::resizeEvent(pEvent);
-    fitPanel();
-}
-
-void KvSuDbSIRk27xInputsForm::fitPanel()
-{
-    // The pictures scale to their boxes; a box of a fixed height on a wide page would stretch
-    // its terminal drawing, so each box takes the height its picture needs at the panel's width.
-    if (!m_pScrollArea || !m_pPanel || !gridLayout_Panel)
-        return;
-    KVRK27X_TRC(INIT, ">KvSuDbSIRk27xInputsForm::fitPanel");
-    int nLeft = 0, nTop = 0, nRight = 0, nBottom = 0;
-    gridLayout_Panel->getContentsMargins(&nLeft, &nTop, &nRight, &nBottom);
-    const int nWidth = Helper::panelRowWidth(m_pScrollArea, gridLayout_Panel);
-    int nHeight = nTop + nBottom + gridLayout_Panel->verticalSpacing() * (kTerminals - 1);
-    for (int t = 0; t < kTerminals; ++t) {
-        KvGfwGroupBox *pBox = m_pGroupBox[t];
-        if (!pBox || !m_pSvgTerminal[t])
-            continue;
-        const int nBox = qMax(minimumBoxHeight(t), Helper::boxHeightForWidth(pBox, m_pSvgTerminal[t], nWidth));
-        // fixed: the box's size hint (the picture's own size) must not win on a narrow page
-        pBox->setFixedHeight(nBox);
-        nHeight += nBox;
-    }
-    m_pPanel->setMinimumHeight(qMax(kMinimumPanelHeight, nHeight));
-    KVRK27X_TRC(INIT, "<KvSuDbSIRk27xInputsForm::fitPanel nHeight=%d", nHeight);
 }
 
 void KvSuDbSIRk27xInputsForm::hideEvent(QHideEvent *pEvent)
@@ -565,7 +537,6 @@ void KvSuDbSIRk27xInputsForm::resolutionChanged(const QSize &size)
             if (pSvg)
                 pSvg->resolutionChanged(size);
     KvSuDbSIRk27xBaseForm::resolutionChanged(size);
-    fitPanel();
     KVRK27X_TRC(INIT, "<KvSuDbSIRk27xInputsForm::resolutionChanged");
 }
 
@@ -594,11 +565,7 @@ bool KvSuDbSIRk27xInputsForm::event(QEvent *pEvent)
 {
     if (pEvent && pEvent->type() == QEvent::KeyPress)
         scrollLocked(static_cast<QKeyEvent *>(pEvent));
-    const bool bRet = KvSuDbSIRk27xBaseForm::event(pEvent);
-    // the panel's font follows the host's resolution, and with it the boxes' title rows
-    if (pEvent && pEvent->type() == QEvent::FontChange)
-        fitPanel();
-    return bRet;
+    return KvSuDbSIRk27xBaseForm::event(pEvent);
 }
 
 bool KvSuDbSIRk27xInputsForm::eventFilter(QObject *pObject, QEvent *pEvent)

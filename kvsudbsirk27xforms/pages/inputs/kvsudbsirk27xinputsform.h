@@ -97,7 +97,6 @@ protected:
     bool eventFilter(QObject *pObject, QEvent *pEvent) override;
     void showEvent(QShowEvent *pEvent) override;
     void hideEvent(QHideEvent *pEvent) override;
-    void resizeEvent(QResizeEvent *pEvent) override;
 
 public:
     // Per-channel access to the page's widgets (null for a channel the terminal lacks).
@@ -170,7 +169,4 @@ private:
     void showTerminalText(int eValTyp, int iTerminal, int index);
     /// The key rule of the locked page: the cursor and page keys scroll the panel.
     void scrollLocked(const QKeyEvent *pKey);
-    /// Keeps each terminal picture in its aspect: a box as high as its picture's width asks for
-    /// (never lower than the box's own minimum), the panel at least 1400 high.
-    void fitPanel();
 };
