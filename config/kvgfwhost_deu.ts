@@ -186,7 +186,7 @@ Dieses Bedienfeld hat keinen anderen Bedienbereich: zum Zurückkehren eine Softk
     </message>
     <message>
         <source>KVGFW_REPORT_SIGNATURES</source>
-        <translation>Abnahmetest</translation>
+        <translation>Unterschriften</translation>
     </message>
     <message>
         <source>KVGFW_REPORT_NAME</source>
@@ -615,6 +615,54 @@ Dieses Bedienfeld hat keinen anderen Bedienbereich: zum Zurückkehren eine Softk
     <message>
         <source>KVGFW_REPORT_TEST_NOT_IN_EFFECT</source>
         <translation>%1 (ohne Wirkung: Testmodus aus)</translation>
+    </message>
+    <message>
+        <source>KVGFW_REPORT_ACC_VOID</source>
+        <translation>Der Abnahmetest vom %1 gilt nicht mehr: die Sicherheitskonfiguration wurde seitdem geändert.</translation>
+    </message>
+    <message>
+        <source>KVGFW_REPORT_ACC_UNREADABLE</source>
+        <translation>Die Ergebnisse des Abnahmetests sind nicht lesbar (%1); daraus wird kein Abnahmetest übernommen.</translation>
+    </message>
+    <message>
+        <source>KVGFW_REPORT_ACC_NOT_PASSED</source>
+        <translation>Der Abnahmetest vom %1 ist %2.</translation>
+    </message>
+    <message>
+        <source>KVGFW_REPORT_ACC_NONE</source>
+        <translation>Für dieses Modul ist kein Abnahmetest aufgezeichnet.</translation>
+    </message>
+    <message>
+        <source>KVGFW_REPORT_ACC_VERDICT</source>
+        <translation>%1 (Abnahmetest vom %2)</translation>
+    </message>
+    <message>
+        <source>KVGFW_REPORT_ACC_VERDICT_VOID</source>
+        <translation>gilt nicht mehr (Abnahmetest vom %1; die Sicherheitskonfiguration wurde seitdem geändert)</translation>
+    </message>
+    <message>
+        <source>KVGFW_REPORT_ACC_VERDICT_UNREADABLE</source>
+        <translation>keiner: die Ergebnisdatei ist nicht lesbar</translation>
+    </message>
+    <message>
+        <source>KVGFW_REPORT_ACC_CHECKSUM</source>
+        <translation>Prüfsumme bei der Prüfung: %1</translation>
+    </message>
+    <message>
+        <source>KVGFW_REPORT_ACC_STEPS</source>
+        <translation>Schritte des Abnahmetests</translation>
+    </message>
+    <message>
+        <source>KVGFW_REPORT_ACC_OBSERVATION</source>
+        <translation>Beobachtet</translation>
+    </message>
+    <message>
+        <source>KVGFW_REPORT_ACC_MEASURED</source>
+        <translation>Gemessen</translation>
+    </message>
+    <message>
+        <source>KVGFW_REPORT_ACC_STEP_VERDICT</source>
+        <translation>Ergebnis, Zeit</translation>
     </message>
 </context>
 </TS>

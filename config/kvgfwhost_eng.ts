@@ -186,7 +186,7 @@ This panel has no other operating area: press a softkey key or Escape to return.
     </message>
     <message>
         <source>KVGFW_REPORT_SIGNATURES</source>
-        <translation>Acceptance test</translation>
+        <translation>Signatures</translation>
     </message>
     <message>
         <source>KVGFW_REPORT_NAME</source>
@@ -615,6 +615,54 @@ This panel has no other operating area: press a softkey key or Escape to return.
     <message>
         <source>KVGFW_REPORT_TEST_NOT_IN_EFFECT</source>
         <translation>%1 (not in effect: test mode off)</translation>
+    </message>
+    <message>
+        <source>KVGFW_REPORT_ACC_VOID</source>
+        <translation>The acceptance test of %1 no longer holds: the safety configuration changed since.</translation>
+    </message>
+    <message>
+        <source>KVGFW_REPORT_ACC_UNREADABLE</source>
+        <translation>The results of the acceptance test cannot be read (%1); no acceptance test is taken from them.</translation>
+    </message>
+    <message>
+        <source>KVGFW_REPORT_ACC_NOT_PASSED</source>
+        <translation>The acceptance test of %1 is %2.</translation>
+    </message>
+    <message>
+        <source>KVGFW_REPORT_ACC_NONE</source>
+        <translation>No acceptance test is recorded for this module.</translation>
+    </message>
+    <message>
+        <source>KVGFW_REPORT_ACC_VERDICT</source>
+        <translation>%1 (acceptance test of %2)</translation>
+    </message>
+    <message>
+        <source>KVGFW_REPORT_ACC_VERDICT_VOID</source>
+        <translation>no longer holds (acceptance test of %1; the safety configuration changed since)</translation>
+    </message>
+    <message>
+        <source>KVGFW_REPORT_ACC_VERDICT_UNREADABLE</source>
+        <translation>none: the results file cannot be read</translation>
+    </message>
+    <message>
+        <source>KVGFW_REPORT_ACC_CHECKSUM</source>
+        <translation>Checksum made with: %1</translation>
+    </message>
+    <message>
+        <source>KVGFW_REPORT_ACC_STEPS</source>
+        <translation>Steps of the acceptance test</translation>
+    </message>
+    <message>
+        <source>KVGFW_REPORT_ACC_OBSERVATION</source>
+        <translation>Observed</translation>
+    </message>
+    <message>
+        <source>KVGFW_REPORT_ACC_MEASURED</source>
+        <translation>Measured</translation>
+    </message>
+    <message>
+        <source>KVGFW_REPORT_ACC_STEP_VERDICT</source>
+        <translation>Verdict, time</translation>
     </message>
 </context>
 </TS>

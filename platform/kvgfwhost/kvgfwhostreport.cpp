@@ -639,7 +639,8 @@ QString documentHtml(const ModuleRecord &rec, const QList<Difference> &unsaved, 
     }
     flush();
 
-    h += signatureBlock(hostText("KVGFW_REPORT_VERDICT_NONE"));
+    h += KvGfwHostRecordAcceptance::sectionHtml(rec.acceptance);
+    h += signatureBlock(KvGfwHostRecordAcceptance::verdict(rec.acceptance));
     return h + QStringLiteral("</body></html>");
 }
 
@@ -676,6 +677,17 @@ QString withoutMarks(QString header, bool bSetup, bool bUnsaved)
 ModuleRecord recordOf(KvSuDbSIRk27xLogic &logic)
 {
     return read(logic);
+}
+
+// The acceptance test kept beside the module file for the recorded module, against its checksums now.
+void findAcceptance(ModuleRecord &rec)
+{
+    const KvSuDbSIRk27xSimModule *sim = KvSuDbSIRk27xSimModule::current();
+    QStringList actual;
+    for (const Checksum &c : qAsConst(rec.checksums))
+        actual << c.actual;
+    rec.acceptance = KvGfwHostRecordAcceptance::find(sim ? sim->filePath() : KvSuDbSIRk27xSimModule::moduleFile(),
+                                                     rec.masterHandle.toUInt(), actual);
 }
 
 } // namespace
@@ -758,6 +770,9 @@ QStringList openPoints(const ModuleRecord &rec, const QList<Difference> &unsaved
         open << hostText("KVGFW_REPORT_OPEN_SETUP");
     for (const QString &fault : rec.faults)
         open << hostText("KVGFW_REPORT_OPEN_FAULT").arg(fault);
+    const QString acceptance = KvGfwHostRecordAcceptance::openPoint(rec.acceptance);
+    if (!acceptance.isEmpty())
+        open << acceptance;
     return open;
 }
 
@@ -821,7 +836,8 @@ bool reportFromFile(int module, const QString &language, const QString &version,
     }
     for (int m = 1; m < module; ++m)
         logic->SetCommand(eNextTm);
-    const ModuleRecord rec = recordOf(*logic);
+    ModuleRecord rec = recordOf(*logic);
+    findAcceptance(rec);
     // Read from the module file itself: nothing is unsaved and setup mode is off.
     return writePdf(rec, {}, version, file, rError);
 }
@@ -836,7 +852,8 @@ bool reportLive(const QString &folder, const QString &version, QString &rFile, Q
         return false;
     }
     KvSuDbSIRk27xLogic *shown = live.last();
-    const ModuleRecord rec = read(*shown);
+    ModuleRecord rec = read(*shown);
+    findAcceptance(rec);
 
     // Its last saved state: the same module as a fresh instance reads it from the module file.
     QVariant lang;

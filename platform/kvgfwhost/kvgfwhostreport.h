@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kvgfwhostrecordacceptance.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -45,6 +47,7 @@ struct ModuleRecord {
     QVector<QStringList> fdiUse;   // per F-DI 0 to 9: "drive group: functions" it selects
     QVector<QStringList> fdoUse;   // per F-DO 0 to 3: "drive group: function" of its rows
     QStringList faults;            // terminal faults present when it was read
+    KvGfwHostRecordAcceptance::Found acceptance;  // the acceptance test kept for it
 };
 
 /// A setting or checksum whose shown text differs between two records.

@@ -260,7 +260,7 @@ private slots:
         for (const QString &d : dumps)
             captions << dump(d + QStringLiteral(".json")).value(QStringLiteral("caption")).toArray().at(0).toString();
         QStringList headings = captions;
-        headings << QStringLiteral("Unsaved changes") << QStringLiteral("Acceptance test")
+        headings << QStringLiteral("Unsaved changes") << QStringLiteral("Acceptance test") << QStringLiteral("Signatures")
                  << QStringLiteral("Terminal overview: which F-DI and F-DO are used,");
 
         // The module text is data: shown as it stands, never taken as markup or a format.
@@ -475,6 +475,80 @@ private slots:
             const QStringList cells = line.split(QRegularExpression(QStringLiteral("\\s+")));
             QVERIFY2(cells.size() > 5 && cells.at(cells.size() - 5) == QLatin1String("yes"), qPrintable(line));
         }
+    }
+
+    // The acceptance test in the record: after the passing scenario the record shows its date,
+    // verdict, checksums and steps; after a saved change of a safety setting it no longer holds
+    // and its verdict is not shown as passed; a broken results file is said and taken as no test.
+    void report_acceptanceTest()
+    {
+        // The scenario names the results file of "modules.json".
+        QVERIFY(QDir().mkpath(path(QStringLiteral("acc"))));
+        const QString modules = writeFile(QStringLiteral("acc/modules.json"), toFileBytes(freshModules()));
+        const QString results = path(QStringLiteral("acc/modules.acceptance.json"));
+        QFile::remove(results);
+        Run r = host({QStringLiteral("--config"), m_config, QStringLiteral("--module-file"), modules,
+                      QStringLiteral("--script"), QStringLiteral(KV_SOURCE_DIR "/scenarios/acceptance-test-passes.scenario")});
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+        QVERIFY(QFile::exists(results));
+        const QString pdf = path(QStringLiteral("acc.pdf"));
+        auto record = [&] {
+            QFile::remove(pdf);
+            const Run rr = host({QStringLiteral("--config"), m_config, QStringLiteral("--module-file"), modules,
+                                 QStringLiteral("--report"), pdf});
+            return rr.exitCode == 0 ? pdfText(pdf) : QStringLiteral("exit %1: %2").arg(rr.exitCode).arg(rr.err);
+        };
+        QString text = record();
+        const QString section = text.section(QLatin1String("\nAcceptance test\n"), 1).section(QLatin1String("\nSignatures\n"), 0, 0);
+        QVERIFY2(section.contains(QRegularExpression(QStringLiteral("Verdict of the acceptance (test)?\\s+passed \\(acceptance test of "))),
+                 qPrintable(section.left(600)));
+        QVERIFY(section.contains(QLatin1String("Checksum made with: Master, Functions")));
+        // The 30 steps, numbered, each with its verdict (a row that goes on on the next page
+        // is read twice by pdftotext, so numbers are counted, not rows).
+        QSet<int> numbers;
+        const QRegularExpression numbered(QStringLiteral("^ *(\\d{1,2}) +\\S"), QRegularExpression::MultilineOption);
+        for (auto it = numbered.globalMatch(section); it.hasNext();)
+            numbers.insert(it.next().captured(1).toInt());
+        QCOMPARE(numbers.size(), 30);
+        QVERIFY(numbers.contains(1) && numbers.contains(30));
+        QVERIFY(section.contains(QLatin1String("skipped: tested otherwise")));
+        QVERIFY(!section.contains(QLatin1String("failed")));
+        QVERIFY(section.contains(QRegularExpression(QStringLiteral("\\n +1 +Open the contacts +Drive group 1: STO +F-DI 0 opened"))));
+        QVERIFY(!text.contains(QLatin1String("no longer holds")));
+        const QString signatures = text.section(QLatin1String("\nSignatures\n"), 1).simplified();
+        // The heading of the verdict's cell may wrap beside it.
+        auto verdictIs = [](const QString &block, const QString &verdict) {
+            return QRegularExpression(QStringLiteral("^Verdict of the acceptance (test )?%1").arg(QRegularExpression::escape(verdict)))
+                .match(block)
+                .hasMatch();
+        };
+        QVERIFY2(verdictIs(signatures, QStringLiteral("passed (acceptance test of ")), qPrintable(signatures.left(200)));
+
+        // A saved change of a safety setting: the test no longer holds.
+        const QString change = QStringLiteral("answer yes\npress ChangeMode\ntype \"Discrepancy time\" \"600\"\n"
+                                              "press MORE\nanswer ok\npress Save\npress BACK\npress OK\n");
+        r = host({QStringLiteral("--config"), m_config, QStringLiteral("--module-file"), modules, QStringLiteral("--script"),
+                  writeFile(QStringLiteral("acc-change.txt"), change.toUtf8())});
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+        text = record();
+        const QString open = text.section(QLatin1String("Open points"), 1).section(QLatin1String("Checksums"), 0, 0).simplified();
+        QVERIFY2(QRegularExpression(QStringLiteral("The acceptance test of .+ no longer holds: the safety configuration changed since\\."))
+                     .match(open).hasMatch(),
+                 qPrintable(open));
+        const QString voided = text.section(QLatin1String("\nSignatures\n"), 1).simplified();
+        QVERIFY2(verdictIs(voided, QStringLiteral("no longer holds")), qPrintable(voided.left(200)));
+        QVERIFY(!verdictIs(voided, QStringLiteral("passed")));
+
+        // A results file edited by hand or cut off is no acceptance test.
+        QFile f(results);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        const QByteArray bytes = f.readAll();
+        f.resize(bytes.size() / 2);
+        f.close();
+        text = record();
+        QVERIFY2(text.simplified().contains(QLatin1String("The results of the acceptance test cannot be read")), qPrintable(text.left(1500)));
+        QVERIFY(verdictIs(text.section(QLatin1String("\nSignatures\n"), 1).simplified(),
+                          QStringLiteral("none: the results file cannot be read")));
     }
 
     // A record the panel cannot write is said in the dialog bar; nothing is left behind.
