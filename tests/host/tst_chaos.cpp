@@ -1,10 +1,9 @@
+#include "inprocesspanel.h"
+
 #include "kvgfwdialogform.h"
 #include "kvgfwhmidialog.h"
-#include "kvgfwhostconfig.h"
 #include "kvgfwhostmodal.h"
-#include "kvgfwhostmodules.h"
 #include "kvgfwhostpanel.h"
-#include "kvgfwhostplugin.h"
 #include "kvgfwscreen.h"
 #include "kvgfwsoftkey.h"
 #include "kvgfwsoftkeybar.h"
@@ -283,16 +282,9 @@ void TstChaos::randomOperatorStepsKeepEveryInvariant()
     QVERIFY(tmp.isValid());
     m_qsFile = tmp.filePath(QStringLiteral("modules.json"));
     QString qsError;
-    QVERIFY2(KvGfwHostModules::useModuleFile(m_qsFile, true, qsError), qPrintable(qsError));
-    KvGfwHostConfig cfg;
-    QVERIFY2(KvGfwHostConfig::load(QStringLiteral(KV_SOURCE_DIR "/config/kvsudbsirk27xscreens.json"), cfg, qsError),
-             qPrintable(qsError));
-    KvGfwHostPlugin plugin;
-    QVERIFY2(plugin.load(cfg.libraryCandidates({QStringLiteral(KV_BUILD_DIR "/lib")}), cfg.library, qsError),
-             qPrintable(qsError));
-    KvGfwHostPanel panel(cfg, plugin);
-    QVERIFY2(panel.build(QStringLiteral("eng"), QSize(640, 480), qsError), qPrintable(qsError));
-    panel.modal()->setModuleList(&KvGfwHostModules::modules);
+    InProcessPanel host;
+    QVERIFY2(host.build(m_qsFile, qsError), qPrintable(qsError));
+    KvGfwHostPanel &panel = *host.panel;
     QStringList log;  // the last steps, for the report of a broken invariant
     panel.modal()->setAnswerFunction([&](KvGfwHostModal &modal, QVariant &rResult, QString &) {
         log.append(QStringLiteral("  answer %1: %2").arg(modal.current().def->name, answer(modal, rResult)));

@@ -1,16 +1,11 @@
+#include "inprocesspanel.h"
+
 #include "kvgfwdialogform.h"
 #include "kvgfwhmidialog.h"
-#include "kvgfwhostconfig.h"
 #include "kvgfwhostkey.h"
-#include "kvgfwhostmodal.h"
-#include "kvgfwhostmodules.h"
-#include "kvgfwhostpanel.h"
-#include "kvgfwhostplugin.h"
 #include "kvgfwscreen.h"
 
 #include <QtTest>
-
-#include <memory>
 
 // The keys of the panel: read once from a name (scripts, tests), and the panel's keyboard
 // pressing the softkeys with the key and modifiers as they came, on the real plug-in.
@@ -23,20 +18,13 @@ private slots:
     {
         QVERIFY(m_tmp.isValid());
         QString qsError;
-        QVERIFY2(KvGfwHostModules::useModuleFile(m_tmp.filePath(QStringLiteral("modules.json")), true, qsError),
-                 qPrintable(qsError));
-        QVERIFY2(KvGfwHostConfig::load(QStringLiteral(KV_SOURCE_DIR "/config/kvsudbsirk27xscreens.json"), m_cfg, qsError),
-                 qPrintable(qsError));
-        QVERIFY2(m_plugin.load(m_cfg.libraryCandidates({QStringLiteral(KV_BUILD_DIR "/lib")}), m_cfg.library, qsError),
-                 qPrintable(qsError));
-        m_panel.reset(new KvGfwHostPanel(m_cfg, m_plugin));
-        QVERIFY2(m_panel->build(QStringLiteral("eng"), QSize(640, 480), qsError), qPrintable(qsError));
-        m_panel->modal()->setModuleList(&KvGfwHostModules::modules);
+        QVERIFY2(m_host.build(m_tmp.filePath(QStringLiteral("modules.json")), qsError), qPrintable(qsError));
+        m_panel = m_host.panel.get();
         m_panel->show();
-        QVERIFY(QTest::qWaitForWindowActive(m_panel.get()));
+        QVERIFY(QTest::qWaitForWindowActive(m_panel));
     }
 
-    void cleanupTestCase() { m_panel.reset(); }
+    void cleanupTestCase() { m_host.panel.reset(); }
 
     void aNameReadsAsItsKey_data()
     {
@@ -108,7 +96,7 @@ private slots:
         m_panel->start();
         KvGfwHostPanel::settle(m_panel->dialog());
         QCOMPARE(m_panel->dialog()->visibleForm()->objectName(), QStringLiteral("KvSuDbSIRk27xConfForm"));
-        QWidget *pTarget = QApplication::focusWidget() ? QApplication::focusWidget() : m_panel.get();
+        QWidget *pTarget = QApplication::focusWidget() ? QApplication::focusWidget() : m_panel;
         QKeyEvent press(QEvent::KeyPress, nKey, Qt::KeyboardModifiers(nModifiers), QString(), bAutoRepeat);
         QApplication::sendEvent(pTarget, &press);
         KvGfwHostPanel::settle(m_panel->dialog());
@@ -122,10 +110,10 @@ private slots:
     {
         m_panel->start();
         KvGfwHostPanel::settle(m_panel->dialog());
-        QTest::keyClick(m_panel.get(), Qt::Key_Escape, Qt::ShiftModifier);
+        QTest::keyClick(m_panel, Qt::Key_Escape, Qt::ShiftModifier);
         KvGfwHostPanel::settle(m_panel->dialog());
         QVERIFY(m_panel->isLeft());
-        QTest::keyClick(m_panel.get(), Qt::Key_F5);
+        QTest::keyClick(m_panel, Qt::Key_F5);
         KvGfwHostPanel::settle(m_panel->dialog());
         QVERIFY(!m_panel->isLeft());
         QCOMPARE(m_panel->dialog()->visibleForm()->objectName(), QStringLiteral("KvSuDbSIRk27xConfForm"));
@@ -133,9 +121,8 @@ private slots:
 
 private:
     QTemporaryDir m_tmp;
-    KvGfwHostConfig m_cfg;
-    KvGfwHostPlugin m_plugin;
-    std::unique_ptr<KvGfwHostPanel> m_panel;
+    InProcessPanel m_host;
+    KvGfwHostPanel *m_panel = nullptr;
 };
 
 QTEST_MAIN(TstHostKey)
