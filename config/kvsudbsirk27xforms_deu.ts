@@ -136,6 +136,10 @@
         <translation>Öffner</translation>
     </message>
     <message>
+        <source>RK27X_INPUT_CLOSER</source>
+        <translation>Schließer</translation>
+    </message>
+    <message>
         <source>RK27X_LATENCY_TIME</source>
         <translation>Rückleseverzögerung</translation>
     </message>

@@ -136,6 +136,10 @@
         <translation>NC contact</translation>
     </message>
     <message>
+        <source>RK27X_INPUT_CLOSER</source>
+        <translation>NO contact</translation>
+    </message>
+    <message>
         <source>RK27X_LATENCY_TIME</source>
         <translation>Read-back delay</translation>
     </message>

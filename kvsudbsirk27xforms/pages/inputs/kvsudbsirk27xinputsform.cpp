@@ -432,12 +432,10 @@ void KvSuDbSIRk27xInputsForm::setTerminalText(short nTerminal, const QString &rq
         return;
     }
     const QString qsExamination = readText(latin("RK27X_FDI_EXAMINATION"), kTextContext, -2, -2);
-    const QString qsOpener = readText(latin("RK27X_INPUT_OPENER"), kTextContext, -2, -2);
     for (int k = 0; k < channels(nTerminal); ++k) {
         if (KvGfwCheckBox *pChk = checkBox(nTerminal, k))
             pChk->setText(qsExamination);
-        if (KvGfwLabel *pLabel = openerLabel(nTerminal, k))
-            pLabel->setText(qsOpener);
+        showContactKind(nTerminal, k);
     }
     KVRK27X_TRC(INIT, "<KvSuDbSIRk27xInputsForm::setTerminalText");
 }
@@ -659,6 +657,7 @@ bool KvSuDbSIRk27xInputsForm::showValue(int eValTyp, int iTerminal, int index)
             pNot->setVisible(qsText == QLatin1String("1"));
     } else if ((k = channelOfKind(eValTyp, kMode)) >= 0) {
         setCboText(eValTyp, combo(iTerminal, k), iTerminal, k);
+        showContactKind(iTerminal, k);
     } else if (eValTyp >= kStripClip && eValTyp <= kHaederDigitIO) {
         showTerminalText(eValTyp, iTerminal, index);
     } else if (channelOfKind(eValTyp, kChkToolTip) < 0 && channelOfKind(eValTyp, kCboToolTip) < 0) {
@@ -666,6 +665,16 @@ bool KvSuDbSIRk27xInputsForm::showValue(int eValTyp, int iTerminal, int index)
         return false;
     }
     return true;
+}
+
+void KvSuDbSIRk27xInputsForm::showContactKind(int t, int k)
+{
+    // The caption sits on the wire of the channel's first contact, an NO contact only in the
+    // single-channel mode "NO"; labelled NC there, it would contradict the mode beside it.
+    const KvGfwComboBox *pCbo = combo(t, k);
+    const bool bNo = pCbo && pCbo->currentText() == QLatin1String("NO");
+    if (KvGfwLabel *pLabel = openerLabel(t, k))
+        pLabel->setText(readText(latin(bNo ? "RK27X_INPUT_CLOSER" : "RK27X_INPUT_OPENER"), kTextContext, -2, -2));
 }
 
 void KvSuDbSIRk27xInputsForm::showTerminalText(int eValTyp, int iTerminal, int index)

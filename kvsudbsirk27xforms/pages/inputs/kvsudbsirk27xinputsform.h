@@ -165,6 +165,8 @@ private:
     /// Redraws the widget of one kind, the one path of a single redraw and of the whole page;
     /// false for a kind that names no widget (the whole page).
     bool showValue(int eValTyp, int iTerminal, int index);
+    /// The caption of channel @p k's contact: NC, or NO in the single-channel mode NO.
+    void showContactKind(int t, int k);
     /// The clip or signal text of a terminal strip or header.
     void showTerminalText(int eValTyp, int iTerminal, int index);
     /// The key rule of the locked page: the cursor and page keys scroll the panel.
