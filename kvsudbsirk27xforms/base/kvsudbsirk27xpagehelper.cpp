@@ -9,7 +9,6 @@
 
 #include <QComboBox>
 #include <QFontMetrics>
-#include <QGridLayout>
 #include <QMap>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -213,25 +212,4 @@ void KvSuDbSIRk27xPageHelper::placeForShownSize(QSize &rLastShown, const QSize &
     for (KvSvgWidget *pSvg : rlPictures)
         if (pSvg)
             pSvg->setWidgetPosToSvg(rLastShown);
-}
-
-int KvSuDbSIRk27xPageHelper::panelRowWidth(const QScrollArea *pArea, const QGridLayout *pGrid)
-{
-    if (!pArea || !pGrid)
-        return 0;
-    int nLeft = 0, nTop = 0, nRight = 0, nBottom = 0;
-    pGrid->getContentsMargins(&nLeft, &nTop, &nRight, &nBottom);
-    return pArea->viewport()->width() - nLeft - nRight;
-}
-
-int KvSuDbSIRk27xPageHelper::boxHeightForWidth(const QWidget *pBox, const KvSvgWidget *pPicture, int nWidth)
-{
-    if (!pBox || !pPicture)
-        return -1;
-    const QRectF box = pPicture->viewBox();
-    if (box.width() <= 0 || nWidth <= 0)
-        return -1;
-    const QMargins frame = pBox->contentsMargins();
-    return qRound((nWidth - frame.left() - frame.right()) * box.height() / box.width()) + frame.top()
-           + frame.bottom();
 }

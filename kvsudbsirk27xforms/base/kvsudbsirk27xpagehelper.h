@@ -10,7 +10,6 @@
 QT_BEGIN_NAMESPACE
 class QComboBox;
 class QSize;
-class QGridLayout;
 class QScrollArea;
 class QScrollBar;
 class QWidget;
@@ -120,11 +119,4 @@ public:
      * widgets on each of @p rlPictures are placed anew for it and @p rLastShown takes it.
      */
     static void placeForShownSize(QSize &rLastShown, const QSize &rNow, const QList<KvSvgWidget *> &rlPictures);
-    /** The width the rows of a scrolled panel's grid get: the viewport less the grid's margins. */
-    static int panelRowWidth(const QScrollArea *pArea, const QGridLayout *pGrid);
-    /**
-     * The height of a box that shows @p pPicture at @p nWidth (the box's outer width) in its
-     * picture's aspect, frame included; -1 when the picture has no view box or no width is known.
-     */
-    static int boxHeightForWidth(const QWidget *pBox, const KvSvgWidget *pPicture, int nWidth);
 };

@@ -198,6 +198,8 @@ void KvSuDbSIRk27xOutputsForm::buildPanel()
         pBoxLayout->setContentsMargins(0, 0, 0, 0);
         m_pSvgTerminal[t] = new KvSvgWidget(m_pGroupBox[t]);
         m_pSvgTerminal[t]->setObjectName(QString::fromLatin1("rk27xoutputs[%1].svg").arg(t));
+        // each terminal box as high as its picture needs at the panel's width
+        m_pSvgTerminal[t]->setHeightForWidthFromViewBox(true);
         pBoxLayout->addWidget(m_pSvgTerminal[t]);
     }
 }
@@ -987,9 +989,9 @@ bool KvSuDbSIRk27xOutputsForm::event(QEvent *pEvent)
     if (pEvent && pEvent->type() == QEvent::KeyPress)
         scrollLocked(static_cast<QKeyEvent *>(pEvent));
     const bool bRet = KvSuDbSIRk27xBaseForm::event(pEvent);
-    // the panel's font follows the host's resolution: the latency row and the pictures refit
+    // the panel's font follows the host's resolution: the latency row refits
     if (pEvent && pEvent->type() == QEvent::FontChange)
-        fitPanel();
+        fitLatencyRow();
     return bRet;
 }
 
@@ -1009,22 +1011,16 @@ void KvSuDbSIRk27xOutputsForm::showEvent(QShowEvent *pEvent)
     KVRK27X_TRC(INIT, ">KvSuDbSIRk27xOutputsForm::showEvent");
     Helper::placeForShownSize(m_lastShownSize, size(),
                               QList<KvSvgWidget *>(std::begin(m_pSvgTerminal), std::end(m_pSvgTerminal)));
-    fitPanel();
+    fitLatencyRow();
     if (m_pOutputsCtrl)
         m_pOutputsCtrl->SetFormIsActive(true);
     KvSuDbSIRk27xBaseForm::showEvent(pEvent);
     KVRK27X_TRC(INIT, "<KvSuDbSIRk27xOutputsForm::showEvent");
 }
 
-void KvSuDbSIRk27xOutputsForm::resizeEvent(QResizeEvent *pEvent)
+void KvSuDbSIRk27xOutputsForm::fitLatencyRow()
 {
-    KvSuDbSIRk27xBaseForm::resizeEvent(pEvent);
-    fitPanel();
-}
-
-void KvSuDbSIRk27xOutputsForm::fitPanel()
-{
-    KVRK27X_TRC(METHODS, ">KvSuDbSIRk27xOutputsForm::fitPanel");
+    KVRK27X_TRC(METHODS, ">KvSuDbSIRk27xOutputsForm::fitLatencyRow");
     // the edit shows a latency of up to four digits with its decimals whole; the row is at most
     // 300 wide at the normal font and gives up room only from the edit, never from its texts
     if (m_pEdiLatencyTime) {
@@ -1038,25 +1034,7 @@ void KvSuDbSIRk27xOutputsForm::fitPanel()
         const int nMax = nPixels > 0 ? qRound(kLatencyRowMaxWidth * nPixels / kNormalFontPixels) : kLatencyRowMaxWidth;
         m_pLatencyRow->setMaximumWidth(qMax(nMax, pRow->minimumSize().width()));
     }
-
-    // each terminal picture as high as its width asks for; the panel at least kPanelMinHeight high
-    if (!m_pScrollArea || !m_pPanel || !gridLayout_Panel)
-        return;
-    int nLeft = 0, nTop = 0, nRight = 0, nBottom = 0;
-    gridLayout_Panel->getContentsMargins(&nLeft, &nTop, &nRight, &nBottom);
-    const int nWidth = Helper::panelRowWidth(m_pScrollArea, gridLayout_Panel);
-    int nHeight = nTop + nBottom + gridLayout_Panel->verticalSpacing() * (kTerminalCount - 1);
-    for (int t = 0; t < kTerminalCount; ++t) {
-        KvGfwGroupBox *pBox = m_pGroupBox[t];
-        KvSvgWidget *pSvg = m_pSvgTerminal[t];
-        if (!pBox || !pSvg)
-            continue;
-        const int nBox = Helper::boxHeightForWidth(pBox, pSvg, nWidth);
-        const QMargins frame = pBox->contentsMargins();
-        nHeight += nBox >= 0 ? nBox : pSvg->sizeHint().height() + frame.top() + frame.bottom();
-    }
-    m_pPanel->setMinimumHeight(qMax(kPanelMinHeight, nHeight));
-    KVRK27X_TRC(METHODS, "<KvSuDbSIRk27xOutputsForm::fitPanel nHeight=%d", nHeight);
+    KVRK27X_TRC(METHODS, "<KvSuDbSIRk27xOutputsForm::fitLatencyRow");
 }
 
 void KvSuDbSIRk27xOutputsForm::hideEvent(QHideEvent *pEvent)
@@ -1076,7 +1054,7 @@ void KvSuDbSIRk27xOutputsForm::resolutionChanged(const QSize &size)
             if (pSvg)
                 pSvg->resolutionChanged(size);
     KvSuDbSIRk27xBaseForm::resolutionChanged(size);
-    fitPanel();
+    fitLatencyRow();
     KVRK27X_TRC(INIT, "<KvSuDbSIRk27xOutputsForm::resolutionChanged");
 }
 
@@ -1153,7 +1131,7 @@ void KvSuDbSIRk27xOutputsForm::onLanguageChanged(const QString &rszLanguage)
 {
     KVRK27X_TRC(INIT, ">KvSuDbSIRk27xOutputsForm::onLanguageChanged");
     initWidgetsText();
-    fitPanel();
+    fitLatencyRow();
     QString qsLanguage = rszLanguage;
     setData(kLanguage, qsLanguage, 0, 0);
     KvSuDbSIRk27xBaseForm::onLanguageChanged(rszLanguage);

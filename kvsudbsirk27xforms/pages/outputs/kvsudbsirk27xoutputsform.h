@@ -105,7 +105,6 @@ protected:
     bool eventFilter(QObject *pObject, QEvent *pEvent) override;
     void showEvent(QShowEvent *pEvent) override;
     void hideEvent(QHideEvent *pEvent) override;
-    void resizeEvent(QResizeEvent *pEvent) override;
 
 public:
     /// True while the inputs are locked (outside setup mode, diagnosis mode).
@@ -152,9 +151,8 @@ private:
     bool isOwnCombo(const QWidget *pWidget, KvGfwComboBox *&rpCbo) const;
     /// The key scrolling of the locked page (not with Shift, Control and Keypad at once).
     void scrollLocked(const QKeyEvent *pKey);
-    /// Keeps the pictures in their aspect (the panel grows beyond its 900 when the page is wide)
-    /// and the latency row wide enough for its texts in the current font.
-    void fitPanel();
+    /// The latency row at most 300 wide at the normal font, its texts and 0000.00 whole.
+    void fitLatencyRow();
     void showLed(KvSvgWidget *pLed, int eValTyp, int nTerminalIdx);
     /// Makes or undoes the page's connections, in one order for both (connectData, disconnectData).
     void wireData(bool bConnect);
