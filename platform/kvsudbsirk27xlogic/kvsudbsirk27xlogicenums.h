@@ -303,6 +303,31 @@ constexpr KvSuDbSIRk27xChoiceBlock kRk27xFdiChoices{eDrvValFdiSto, 11};
 static_assert(kRk27xTestModes.list(3) == eOutValFdo3TestModeList, "four test modes");
 static_assert(kRk27xFdiChoices.list(10) == eDrvValFdiSlpChoiceList, "eleven safety functions");
 
+/// A run of values, one number per entry: entry i at first + i.
+struct KvSuDbSIRk27xValueRun {
+    int nFirst;  // the number of entry 0
+    int nCount;  // entries
+
+    constexpr int at(int i) const { return nFirst + i; }
+    constexpr bool contains(int n) const { return n >= nFirst && n < nFirst + nCount; }
+    /// The entry of a number the run contains.
+    constexpr int entryOf(int n) const { return n - nFirst; }
+};
+/// Test flag and LED of F-DI 0 to 9.
+constexpr KvSuDbSIRk27xValueRun kRk27xFdiTests{eInpValFdi0Test, 10};
+constexpr KvSuDbSIRk27xValueRun kRk27xFdiLeds{eInpValFdi0Led, 10};
+/// Test state and LED of F-DO 0 to 3, LED of read-back input DI 20 to 23.
+constexpr KvSuDbSIRk27xValueRun kRk27xFdoTestStates{eOutValFdo0TestState, 4};
+constexpr KvSuDbSIRk27xValueRun kRk27xFdoLeds{eOutValFdo0Led, 4};
+constexpr KvSuDbSIRk27xValueRun kRk27xReadBackLeds{eOutValDi20Led, 4};
+/// The drive group's state signals, power removed to SLP active.
+constexpr KvSuDbSIRk27xValueRun kRk27xStateSignals{eDrvValSigPowerRemoved, 8};
+static_assert(kRk27xFdiTests.at(9) == eInpValFdi9Test && kRk27xFdiLeds.at(9) == eInpValFdi9Led, "ten F-DIs");
+static_assert(kRk27xFdoTestStates.at(3) == eOutValFdo3TestState && kRk27xFdoLeds.at(3) == eOutValFdo3Led
+                  && kRk27xReadBackLeds.at(3) == eOutValDi23Led,
+              "four F-DOs");
+static_assert(kRk27xStateSignals.at(7) == eDrvValSigSlpActive, "eight state signals");
+
 /// The configuration page's table: per row of drive object and drive group the selection and,
 /// one number after it, its choices; rows 0 to 5. Value number of row k: the row-0 number + 2 k.
 namespace KvSuDbSIRk27xConfRows {

@@ -77,17 +77,17 @@ bool isWritableData(int n)
         return ConfRows::kDriveObjs.isIndex(n) || ConfRows::kDriveGroups.isIndex(n);
     if (KvSuDbSIRk27xFdiModes::contains(n))
         return KvSuDbSIRk27xFdiModes::fieldOf(n) == KvSuDbSIRk27xFdiModes::kMode;
-    if (n >= eInpValFdi0Test && n <= eInpValFdi9Test)
+    if (kRk27xFdiTests.contains(n))
         return true;
     if (KvSuDbSIRk27xOutRows::contains(n))
         return outPos(n).j == KvSuDbSIRk27xOutRows::kDrvGrp || outPos(n).j == KvSuDbSIRk27xOutRows::kFkt;
-    if (n >= eOutValFdo0TestState && n <= eOutValFdo3TestState)
+    if (kRk27xFdoTestStates.contains(n))
         return true;
     if (kRk27xTestModes.contains(n))
         return kRk27xTestModes.isIndex(n);
     if (kRk27xFdiChoices.contains(n))
         return kRk27xFdiChoices.isIndex(n);
-    return n >= eDrvValSigPowerRemoved && n <= eDrvValSigSlpActive;
+    return kRk27xStateSignals.contains(n);
 }
 
 bool parseIndex(const QString &rqsText, int nCount, int &rnValue, const char *pszRange,
@@ -373,11 +373,11 @@ QStringList KvSuDbSIRk27xSimModule::makeChoices(int n) const
     if (n == eConfValRetractLogicList)
         return de ? QStringList{"Keine Rückzugslogik", "Rückzug mit SS2", "Rückzug mit SS1"}
                   : QStringList{"No retract logic", "Retract with SS2", "Retract with SS1"};
-    if (n >= eConfValDriveObjNoList && n <= eConfValDriveObjNo5List)
+    if (ConfRows::kDriveObjs.contains(n) && !ConfRows::kDriveObjs.isIndex(n))
         return numbered(QString(), 0, kDrvObjCount);
-    if (n >= eConfValDriveGroupNoList && n <= eConfValDriveGroupNo5List)
+    if (ConfRows::kDriveGroups.contains(n) && !ConfRows::kDriveGroups.isIndex(n))
         return numbered(qsGroup, 1, kDrvGrpCount);
-    if (n >= eInpValFdi0ModeList && n <= eInpValFdi9ModeList)
+    if (KvSuDbSIRk27xFdiModes::contains(n) && KvSuDbSIRk27xFdiModes::fieldOf(n) == KvSuDbSIRk27xFdiModes::kModeList)
         // Short enough for the mode box of the inputs page: two contacts, or one.
         return QStringList{"NC/NC", "NC/NO", "NC", "NO"};
     if (KvSuDbSIRk27xOutRows::contains(n)) {
@@ -466,12 +466,12 @@ bool KvSuDbSIRk27xSimModule::readInputsValue(int n, QVariant &rqvValue) const
         default: break;  // the choices
         }
     }
-    if (n >= eInpValFdi0Test && n <= eInpValFdi9Test) {
-        rqvValue = d.fdiTest[n - eInpValFdi0Test];
+    if (kRk27xFdiTests.contains(n)) {
+        rqvValue = d.fdiTest[kRk27xFdiTests.entryOf(n)];
         return true;
     }
-    if (n >= eInpValFdi0Led && n <= eInpValFdi9Led) {
-        rqvValue = ledState(Signal::Fdi, n - eInpValFdi0Led);
+    if (kRk27xFdiLeds.contains(n)) {
+        rqvValue = ledState(Signal::Fdi, kRk27xFdiLeds.entryOf(n));
         return true;
     }
     return false;
@@ -493,20 +493,20 @@ bool KvSuDbSIRk27xSimModule::readOutputsValue(int n, QVariant &rqvValue) const
             return true;
         }
     }
-    if (n >= eOutValFdo0TestState && n <= eOutValFdo3TestState) {
-        rqvValue = d.testState[n - eOutValFdo0TestState];
+    if (kRk27xFdoTestStates.contains(n)) {
+        rqvValue = d.testState[kRk27xFdoTestStates.entryOf(n)];
         return true;
     }
     if (kRk27xTestModes.isIndex(n)) {
         rqvValue = d.testMode[kRk27xTestModes.entryOf(n)];
         return true;
     }
-    if (n >= eOutValFdo0Led && n <= eOutValFdo3Led) {
-        rqvValue = ledState(Signal::Fdo, n - eOutValFdo0Led);
+    if (kRk27xFdoLeds.contains(n)) {
+        rqvValue = ledState(Signal::Fdo, kRk27xFdoLeds.entryOf(n));
         return true;
     }
-    if (n >= eOutValDi20Led && n <= eOutValDi23Led) {
-        rqvValue = ledState(Signal::ReadBack, n - eOutValDi20Led);
+    if (kRk27xReadBackLeds.contains(n)) {
+        rqvValue = ledState(Signal::ReadBack, kRk27xReadBackLeds.entryOf(n));
         return true;
     }
     return false;
@@ -520,8 +520,8 @@ bool KvSuDbSIRk27xSimModule::readDriveGroupValue(int n, QVariant &rqvValue) cons
         rqvValue = d.drvGroups[m_nDrvGrp].fdi[kRk27xFdiChoices.entryOf(n)];
         return true;
     }
-    if (n >= eDrvValSigPowerRemoved && n <= eDrvValSigSlpActive) {
-        rqvValue = d.drvGroups[m_nDrvGrp].sig[n - eDrvValSigPowerRemoved];
+    if (kRk27xStateSignals.contains(n)) {
+        rqvValue = d.drvGroups[m_nDrvGrp].sig[kRk27xStateSignals.entryOf(n)];
         return true;
     }
     return false;
@@ -619,8 +619,8 @@ bool applyInputsWrite(SafetyData &d, int n, const QString &rqsValue, QVector<int
         rDependents << KvSuDbSIRk27xFdiModes::number(i, KvSuDbSIRk27xFdiModes::kNegSign);
         return parseIndex(rqsValue, kFdiModeChoices, d.fdiMode[i], T::MsgNotInList, rpszWhy);
     }
-    if (n >= eInpValFdi0Test && n <= eInpValFdi9Test)
-        return parseBool(rqsValue, d.fdiTest[n - eInpValFdi0Test], rpszWhy);
+    if (kRk27xFdiTests.contains(n))
+        return parseBool(rqsValue, d.fdiTest[kRk27xFdiTests.entryOf(n)], rpszWhy);
     return false;
 }
 
@@ -653,8 +653,8 @@ bool applyOutputsWrite(SafetyData &d, int n, const QString &rqsValue, QVector<in
         }
         return false;
     }
-    if (n >= eOutValFdo0TestState && n <= eOutValFdo3TestState)
-        return parseBool(rqsValue, d.testState[n - eOutValFdo0TestState], rpszWhy);
+    if (kRk27xFdoTestStates.contains(n))
+        return parseBool(rqsValue, d.testState[kRk27xFdoTestStates.entryOf(n)], rpszWhy);
     if (kRk27xTestModes.isIndex(n))
         return parseIndex(rqsValue, kTestModeChoices, d.testMode[kRk27xTestModes.entryOf(n)], T::MsgNotInList,
                           rpszWhy);
@@ -666,8 +666,8 @@ bool applyDriveGroupWrite(DriveGroup &g, int n, const QString &rqsValue, const c
 {
     if (kRk27xFdiChoices.isIndex(n))
         return parseIndex(rqsValue, kFdiChoices, g.fdi[kRk27xFdiChoices.entryOf(n)], T::MsgNotInList, rpszWhy);
-    if (n >= eDrvValSigPowerRemoved && n <= eDrvValSigSlpActive)
-        return parseBool(rqsValue, g.sig[n - eDrvValSigPowerRemoved], rpszWhy);
+    if (kRk27xStateSignals.contains(n))
+        return parseBool(rqsValue, g.sig[kRk27xStateSignals.entryOf(n)], rpszWhy);
     return false;
 }
 
@@ -983,13 +983,15 @@ bool KvSuDbSIRk27xSimModule::loadCommand(enComTypeEnum eComType)
         break;
     case eLoadInputs:
         announce(eInpValFdi0Mode);
-        for (int n = eInpValFdi0Led; n <= eInpValFdi9Led; ++n)
-            announce(n);
+        for (int i = 0; i < kRk27xFdiLeds.nCount; ++i)
+            announce(kRk27xFdiLeds.at(i));
         break;
     case eLoadOutputs:
         announce(eOutValWaitTimeDi);
-        for (int n = eOutValFdo0Led; n <= eOutValDi23Led; ++n)
-            announce(n);
+        for (int t = 0; t < kRk27xFdoLeds.nCount; ++t)
+            announce(kRk27xFdoLeds.at(t));
+        for (int t = 0; t < kRk27xReadBackLeds.nCount; ++t)
+            announce(kRk27xReadBackLeds.at(t));
         break;
     case eLoadDrvGrp:
         announce(eValCurrDrvGrp);
@@ -1220,9 +1222,9 @@ void KvSuDbSIRk27xSimModule::refreshLeds(int m)
             continue;
         l.shown[n] = nLed;
         if (m == m_nModule)
-            announce(n < kFdiCount ? eInpValFdi0Led + n
-                                   : (n < kFdiCount + kFdoCount ? eOutValFdo0Led + n - kFdiCount
-                                                                : eOutValDi20Led + n - kFdiCount - kFdoCount));
+            announce(n < kFdiCount               ? kRk27xFdiLeds.at(n)
+                     : n < kFdiCount + kFdoCount ? kRk27xFdoLeds.at(n - kFdiCount)
+                                                 : kRk27xReadBackLeds.at(n - kFdiCount - kFdoCount));
     }
     reportFaults(m);
 }
@@ -1449,11 +1451,11 @@ long KvSuDbSIRk27xSimModule::writeParameter(long lUnit, const QString &rqsValue,
     QVector<QPair<int, QString>> writes;
     const QString qsTime = formatHundredths(int(qMin<qint64>(llValue, 0x7fffffff)));
     const QString qsNumber = QString::number(llValue);
-    auto bits = [&](int nFirst, int nCount) {
-        if (llValue >> nCount)
+    auto bits = [&](const KvSuDbSIRk27xValueRun &run) {
+        if (llValue >> run.nCount)
             return false;
-        for (int b = 0; b < nCount; ++b)
-            writes.append({nFirst + b, (llValue >> b) & 1 ? QStringLiteral("1") : QStringLiteral("0")});
+        for (int b = 0; b < run.nCount; ++b)
+            writes.append({run.at(b), (llValue >> b) & 1 ? QStringLiteral("1") : QStringLiteral("0")});
         return true;
     };
     bool bOk = true;
@@ -1464,18 +1466,18 @@ long KvSuDbSIRk27xSimModule::writeParameter(long lUnit, const QString &rqsValue,
     else if (rqsValue == QLatin1String("safetyAlarm")) writes.append({eConfValSafetyAlarm, qsNumber});
     else if (rqsValue == QLatin1String("retractLogic")) writes.append({eConfValRetractLogic, qsNumber});
     else if (rqsValue == QLatin1String("dynamisationSource")) writes.append({eConfValDynaBico, qsNumber});
-    else if (rqsValue == QLatin1String("autoTestStop")) bOk = bits(eConfValAutoTestStop, 1);
+    else if (rqsValue == QLatin1String("autoTestStop")) bOk = bits({eConfValAutoTestStop, 1});
     else if (rqsValue == QLatin1String("driveObjects")) writes.append({ConfRows::driveObj(i), qsNumber});
     else if (rqsValue == QLatin1String("driveGroups")) writes.append({ConfRows::driveGroup(i), qsNumber});
     else if (rqsValue == QLatin1String("fdiModes"))
         writes.append({KvSuDbSIRk27xFdiModes::number(i, KvSuDbSIRk27xFdiModes::kMode), qsNumber});
-    else if (rqsValue == QLatin1String("fdiTests")) bOk = bits(eInpValFdi0Test, kFdiCount);
+    else if (rqsValue == QLatin1String("fdiTests")) bOk = bits(kRk27xFdiTests);
     else if (rqsValue == QLatin1String("outputFunctions"))
         writes.append({outNumber(i / kOutRows, i % kOutRows, KvSuDbSIRk27xOutRows::kFkt), qsNumber});
-    else if (rqsValue == QLatin1String("testStates")) bOk = bits(eOutValFdo0TestState, kFdoCount);
+    else if (rqsValue == QLatin1String("testStates")) bOk = bits(kRk27xFdoTestStates);
     else if (rqsValue == QLatin1String("testModes")) writes.append({kRk27xTestModes.index(i), qsNumber});
     else if (rqsValue == QLatin1String("fdiSelection")) writes.append({kRk27xFdiChoices.index(i), qsNumber});
-    else if (rqsValue == QLatin1String("stateSignals")) bOk = bits(eDrvValSigPowerRemoved, kStateSignals);
+    else if (rqsValue == QLatin1String("stateSignals")) bOk = bits(kRk27xStateSignals);
     if (!bOk)
         return kErrLimits;
 
