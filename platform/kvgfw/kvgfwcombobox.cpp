@@ -3,6 +3,10 @@
 #include "kvgfwwidgetsupport.h"
 
 #include <QEvent>
+#include <QFontMetricsF>
+#include <QStyleOptionComboBox>
+#include <QTimerEvent>
+#include <QtMath>
 #include <QLayout>
 #include <QPainter>
 #include <QPixmap>
@@ -31,6 +35,7 @@ KvGfwComboBox::KvGfwComboBox(QWidget *parent, const QString &name)
     const auto forget = [this] {
         if (!m_bSettingEntries)
             m_bEntriesKept = false;
+        entriesChanged();
     };
     m_pWatchedModel = model();
     connect(model(), &QAbstractItemModel::rowsInserted, this, forget);
@@ -42,6 +47,92 @@ KvGfwComboBox::KvGfwComboBox(QWidget *parent, const QString &name)
 }
 
 KvGfwComboBox::~KvGfwComboBox() = default;
+
+void KvGfwComboBox::setSizeAdjustPolicy(QComboBox::SizeAdjustPolicy policy)
+{
+    const bool bOwn = policy == QComboBox::AdjustToContents;
+    if (bOwn == m_bAdjustToContents && (bOwn || policy == QComboBox::sizeAdjustPolicy()))
+        return;
+    m_bAdjustToContents = bOwn;
+    m_contentsHint = QSize();
+    // the base keeps a policy that builds no list; this class answers for AdjustToContents
+    QComboBox::setSizeAdjustPolicy(bOwn ? QComboBox::AdjustToContentsOnFirstShow : policy);
+    if (bOwn) {
+        updateGeometry();
+        m_adjustTimer.start(20, this);
+    }
+}
+
+QComboBox::SizeAdjustPolicy KvGfwComboBox::sizeAdjustPolicy() const
+{
+    return m_bAdjustToContents ? QComboBox::AdjustToContents : QComboBox::sizeAdjustPolicy();
+}
+
+// What QComboBox does for AdjustToContents: a change of the entries invalidates the hint, the
+// layout hears of it, and shortly after the box resizes itself to it.
+void KvGfwComboBox::entriesChanged()
+{
+    if (!m_bAdjustToContents)
+        return;
+    m_contentsHint = QSize();
+    updateGeometry();
+    m_adjustTimer.start(20, this);
+}
+
+void KvGfwComboBox::timerEvent(QTimerEvent *event)
+{
+    if (event->timerId() != m_adjustTimer.timerId()) {
+        QComboBox::timerEvent(event);
+        return;
+    }
+    m_adjustTimer.stop();
+    if (!m_bAdjustToContents)
+        return;
+    updateGeometry();
+    adjustSize();
+    update();
+}
+
+// The size hint QComboBox gives for AdjustToContents: the widest entry (or seven x without
+// entries) and one line of the font, grown by the style to a box.
+QSize KvGfwComboBox::contentsSizeHint() const
+{
+    // kept only while the entries' changes are heard (a model set later is not watched)
+    if (m_contentsHint.isValid() && model() == m_pWatchedModel)
+        return m_contentsHint;
+    const QFontMetrics &fm = fontMetrics();
+    const QSize iconSize = this->iconSize();
+    QSize sh;
+    bool bIcon = false;
+    const int nCount = count();
+    if (nCount == 0) {
+        sh.rwidth() = 7 * fm.horizontalAdvance(QLatin1Char('x'));
+    } else {
+        for (int i = 0; i < nCount; ++i) {
+            if (!itemIcon(i).isNull()) {
+                bIcon = true;
+                sh.setWidth(qMax(sh.width(), fm.boundingRect(itemText(i)).width() + iconSize.width() + 4));
+            } else {
+                sh.setWidth(qMax(sh.width(), fm.boundingRect(itemText(i)).width()));
+            }
+        }
+    }
+    if (minimumContentsLength() > 0)
+        sh.setWidth(qMax(sh.width(), minimumContentsLength() * fm.horizontalAdvance(QLatin1Char('X'))
+                                         + (bIcon ? iconSize.width() + 4 : 0)));
+    sh.setHeight(qMax(qCeil(QFontMetricsF(fm).height()), 14) + 2);
+    if (bIcon)
+        sh.setHeight(qMax(sh.height(), iconSize.height() + 2));
+    QStyleOptionComboBox opt;
+    initStyleOption(&opt);
+    m_contentsHint = style()->sizeFromContents(QStyle::CT_ComboBox, &opt, sh, this);
+    return m_contentsHint;
+}
+
+QSize KvGfwComboBox::sizeHint() const
+{
+    return m_bAdjustToContents ? contentsSizeHint() : QComboBox::sizeHint();
+}
 
 bool KvGfwComboBox::setEntries(const QStringList &entries)
 {
@@ -136,6 +227,8 @@ void KvGfwComboBox::showPopup()
 void KvGfwComboBox::changeEvent(QEvent *event)
 {
     QComboBox::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        m_contentsHint = QSize();
     if (event->type() == QEvent::EnabledChange)
         KvGfwWidgetSupport::updateLockedLook(this);
 }

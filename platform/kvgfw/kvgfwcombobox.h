@@ -2,6 +2,7 @@
 
 #include "kvgfwexport.h"
 
+#include <QBasicTimer>
 #include <QComboBox>
 #include <QPointer>
 
@@ -22,6 +23,16 @@ public:
      * were replaced. Entries changed in any other way are read again at the next call.
      */
     bool setEntries(const QStringList &entries);
+
+    /**
+     * Sizes the box as QComboBox does for @p policy. For AdjustToContents the box sizes itself
+     * (its size hint is that of its widest entry, and it follows every change of its entries)
+     * without building its drop-down list, which QComboBox builds for that policy at once: a
+     * page has dozens of boxes whose lists are seldom opened.
+     */
+    void setSizeAdjustPolicy(QComboBox::SizeAdjustPolicy policy);
+    QComboBox::SizeAdjustPolicy sizeAdjustPolicy() const;
+    QSize sizeHint() const override;
 
     /// Alignment of the entries in the list.
     void setListAlignment(Qt::Alignment alignment);
@@ -44,8 +55,11 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     /// A locked box shows its entry on the locked field colours and without the drop-down arrow.
     void paintEvent(QPaintEvent *event) override;
+    void timerEvent(QTimerEvent *event) override;
 
 private:
+    void entriesChanged();
+    QSize contentsSizeHint() const;
     void alignItems();
     bool isDefaultAlignment() const;
 
@@ -55,5 +69,8 @@ private:
     QStringList m_entries;        ///< the entries last given to setEntries
     bool m_bEntriesKept = false;  ///< m_entries are what the box shows
     bool m_bSettingEntries = false;
-    QPointer<QAbstractItemModel> m_pWatchedModel; ///< the model whose changes reset m_bEntriesKept
+    QPointer<QAbstractItemModel> m_pWatchedModel;
+    bool m_bAdjustToContents = false; ///< sized by its entries by this class, see setSizeAdjustPolicy
+    mutable QSize m_contentsHint;     ///< the size hint for m_bAdjustToContents, invalid when stale
+    QBasicTimer m_adjustTimer;        ///< the box takes its new size hint after a change of its entries ///< the model whose changes reset m_bEntriesKept
 };

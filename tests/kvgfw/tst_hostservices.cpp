@@ -18,6 +18,8 @@
 #include <kvgfwwidgetsupport.h>
 #include <kvtrc.h>
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
 #include <QPixmap>
@@ -89,6 +91,8 @@ private slots:
     void noInputKeepsWidgetReadable();
     void lockAfterAnUnlockStillHoldsInput();
     void lockedBoxesOfOneSizeDrawTheirFieldOnce();
+    void boxSizedByItsEntriesAsQtSizesIt_data();
+    void boxSizedByItsEntriesAsQtSizesIt();
     void decimalInputMeansTheSameInEveryLocale_data();
     void decimalInputMeansTheSameInEveryLocale();
     void boxInALayoutThatSizesItselfIsPutBack_data();
@@ -553,6 +557,71 @@ void tst_HostServices::lockedBoxesOfOneSizeDrawTheirFieldOnce()
     for (KvGfwComboBox *combo : boxes)
         combo->setStyle(nullptr);
     other->setStyle(nullptr);
+}
+
+// A box sized by its entries has the size hint Qt gives for that policy through every change of
+// its entries and font, and resizes itself to it as Qt's box does, yet builds no drop-down list
+// until it is opened.
+void tst_HostServices::boxSizedByItsEntriesAsQtSizesIt_data()
+{
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QStringList>("later");
+    QTest::newRow("no entries") << QStringList() << QStringList{QStringLiteral("#")};
+    QTest::newRow("the placeholder, then a list")
+        << QStringList{QStringLiteral("#")}
+        << QStringList{QStringLiteral("---"), QStringLiteral("Drive group 0"), QStringLiteral("Drive group 1")};
+    QTest::newRow("a long entry, then short ones")
+        << QStringList{QStringLiteral("Test with read-back input"), QStringLiteral("x")}
+        << QStringList{QStringLiteral("a"), QStringLiteral("b")};
+}
+
+void tst_HostServices::boxSizedByItsEntriesAsQtSizesIt()
+{
+    QFETCH(QStringList, entries);
+    QFETCH(QStringList, later);
+    QWidget window;
+    auto *host = new KvGfwComboBox(&window);
+    auto *plain = new QComboBox(&window);
+    host->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    plain->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    QCOMPARE(host->sizeAdjustPolicy(), QComboBox::AdjustToContents);
+    auto compare = [&] {
+        QCOMPARE(host->sizeHint(), plain->sizeHint());
+        QCOMPARE(host->minimumSizeHint(), plain->minimumSizeHint());
+    };
+    compare();
+    host->addItems(entries);
+    plain->addItems(entries);
+    compare();
+    QVERIFY(host->findChildren<QAbstractItemView *>().isEmpty());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    host->clear();
+    plain->clear();
+    host->insertItems(0, later);
+    plain->insertItems(0, later);
+    compare();
+    // both take their new size on Qt's timer
+    QTRY_COMPARE(plain->size(), plain->sizeHint());
+    QTRY_COMPARE(host->size(), host->sizeHint());
+    QFont font = window.font();
+    font.setPointSize(font.pointSize() + 5);
+    window.setFont(font);
+    compare();
+    host->setItemText(0, QStringLiteral("A much longer first entry"));
+    plain->setItemText(0, QStringLiteral("A much longer first entry"));
+    compare();
+    // the list is built when it is opened, as wide as Qt's
+    static_cast<QComboBox *>(host)->showPopup();
+    plain->showPopup();
+    QVERIFY(host->view()->isVisible());
+    QCOMPARE(host->view()->window()->width(), plain->view()->window()->width());
+    host->hidePopup();
+    plain->hidePopup();
+    host->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    plain->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    QCOMPARE(host->sizeAdjustPolicy(), QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    compare();
 }
 
 void tst_HostServices::decimalInputMeansTheSameInEveryLocale_data()
