@@ -336,7 +336,7 @@ void KvGfwHostAcceptanceRun::showVerdict()
     KvGfwAcceptanceForm::Texts t;
     t.caption = hostText("KVGFW_ACC_TITLE") + QStringLiteral("  ") + m_result.header;
     t.step = hostText("KVGFW_ACC_VERDICT_IS").arg(verdictText(m_result.eVerdict));
-    t.instruction = hostText("KVGFW_ACC_COUNTS")
+    t.result = hostText("KVGFW_ACC_COUNTS")
                         .arg(QString::number(nPassed), QString::number(nFailed), QString::number(nSkipped),
                              QString::number(nNotRun));
     t.prompt = hostText(next[int(m_result.eVerdict)]);

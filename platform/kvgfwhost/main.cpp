@@ -361,12 +361,15 @@ int main(int argc, char **argv)
     // With a person at the panel the module's clock runs with the real time; scripts step it.
     QElapsedTimer elapsed;
     elapsed.start();
+    // It ticks every millisecond, finer than the shortest sampling time, so that a discrepancy
+    // fault comes (and the acceptance test measures it) within one sampling time of its due time.
     QTimer clock;
+    clock.setTimerType(Qt::PreciseTimer);
     QObject::connect(&clock, &QTimer::timeout, [&elapsed] {
         if (KvSuDbSIRk27xSimModule *pModule = KvSuDbSIRk27xSimModule::current())
             pModule->advanceClock(elapsed.restart());
     });
-    clock.start(100);
+    clock.start(1);
     if (parser.isSet(o.control)) {
         // Whoever drives the panel reads this line to know that the socket takes steps.
         std::printf("kvgfwhost: control %s\n", qUtf8Printable(QFileInfo(parser.value(o.control)).absoluteFilePath()));

@@ -551,6 +551,52 @@ private slots:
                           QStringLiteral("none: the results file cannot be read")));
     }
 
+    // The acceptance test starts only outside setup mode, with nothing unsaved and the checksums
+    // of both sides agreeing; otherwise it says which of these is missing and shows nothing.
+    void acceptance_startsOnlyWhenReady_data()
+    {
+        QTest::addColumn<int>("sums");
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<QString>("message");
+        const QString start = QStringLiteral("The acceptance test does not start: ");
+        QTest::newRow("ready") << int(Sums::Confirmed) << QString() << QString();
+        QTest::newRow("setup mode") << int(Sums::Confirmed) << QStringLiteral("answer yes\npress ChangeMode\n")
+                                    << start + QStringLiteral("setup mode is on.");
+        QTest::newRow("unsaved, setup left")
+            << int(Sums::Confirmed) << QStringLiteral("answer yes\npress ChangeMode\nselect m_pcbDrvGroup2 3\nanswer ok\npress OK\n")
+            << start + QStringLiteral("there are unsaved changes; target and actual checksums differ (Master, Hardware).");
+        QTest::newRow("saved, not confirmed")
+            << int(Sums::MasterEdited) << QString()
+            << start + QStringLiteral("target and actual checksums differ (Master, Functions; Master, Hardware).");
+        QTest::newRow("copied, not confirmed")
+            << int(Sums::CopiedUnconfirmed) << QString()
+            << start + QStringLiteral("target and actual checksums differ (Master, Functions; Master, Hardware; "
+                                      "Slave, Functions; Slave, Hardware).");
+    }
+
+    void acceptance_startsOnlyWhenReady()
+    {
+        QFETCH(int, sums);
+        QFETCH(QString, steps);
+        QFETCH(QString, message);
+        const QString modules = writeFile(QStringLiteral("ready.json"), moduleFile(Sums(sums)));
+        QFile::remove(path(QStringLiteral("ready.acceptance.json")));
+        const QString script = steps + QStringLiteral("press Checksum\npress HostAcceptance\ndump %1\n")
+                                           .arg(path(QStringLiteral("ready-dump.json")));
+        const Run r = host({QStringLiteral("--config"), m_config, QStringLiteral("--module-file"), modules,
+                            QStringLiteral("--script"), writeFile(QStringLiteral("ready.txt"), script.toUtf8())});
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+        const QJsonObject d = dump(QStringLiteral("ready-dump.json"));
+        const QJsonArray log = d.value(QStringLiteral("modalLog")).toArray();
+        const bool opened = !log.isEmpty()
+                            && log.last().toObject().value(QStringLiteral("screen")).toString() == QLatin1String("KvGfwAcceptanceScreen");
+        QCOMPARE(opened, message.isEmpty());
+        if (!message.isEmpty())
+            QCOMPARE(d.value(QStringLiteral("dialogBar")).toObject().value(QStringLiteral("message")).toString(), message);
+        // Nothing is kept of a test that did not start.
+        QCOMPARE(QFile::exists(path(QStringLiteral("ready.acceptance.json"))), false);
+    }
+
     // A record the panel cannot write is said in the dialog bar; nothing is left behind.
     void softkey_saysWhenTheRecordCannotBeWritten()
     {
