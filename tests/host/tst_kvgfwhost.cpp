@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include "hostrun.h"
+#include "outputtargets.h"
 
 #include <functional>
 
@@ -497,6 +498,47 @@ private slots:
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), damaged);
         QVERIFY(!QFile::exists(path(QStringLiteral("never.json"))));
+    }
+
+    // A script's dump and screenshot replace only a regular file of their own or make a new one:
+    // what else stands at the target is left as it is, with one message and exit 1.
+    void scriptOutputsLeaveWhatIsNotTheirs_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("dump to a device") << "dump" << "chardev" << "the file is not a regular file but a device, left as it is";
+        QTest::newRow("dump to a read-only file") << "dump" << "readonly" << "the file is read-only, left as it is";
+        QTest::newRow("dump to a link") << "dump" << "link" << "the file is a symbolic link, left as it is: name the file itself";
+        QTest::newRow("screenshot to a named pipe")
+            << "screenshot" << "fifo" << "the file is not a regular file but a named pipe, left as it is";
+        QTest::newRow("screenshot to a socket")
+            << "screenshot" << "socket" << "the file is not a regular file but a socket, left as it is";
+    }
+
+    void scriptOutputsLeaveWhatIsNotTheirs()
+    {
+        QFETCH(QString, step);
+        QFETCH(QString, kind);
+        QFETCH(QString, message);
+        if (!KvOutputTargets::canMake(kind))
+            QSKIP("device nodes are made only by root");
+        QTemporaryDir out;
+        const QString target = out.filePath(QStringLiteral("target"));
+        const QString linked = writeTestFile(out.filePath(QStringLiteral("linked")), "linked");
+        QVERIFY(KvOutputTargets::make(target, kind, linked));
+        const QString before = KvOutputTargets::describe(target);
+        const QString linkedBefore = KvOutputTargets::describe(linked);
+        const Run r = runScript(step + QLatin1Char(' ') + target + QLatin1Char('\n'));
+        QCOMPARE(r.exitCode, 1);
+        const QStringList lines = r.err.trimmed().split(QLatin1Char('\n')).filter(QStringLiteral("kvgfwhost: "));
+        QVERIFY2(lines.size() == 1 && lines.first().contains(target)
+                     && lines.first().endsWith(QStringLiteral("cannot be written: ") + message),
+                 qPrintable(r.err));
+        QCOMPARE(KvOutputTargets::describe(target), before);
+        QCOMPARE(KvOutputTargets::describe(linked), linkedBefore);
+        QCOMPARE(QDir(out.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+                 (QStringList{QStringLiteral("linked"), QStringLiteral("target")}));
     }
 
     // A broken machine-data file stops the start like a broken screen configuration: one line

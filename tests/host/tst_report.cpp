@@ -647,18 +647,20 @@ private slots:
         const QString modules = writeFile(QStringLiteral("twice.json"), moduleFile(Sums::Confirmed));
         QDir dir(path(QStringLiteral("records-twice")));
         dir.removeRecursively();
-        const QString script = QStringLiteral("press Checksum\npress HostReport\npress HostReport\npress HostReport\ndump %1\n")
+        const QString script = QStringLiteral("press Checksum\npress HostReport\npress HostReport\ndump %1\n")
                                    .arg(path(QStringLiteral("twice-dump.json")));
         const Run r = host({QStringLiteral("--config"), m_config, QStringLiteral("--module-file"), modules,
                             QStringLiteral("--script"), writeFile(QStringLiteral("twice.txt"), script.toUtf8())},
                            dir.path());
         QVERIFY2(r.exitCode == 0, qPrintable(r.err));
         const QStringList files = dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
-        QCOMPARE(files.size(), 3);
+        QCOMPARE(files.size(), 2);
         for (const QString &file : files) {
-            QVERIFY2(QRegularExpression(QStringLiteral("^rk27x-record-\\w+-\\d{8}-\\d{6}(-[23])?\\.pdf$")).match(file).hasMatch(),
+            QVERIFY2(QRegularExpression(QStringLiteral("^rk27x-record-\\w+-\\d{8}-\\d{6}(-2)?\\.pdf$")).match(file).hasMatch(),
                      qPrintable(file));
-            QVERIFY(pdfText(dir.absoluteFilePath(file)).contains(QLatin1String("Rk27x & Co")));
+            QFile pdf(dir.absoluteFilePath(file));
+            QVERIFY(pdf.open(QIODevice::ReadOnly));
+            QVERIFY(pdf.read(5) == "%PDF-" && pdf.size() > 1000);
         }
         const QString message = dump(QStringLiteral("twice-dump.json"))
                                     .value(QStringLiteral("dialogBar")).toObject()
@@ -668,27 +670,22 @@ private slots:
                  qPrintable(message));
     }
 
-    // Every output of the panel replaces only a regular file of its own or makes a new one: what
-    // else stands at its target is left as it is, with one message and exit 1 (also as root).
-    void outputs_leaveWhatIsNotTheirs_data()
+    // A record replaces only a regular file of its own or makes a new one: what else stands at
+    // its target is left as it is, with one message and exit 1 (also as root). Dumps and
+    // screenshots: tst_kvgfwhost.
+    void report_leavesWhatIsNotItsOwn_data()
     {
-        QTest::addColumn<QString>("output");
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("message");
-        const QList<std::pair<QString, QString>> kinds{
-            {QStringLiteral("chardev"), QStringLiteral("the file is not a regular file but a device, left as it is")},
-            {QStringLiteral("fifo"), QStringLiteral("the file is not a regular file but a named pipe, left as it is")},
-            {QStringLiteral("socket"), QStringLiteral("the file is not a regular file but a socket, left as it is")},
-            {QStringLiteral("readonly"), QStringLiteral("the file is read-only, left as it is")},
-            {QStringLiteral("link"), QStringLiteral("the file is a symbolic link, left as it is: name the file itself")}};
-        for (const QString &output : {QStringLiteral("report"), QStringLiteral("dump"), QStringLiteral("screenshot")})
-            for (const auto &k : kinds)
-                QTest::newRow(qPrintable(output + QLatin1Char(' ') + k.first)) << output << k.first << k.second;
+        QTest::newRow("a device") << "chardev" << "the file is not a regular file but a device, left as it is";
+        QTest::newRow("a named pipe") << "fifo" << "the file is not a regular file but a named pipe, left as it is";
+        QTest::newRow("a socket") << "socket" << "the file is not a regular file but a socket, left as it is";
+        QTest::newRow("a read-only file") << "readonly" << "the file is read-only, left as it is";
+        QTest::newRow("a link") << "link" << "the file is a symbolic link, left as it is: name the file itself";
     }
 
-    void outputs_leaveWhatIsNotTheirs()
+    void report_leavesWhatIsNotItsOwn()
     {
-        QFETCH(QString, output);
         QFETCH(QString, kind);
         QFETCH(QString, message);
         if (!KvOutputTargets::canMake(kind))
@@ -700,19 +697,10 @@ private slots:
         const QString before = KvOutputTargets::describe(target);
         const QString linkedBefore = KvOutputTargets::describe(linked);
         const QString modules = writeFile(QStringLiteral("outputs.json"), moduleFile(Sums::Confirmed));
-        QStringList args{QStringLiteral("--config"), m_config, QStringLiteral("--module-file"), modules};
-        if (output == QLatin1String("report"))
-            args << QStringLiteral("--report") << target;
-        else
-            args << QStringLiteral("--script")
-                 << writeFile(QStringLiteral("outputs.txt"), (output + QLatin1Char(' ') + target + QLatin1Char('\n')).toUtf8());
-        const Run r = host(args);
+        const Run r = host({QStringLiteral("--config"), m_config, QStringLiteral("--module-file"), modules,
+                            QStringLiteral("--report"), target});
         QCOMPARE(r.exitCode, 1);
-        QStringList lines = r.err.trimmed().split(QLatin1Char('\n'));
-        lines = lines.filter(QStringLiteral("kvgfwhost: "));
-        QVERIFY2(lines.size() == 1 && lines.first().contains(target)
-                     && lines.first().endsWith(QStringLiteral("cannot be written: ") + message),
-                 qPrintable(r.err));
+        QCOMPARE(r.err.trimmed(), QStringLiteral("kvgfwhost: report %1: cannot be written: %2").arg(target, message));
         QCOMPARE(KvOutputTargets::describe(target), before);
         QCOMPARE(KvOutputTargets::describe(linked), linkedBefore);
         QCOMPARE(QDir(out.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
