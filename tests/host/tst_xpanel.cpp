@@ -221,6 +221,32 @@ private slots:
         QCOMPARE(x.step(QStringLiteral("expect m_pcbDrvGroup0 locked true")), QStringLiteral("ok"));
     }
 
+    // Every editing key from the keyboard on a locked field says why nothing changes, once per
+    // key press, and changes nothing; the hint goes when setup mode begins.
+    void editingKeysOnALockedFieldGiveTheHint()
+    {
+        XPanel x;
+        QString why;
+        QVERIFY2(x.start({}, why), qPrintable(why));
+        QCOMPARE(x.step(QStringLiteral("expect fraDrvGrp/KvGfwComboBox[1] focus true")), QStringLiteral("ok"));
+        const QString hint = QStringLiteral("Editable only in setup mode");
+        auto log = [&x] {
+            return x.dump().value(QStringLiteral("dialogBar")).toObject().value(QStringLiteral("log")).toArray();
+        };
+        int nBefore = log().size();
+        for (const char *pszKey : {"Up", "Down", "Prior", "Next", "Home", "End", "space", "Return", "Delete",
+                                   "BackSpace", "7", "x"}) {
+            x.key(QLatin1String(pszKey));
+            const QJsonArray shown = log();
+            QCOMPARE(shown.size(), nBefore + 1);
+            QCOMPARE(shown.last().toString(), hint);
+            nBefore = shown.size();
+        }
+        QCOMPARE(x.step(QStringLiteral("expect fraDrvGrp/KvGfwComboBox[1] current \"2\"")), QStringLiteral("ok"));
+        setupMode(x);
+        QCOMPARE(x.step(QStringLiteral("expect message \"\"")), QStringLiteral("ok"));
+    }
+
     // Escape that closes an open list closes only the list: no recall, no question.
     void escapeClosesOnlyTheList()
     {
