@@ -1388,11 +1388,20 @@ int indexCount(const QString &rqsValue)
         {"driveObjects", kDrvObjRows}, {"driveGroups", kDrvObjRows}, {"fdiModes", kFdiCount}, {"fdiTests", 0},
         {"outputDriveGroups", kFdoCount * kOutRows}, {"outputFunctions", kFdoCount * kOutRows},
         {"testStates", 0}, {"testModes", kFdoCount}, {"fdiSelection", kSafetyFunctions}, {"stateSignals", 0},
-        {"readBackDelay", 0}};
+        {"readBackDelay", 0}, {"setupFlags", 3}};
     return counts.value(rqsValue, -1);
 }
 
 } // namespace
+
+bool KvSuDbSIRk27xSimModule::setupFlag(int m, int i) const
+{
+    switch (i) {
+    case 0: return m == m_nModule && m_bSetup;
+    case 1: return m_modules[m].bActive;
+    default: return m_modules[m] != m_saved.value(m);
+    }
+}
 
 bool KvSuDbSIRk27xSimModule::readParameter(long lUnit, const QString &rqsValue, long lIndex, qint64 &rllValue,
                                            bool &rbWritable) const
@@ -1405,7 +1414,8 @@ bool KvSuDbSIRk27xSimModule::readParameter(long lUnit, const QString &rqsValue, 
     const SafetyData &d = bSlave ? m_modules[m].slave : m_modules[m].master;
     const int i = int(qMax(0L, lIndex));
     const DriveGroup &g = d.drvGroups[m_nDrvGrp];
-    rbWritable = rqsValue != QLatin1String("readBackDelay");
+    // The module fixes its read-back delay; its setup flags follow its commands, not a write.
+    rbWritable = rqsValue != QLatin1String("readBackDelay") && rqsValue != QLatin1String("setupFlags");
     if (rqsValue == QLatin1String("sampleTime")) rllValue = d.nSampleTime;
     else if (rqsValue == QLatin1String("discrepancyTime")) rllValue = d.nDisTime;
     else if (rqsValue == QLatin1String("inputFilterTime")) rllValue = d.nInputFilter;
@@ -1425,6 +1435,7 @@ bool KvSuDbSIRk27xSimModule::readParameter(long lUnit, const QString &rqsValue, 
     else if (rqsValue == QLatin1String("fdiSelection")) rllValue = g.fdi[i];
     else if (rqsValue == QLatin1String("stateSignals")) rllValue = bitsOf(g.sig);
     else if (rqsValue == QLatin1String("readBackDelay")) rllValue = kReadBackDelay;
+    else if (rqsValue == QLatin1String("setupFlags")) rllValue = setupFlag(m, i) ? 1 : 0;
     else return false;
     return true;
 }

@@ -208,6 +208,9 @@ private:
     QStringList makeChoices(int nValType) const;
     int ledState(Signal eSignal, int nIndex) const;
     quint32 actualChecksum(int nWhich) const;
+    /// Setup flag @p i of module @p m (p10004): 0 setup mode, 1 safety functions active,
+    /// 2 unsaved changes.
+    bool setupFlag(int m, int i) const;
     int stateBits() const;
 
     KvSuDbSIRk27xSim::ModuleData &module() { return m_modules[m_nModule]; }

@@ -127,6 +127,8 @@ private slots:
     void moduleMadeForAWhileHandsBackTheList();
     void listWritesObeyTheModule_data();
     void listWritesObeyTheModule();
+    void everyListRowIsAModuleValue();
+    void setupFlagsFollowTheModule();
     void listWriteIsSavedLikeAPageEdit();
     void inputClipsAreTheTerminalStrips_data();
     void inputClipsAreTheTerminalStrips();
@@ -1176,7 +1178,8 @@ void TstSimModule::listWritesObeyTheModule_data()
                                                     << KvMdData::ErrInvalidInput;
     QTest::newRow("a bit beyond the F-DI") << true << kMaster1 << 10041L << -1L << qint64(0x400) << KvMdData::ErrLimits;
     QTest::newRow("fixed by the module") << true << kMaster1 << 10044L << -1L << qint64(5000) << KvMdData::ErrNoAccess;
-    QTest::newRow("not in the module") << true << kMaster1 << 10004L << 0L << qint64(1) << KvMdData::ErrNotInModule;
+    QTest::newRow("a setup flag follows the module's commands") << true << kMaster1 << 10004L << 0L << qint64(0)
+                                                                << KvMdData::ErrNoAccess;
     QTest::newRow("another module than the one in setup mode") << true << kMaster2 << 10002L << -1L << qint64(20000)
                                                                << KvMdData::ErrNoAccess;
 }
@@ -1204,6 +1207,49 @@ void TstSimModule::listWritesObeyTheModule()
     KvMdAccess eAccess = KvMdAccess::Writable;
     KvMdData::readValue(kArea, unit, number, index, llAfter, &eAccess);
     QCOMPARE(eAccess == KvMdAccess::NotInModule, error == KvMdData::ErrNotInModule);
+}
+
+void TstSimModule::everyListRowIsAModuleValue()
+{
+    // The pages' lists, and the list the checksum screen shows (the parameter page's default).
+    QList<QPair<long, QStringList>> lists;
+    for (int n = eParValMasterConf; n <= eParValSlaveDrvGrp; ++n)
+        lists.append({n < eParValSlaveConf ? kMaster1 : kSlave1, read(n).toStringList()});
+    const QStringList defaults = QStringLiteral("10002|10003|10004,0|10004,1|10004,2").split(QLatin1Char('|'));
+    lists.append({kMaster1, defaults});
+    lists.append({kSlave1, defaults});
+    for (const auto &list : lists) {
+        QVERIFY(!list.second.isEmpty());
+        for (const QString &entry : list.second) {
+            const long number = entry.section(QLatin1Char(','), 0, 0).toLong();
+            const long index = entry.contains(QLatin1Char(',')) ? entry.section(QLatin1Char(','), 1).toLong() : -1;
+            qint64 llValue = 0;
+            KvMdAccess eAccess = KvMdAccess::NotInModule;
+            QVERIFY2(KvMdData::readValue(kArea, list.first, number, index, llValue, &eAccess), qPrintable(entry));
+            QVERIFY2(eAccess != KvMdAccess::NotInModule, qPrintable(entry));
+        }
+    }
+}
+
+void TstSimModule::setupFlagsFollowTheModule()
+{
+    auto flags = [](long unit) {
+        QList<qint64> values;
+        for (long i = 0; i < 3; ++i) {
+            qint64 ll = -1;
+            KvMdData::readValue(kArea, unit, 10004, i, ll);
+            values << ll;
+        }
+        return values;
+    };
+    QCOMPARE(flags(kMaster1), (QList<qint64>{0, 1, 0}));
+    enterSetup();
+    QVERIFY(m_pLogic->SetValue(eConfValDisTime, "33"));
+    QCOMPARE(flags(kMaster1), (QList<qint64>{1, 1, 1}));
+    QCOMPARE(flags(kMaster2), (QList<qint64>{0, 1, 0}));  // the other module is neither in setup nor edited
+    QVERIFY(m_pLogic->SetCommand(eActDeact));
+    QVERIFY(m_pLogic->SetDialogResult(1));
+    QCOMPARE(flags(kMaster1).at(1), qint64(0));
 }
 
 void TstSimModule::listWriteIsSavedLikeAPageEdit()

@@ -8,6 +8,8 @@
 #include <limits>
 #include <kvmdwidget.h>
 
+#include "mdfixture.h"
+
 #include <QHeaderView>
 #include <QSignalSpy>
 #include <QTableWidget>
@@ -35,6 +37,8 @@ class TstMdWidget : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { QVERIFY(loadDataCacheFixture(m_fixture)); }
+    void cleanupTestCase() { KvMdData::loadDescriptions(KvMdData::descriptionFile()); }
     void init()
     {
         KvMdData::resetValues();
@@ -458,7 +462,7 @@ private slots:
         qint64 llGot = 0;
         const bool bGot = KvMdData::readValue(5, 77, 8, -1, llGot);
         KvMdData::setSource(nullptr);
-        QVERIFY(KvMdData::loadDescriptions(KvMdData::descriptionFile(), &qsWhy));
+        QVERIFY(KvMdData::loadDescriptions(m_fixture.fileName(), &qsWhy));
         QCOMPARE(bGot, bRead);
         if (bRead)
             QCOMPARE(llGot, llList);
@@ -468,6 +472,7 @@ private:
     QTableWidget *table() const { return m_list->findChild<QTableWidget *>(QStringLiteral("kvMdTable")); }
 
     QScopedPointer<KvMdWidget> m_list;
+    QTemporaryFile m_fixture;
     Events m_events;
 };
 

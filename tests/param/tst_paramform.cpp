@@ -14,6 +14,7 @@
 #include <kvsumdcommon.h>
 
 #include "pages/param/kvsudbsirk27xparamctrl.h"
+#include "mdfixture.h"
 #include "pages/param/kvsudbsirk27xparamform.h"
 #include "screen/kvsudbsirk27xmainscreen.h"
 
@@ -78,6 +79,8 @@ class TstParamForm : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { QVERIFY(loadDataCacheFixture(m_fixture)); }
+    void cleanupTestCase() { KvMdData::loadDescriptions(KvMdData::descriptionFile()); }
     void init() { build(false, 2, 3); }
     void cleanup()
     {
@@ -488,6 +491,7 @@ private slots:
     }
 
 private:
+    QTemporaryFile m_fixture;
     KvMdWidget *masterList() const { return m_form->findChild<KvMdWidget *>(QStringLiteral("MdWidgetMaster")); }
     KvMdWidget *slaveList() const { return m_form->findChild<KvMdWidget *>(QStringLiteral("MdWidgetSlave")); }
     void build(bool bSetup, int nModules, long lType)
