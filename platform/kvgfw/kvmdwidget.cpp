@@ -192,22 +192,28 @@ void KvMdWidget::fillLine(int nLine)
     m_bFilling = true;
     for (int c = 0; c < ColCount; ++c) {
         // Items are updated in place: this runs inside the table's own itemChanged signal too.
-        QTableWidgetItem *pItem = m_pTable->item(nLine, c);
-        if (!pItem) {
-            pItem = new QTableWidgetItem;
-            if (c == ColNumber || c == ColIndex || c == ColValue)
-                pItem->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            m_pTable->setItem(nLine, c, pItem);
-        }
         Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
         if (c == ColValue && line.bKnown && !isReadOnly(nLine) && line.descr.eType == KvMdType::Decimal)
             f |= Qt::ItemIsEditable;
-        // only what changed: every change has the table redraw the cell
-        const bool bNewText = pItem->text() != cells[c];
-        if (pItem->flags() != f)
+        QTableWidgetItem *pItem = m_pTable->item(nLine, c);
+        bool bNewText = false;
+        if (!pItem) {
+            // a new cell is complete before the table takes it: one insertion, no change to announce
+            pItem = new QTableWidgetItem(cells[c]);
+            if (c == ColNumber || c == ColIndex || c == ColValue)
+                pItem->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             pItem->setFlags(f);
+            m_pTable->setItem(nLine, c, pItem);
+            bNewText = !cells[c].isEmpty();
+        } else {
+            // only what changed: every change has the table redraw the cell
+            bNewText = pItem->text() != cells[c];
+            if (pItem->flags() != f)
+                pItem->setFlags(f);
+            if (bNewText)
+                pItem->setText(cells[c]);
+        }
         if (bNewText) {
-            pItem->setText(cells[c]);
             if (m_bManyLines)
                 m_bSizesStale = true;
             else
