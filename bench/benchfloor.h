@@ -333,6 +333,19 @@ public:
         return v;
     }
 
+    /**
+     * Limits the writes of apply() to the copies of @p rRoots and what lies inside them (a page
+     * and its caption): a plain program redrawing a page writes no softkey or dialog bar.
+     */
+    void writeOnly(const QList<const QWidget *> &rRoots)
+    {
+        for (Pair &p : m_pairs) {
+            p.written = false;
+            for (const QWidget *r : rRoots)
+                p.written = p.written || (r && (r == p.source || r->isAncestorOf(p.source)));
+        }
+    }
+
     /// Keeps what the source widgets show now for apply().
     void snapshot() { m_values = values(); }
 
@@ -349,6 +362,8 @@ public:
     {
         for (int i = 0; i < m_pairs.size() && i < rValues.size(); ++i) {
             Pair &p = m_pairs[i];
+            if (!p.written)
+                continue;
             const Value &x = rValues.at(i);
             if (auto *c = qobject_cast<QComboBox *>(p.copy)) {
                 if (x.entries != p.shown) {
@@ -390,6 +405,7 @@ private:
         const QWidget *source = nullptr;
         QWidget *copy = nullptr;
         QStringList shown; ///< the entries the copy's combo box was last given
+        bool written = true; ///< apply() writes this copy, see writeOnly()
     };
 
     QWidget *build(const MirrorNode &n, QWidget *pParent)

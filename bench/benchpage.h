@@ -1,7 +1,8 @@
 #pragma once
 // What the page benchmarks share: a scripted logic, a 640 x 480 host dialog showing the page
 // alone on screen, the page initialised with its controller active and drawn once, and a plain-Qt
-// copy of the shown page for the floors (benchfloor.h); afterwards the dialog goes first and then
+// copy of the shown dialog (the page and the caption bar above it) for the floors (benchfloor.h),
+// whose writes go to the page and the caption; afterwards the dialog goes first and then
 // the controller, which some forms leave alive (formpage.h).
 //
 // Each page benchmark times, against its floor in the same run:
@@ -46,7 +47,9 @@ public:
             qWarning("the page's window was not exposed: nothing is painted");
         Bench::settle();
         mirror.reset(new Bench::PlainMirror);
-        m_copy.reset(mirror->copyShown(form));
+        // the whole dialog: the caption bar above the page changes with it too
+        m_copy.reset(mirror->copyShown(m_page.m_dialog.data()));
+        mirror->writeOnly({form, m_page.m_dialog->template findChild<KvGfwCaptionBar *>()});
         if (!QTest::qWaitForWindowExposed(m_copy.data()))
             qWarning("the floor's window was not exposed: nothing is painted");
         mirror->snapshot();
