@@ -1,19 +1,11 @@
 #include "kvgfwacceptanceform.h"
 
 #include "kvgfwlabel.h"
-#include "kvgfwtextcatalog.h"
+#include "kvgfwhostacceptance.h"
 
 #include <QVBoxLayout>
 
-namespace {
-
-QString hostText(const char *id)
-{
-    return KvGfwTextCatalog::instance().text({QStringLiteral("kvgfwhost")}, QStringLiteral("KvGfwHost"),
-                                             QLatin1String(id));
-}
-
-} // namespace
+using KvGfwHostAcceptance::hostText;
 
 KvGfwAcceptanceForm::KvGfwAcceptanceForm(QWidget *parent, const QString &name, Qt::WindowFlags flags)
     : KvGfwDialogForm(parent, name, flags)

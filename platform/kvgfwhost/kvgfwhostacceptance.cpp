@@ -29,18 +29,6 @@ const char *const kSignalIds[kFunctions] = {"RK27X_PWR_REMOVED",    "RK27X_SS1_A
 // whose selection switches them.
 const QVector<QVector<int>> kRowSelectedBy = {{}, {0}, {1}, {2}, {3}, {4, 5, 6}, {7}, {8}, {0, 1}};
 
-QString hostText(const char *id)
-{
-    return KvGfwTextCatalog::instance().text({QStringLiteral("kvgfwhost")}, QStringLiteral("KvGfwHost"),
-                                             QLatin1String(id));
-}
-
-QString pageText(const char *id)
-{
-    return KvGfwTextCatalog::instance().text({QStringLiteral("kvsudbsirk27xforms")}, QStringLiteral("KvSuDbSIRk27x"),
-                                             QLatin1String(id));
-}
-
 bool isTwoChannel(int nMode)
 {
     return nMode == 0 || nMode == 1;
@@ -89,6 +77,18 @@ bool isOn(int nLed)
 }
 
 } // namespace
+
+QString hostText(const char *id)
+{
+    return KvGfwTextCatalog::instance().text({QStringLiteral("kvgfwhost")}, QStringLiteral("KvGfwHost"),
+                                             QLatin1String(id));
+}
+
+QString pageText(const char *id)
+{
+    return KvGfwTextCatalog::instance().text({QStringLiteral("kvsudbsirk27xforms")}, QStringLiteral("KvSuDbSIRk27x"),
+                                             QLatin1String(id));
+}
 
 // ---- the configuration -------------------------------------------------------------------
 

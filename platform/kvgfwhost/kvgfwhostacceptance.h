@@ -25,6 +25,11 @@ constexpr int kFdis = 10;
 constexpr int kFdos = 4;
 constexpr int kFunctions = 11;   // STO select ... SLP choice, as the drive-group page lists them
 
+/// A text of the panel's own resource (kvgfwhost) in the catalog's language.
+QString hostText(const char *id);
+/// A text of the pages' resource (kvsudbsirk27xforms).
+QString pageText(const char *id);
+
 // ---- the configuration, as the pages show it -------------------------------------------
 
 struct OutputRow {

@@ -7,7 +7,6 @@
 #include "kvgfwscreen.h"
 #include "kvgfwsoftkey.h"
 #include "kvgfwsoftkeybar.h"
-#include "kvgfwtextcatalog.h"
 #include "kvsudbsirk27xlogic.h"
 #include "kvsudbsirk27xsimmodule.h"
 
@@ -16,18 +15,6 @@
 using namespace KvGfwHostAcceptance;
 
 namespace {
-
-QString hostText(const char *id)
-{
-    return KvGfwTextCatalog::instance().text({QStringLiteral("kvgfwhost")}, QStringLiteral("KvGfwHost"),
-                                             QLatin1String(id));
-}
-
-QString pageText(const char *id)
-{
-    return KvGfwTextCatalog::instance().text({QStringLiteral("kvsudbsirk27xforms")}, QStringLiteral("KvSuDbSIRk27x"),
-                                             QLatin1String(id));
-}
 
 QString hexOf(const QVariant &v)
 {

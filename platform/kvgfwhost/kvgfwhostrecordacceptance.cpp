@@ -8,17 +8,8 @@ namespace KvGfwHostRecordAcceptance {
 
 namespace {
 
-QString hostText(const char *id)
-{
-    return KvGfwTextCatalog::instance().text({QStringLiteral("kvgfwhost")}, QStringLiteral("KvGfwHost"),
-                                             QLatin1String(id));
-}
-
-QString pageText(const char *id)
-{
-    return KvGfwTextCatalog::instance().text({QStringLiteral("kvsudbsirk27xforms")}, QStringLiteral("KvSuDbSIRk27x"),
-                                             QLatin1String(id));
-}
+using KvGfwHostAcceptance::hostText;
+using KvGfwHostAcceptance::pageText;
 
 QString dateOf(const QDateTime &t)
 {
