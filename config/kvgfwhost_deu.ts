@@ -289,6 +289,14 @@ Dieses Bedienfeld hat keinen anderen Bedienbereich: zum Zurückkehren eine Softk
         <translation>Bit %1</translation>
     </message>
     <message>
+        <source>KVGFW_BIT_UNUSED</source>
+        <translation>Bit %1: nicht belegt</translation>
+    </message>
+    <message>
+        <source>KVGFW_BIT_NAMED</source>
+        <translation>Bit %1: %2</translation>
+    </message>
+    <message>
         <source>KVGFW_EDITOR_CLOSE</source>
         <translation>Schließen</translation>
     </message>

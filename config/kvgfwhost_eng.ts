@@ -289,6 +289,14 @@ This panel has no other operating area: press a softkey key or Escape to return.
         <translation>Bit %1</translation>
     </message>
     <message>
+        <source>KVGFW_BIT_UNUSED</source>
+        <translation>Bit %1: unused</translation>
+    </message>
+    <message>
+        <source>KVGFW_BIT_NAMED</source>
+        <translation>Bit %1: %2</translation>
+    </message>
+    <message>
         <source>KVGFW_EDITOR_CLOSE</source>
         <translation>Close</translation>
     </message>

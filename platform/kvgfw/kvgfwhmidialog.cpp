@@ -9,6 +9,7 @@
 #include "kvgfwtextcatalog.h"
 
 #include <QBoxLayout>
+#include <QDialog>
 #include <QFont>
 #include <QStackedLayout>
 
@@ -323,6 +324,46 @@ KvGfwCaptionBar *KvGfwHmiDialog::captionBar() const
 KvGfwSoftkeyBar *KvGfwHmiDialog::softkeyBar(Qt::Orientation orientation) const
 {
     return orientation == Qt::Horizontal ? m_hBar : m_vBar;
+}
+
+void KvGfwHmiDialog::openEditor(QDialog *editor, KvGfwScreen *softkeys)
+{
+    m_editor = editor;
+    m_editorScreen = softkeys;
+    m_barsBeforeEditor[0] = m_hBar->screen();
+    m_barsBeforeEditor[1] = m_vBar->screen();
+    editor->setGeometry(m_formArea->rect());
+    editor->raise();
+    m_hBar->setScreen(softkeys);
+    m_vBar->setScreen(softkeys);
+}
+
+void KvGfwHmiDialog::closeEditor(QDialog *editor)
+{
+    if (m_editor != editor)
+        return;
+    m_editor = nullptr;
+    m_editorScreen = nullptr;
+    m_hBar->setScreen(m_barsBeforeEditor[0] ? m_barsBeforeEditor[0].data() : activeScreenObject());
+    m_vBar->setScreen(m_barsBeforeEditor[1] ? m_barsBeforeEditor[1].data() : activeScreenObject());
+}
+
+QDialog *KvGfwHmiDialog::editor() const
+{
+    return m_editor;
+}
+
+KvGfwScreen *KvGfwHmiDialog::editorScreen() const
+{
+    return m_editor ? m_editorScreen.data() : nullptr;
+}
+
+bool KvGfwHmiDialog::recallEditor()
+{
+    if (!m_editor)
+        return false;
+    m_editor->reject();
+    return true;
 }
 
 void KvGfwHmiDialog::updateChrome()

@@ -12,6 +12,7 @@
 class KvGfwDialogBar;
 class KvGfwDialogForm;
 class KvGfwFocusFrame;
+class QDialog;
 class KvGfwScreen;
 class KvGfwCaptionBar;
 class KvGfwSoftkeyBar;
@@ -113,6 +114,19 @@ public:
     KvGfwDialogBar *dialogBar() const;
     KvGfwCaptionBar *captionBar() const;
     KvGfwSoftkeyBar *softkeyBar(Qt::Orientation orientation) const;
+    // The host's editors (BICO, bit): modal screens of their own in the form area
+    /**
+     * Shows @p editor over the form area with the softkeys of @p softkeys on both bars, until
+     * closeEditor(): the panel's softkey keys press its softkeys, recallEditor() cancels it.
+     */
+    void openEditor(QDialog *editor, KvGfwScreen *softkeys);
+    /// Ends what openEditor() began: the bars show what they showed before.
+    void closeEditor(QDialog *editor);
+    QDialog *editor() const;
+    KvGfwScreen *editorScreen() const;
+    /// Cancels the open editor as the recall key does; false when none is open.
+    bool recallEditor();
+
     /// The frame drawn around the field that has the focus.
     KvGfwFocusFrame *focusFrame() const { return m_focusFrame; }
 
@@ -135,6 +149,9 @@ private:
     KvGfwSoftkeyBar *m_vBar;
     KvGfwDialogBar *m_dialogBar;
     KvGfwFocusFrame *m_focusFrame = nullptr;
+    QPointer<QDialog> m_editor;
+    QPointer<KvGfwScreen> m_editorScreen;
+    QPointer<KvGfwScreen> m_barsBeforeEditor[2];
     QList<QPointer<KvGfwScreen>> m_screens;
     QString m_activeScreen;
     QPointer<KvGfwDialogForm> m_visibleForm;

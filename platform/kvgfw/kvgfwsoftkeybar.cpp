@@ -66,6 +66,11 @@ void KvGfwSoftkeyBar::setScreen(KvGfwScreen *screen)
     refresh();
 }
 
+KvGfwScreen *KvGfwSoftkeyBar::screen() const
+{
+    return m_screen;
+}
+
 QPushButton *KvGfwSoftkeyBar::button(int number) const
 {
     return m_buttons.value(number - 1);

@@ -17,6 +17,7 @@ public:
     ~KvGfwSoftkeyBar() override;
 
     void setScreen(KvGfwScreen *screen);
+    KvGfwScreen *screen() const;
     /// Redraws texts and states from the screen's softkeys.
     void refresh();
     QPushButton *button(int number) const;

@@ -85,6 +85,23 @@ public:
                           .arg(qint64(dMax));
     }
 
+    /// Field @p pszField as a list of texts (absent: empty).
+    void texts(const char *pszField, int nMax, QStringList &rValues)
+    {
+        const QJsonValue v = m_entry.value(QLatin1String(pszField));
+        rValues.clear();
+        if (!ok() || v.isUndefined())
+            return;
+        const QJsonArray a = v.toArray();
+        bool bTexts = v.isArray() && a.size() <= nMax;
+        for (const QJsonValue &t : a) {
+            bTexts = bTexts && t.isString();
+            rValues.append(t.toString());
+        }
+        if (!bTexts)
+            m_qsWhy = QStringLiteral("%1 is not a list of at most %2 texts").arg(QLatin1String(pszField)).arg(nMax);
+    }
+
     /// Field @p pszField as a text (absent: empty).
     void text(const char *pszField, QString &rqsValue)
     {
@@ -157,6 +174,7 @@ bool parseEntry(const QJsonValue &rValue, KvMdDescription &rDescr, QString &rqsW
     qint64 nDecimals = 0;
     r.whole("decimals", 0, 6, 0, nDecimals);
     d.nDecimals = int(nDecimals);
+    r.texts("bits", 32, d.bitNames);
     return r.ok();
 }
 
@@ -213,6 +231,15 @@ void ensureLoaded(Store &s)
 }
 
 } // namespace
+
+bool KvMdDescription::bitUsed(int nBit) const
+{
+    if (nBit < 0 || nBit > 31)
+        return false;
+    if (!bitNames.isEmpty())
+        return nBit < bitNames.size() && !bitNames.at(nBit).isEmpty();
+    return (quint64(llMax) >> nBit) != 0;
+}
 
 QString KvMdDescription::name(const QString &rqsLanguage) const
 {

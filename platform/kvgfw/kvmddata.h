@@ -3,6 +3,7 @@
 #include "kvgfwexport.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVector>
 #include <QtGlobal>
 
@@ -29,8 +30,13 @@ struct KVGFW_EXPORT KvMdDescription {
     qint64 llScale = 1;         ///< list value = module value * scale + offset
     qint64 llOffset = 0;
     int nDecimals = 0;          ///< the list value is shown with this many decimals (in 10^-n of the unit)
+    /// A bit field's bits that mean something, by bit number ("F-DI 0"); an empty name or a bit
+    /// beyond the list is unused. Without a list every bit below the maximum's highest is used.
+    QStringList bitNames;
 
     QString name(const QString &rqsLanguage) const;
+    /// True when bit @p nBit of a bit field means something (see bitNames).
+    bool bitUsed(int nBit) const;
     /// True when @p lIndex addresses this parameter (-1 for one without index).
     bool hasIndex(long lIndex) const;
     qint64 defaultValue(long lIndex) const;

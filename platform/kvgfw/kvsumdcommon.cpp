@@ -4,12 +4,16 @@
 #include "kvgfwbaseform.h"
 #include "kvgfwcaptionbar.h"
 #include "kvgfwhmidialog.h"
+#include "kvgfwscreen.h"
+#include "kvgfwsoftkey.h"
 #include "kvgfwsoftkeybar.h"
 #include "kvgfwsoftkeybutton.h"
 #include "kvgfwtextcatalog.h"
 #include "kvmddata.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QPointer>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QGridLayout>
@@ -74,74 +78,37 @@ bool german(const KvGfwHmiDialog *dialog)
     return dialog && dialog->language() == QLatin1String("deu");
 }
 
-// The editors' keys, drawn and placed as the panel's vertical softkeys: Cancel on key 7 and
-// OK on key 8 (Close on key 8 when read-only), pressed by touch or by Shift+F7 and Shift+F8.
-class EditorSoftkeys : public QWidget
+/// The host dialog that @p widget lies in; null when it lies in none.
+KvGfwHmiDialog *dialogOf(QWidget *widget)
 {
-public:
-    EditorSoftkeys(QDialog *editor, bool bReadOnly)
-        : QWidget(editor)
-    {
-        setObjectName(QStringLiteral("editorSoftkeys"));
-        auto *layout = new QVBoxLayout(this);
-        layout->setContentsMargins(2, 2, 2, 2);
-        layout->setSpacing(2);
-        const int px = editor->font().pixelSize();
-        const int width = px > 0 ? qMax(110, qRound(110.0 * px / 13.0)) : 110;
-        for (int n = 1; n <= 8; ++n) {
-            auto *key = new KvGfwSoftkeyButton(this);
-            key->setObjectName(QStringLiteral("softkeyV%1").arg(n));
-            key->setFocusPolicy(Qt::NoFocus);
-            key->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-            key->setFixedWidth(width);
-            layout->addWidget(key);
-            m_keys.append(key);
-        }
-        if (!bReadOnly) {
-            m_keys.at(6)->setText(text(QStringLiteral("KVGFW_SK_CANCEL")));
-            QObject::connect(m_keys.at(6), &QPushButton::clicked, editor, &QDialog::reject);
-            m_keys.at(7)->setText(text(QStringLiteral("KVGFW_SK_OK")));
-            QObject::connect(m_keys.at(7), &QPushButton::clicked, editor, &QDialog::accept);
-        } else {
-            m_keys.at(7)->setText(text(QStringLiteral("KVGFW_EDITOR_CLOSE")));
-            QObject::connect(m_keys.at(7), &QPushButton::clicked, editor, &QDialog::reject);
-        }
-    }
-
-    /// Greys OK out: the editor shows its content but takes no choice.
-    void disableOk() { m_keys.at(7)->setEnabled(false); }
-
-    /// Presses vertical key @p n (1 to 8) as its Shift+F key does; false when it has no function.
-    bool press(int n)
-    {
-        QPushButton *key = m_keys.value(n - 1);
-        if (!key || key->text().isEmpty())
-            return false;
-        key->click();
-        return true;
-    }
-
-private:
-    QList<QPushButton *> m_keys;
-};
+    for (QWidget *w = widget; w; w = w->parentWidget())
+        if (auto *dialog = qobject_cast<KvGfwHmiDialog *>(w))
+            return dialog;
+    return nullptr;
+}
 
 /**
- * The frame both editors share: a panel window with a caption bar, the editor's content and the
- * softkey column; opened from the panel it covers the panel's form area and vertical softkeys.
+ * The frame both editors share: a modal screen of the panel over its form area, with a caption
+ * line and the editor's content. Its softkeys stand on the panel's own bars (the page softkeys
+ * are gone while it is open): Cancel on vertical key 7 and OK on key 8 (Close on key 8 when
+ * read-only), pressed by touch or by Shift+F7 and Shift+F8; the recall key cancels it. The
+ * field that had the focus has it again when the editor closes.
  */
 class PanelEditor : public QDialog
 {
 public:
-    PanelEditor(QWidget *parent, const QString &title, bool bReadOnly)
-        : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+    PanelEditor(KvGfwHmiDialog *dialog, const QString &title, bool bReadOnly)
+        : QDialog(dialog->formArea(), Qt::Widget)
+        , m_pDialog(dialog)
+        , m_pKeys(new KvGfwScreen(dialog, QStringLiteral("KvSuMdEditorScreen")))
     {
-        setModal(true);
+        // A QDialog makes itself a window; this one is a part of the panel window.
+        setWindowFlags(Qt::Widget);
         setWindowTitle(title);
-        auto *outer = new QHBoxLayout(this);
-        outer->setContentsMargins(0, 0, 0, 0);
-        outer->setSpacing(0);
-        auto *left = new QVBoxLayout;
+        setAutoFillBackground(true);
+        auto *left = new QVBoxLayout(this);
         left->setContentsMargins(0, 0, 0, 0);
+        left->setSpacing(0);
         auto *caption = new QLabel(title, this);
         caption->setObjectName(QStringLiteral("editorCaption"));
         caption->setTextFormat(Qt::PlainText);
@@ -155,57 +122,80 @@ public:
         m_pContent = new QVBoxLayout;
         m_pContent->setContentsMargins(8, 8, 8, 8);
         left->addLayout(m_pContent, 1);
-        outer->addLayout(left, 1);
-        m_pKeys = new EditorSoftkeys(this, bReadOnly);
-        outer->addWidget(m_pKeys);
-        coverPanel(parent);
+
+        const QString vMenu = QStringLiteral("KvSuMdEditorV");
+        const QString hMenu = QStringLiteral("KvSuMdEditorH");
+        QList<KvGfwSoftkeyDef> keys;
+        if (!bReadOnly) {
+            keys.append({0, 7, QStringLiteral("CANCEL"), QStringLiteral("KVGFW_SK_CANCEL"), {}, {}, true});
+            keys.append({0, 8, QStringLiteral("OK"), QStringLiteral("KVGFW_SK_OK"), {}, {}, true});
+        } else {
+            keys.append({0, 8, QStringLiteral("CANCEL"), QStringLiteral("KVGFW_EDITOR_CLOSE"), {}, {}, true});
+        }
+        m_pKeys->addMenu(vMenu, Qt::Vertical, keys);
+        m_pKeys->addMenu(hMenu, Qt::Horizontal, {});
+        m_pKeys->showMenu(vMenu);
+        m_pKeys->showMenu(hMenu);
+        m_pKeys->setFunctionHandler([this](KvGfwScreen *, const QString &function, const QString &) {
+            if (function == QLatin1String("OK"))
+                accept();
+            else if (function == QLatin1String("CANCEL"))
+                reject();
+            return true;
+        });
     }
+    ~PanelEditor() override { delete m_pKeys; }
 
     QVBoxLayout *content() const { return m_pContent; }
-    EditorSoftkeys *keys() const { return m_pKeys; }
+
+    /// Greys OK out: the editor shows its content but takes no choice.
+    void disableOk()
+    {
+        if (KvGfwSoftkey *ok = m_pKeys->softkey(QStringLiteral("KvSuMdEditorV"), 0, 8))
+            ok->setEnabled(false);
+    }
+
+    /// Shows the editor in the panel until it is answered; QDialog::Accepted or Rejected.
+    int run(QWidget *first)
+    {
+        QPointer<QWidget> before = QApplication::focusWidget();
+        m_pDialog->openEditor(this, m_pKeys);
+        show();
+        if (first)
+            first->setFocus(Qt::OtherFocusReason);
+        const int result = exec();
+        m_pDialog->closeEditor(this);
+        hide();
+        if (before)
+            before->setFocus(Qt::OtherFocusReason);
+        return result;
+    }
 
 protected:
     void keyPressEvent(QKeyEvent *event) override
     {
-        // The panel's keys: Shift+F1 to Shift+F8 the vertical softkeys, Escape the recall key.
+        // The panel's keys where no panel program reads them: Shift+F1 to Shift+F8 press the
+        // vertical softkeys, Escape cancels; Return is OK.
         const int key = event->key();
         if (key >= Qt::Key_F1 && key <= Qt::Key_F8 && (event->modifiers() & Qt::ShiftModifier)) {
             if (!event->isAutoRepeat())
-                m_pKeys->press(key - Qt::Key_F1 + 1);
+                m_pKeys->pressSoftkey(Qt::Vertical, key - Qt::Key_F1 + 1);
             event->accept();
             return;
         }
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            if (!m_pKeys->press(8))
-                event->ignore();
+            m_pKeys->pressSoftkey(Qt::Vertical, 8);
+            event->accept();
             return;
         }
         QDialog::keyPressEvent(event);
     }
 
 private:
-    // Over the panel's form area and vertical softkeys, where the panel shows its own screens.
-    void coverPanel(QWidget *parent)
-    {
-        auto *dialog = qobject_cast<KvGfwHmiDialog *>(parent);
-        if (!dialog) {
-            resize(640, 400);
-            return;
-        }
-        setFont(dialog->font());
-        QWidget *area = dialog->formArea();
-        QWidget *bar = dialog->softkeyBar(Qt::Vertical);
-        QRect r(area->mapToGlobal(QPoint(0, 0)), area->size());
-        if (bar)
-            r = r.united(QRect(bar->mapToGlobal(QPoint(0, 0)), bar->size()));
-        if (dialog->captionBar())
-            r.setTop(dialog->captionBar()->mapToGlobal(QPoint(0, 0)).y());
-        setGeometry(r);
-    }
-
-    TextUse m_texts;  // before the constructor body reads the keys' texts
+    TextUse m_texts; // before the constructor body reads the keys' texts
+    KvGfwHmiDialog *m_pDialog;
+    KvGfwScreen *m_pKeys;
     QVBoxLayout *m_pContent = nullptr;
-    EditorSoftkeys *m_pKeys = nullptr;
 };
 
 QString parameterLine(long lParamNr, long lIndex)
@@ -232,9 +222,9 @@ class BicoEditor : public PanelEditor
 {
 public:
     /// @p store, when set, stores the chosen source on OK; a refusal keeps the editor open.
-    BicoEditor(QWidget *parent, const KvSuMdCommonBicoInputParam &in,
+    BicoEditor(KvGfwHmiDialog *dialog, const KvSuMdCommonBicoInputParam &in,
                std::function<long(unsigned long, QString &)> store)
-        : PanelEditor(parent, in.qsTitle.isEmpty() ? title(in) : in.qsTitle, false)
+        : PanelEditor(dialog, in.qsTitle.isEmpty() ? title(in) : in.qsTitle, false)
         , m_store(std::move(store))
     {
         setObjectName(QStringLiteral("KvSuMdBicoEditor"));
@@ -278,7 +268,7 @@ public:
         if (in.bReadOnly) {
             // A field the operator may not change: the source is shown, OK stays grey.
             m_bReadOnly = true;
-            keys()->disableOk();
+            disableOk();
         } else {
             connect(m_pList, &QTreeWidget::itemDoubleClicked, this, &QDialog::accept);
         }
@@ -289,6 +279,8 @@ public:
         TextUse texts;
         return text(QStringLiteral("KVGFW_BICO_TITLE")).arg(parameterLine(in.lParamNr, in.lIndex));
     }
+
+    QWidget *list() const { return m_pList; }
 
     bool chosen(unsigned long &rulSource) const
     {
@@ -321,26 +313,49 @@ private:
     std::function<long(unsigned long, QString &)> m_store;
 };
 
-/// The bit editor window: 32 check boxes, bit 0 at the top left.
+/**
+ * The bit editor: 32 check boxes, bit 0 at the top left. A bit that means something is named
+ * as the parameter's description names it ("Bit 3: F-DI 3"); the others are marked unused and
+ * cannot be ticked (a set one still shows as set and is kept).
+ */
 class BitEditor : public PanelEditor
 {
 public:
-    BitEditor(QWidget *parent, const KvSuMdCommonBitParam &in)
-        : PanelEditor(parent, title(in), in.bReadOnly)
+    BitEditor(KvGfwHmiDialog *dialog, const KvSuMdCommonBitParam &in)
+        : PanelEditor(dialog, title(in), in.bReadOnly)
     {
         setObjectName(QStringLiteral("KvSuMdBitEditor"));
+        KvMdDescription descr;
+        const bool bKnown = in.lLineInfo4 > 0 && KvMdData::description(in.lLineInfo4, descr);
         QVBoxLayout *layout = content();
         auto *grid = new QGridLayout;
         for (int bit = 0; bit < 32; ++bit) {
-            auto *box = new QCheckBox(text(QStringLiteral("KVGFW_BIT")).arg(bit), this);
+            const bool bUsed = !bKnown || descr.bitUsed(bit);
+            const QString name = bKnown ? descr.bitNames.value(bit) : QString();
+            QString label = text(QStringLiteral("KVGFW_BIT")).arg(bit);
+            if (!bUsed)
+                label = text(QStringLiteral("KVGFW_BIT_UNUSED")).arg(bit);
+            else if (!name.isEmpty())
+                label = text(QStringLiteral("KVGFW_BIT_NAMED")).arg(bit).arg(name);
+            auto *box = new QCheckBox(label, this);
             box->setObjectName(QStringLiteral("bit%1").arg(bit));
             box->setChecked((in.ulValue >> bit) & 1UL);
-            box->setEnabled(!in.bReadOnly);
-            grid->addWidget(box, bit / 8, bit % 8);
+            box->setEnabled(!in.bReadOnly && bUsed);
+            box->setProperty("bitUsed", bUsed);
+            grid->addWidget(box, bit / 4, bit % 4);
             m_boxes.append(box);
         }
         layout->addLayout(grid);
         layout->addStretch(1);
+    }
+
+    /// The first bit that takes input (the focus goes there); null when none does.
+    QWidget *first() const
+    {
+        for (QCheckBox *box : m_boxes)
+            if (box->isEnabled())
+                return box;
+        return nullptr;
     }
 
     static QString title(const KvSuMdCommonBitParam &in)
@@ -416,7 +431,7 @@ long KvSuMdCommon::DgDlgStartBicoEdit(const KvSuMdCommonBicoInputParam &in, KvSu
     }
     BicoEditor editor(m_pDialog, in, store);
     unsigned long ulSource = 0;
-    if (editor.exec() == QDialog::Accepted && editor.chosen(ulSource)) {
+    if (editor.run(editor.list()) == QDialog::Accepted && editor.chosen(ulSource)) {
         out.ullSourceHdl = in.ullTmHdl;
         out.ulSource = ulSource;
         out.bSelected = true;
@@ -429,12 +444,14 @@ long KvSuMdCommon::DgDlgStartBitEdit(const KvSuMdCommonBitParam &in, KvSuMdCommo
     out = in;
     if (handlers().bit)
         return handlers().bit(in, out);
-    QWidget *parent = in.pParent ? in.pParent : m_pDialog;
-    if (!parent)
+    KvGfwHmiDialog *dialog = in.pParent ? dialogOf(in.pParent) : m_pDialog;
+    if (!dialog)
+        dialog = m_pDialog;
+    if (!dialog)
         return KVSUMD_E_NODIALOG;
 
-    BitEditor editor(parent, in);
-    if (editor.exec() != QDialog::Accepted || in.bReadOnly)
+    BitEditor editor(dialog, in);
+    if (editor.run(editor.first()) != QDialog::Accepted || in.bReadOnly)
         return KVSUMD_DLG_CANCEL;
     out.ulValue = editor.value();
     return KVSUMD_DLG_OK;

@@ -116,7 +116,12 @@ void KvGfwHostModal::layoutLayers()
 
 KvGfwScreen *KvGfwHostModal::softkeyScreen() const
 {
-    return isOpen() ? m_open.screen : m_dialog->activeScreenObject();
+    if (isOpen())
+        return m_open.screen;
+    // A host editor (BICO, bit) open over the page shows its own softkeys.
+    if (KvGfwScreen *editor = m_dialog->editorScreen())
+        return editor;
+    return m_dialog->activeScreenObject();
 }
 
 void KvGfwHostModal::applyAssignment(const QString &assignment, KvGfwDialogForm *form)

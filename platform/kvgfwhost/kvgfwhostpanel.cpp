@@ -26,6 +26,7 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -359,6 +360,9 @@ void KvGfwHostPanel::recall()
         m_modal->finish(m_modal->recallResult());
         return;
     }
+    // An editor open over the page is left without a choice, and nothing else happens.
+    if (m_dialog->recallEditor())
+        return;
     // The recall key is the host's: a request to leave the screen with recall, which the
     // screen may hold back until the logic agrees (not a softkey press for the form).
     if (KvGfwScreen *screen = m_dialog->activeScreenObject())
@@ -465,14 +469,22 @@ QJsonObject KvGfwHostPanel::state() const
     if (visible && visible->captionBarElementCount() > 1)
         s.insert(QStringLiteral("moduleHeader"), visible->captionBarElementText(1));
     QWidget *focus = QApplication::focusWidget() ? QApplication::focusWidget() : focusWidget();
-    if (visible && focus && visible->isAncestorOf(focus))
-        s.insert(QStringLiteral("focus"), KvGfwHostPath::pathOf(focus, visible));
+    // Paths of the focus are relative to the form or the editor that holds it.
+    QDialog *editor = m_dialog->editor();
+    QWidget *focusRoot = visible;
+    if (editor && focus && editor->isAncestorOf(focus))
+        focusRoot = editor;
+    if (focusRoot && focus && focusRoot->isAncestorOf(focus))
+        s.insert(QStringLiteral("focus"), KvGfwHostPath::pathOf(focus, focusRoot));
     // The frame the operator sees around the focused field: the field and the band's place.
     const QWidget *band = m_dialog->focusFrame()->band();
     if (QWidget *framed = m_dialog->focusFrame()->target()) {
         const QPoint at = band->mapToGlobal(QPoint(0, 0));
-        QWidget *root = m_modal->isOpen() && m_modal->current().form->isAncestorOf(framed) ? m_modal->current().form
-                                                                                              : visible;
+        QWidget *root = visible;
+        if (m_modal->isOpen() && m_modal->current().form->isAncestorOf(framed))
+            root = m_modal->current().form;
+        else if (editor && editor->isAncestorOf(framed))
+            root = editor;
         s.insert(QStringLiteral("focusFrame"),
                  QJsonObject{{QStringLiteral("widget"), root && root->isAncestorOf(framed) ? KvGfwHostPath::pathOf(framed, root)
                                                                                           : framed->objectName()},
@@ -513,6 +525,8 @@ QJsonObject KvGfwHostPanel::state() const
     s.insert(QStringLiteral("left"), m_left ? QJsonValue(m_leftInfo) : QJsonValue());
     if (m_modal->isOpen())
         s.insert(QStringLiteral("modalForm"), KvGfwHostDump::widget(m_modal->current().form));
+    if (editor)
+        s.insert(QStringLiteral("editor"), KvGfwHostDump::widget(editor));
     s.insert(QStringLiteral("form"), visible && !m_left ? KvGfwHostDump::widget(visible) : QJsonValue());
     return s;
 }

@@ -11,25 +11,36 @@
 
 #include <cdcapi.h>
 #include <kvgfwhmidialog.h>
+#include <kvgfwsoftkeybar.h>
 #include <kvgfwtextcatalog.h>
 #include <kvmddata.h>
 #include <kvsumdcommon.h>
 
 namespace {
 
-/// Runs @p step on the modal dialog as soon as it is shown.
+/// Runs @p step on the editor as soon as a host dialog shows it in its form area.
 void onModal(std::function<void(QDialog *)> step)
 {
     auto *timer = new QTimer;
     timer->setInterval(10);
     QObject::connect(timer, &QTimer::timeout, [timer, step]() {
-        if (auto *dlg = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
-            timer->stop();
-            timer->deleteLater();
-            step(dlg);
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            auto *dialog = qobject_cast<KvGfwHmiDialog *>(w);
+            if (dialog && dialog->editor()) {
+                timer->stop();
+                timer->deleteLater();
+                step(dialog->editor());
+                return;
+            }
         }
     });
     timer->start();
+}
+
+/// Vertical softkey @p n of the panel while the editor @p dlg is open: it stands on the panel's bar.
+QPushButton *softkey(QDialog *dlg, int n)
+{
+    return dlg->window()->findChild<KvGfwSoftkeyBar *>(QStringLiteral("KvGfwVSoftkeyBar"))->button(n);
 }
 
 KvSuMdCommonBicoInputParam bicoInput(unsigned long ulCurrent)
@@ -120,9 +131,9 @@ private slots:
             QCOMPARE(list->currentItem()->text(0), QStringLiteral("722"));
             list->setCurrentItem(list->findItems(QStringLiteral("3000"), Qt::MatchExactly).value(0));
             // OK and Cancel are the panel's vertical softkeys 8 and 7, pressed with their keys
-            bOkEnabled = dlg->findChild<QPushButton *>(QStringLiteral("softkeyV8"))->isEnabled();
+            bOkEnabled = softkey(dlg, 8)->property("softkeyEnabled").toBool();
             QTest::keyClick(dlg, bAccept ? Qt::Key_F8 : Qt::Key_F7, Qt::ShiftModifier);
-            bOpenAfterKey = dlg->isVisible();
+            bOpenAfterKey = !dlg->isHidden();
             if (bOpenAfterKey)
                 QTest::keyClick(dlg, Qt::Key_F7, Qt::ShiftModifier);
         });
@@ -248,14 +259,14 @@ private slots:
         onModal([&](QDialog *dlg) {
             auto *list = dlg->findChild<QTreeWidget *>(QStringLiteral("sources"));
             list->setCurrentItem(list->findItems(QStringLiteral("3000"), Qt::MatchExactly).value(0));
-            auto *ok = dlg->findChild<QPushButton *>(QStringLiteral("softkeyV8"));
+            QPushButton *ok = softkey(dlg, 8);
             QCOMPARE(ok->text(), QStringLiteral("OK"));
             ok->click();
-            bOpenAfterOk = dlg->isVisible();
+            bOpenAfterOk = !dlg->isHidden();
             auto *error = dlg->findChild<QLabel *>(QStringLiteral("storeError"));
-            qsError = error && error->isVisible() ? error->text() : QString();
+            qsError = error && !error->isHidden() ? error->text() : QString();
             if (bOpenAfterOk)
-                dlg->findChild<QPushButton *>(QStringLiteral("softkeyV7"))->click();
+                softkey(dlg, 7)->click();
         });
         KvSuMdCommon common(&dialog, "KvSuDbSIRk27xParamForm");
         KvSuMdCommonBicoOutputParam out;
@@ -289,6 +300,8 @@ private slots:
                 texts << l->text();
             for (const QAbstractButton *b : dlg->findChildren<QAbstractButton *>())
                 texts << b->text();
+            for (int n = 1; n <= 8; ++n)
+                texts << softkey(dlg, n)->text();
             if (auto *list = dlg->findChild<QTreeWidget *>()) {
                 texts << list->headerItem()->text(0) << list->headerItem()->text(1);
                 for (int i = 0; i < list->topLevelItemCount(); ++i)

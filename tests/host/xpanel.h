@@ -125,12 +125,14 @@ public:
     void key(const QStringList &keys) { xdotool(QStringList{QStringLiteral("key")} + keys); }
     void key(const QString &k) { key(QStringList{k}); }
 
-    /// A left click at the centre of the widget the dump names @p name (or captions; in the shown form
-    /// or the open modal screen); false when none is shown.
+    /// A left click at the centre of the widget the dump names @p name (or captions; in the open
+    /// modal screen, the open editor or the shown form); false when none is shown.
     bool click(const QString &name)
     {
         const QJsonObject s = dump();
         QJsonObject w = find(s.value(QStringLiteral("modalForm")).toObject(), name);
+        if (w.isEmpty())
+            w = find(s.value(QStringLiteral("editor")).toObject(), name);
         if (w.isEmpty())
             w = find(s.value(QStringLiteral("form")).toObject(), name);
         if (w.isEmpty())
