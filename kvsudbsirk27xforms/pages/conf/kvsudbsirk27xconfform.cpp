@@ -16,6 +16,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QKeyEvent>
+#include <QScopedValueRollback>
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
@@ -641,11 +642,9 @@ void KvSuDbSIRk27xConfForm::updateForm(int eValTyp, int iWindex, int index)
 {
     KVRK27X_TRC(INIT, ">KvSuDbSIRk27xConfForm::updateForm eValTyp=%d iWindex=%d index=%d", eValTyp, iWindex, index);
     // nested redraws (a write announced at once) must not end the outer guard early
-    const bool bWasUpdating = m_bUpdating;
-    m_bUpdating = true;
+    const QScopedValueRollback<bool> updating(m_bUpdating, true);
     if (!showValue(eValTyp, iWindex, index))
         initWidgetsValue();
-    m_bUpdating = bWasUpdating;
     KVRK27X_TRC(INIT, "<KvSuDbSIRk27xConfForm::updateForm");
 }
 

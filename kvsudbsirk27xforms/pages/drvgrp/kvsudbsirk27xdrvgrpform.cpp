@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <climits>
 #include <QPixmap>
+#include <QScopedValueRollback>
 #include <QVBoxLayout>
 
 #define KVRK27X_TRC_FILE "kvsudbsirk27xdrvgrpform"
@@ -464,8 +465,7 @@ void KvSuDbSIRk27xDrvgrpForm::updateForm(int eValTyp, int iTable, int index)
 {
     KVRK27X_TRC(INIT, ">KvSuDbSIRk27xDrvgrpForm::updateForm eValTyp=%d iTable=%d index=%d", eValTyp, iTable, index);
     // nested redraws (a write announced at once) must not end the outer guard early
-    const bool bWasUpdating = m_bUpdating;
-    m_bUpdating = true;
+    const QScopedValueRollback<bool> updating(m_bUpdating, true);
     QString qsText;
     switch (eValTyp) {
     case kInputLock:
@@ -496,7 +496,6 @@ void KvSuDbSIRk27xDrvgrpForm::updateForm(int eValTyp, int iTable, int index)
         initWidgetsValue();
         break;
     }
-    m_bUpdating = bWasUpdating;
     KVRK27X_TRC(INIT, "<KvSuDbSIRk27xDrvgrpForm::updateForm");
 }
 

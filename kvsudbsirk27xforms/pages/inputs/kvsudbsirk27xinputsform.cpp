@@ -19,6 +19,7 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QKeyEvent>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 
 #include <iterator>
@@ -593,11 +594,9 @@ void KvSuDbSIRk27xInputsForm::updateForm(int eValTyp, int iTerminal, int index)
     KVRK27X_TRC(INIT, ">KvSuDbSIRk27xInputsForm::updateForm eValTyp=%d iTerminal=%d index=%d", eValTyp, iTerminal,
                 index);
     // nested redraws (a write announced at once) must not end the outer guard early
-    const bool bWasUpdating = m_bUpdating;
-    m_bUpdating = true;
+    const QScopedValueRollback<bool> updating(m_bUpdating, true);
     if (!showValue(eValTyp, iTerminal, index))
         initWidgetsValue();
-    m_bUpdating = bWasUpdating;
     KVRK27X_TRC(INIT, "<KvSuDbSIRk27xInputsForm::updateForm");
 }
 

@@ -26,6 +26,7 @@
 #include <QKeyEvent>
 #include <QMap>
 #include <QFontMetrics>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 
 #include <iterator>
@@ -549,8 +550,7 @@ void KvSuDbSIRk27xOutputsForm::updateForm(int eValTyp, int nTerminalIndex, int i
     KVRK27X_TRC(METHODS, ">KvSuDbSIRk27xOutputsForm::updateForm eValTyp=%d nTerminalIndex=%d index=%d", eValTyp,
                 nTerminalIndex, index);
     // nested redraws (a write announced at once) must not end the outer guard early
-    const bool bWasUpdating = m_bUpdating;
-    m_bUpdating = true;
+    const QScopedValueRollback<bool> updating(m_bUpdating, true);
     switch (eValTyp) {
     case kInputLock:
         formObjectsState(decideLock());
@@ -588,7 +588,6 @@ void KvSuDbSIRk27xOutputsForm::updateForm(int eValTyp, int nTerminalIndex, int i
         initWidgetsValue();
         break;
     }
-    m_bUpdating = bWasUpdating;
     KVRK27X_TRC(METHODS, "<KvSuDbSIRk27xOutputsForm::updateForm");
 }
 
