@@ -135,6 +135,17 @@ private:
             fieldValues(c.toObject(), rValues);
     }
 
+    // The functions of the softkeys a bar shows, by number ("7:CANCEL").
+    static QStringList barFunctions(const QJsonObject &state, const char *bar)
+    {
+        QStringList keys;
+        const QJsonObject b = state.value(QStringLiteral("menus")).toObject().value(QLatin1String(bar)).toObject();
+        for (const QJsonValue &k : b.value(QStringLiteral("softkeys")).toArray())
+            keys.append(QStringLiteral("%1:%2").arg(k.toObject().value(QStringLiteral("number")).toInt())
+                            .arg(k.toObject().value(QStringLiteral("function")).toString()));
+        return keys;
+    }
+
 private slots:
     // Each line is one step, answered by one line; answers wait for the next acting step.
     void stepsThroughTheSocket()
@@ -383,6 +394,68 @@ private slots:
                 x.key(QStringLiteral("Tab"));
             }
         }
+    }
+
+    // The editors are modal screens of the panel: its bars carry their softkeys and the page's
+    // are gone, recall cancels them and nothing else, the focus is framed in them and is back
+    // on the field afterwards, where the keyboard reaches the page again.
+    void editorsInThePanel()
+    {
+        XPanel x;
+        QString why;
+        QVERIFY2(x.start({}, why), qPrintable(why));
+        setupMode(x);
+        // The BICO editor of the test stop source: Clear (the keypad's 5) opens it.
+        QVERIFY(x.click(QStringLiteral("Test stop source")));
+        x.key(QStringLiteral("KP_Begin"));
+        QJsonObject s = x.dump();
+        QVERIFY2(s.contains(QStringLiteral("editor")), "the BICO editor is open");
+        QCOMPARE(barFunctions(s, "horizontal"), QStringList());
+        QCOMPARE(barFunctions(s, "vertical"), (QStringList{QStringLiteral("7:CANCEL"), QStringLiteral("8:OK")}));
+        QCOMPARE(s.value(QStringLiteral("focus")).toString(), QStringLiteral("sources"));
+        QString problem = frameProblem(x, QStringLiteral("BICO editor"));
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        x.key(QStringLiteral("F1"));
+        QVERIFY2(x.dump().contains(QStringLiteral("editor")), "a page key does nothing while it is open");
+        x.key(QStringLiteral("Down"));
+        x.key(QStringLiteral("shift+F8"));
+        QVERIFY(!x.dump().contains(QStringLiteral("editor")));
+        QCOMPARE(x.step(QStringLiteral("expect \"Test stop source\" text \"723\"")), QStringLiteral("ok"));
+        QCOMPARE(x.step(QStringLiteral("expect \"Test stop source\" focus true")), QStringLiteral("ok"));
+        // Recall leaves it without a choice, and does nothing more.
+        x.key(QStringLiteral("KP_Begin"));
+        QVERIFY(x.dump().contains(QStringLiteral("editor")));
+        x.key(QStringLiteral("Down"));
+        x.key(QStringLiteral("Escape"));
+        s = x.dump();
+        QVERIFY(!s.contains(QStringLiteral("editor")));
+        QCOMPARE(s.value(QStringLiteral("left")), QJsonValue());
+        QCOMPARE(x.step(QStringLiteral("expect \"Test stop source\" text \"723\"")), QStringLiteral("ok"));
+        x.key(QStringLiteral("F2"));
+        QCOMPARE(x.dump().value(QStringLiteral("visibleForm")).toString(), QStringLiteral("KvSuDbSIRk27xInputsForm"));
+
+        // The bit editor of the F-DI test flags (p10041): its bits are F-DI 0 to 9, the rest unused.
+        x.key(QStringLiteral("F7"));
+        x.key(QStringLiteral("ctrl+End"));
+        QCOMPARE(x.step(QStringLiteral("expect MdWidgetMaster p10041 \"18bH\"")), QStringLiteral("ok"));
+        x.key(QStringLiteral("Return"));
+        s = x.dump();
+        const QJsonObject editor = s.value(QStringLiteral("editor")).toObject();
+        QVERIFY2(!editor.isEmpty(), "the bit editor is open");
+        QCOMPARE(XPanel::find(editor, QStringLiteral("bit0")).value(QStringLiteral("text")).toString(), QStringLiteral("Bit 0: F-DI 0"));
+        QCOMPARE(XPanel::find(editor, QStringLiteral("bit9")).value(QStringLiteral("text")).toString(), QStringLiteral("Bit 9: F-DI 9"));
+        const QJsonObject unused = XPanel::find(editor, QStringLiteral("bit10"));
+        QCOMPARE(unused.value(QStringLiteral("text")).toString(), QStringLiteral("Bit 10: unused"));
+        QCOMPARE(unused.value(QStringLiteral("enabled")), QJsonValue(false));
+        QCOMPARE(barFunctions(s, "horizontal"), QStringList());
+        QCOMPARE(s.value(QStringLiteral("focus")).toString(), QStringLiteral("bit0"));
+        problem = frameProblem(x, QStringLiteral("bit editor"));
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        // Space changes the framed bit, and OK takes it.
+        x.key(QStringLiteral("space"));
+        x.key(QStringLiteral("shift+F8"));
+        QVERIFY(!x.dump().contains(QStringLiteral("editor")));
+        QCOMPARE(x.step(QStringLiteral("expect MdWidgetMaster p10041 \"18aH\"")), QStringLiteral("ok"));
     }
 
     // Exactly the shown page's softkey is drawn pressed, however the page was chosen.
