@@ -2,6 +2,7 @@
 
 #include "kvgfwfiles.h"
 #include "kvgfwguicomponent.h"
+#include "kvgfwhostacceptance.h"
 #include "kvgfwhostconfig.h"
 #include "kvgfwhostscript.h"
 #include "kvmddata.h"
@@ -107,6 +108,25 @@ int moduleFile(const uint8_t *pData, size_t nSize)
                   && m.targets.ulSlaveHw == crc32Of(m.slave.hardwareBytes()),
               "targets after confirm differ from the actual checksums");
     }
+    return 0;
+}
+
+int acceptanceResults(const uint8_t *pData, size_t nSize)
+{
+    using namespace KvGfwHostAcceptance;
+    QList<ModuleResult> results;
+    QString qsWhy;
+    if (!fromJson(bytesOf(pData, nSize), results, qsWhy)) {
+        check(!qsWhy.isEmpty() && results.isEmpty(), "a refused results file without a reason, or with results");
+        return 0;
+    }
+    // A verdict taken is the one its steps give, and what was read is written and read back unchanged.
+    for (const ModuleResult &r : results)
+        check(r.eVerdict == verdictOf(r.steps) && r.checksums.size() == 4, "a results file was taken with a verdict its steps do not give");
+    const QByteArray written = toJson(results);
+    QList<ModuleResult> again;
+    check(fromJson(written, again, qsWhy), "a written results file is refused");
+    check(again.size() == results.size() && toJson(again) == written, "a results file did not round-trip");
     return 0;
 }
 

@@ -13,6 +13,7 @@ int moduleFile(const uint8_t *pData, size_t nSize);
 int script(const uint8_t *pData, size_t nSize);
 int screenConfig(const uint8_t *pData, size_t nSize);
 int machineData(const uint8_t *pData, size_t nSize);
+int acceptanceResults(const uint8_t *pData, size_t nSize);
 
 struct Target {
     const char *name;  // also the folder of its seeds under fuzz/corpus
@@ -20,7 +21,7 @@ struct Target {
 };
 constexpr Target kTargets[] = {
     {"argstring", argString},   {"modulefile", moduleFile},   {"script", script},
-    {"screenconfig", screenConfig}, {"machinedata", machineData},
+    {"screenconfig", screenConfig}, {"machinedata", machineData}, {"acceptanceresults", acceptanceResults},
 };
 
 /// Aborts with @p what when @p bOk is false.

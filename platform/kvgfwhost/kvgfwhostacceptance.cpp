@@ -619,16 +619,21 @@ bool timeOf(const QJsonValue &v, QDateTime &rTime)
 bool stepOf(const QJsonObject &o, StepResult &rStep)
 {
     const QJsonValue measured = o.value(QStringLiteral("measuredMs"));
+    // A whole number of milliseconds, at most a year's worth, or none.
+    const double dMeasured = measured.toDouble(-1);
+    const bool bMeasured = measured.isNull()
+                           || (measured.isDouble() && dMeasured >= 0 && dMeasured <= 365.0 * 24 * 3600 * 1000
+                               && dMeasured == double(qint64(dMeasured)));
     if (!o.value(QStringLiteral("instruction")).isString() || !o.value(QStringLiteral("expectation")).isString()
-        || !o.value(QStringLiteral("observation")).isString() || !(measured.isNull() || measured.isDouble())
+        || !o.value(QStringLiteral("observation")).isString() || !bMeasured
         || !enumOf(o.value(QStringLiteral("verdict")), kStepVerdicts, rStep.eVerdict)
         || !timeOf(o.value(QStringLiteral("time")), rStep.time))
         return false;
     rStep.instruction = o.value(QStringLiteral("instruction")).toString();
     rStep.expectation = o.value(QStringLiteral("expectation")).toString();
     rStep.observation = o.value(QStringLiteral("observation")).toString();
-    rStep.llMeasuredMs = measured.isNull() ? -1 : qint64(measured.toDouble());
-    return rStep.llMeasuredMs >= -1;
+    rStep.llMeasuredMs = measured.isNull() ? -1 : qint64(dMeasured);
+    return true;
 }
 
 } // namespace
