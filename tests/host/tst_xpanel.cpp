@@ -232,6 +232,45 @@ private slots:
         QCOMPARE(x.step(QStringLiteral("expect m_pcbDrvGroup0 locked true")), QStringLiteral("ok"));
     }
 
+    // The acceptance test by the keyboard: F6 the checksum screen, F1 the test; a step passes by
+    // itself on what the module reports, Shift+F1 skips one as not wired, Escape cancels and
+    // Shift+F7 closes the verdict.
+    void acceptanceTestByKeys()
+    {
+        XPanel x;
+        QString why;
+        QVERIFY2(x.start({}, why), qPrintable(why));
+        x.key(QStringLiteral("F6"));
+        x.key(QStringLiteral("F1"));
+        QJsonObject s = x.dump();
+        QCOMPARE(s.value(QStringLiteral("modalLog")).toArray().last().toObject().value(QStringLiteral("screen")).toString(),
+                 QStringLiteral("KvGfwAcceptanceScreen"));
+        QCOMPARE(x.step(QStringLiteral("expect softkey AccContinue disabled")), QStringLiteral("ok"));
+        // Every F-DI closed (F-DI 2 is NC/NO, F-DI 8 NO, 5 and 6 NC), then F-DI 0 opened and closed.
+        for (const char *line : {"input X521.2 high", "input X521.3 high", "input X521.4 high", "input X521.5 high",
+                                 "input X522.1 high", "input X522.2 low", "input X522.3 high", "input X522.4 high",
+                                 "input X522.5 high", "input X522.6 high", "input X531.2 high", "input X531.4 high",
+                                 "input X532.1 high", "input X532.2 high", "input X532.3 low", "input X532.5 high",
+                                 "input X532.6 high", "input X521.2 low", "input X521.3 low", "input X521.2 high",
+                                 "input X521.3 high"})
+            QCOMPARE(x.step(QLatin1String(line)), QStringLiteral("ok"));
+        auto message = [&x] {
+            return x.dump().value(QStringLiteral("dialogBar")).toObject().value(QStringLiteral("message")).toString();
+        };
+        QVERIFY2(message().startsWith(QLatin1String("Step 1 of 30: passed. F-DI 0 opened: F-DO 0 on after ")), qPrintable(message()));
+        x.key(QStringLiteral("shift+F1"));
+        QCOMPARE(message(), QStringLiteral("Step 2 of 30: skipped: not wired."));
+        x.key(QStringLiteral("Escape"));
+        QCOMPARE(message(), QStringLiteral("Acceptance test incomplete; its results are kept in modules.acceptance.json beside "
+                                           "the module file."));
+        QCOMPARE(x.step(QStringLiteral("expect softkey AccClose enabled")), QStringLiteral("ok"));
+        x.key(QStringLiteral("shift+F7"));
+        s = x.dump();
+        QVERIFY(!s.contains(QStringLiteral("modalForm")));
+        QCOMPARE(x.step(QStringLiteral("expect softkey HostAcceptance enabled")), QStringLiteral("ok"));
+        QVERIFY(QFile::exists(QFileInfo(x.moduleFile()).dir().filePath(QStringLiteral("modules.acceptance.json"))));
+    }
+
     // Every editing key from the keyboard on a locked field says why nothing changes, once per
     // key press, and changes nothing; the hint goes when setup mode begins.
     void editingKeysOnALockedFieldGiveTheHint()
