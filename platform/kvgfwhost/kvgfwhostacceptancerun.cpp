@@ -146,6 +146,12 @@ void KvGfwHostAcceptanceRun::start()
     }
     const KvSuDbSIRk27xSimModule *sim = KvSuDbSIRk27xSimModule::current();
     m_resultsFile = resultsFileOf(sim ? sim->filePath() : KvSuDbSIRk27xSimModule::moduleFile());
+    // A results file that could not take the outcome is said before the operator works through the steps.
+    QList<ModuleResult> kept;
+    if (!readResults(m_resultsFile, kept, error)) {
+        say(hostText("KVGFW_ACC_CANNOT_START").arg(error), true);
+        return;
+    }
 
     if (!m_modal->openGuided(QLatin1String(kScreen), QString(), [this](const QString &f) { return onFunction(f); })) {
         say(hostText("KVGFW_ACC_CANNOT_START").arg(QLatin1String(kScreen)), true);

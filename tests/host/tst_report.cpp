@@ -558,20 +558,29 @@ private slots:
         QTest::addColumn<int>("sums");
         QTest::addColumn<QString>("steps");
         QTest::addColumn<QString>("message");
+        QTest::addColumn<QByteArray>("results");
         const QString start = QStringLiteral("The acceptance test does not start: ");
-        QTest::newRow("ready") << int(Sums::Confirmed) << QString() << QString();
+        QTest::newRow("ready") << int(Sums::Confirmed) << QString() << QString() << QByteArray();
+        // The outcome could not be kept: said before the first step.
+        QTest::newRow("broken results file") << int(Sums::Confirmed) << QString()
+                                             << start + QStringLiteral("results file @/ready.acceptance.json: not a JSON object "
+                                                                       "(unterminated object at offset 10).")
+                                             << QByteArray("{\"format\":");
         QTest::newRow("setup mode") << int(Sums::Confirmed) << QStringLiteral("answer yes\npress ChangeMode\n")
-                                    << start + QStringLiteral("setup mode is on.");
+                                    << start + QStringLiteral("setup mode is on.") << QByteArray();
         QTest::newRow("unsaved, setup left")
             << int(Sums::Confirmed) << QStringLiteral("answer yes\npress ChangeMode\nselect m_pcbDrvGroup2 3\nanswer ok\npress OK\n")
-            << start + QStringLiteral("there are unsaved changes; target and actual checksums differ (Master, Hardware).");
+            << start + QStringLiteral("there are unsaved changes; target and actual checksums differ (Master, Hardware).")
+            << QByteArray();
         QTest::newRow("saved, not confirmed")
             << int(Sums::MasterEdited) << QString()
-            << start + QStringLiteral("target and actual checksums differ (Master, Functions; Master, Hardware).");
+            << start + QStringLiteral("target and actual checksums differ (Master, Functions; Master, Hardware).")
+            << QByteArray();
         QTest::newRow("copied, not confirmed")
             << int(Sums::CopiedUnconfirmed) << QString()
             << start + QStringLiteral("target and actual checksums differ (Master, Functions; Master, Hardware; "
-                                      "Slave, Functions; Slave, Hardware).");
+                                      "Slave, Functions; Slave, Hardware).")
+            << QByteArray();
     }
 
     void acceptance_startsOnlyWhenReady()
@@ -579,8 +588,12 @@ private slots:
         QFETCH(int, sums);
         QFETCH(QString, steps);
         QFETCH(QString, message);
+        QFETCH(QByteArray, results);
+        message.replace(QLatin1Char('@'), m_tmp.path());
         const QString modules = writeFile(QStringLiteral("ready.json"), moduleFile(Sums(sums)));
         QFile::remove(path(QStringLiteral("ready.acceptance.json")));
+        if (!results.isEmpty())
+            writeFile(QStringLiteral("ready.acceptance.json"), results);
         const QString script = steps + QStringLiteral("press Checksum\npress HostAcceptance\ndump %1\n")
                                            .arg(path(QStringLiteral("ready-dump.json")));
         const Run r = host({QStringLiteral("--config"), m_config, QStringLiteral("--module-file"), modules,
@@ -593,8 +606,13 @@ private slots:
         QCOMPARE(opened, message.isEmpty());
         if (!message.isEmpty())
             QCOMPARE(d.value(QStringLiteral("dialogBar")).toObject().value(QStringLiteral("message")).toString(), message);
-        // Nothing is kept of a test that did not start.
-        QCOMPARE(QFile::exists(path(QStringLiteral("ready.acceptance.json"))), false);
+        // Nothing is kept of a test that did not start, and a file in the way stays as it was.
+        QFile kept(path(QStringLiteral("ready.acceptance.json")));
+        QCOMPARE(kept.exists(), !results.isEmpty());
+        if (!results.isEmpty()) {
+            QVERIFY(kept.open(QIODevice::ReadOnly));
+            QCOMPARE(kept.readAll(), results);
+        }
     }
 
     // A record the panel cannot write is said in the dialog bar; nothing is left behind.
