@@ -5,7 +5,10 @@
 #include "kvgfwhostacceptance.h"
 #include "kvgfwhostconfig.h"
 #include "kvgfwhostscript.h"
+#include "kvgfwhostterminals.h"
 #include "kvmddata.h"
+#include "kvsudbsirk27xlogic.h"
+#include "kvsudbsirk27xsimmodule.h"
 #include "kvsudbsirk27xsimdata.h"
 
 #include <QByteArray>
@@ -16,10 +19,12 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMap>
+#include <QRegularExpression>
 
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <memory>
 
 namespace KvFuzz {
 
@@ -219,7 +224,7 @@ void moduleBacked(const KvMdDescription &d, long lIndex, uint8_t nSeed)
     constexpr qint64 kMin = std::numeric_limits<qint64>::min();
     // Around the edges of 64 bits, and one value of the input's own.
     const qint64 llEdge = kMax / d.llScale - (d.llOffset > 0 ? d.llOffset / d.llScale : 0);
-    const qint64 values[] = {0, 1, -1, kMax, kMin, kMax / d.llScale, kMin / d.llScale, llEdge, llEdge + 1,
+    const qint64 values[] = {0, 1, -1, kMax, kMin, kMax / d.llScale, kMin / d.llScale, llEdge, llEdge < kMax ? llEdge + 1 : kMin,
                              qint64(nSeed) << (nSeed % 48)};
     for (const qint64 llModule : values) {
         module.llValue = llModule;
@@ -284,6 +289,71 @@ int machineData(const uint8_t *pData, size_t nSize)
             moduleBacked(d, lIndex, nSize > 0 ? pData[nSize - 1] : 0);
     }
     KvMdData::resetValues();
+    return 0;
+}
+
+int terminals(const uint8_t *pData, size_t nSize)
+{
+    // A simulated module the commands reach, on a module file of its own that is never saved.
+    static const QString qsDir = QDir::temp().filePath(QStringLiteral("kvfuzz-terminals-%1").arg(QCoreApplication::applicationPid()));
+    static const QString qsFile = qsDir + QStringLiteral("/terminals.txt");
+    static std::unique_ptr<KvSuDbSIRk27xLogic> pLogic = [] {
+        QDir().mkpath(qsDir);
+        KvSuDbSIRk27xSimModule::setModuleFile(qsDir + QStringLiteral("/modules.json"));
+        auto p = std::make_unique<KvSuDbSIRk27xLogic>();
+        p->Init(QStringLiteral("eng"));
+        return p;
+    }();
+    KvSuDbSIRk27xSimModule *pModule = KvSuDbSIRk27xSimModule::current();
+    check(pModule != nullptr, "no simulated module for the terminals");
+    constexpr int kDis = 20;
+    QVector<bool> before(kDis);
+    for (int i = 0; i < kDis; ++i)
+        before[i] = pModule->inputLevel(i);
+
+    const QByteArray bytes = bytesOf(pData, nSize);
+    {
+        QFile f(qsFile);
+        check(f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size(),
+              "cannot write the fuzz input file");
+    }
+    QStringList said;
+    KvGfwHostTerminals::Watch watch(qsFile, [&said](const QString &m) { said << m; });
+    QString qsError;
+    if (!watch.start(qsError)) {
+        check(isOneShortLine(qsError) && qsError.startsWith(QLatin1String("terminals \"")),
+              "a refused terminals file is not said in one short line");
+        for (int i = 0; i < kDis; ++i)
+            check(pModule->inputLevel(i) == before[i], "a refused terminals file changed a level");
+        // Read again, as the file and its folder announce a change: said once, in the same words.
+        watch.reread();
+        watch.reread();
+        check(said.size() == 1 && said.first() == qsError, "a bad terminals file is not said once on re-reading");
+        return 0;
+    }
+    // Taken: every input ends at the level its last line set.
+    QVector<int> expected(kDis, -1);
+    for (const QString &line : QString::fromUtf8(bytes).split(QLatin1Char('\n'))) {
+        const QString trimmed = line.trimmed();
+        if (trimmed.isEmpty() || trimmed.startsWith(QLatin1Char('#')))
+            continue;
+        KvGfwHostTerminals::Command c;
+        QString why;
+        check(KvGfwHostTerminals::parse(trimmed.split(QRegularExpression(QStringLiteral("\\s+"))), c, why),
+              "a taken terminals file holds a line that does not parse");
+        if (c.kind == KvGfwHostTerminals::Command::Input) {
+            check(c.di >= 0 && c.di < kDis, "an input command names no DI");
+            expected[c.di] = c.on ? 1 : 0;
+        } else {
+            check(c.kind == KvGfwHostTerminals::Command::ReadBackFault && c.fdo >= 0 && c.fdo <= 3,
+                  "a taken command is neither an input nor a read-back fault");
+        }
+    }
+    for (int i = 0; i < kDis; ++i)
+        check(expected[i] < 0 ? pModule->inputLevel(i) == before[i] : pModule->inputLevel(i) == (expected[i] == 1),
+              "an input is not at the level the terminals file set");
+    watch.reread();
+    check(said.isEmpty(), "a good terminals file is said as bad");
     return 0;
 }
 

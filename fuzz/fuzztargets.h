@@ -14,6 +14,7 @@ int script(const uint8_t *pData, size_t nSize);
 int screenConfig(const uint8_t *pData, size_t nSize);
 int machineData(const uint8_t *pData, size_t nSize);
 int acceptanceResults(const uint8_t *pData, size_t nSize);
+int terminals(const uint8_t *pData, size_t nSize);
 
 struct Target {
     const char *name;  // also the folder of its seeds under fuzz/corpus
@@ -22,6 +23,7 @@ struct Target {
 constexpr Target kTargets[] = {
     {"argstring", argString},   {"modulefile", moduleFile},   {"script", script},
     {"screenconfig", screenConfig}, {"machinedata", machineData}, {"acceptanceresults", acceptanceResults},
+    {"terminals", terminals},
 };
 
 /// Aborts with @p what when @p bOk is false.

@@ -371,12 +371,19 @@ namespace {
  * halves of a pair; with @p bQuotes also quotes and backslashes. At most @p nMax characters
  * are taken; the rest is named by its length.
  */
-QString escaped(const QString &rqsText, int nMax, bool bQuotes)
+QString escaped(const QString &rqsText, int nMax, bool bQuotes, bool &rbCut)
 {
     QString out;
-    const int nShown = qMin(rqsText.size(), qMax(nMax, 1));
-    out.reserve(nShown + 2);
+    const int nLimit = qMax(nMax, 1);
+    const int nShown = rqsText.size();
+    out.reserve(qMin(nShown, nLimit) + 8);
+    rbCut = false;
     for (int i = 0; i < nShown; ++i) {
+        // Cut by what is shown, escapes included, so no input can make a longer line.
+        if (out.size() >= nLimit) {
+            rbCut = true;
+            break;
+        }
         const QChar c = rqsText.at(i);
         const ushort u = c.unicode();
         if (bQuotes && (c == QLatin1Char('"') || c == QLatin1Char('\\'))) {
@@ -407,21 +414,25 @@ QString escaped(const QString &rqsText, int nMax, bool bQuotes)
     return out;
 }
 
-QString cutNote(const QString &rqsText, int nMax)
+QString cutNote(const QString &rqsText, bool bCut)
 {
-    return rqsText.size() > qMax(nMax, 1) ? QStringLiteral("... (%1 characters)").arg(rqsText.size()) : QString();
+    return bCut ? QStringLiteral("... (%1 characters)").arg(rqsText.size()) : QString();
 }
 
 } // namespace
 
 QString quoted(const QString &rqsText, int nMax)
 {
-    return QLatin1Char('"') + escaped(rqsText, nMax, true) + QLatin1Char('"') + cutNote(rqsText, nMax);
+    bool bCut = false;
+    const QString qsShown = escaped(rqsText, nMax, true, bCut);
+    return QLatin1Char('"') + qsShown + QLatin1Char('"') + cutNote(rqsText, bCut);
 }
 
 QString oneLine(const QString &rqsText, int nMax)
 {
-    return escaped(rqsText, nMax, false) + cutNote(rqsText, nMax);
+    bool bCut = false;
+    const QString qsShown = escaped(rqsText, nMax, false, bCut);
+    return qsShown + cutNote(rqsText, bCut);
 }
 
 } // namespace KvGfwFiles

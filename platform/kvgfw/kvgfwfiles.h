@@ -59,8 +59,9 @@ KVGFW_EXPORT bool decodeText(const QByteArray &rBytes, QString &rqsText, QString
 
 /**
  * Outside text for a message, in double quotes: quotes and backslashes escaped, control
- * characters as \n, \t, \e or \x.., \u...., and cut after @p nMax characters with the
- * full length named ("... (500114 characters)"), so no text can break a message into lines,
+ * characters as \n, \t, \e or \x.., \u...., and cut once about @p nMax characters are shown
+ * (escapes counted), with the full length named ("... (500114 characters)"), so no text can
+ * break a message into lines,
  * send codes to a terminal or flood it.
  */
 KVGFW_EXPORT QString quoted(const QString &rqsText, int nMax = 80);

@@ -326,6 +326,8 @@ void TstFiles::outsideTextQuotedSafely_data()
     QTest::newRow("a lone half of a pair") << QString(QChar(0xd800)) << 80 << "\"\\ud800\"";
     QTest::newRow("cut with its length") << QString(20000000, 'k') << 8 << "\"kkkkkkkk\"... (20000000 characters)";
     QTest::newRow("exactly the limit") << "abcd" << 4 << "\"abcd\"";
+    QTest::newRow("cut by what is shown, escapes counted")
+        << QString(3000, QChar(1)) << 10 << "\"\\x01\\x01\\x01\"... (3000 characters)";
 }
 
 void TstFiles::outsideTextQuotedSafely()

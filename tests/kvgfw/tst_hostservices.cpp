@@ -953,7 +953,7 @@ void tst_HostServices::dialogBarMessage()
     // Outside text in a message (a file name, a module's text) is escaped and cut: one line.
     const QString hostile = QStringLiteral("written to \x1b[2J") + QString(500114, 'x');
     dialog.dialogBar()->setMessage(hostile, id, KvGfwDialogBar::kHintType, 0);
-    QCOMPARE(dialog.dialogBar()->message(), QStringLiteral("written to \\e[2J") + QString(500 - 15, 'x')
+    QCOMPARE(dialog.dialogBar()->message(), QStringLiteral("written to \\e[2J") + QString(500 - 16, 'x')
                                                 + QStringLiteral("... (500129 characters)"));
     QCOMPARE(dialog.dialogBar()->messageLog().last(), dialog.dialogBar()->message());
 }
