@@ -1,5 +1,7 @@
 #include "kvgfwfocusframe.h"
 
+#include "kvgfwdialogform.h"
+
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
@@ -72,7 +74,9 @@ void KvGfwFocusFrame::follow(QWidget *focus)
     if (focus && focus->parentWidget()
         && (qobject_cast<QComboBox *>(focus->parentWidget()) || qobject_cast<QAbstractSpinBox *>(focus->parentWidget())))
         focus = focus->parentWidget();
-    if (focus && m_dialog && focus->window() == m_dialog->window() && focus->parentWidget() && !isFrame(focus)) {
+    // A form that holds the focus itself (a page without fields, a modal screen) is no field.
+    if (focus && m_dialog && focus->window() == m_dialog->window() && focus->parentWidget() && !isFrame(focus)
+        && !qobject_cast<KvGfwDialogForm *>(focus)) {
         m_target = focus;
         focus->installEventFilter(this);
         // A field scrolled out of view is brought into it: the operator sees what keys change.

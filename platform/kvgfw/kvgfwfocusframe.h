@@ -17,7 +17,7 @@ class QWidget;
  * field that takes the focus in a scrolled page is scrolled into view first.
  *
  * One per dialog: it follows the application's focus within the dialog's window and is hidden
- * while the focus is elsewhere. The band takes no input and is no widget of a page
+ * while the focus is elsewhere or on a form itself. The band takes no input and is no widget of a page
  * (isFrame() tells it apart).
  */
 class KVGFW_EXPORT KvGfwFocusFrame : public QObject

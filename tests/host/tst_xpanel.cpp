@@ -391,6 +391,10 @@ private slots:
         XPanel x;
         QString why;
         QVERIFY2(x.start({QStringLiteral("--size"), size}, why), qPrintable(why));
+        // The checksum screen holds the focus on its form: no field is framed then.
+        x.key(QStringLiteral("F6"));
+        QVERIFY2(!x.dump().contains(QStringLiteral("focusFrame")), "no frame around the checksum form");
+        x.key(QStringLiteral("Escape"));
         for (int page : {1, 2, 3, 4}) {
             x.key(QStringLiteral("F%1").arg(page));
             for (int tab = 0; tab < 3; ++tab) {
