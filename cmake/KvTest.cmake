@@ -1,4 +1,4 @@
-# kv_add_test(<name> SOURCES <files...> LIBRARIES <libs...>)
+# kv_add_test(<name> SOURCES <files...> LIBRARIES <libs...> [SHARDS <n>])
 # One QtTest executable, registered with CTest and run headless. A test that creates the
 # simulated module without its own module file keeps it in its build folder, never in the
 # user's data folder; so do records the panel writes.
@@ -10,15 +10,32 @@ set(KV_TEST_SANITIZER_ENV
   "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/lsan.supp:print_suppressions=0"
   "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
 
+# SHARDS <n> registers the executable as n CTest entries <name>_1 ... <name>_n that run side by
+# side, each with its own module file and record folder (tests/support/kvtestshard.h picks the
+# functions of each); for the executables that start the panel program many times.
 function(kv_add_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
+  cmake_parse_arguments(ARG "" "SHARDS" "SOURCES;LIBRARIES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE Qt5::Test ${ARG_LIBRARIES})
   target_compile_definitions(${name} PRIVATE
     KV_BUILD_DIR="${CMAKE_BINARY_DIR}"
     KV_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
-  add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KVGFW_TEXT_PATH=${KV_LANG_DIR};KVSUDBSIRK27X_MODULE_FILE=${CMAKE_CURRENT_BINARY_DIR}/${name}-modules.json;KVGFWHOST_REPORT_DIR=${CMAKE_CURRENT_BINARY_DIR}/${name}-records;${KV_TEST_SANITIZER_ENV}"
-    TIMEOUT 300)
+  if(ARG_SHARDS)
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
+    foreach(shard RANGE 1 ${ARG_SHARDS})
+      math(EXPR index "${shard} - 1")
+      kv_register_test(${name}_${shard} ${name} "KV_TEST_SHARD=${index}/${ARG_SHARDS}")
+    endforeach()
+  else()
+    kv_register_test(${name} ${name} "")
+  endif()
+endfunction()
+
+function(kv_register_test entry executable extra_env)
+  add_test(NAME ${entry} COMMAND ${executable})
+  set(env "QT_QPA_PLATFORM=offscreen;KVGFW_TEXT_PATH=${KV_LANG_DIR};KVSUDBSIRK27X_MODULE_FILE=${CMAKE_CURRENT_BINARY_DIR}/${entry}-modules.json;KVGFWHOST_REPORT_DIR=${CMAKE_CURRENT_BINARY_DIR}/${entry}-records;${KV_TEST_SANITIZER_ENV}")
+  if(extra_env)
+    list(APPEND env "${extra_env}")
+  endif()
+  set_tests_properties(${entry} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300)
 endfunction()

@@ -16,6 +16,7 @@
 
 #include "hostrun.h"
 #include "outputtargets.h"
+#include "kvtestshard.h"
 
 using namespace KvSuDbSIRk27xSim;
 
@@ -870,5 +871,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstReport)
+KV_TEST_SHARDED_GUILESS_MAIN(TstReport)
 #include "tst_report.moc"

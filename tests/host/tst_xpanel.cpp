@@ -1,5 +1,6 @@
 #include "hostrun.h"
 #include "xpanel.h"
+#include "kvtestshard.h"
 
 #include <QFileInfo>
 #include <QImage>
@@ -567,5 +568,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstXPanel)
+KV_TEST_SHARDED_GUILESS_MAIN(TstXPanel)
 #include "tst_xpanel.moc"
