@@ -399,7 +399,25 @@ QString KvSuDbSIRk27xBaseForm::setTextToWidget(QWidget *pWidget, const QString &
         return QString();
     }
     const int nUseWidth = nWidth == 0 ? pWidget->width() : nWidth;
-    const QFontMetrics fm(pWidget->font());
+    // a redraw fits the same text into the same widget again: the last fits are kept (and used
+    // while the per-part trace is off, which traces every fit)
+    struct Fit {
+        QString text;
+        QFont font;
+        int width = -1;
+        QString fitted;
+    };
+    static Fit s_last[8];
+    static int s_nNext = 0;
+    const QFont font = pWidget->font();
+    const bool bPartTrace = kvSuDbSIRk27xFormsUiTrcOn(0UL, 1UL << 4);
+    for (const Fit &f : s_last) {
+        if (!bPartTrace && f.width == nUseWidth && f.text == qsText && f.font == font) {
+            KVRK27X_TRC(METHODS, "<KvSuDbSIRk27xBaseForm::setTextToWidget");
+            return f.fitted;
+        }
+    }
+    const QFontMetrics fm(font);
     const QStringList qslParts = qsText.split(QLatin1Char('\n'), Qt::KeepEmptyParts);
     QStringList qslFitted;
     for (const QString &qsPart : qslParts) {
@@ -410,6 +428,8 @@ QString KvSuDbSIRk27xBaseForm::setTextToWidget(QWidget *pWidget, const QString &
         qslFitted.append(fm.elidedText(qsPart, Qt::ElideRight, nUseWidth, 0));
     }
     const QString qsRet = qslFitted.join(QLatin1Char('\n'));
+    s_last[s_nNext] = Fit{qsText, font, nUseWidth, qsRet};
+    s_nNext = (s_nNext + 1) % 8;
     KVRK27X_TRC(METHODS, "<KvSuDbSIRk27xBaseForm::setTextToWidget");
     return qsRet;
 }

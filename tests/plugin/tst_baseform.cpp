@@ -55,6 +55,7 @@ private slots:
     void propertyTypes();
     void textFitting_data();
     void textFitting();
+    void textFitFollowsWidthAndFont();
 
 private:
     std::unique_ptr<Rk27xFixture> f;
@@ -428,6 +429,25 @@ void TstBaseForm::textFitting_data()
     QTest::newRow("line feed and an empty line") << "abc\n" << 0 << QStringList{"abc", ""} << false;
     QTest::newRow("each line on its own") << "ab\n\ncd" << 400 << QStringList{"ab", "", "cd"} << false;
     QTest::newRow("too long is elided") << QString(200, QLatin1Char('W')) << 60 << QStringList() << true;
+}
+
+// The same text fitted again follows the widget's width and font of the moment.
+void TstBaseForm::textFitFollowsWidthAndFont()
+{
+    const QString text(40, QLatin1Char('W'));
+    KvGfwLabel label;
+    label.resize(2000, 20);
+    QCOMPARE(KvSuDbSIRk27xBaseForm::setTextToWidget(&label, text, 0), text);
+    QCOMPARE(KvSuDbSIRk27xBaseForm::setTextToWidget(&label, text, 0), text);
+    label.resize(80, 20);
+    const QString narrow = KvSuDbSIRk27xBaseForm::setTextToWidget(&label, text, 0);
+    QVERIFY(narrow.size() < text.size());
+    QFont font = label.font();
+    font.setPixelSize(QFontInfo(font).pixelSize() * 2);
+    label.setFont(font);
+    const QString large = KvSuDbSIRk27xBaseForm::setTextToWidget(&label, text, 0);
+    QVERIFY(large.size() < narrow.size());
+    QCOMPARE(KvSuDbSIRk27xBaseForm::setTextToWidget(&label, text, 2000), text);
 }
 
 void TstBaseForm::textFitting()

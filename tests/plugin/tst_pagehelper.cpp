@@ -64,6 +64,21 @@ private slots:
         QCOMPARE(shown, expected);
     }
 
+    // Readings shown with two decimals, also when more readings alternate than are kept.
+    void twoDecimalsOfEveryReading()
+    {
+        QStringList readings;
+        for (int i = 0; i < 12; ++i)
+            readings << QString::number(i * 12.5 - 30, 'g', 6);
+        readings << QStringLiteral("#") << QStringLiteral("0.125") << QString();
+        for (int round = 0; round < 3; ++round) {
+            for (const QString &qs : readings)
+                QCOMPARE(KvSuDbSIRk27xPageHelper::twoDecimals(qs), QString::asprintf("%.2f", qs.toDouble()));
+        }
+        QCOMPARE(KvSuDbSIRk27xPageHelper::twoDecimals(QStringLiteral("500")), QStringLiteral("500.00"));
+        QCOMPARE(KvSuDbSIRk27xPageHelper::twoDecimals(QStringLiteral("-2.5")), QStringLiteral("-2.50"));
+    }
+
     // The host's box trusts the list it kept only while nothing else changed its entries.
     void hostBoxSeesEntriesChangedBehindIt_data()
     {
