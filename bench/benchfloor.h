@@ -12,7 +12,8 @@
 //    draws itself (a terminal strip) is shown as the pixmap of its own painting, taken once; the
 //    copy remembers what it showed instead of reading it back from its widgets;
 //  - Pairs: project and floor timed alternately, round by round, so a loaded machine slows both
-//    alike; the report gives the medians of both and the median of the per-round ratios.
+//    alike; the report gives the medians of both, the median of the per-round ratios and their
+//    spread (10th to 90th percentile).
 #include <kvgfwbaseform.h>
 #include <kvgfwcaptionbar.h>
 #include <kvsvgwidget.h>
@@ -99,8 +100,12 @@ inline PairResult pairs(const char *pszName, int nRounds, const std::function<vo
         r << (df > 0 ? dp / df : 0);
     }
     PairResult res{median(p), median(f), median(r)};
-    std::printf("%-44s project %10.1f us   floor %10.1f us   ratio %7.2f   (%d rounds)\n", pszName, res.project,
-                res.floor, res.ratio, nRounds);
+    // the spread of the per-round ratios (10th to 90th percentile): a wide one asks for a re-run
+    std::sort(r.begin(), r.end());
+    const double dLow = r.isEmpty() ? 0 : r.at(r.size() / 10);
+    const double dHigh = r.isEmpty() ? 0 : r.at(r.size() - 1 - r.size() / 10);
+    std::printf("%-44s project %10.1f us   floor %10.1f us   ratio %7.2f  (%.2f-%.2f, %d rounds)\n", pszName,
+                res.project, res.floor, res.ratio, dLow, dHigh, nRounds);
     std::fflush(stdout);
     return res;
 }
