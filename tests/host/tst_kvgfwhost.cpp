@@ -523,22 +523,15 @@ private slots:
         QFETCH(QString, message);
         if (!KvOutputTargets::canMake(kind))
             QSKIP("device nodes are made only by root");
-        QTemporaryDir out;
-        const QString target = out.filePath(QStringLiteral("target"));
-        const QString linked = writeTestFile(out.filePath(QStringLiteral("linked")), "linked");
-        QVERIFY(KvOutputTargets::make(target, kind, linked));
-        const QString before = KvOutputTargets::describe(target);
-        const QString linkedBefore = KvOutputTargets::describe(linked);
-        const Run r = runScript(step + QLatin1Char(' ') + target + QLatin1Char('\n'));
+        KvOutputTargets::Scene scene;
+        QVERIFY(scene.make(kind));
+        const Run r = runScript(step + QLatin1Char(' ') + scene.target() + QLatin1Char('\n'));
         QCOMPARE(r.exitCode, 1);
         const QStringList lines = r.err.trimmed().split(QLatin1Char('\n')).filter(QStringLiteral("kvgfwhost: "));
-        QVERIFY2(lines.size() == 1 && lines.first().contains(target)
+        QVERIFY2(lines.size() == 1 && lines.first().contains(scene.target())
                      && lines.first().endsWith(QStringLiteral("cannot be written: ") + message),
                  qPrintable(r.err));
-        QCOMPARE(KvOutputTargets::describe(target), before);
-        QCOMPARE(KvOutputTargets::describe(linked), linkedBefore);
-        QCOMPARE(QDir(out.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
-                 (QStringList{QStringLiteral("linked"), QStringLiteral("target")}));
+        QCOMPARE(scene.changed(), QString());
     }
 
     // A broken machine-data file stops the start like a broken screen configuration: one line

@@ -709,21 +709,14 @@ private slots:
         QFETCH(QString, message);
         if (!KvOutputTargets::canMake(kind))
             QSKIP("device nodes are made only by root");
-        QTemporaryDir out;
-        const QString target = out.filePath(QStringLiteral("target"));
-        const QString linked = writeTestFile(out.filePath(QStringLiteral("linked")), "linked");
-        QVERIFY(KvOutputTargets::make(target, kind, linked));
-        const QString before = KvOutputTargets::describe(target);
-        const QString linkedBefore = KvOutputTargets::describe(linked);
+        KvOutputTargets::Scene scene;
+        QVERIFY(scene.make(kind));
         const QString modules = writeFile(QStringLiteral("outputs.json"), moduleFile(Sums::Confirmed));
         const Run r = host({QStringLiteral("--config"), m_config, QStringLiteral("--module-file"), modules,
-                            QStringLiteral("--report"), target});
+                            QStringLiteral("--report"), scene.target()});
         QCOMPARE(r.exitCode, 1);
-        QCOMPARE(r.err.trimmed(), QStringLiteral("kvgfwhost: report %1: cannot be written: %2").arg(target, message));
-        QCOMPARE(KvOutputTargets::describe(target), before);
-        QCOMPARE(KvOutputTargets::describe(linked), linkedBefore);
-        QCOMPARE(QDir(out.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
-                 (QStringList{QStringLiteral("linked"), QStringLiteral("target")}));
+        QCOMPARE(r.err.trimmed(), QStringLiteral("kvgfwhost: report %1: cannot be written: %2").arg(scene.target(), message));
+        QCOMPARE(scene.changed(), QString());
     }
 
     // Bad input: one message, exit 1, nothing written.

@@ -2,8 +2,11 @@
 // Things that an output may find at its target and must leave as they are, made in the
 // test's own folder: a device node (only root can make one), a named pipe, a socket, a
 // read-only file, a link.
+#include <QDir>
 #include <QFile>
 #include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
 
 #include <cstring>
 #include <sys/socket.h>
@@ -72,5 +75,42 @@ inline QString describe(const QString &path)
     }
     return qs;
 }
+
+/**
+ * A folder of its own with a thing of one kind at target() and a regular file, linked(),
+ * that a link names; changed() says what an output did to them.
+ */
+class Scene
+{
+public:
+    QString target() const { return m_dir.filePath(QStringLiteral("target")); }
+    QString linked() const { return m_dir.filePath(QStringLiteral("linked")); }
+
+    bool make(const QString &kind)
+    {
+        QFile f(linked());
+        if (!f.open(QIODevice::WriteOnly) || f.write("linked") != 6)
+            return false;
+        f.close();
+        if (!KvOutputTargets::make(target(), kind, linked()))
+            return false;
+        m_before = describe(target()) + QLatin1Char('\n') + describe(linked());
+        return true;
+    }
+
+    /// Empty when both are as they were and nothing else is in the folder, else what is there now.
+    QString changed() const
+    {
+        const QStringList names = QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+        const QString now = describe(target()) + QLatin1Char('\n') + describe(linked());
+        if (now == m_before && names == QStringList{QStringLiteral("linked"), QStringLiteral("target")})
+            return QString();
+        return now + QLatin1Char('\n') + names.join(QLatin1Char(' '));
+    }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_before;
+};
 
 } // namespace KvOutputTargets
