@@ -238,13 +238,13 @@ bool write(const QString &rqsPath, const QByteArray &rBytes, bool bReplace, QStr
             }
         } else if (::renameat2(AT_FDCWD, temp.constData(), AT_FDCWD, path.constData(), RENAME_NOREPLACE) != 0) {
             // A link never replaces either, on file systems that cannot rename so.
-            const int nError = errno;
-            if (nError == EEXIST) {
+            if (errno == EEXIST) {
                 rqsWhy = QStringLiteral("the file already exists");
                 bOk = false;
             } else if (::link(temp.constData(), path.constData()) != 0) {
-                rqsWhy = errno == EEXIST ? QStringLiteral("the file already exists")
-                                         : QStringLiteral("cannot be written: %1").arg(errorText(nError));
+                const int nLinkError = errno;
+                rqsWhy = nLinkError == EEXIST ? QStringLiteral("the file already exists")
+                                              : QStringLiteral("cannot be written: %1").arg(errorText(nLinkError));
                 bOk = false;
             }
             ::unlink(temp.constData());
