@@ -2,6 +2,7 @@
 
 #include "kvsvgterminalhaeder.h"
 
+#include <QEvent>
 #include <QPainter>
 
 #include <cmath>
@@ -20,6 +21,7 @@ KvSvgTerminal::~KvSvgTerminal() = default;
 void KvSvgTerminal::addClipIO(const QString &clip, const QString &text)
 {
     m_lines.append(Line{clip, text});
+    m_drawn = QPixmap();
     layoutHaeder();
     updateGeometry();
     update();
@@ -30,6 +32,7 @@ void KvSvgTerminal::clip(int index, const QString &text)
     if (index < 0 || index >= m_lines.size())
         return;
     m_lines[index].clip = text;
+    m_drawn = QPixmap();
     update();
 }
 
@@ -38,6 +41,7 @@ void KvSvgTerminal::digitIO(int index, const QString &text)
     if (index < 0 || index >= m_lines.size())
         return;
     m_lines[index].text = text;
+    m_drawn = QPixmap();
     update();
 }
 
@@ -96,14 +100,39 @@ QSize KvSvgTerminal::sizeHint() const
 void KvSvgTerminal::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    m_drawn = QPixmap();
     layoutHaeder();
+}
+
+// The strip is drawn once per size, texts and colours into a pixmap that every paint copies (a
+// page switch shows a dozen strips); it is opaque, so the copy is the drawing itself.
+void KvSvgTerminal::paintEvent(QPaintEvent *)
+{
+    const qreal dpr = devicePixelRatioF();
+    const QColor text = palette().color(QPalette::WindowText);
+    if (m_drawn.isNull() || m_drawn.size() != size() * dpr || m_drawnText != text) {
+        m_drawn = QPixmap(size() * dpr);
+        m_drawn.setDevicePixelRatio(dpr);
+        m_drawn.fill(Qt::transparent);
+        QPainter p(&m_drawn);
+        draw(p);
+        m_drawnText = text;
+    }
+    QPainter(this).drawPixmap(0, 0, m_drawn);
+}
+
+void KvSvgTerminal::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange
+        || event->type() == QEvent::StyleChange)
+        m_drawn = QPixmap();
 }
 
 // Each line: a clip cell with a screw and the clip number on the wiring side,
 // the signal text beside it. Opaque, so the picture below does not show through.
-void KvSvgTerminal::paintEvent(QPaintEvent *)
+void KvSvgTerminal::draw(QPainter &p) const
 {
-    QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QColor body(0xe4, 0xe7, 0xea);
     const QColor cell(0xf7, 0xf7, 0xf7);

@@ -2,12 +2,15 @@
 
 #include "kvgfwexport.h"
 
+#include <QColor>
+#include <QPixmap>
 #include <QRect>
 #include <QString>
 #include <QVector>
 #include <QWidget>
 
 class KvSvgTerminalHaeder;
+class QPainter;
 
 /**
  * A terminal strip: a header cell (KvSvgTerminalHaeder) and one line per clip,
@@ -51,8 +54,10 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    void draw(QPainter &p) const;
     struct Line
     {
         QString clip;
@@ -67,4 +72,6 @@ private:
     QVector<Line> m_lines;
     int m_wiringSide = 2;
     int m_headerPos = 0;
+    QPixmap m_drawn;     ///< the strip as last drawn, null when it must be drawn again
+    QColor m_drawnText;  ///< the text colour it was drawn with (it follows the window's state)
 };

@@ -2,6 +2,7 @@
 // transforms, placement in picture units, re-fitting on resize, terminal strips,
 // tables and containers.
 #include <QtTest>
+#include <QFontInfo>
 #include <QComboBox>
 #include <QLabel>
 #include <QPainter>
@@ -65,6 +66,8 @@ private slots:
     void changedFileIsParsedAgain();
     void terminalShowsLinesInOrder();
     void terminalHeaderAtBottom();
+    void terminalShowsEveryChange_data();
+    void terminalShowsEveryChange();
     void tablePlacesItemsWithSpans();
     void tableSharesUnsetColumns();
     void containersHoldWidgetsInOrder();
@@ -490,6 +493,75 @@ void TstSvgWidget::terminalHeaderAtBottom()
     QCOMPARE(strip->lineRect(0).top(), 0);
     QVERIFY(strip->haeder()->geometry().top() >= strip->lineRect(1).bottom());
     QCOMPARE(strip->haeder()->geometry().bottom(), 89);
+}
+
+// The strip keeps its drawing between paints: every change of a text, a line, its size, font or
+// colours shows at once, as on a strip drawn afresh with the same content.
+void TstSvgWidget::terminalShowsEveryChange_data()
+{
+    QTest::addColumn<int>("change");
+    QTest::newRow("a signal text") << 0;
+    QTest::newRow("a clip number") << 1;
+    QTest::newRow("a line added") << 2;
+    QTest::newRow("its size") << 3;
+    QTest::newRow("its font") << 4;
+    QTest::newRow("its text colour") << 5;
+}
+
+void TstSvgWidget::terminalShowsEveryChange()
+{
+    QFETCH(int, change);
+    auto build = [](QWidget *parent, int nChange) {
+        auto *strip = new KvSvgTerminal(parent, 2, 0);
+        strip->setGeometry(0, 0, 120, 90);
+        strip->addClipIO(QStringLiteral("1"), QStringLiteral("DI 0"));
+        strip->addClipIO(QStringLiteral("2"), QStringLiteral("DI 1"));
+        if (nChange < 0)
+            return strip;
+        switch (nChange) {
+        case 0: strip->digitIO(1, QStringLiteral("DI 7")); break;
+        case 1: strip->clip(0, QStringLiteral("9")); break;
+        case 2: strip->addClipIO(QStringLiteral("3"), QStringLiteral("DI 2")); break;
+        case 3: strip->resize(140, 80); break;
+        case 4: {
+            QFont f = strip->font();
+            f.setPixelSize(QFontInfo(f).pixelSize() + 4);
+            strip->setFont(f);
+            break;
+        }
+        default: {
+            QPalette pal = strip->palette();
+            pal.setColor(QPalette::WindowText, Qt::red);
+            strip->setPalette(pal);
+            break;
+        }
+        }
+        return strip;
+    };
+    QWidget window;
+    window.resize(300, 100);
+    KvSvgTerminal *strip = build(&window, -1);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QImage before = strip->grab().toImage();
+    // the change made on the strip that has drawn already ...
+    QWidget other;
+    other.resize(300, 100);
+    KvSvgTerminal *fresh = build(&other, change);
+    switch (change) {
+    case 0: strip->digitIO(1, QStringLiteral("DI 7")); break;
+    case 1: strip->clip(0, QStringLiteral("9")); break;
+    case 2: strip->addClipIO(QStringLiteral("3"), QStringLiteral("DI 2")); break;
+    case 3: strip->resize(140, 80); break;
+    default:
+        strip->setFont(fresh->font());
+        strip->setPalette(fresh->palette());
+        break;
+    }
+    // ... shows what a strip drawn for the first time with that content shows
+    const QImage after = strip->grab().toImage();
+    QVERIFY(after != before);
+    QCOMPARE(after, fresh->grab().toImage());
 }
 
 void TstSvgWidget::tablePlacesItemsWithSpans()
