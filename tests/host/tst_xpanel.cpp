@@ -565,6 +565,12 @@ private slots:
                                           | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
         QCOMPARE(QFileInfo(x.socketPath()).permissions() & others, QFile::Permissions());
         QCOMPARE(x.step(QStringLiteral("expect message \"\"")), QStringLiteral("ok"));
+        // A second panel on the socket of a running one is refused, and the first goes on.
+        const HostRun second = runPanel({QStringLiteral("--new-module-file"), m_tmp.filePath(QStringLiteral("m2.json")),
+                                         QStringLiteral("--control"), x.socketPath()});
+        QCOMPARE(second.exitCode, 1);
+        QVERIFY2(second.err.contains(QStringLiteral("another program listens on it")), qPrintable(second.err));
+        QCOMPARE(x.step(QStringLiteral("expect message \"\"")), QStringLiteral("ok"));
     }
 };
 
