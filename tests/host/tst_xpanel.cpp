@@ -382,16 +382,19 @@ private slots:
     void focusIsSeen_data()
     {
         QTest::addColumn<QString>("size");
-        QTest::newRow("640x480") << QStringLiteral("640x480");
-        QTest::newRow("800x600") << QStringLiteral("800x600");
-        QTest::newRow("1024x768") << QStringLiteral("1024x768");
+        QTest::addColumn<QString>("language");
+        QTest::newRow("640x480") << QStringLiteral("640x480") << QStringLiteral("eng");
+        QTest::newRow("640x480 German") << QStringLiteral("640x480") << QStringLiteral("deu");
+        QTest::newRow("800x600") << QStringLiteral("800x600") << QStringLiteral("eng");
+        QTest::newRow("1024x768 German") << QStringLiteral("1024x768") << QStringLiteral("deu");
     }
     void focusIsSeen()
     {
         QFETCH(QString, size);
+        QFETCH(QString, language);
         XPanel x;
         QString why;
-        QVERIFY2(x.start({QStringLiteral("--size"), size}, why), qPrintable(why));
+        QVERIFY2(x.start({QStringLiteral("--size"), size, QStringLiteral("--language"), language}, why), qPrintable(why));
         // The checksum screen holds the focus on its form: no field is framed then.
         x.key(QStringLiteral("F6"));
         QVERIFY2(!x.dump().contains(QStringLiteral("focusFrame")), "no frame around the checksum form");
