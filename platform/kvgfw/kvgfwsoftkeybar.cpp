@@ -76,6 +76,19 @@ QPushButton *KvGfwSoftkeyBar::button(int number) const
     return m_buttons.value(number - 1);
 }
 
+namespace {
+// QAbstractButton::setCheckable(false) clears the checked state without repainting, so a key
+// that was the shown page's would stay drawn pressed: uncheck it through setChecked first.
+void setPressed(QPushButton *b, bool pressed)
+{
+    if (b->isChecked() != pressed) {
+        b->setCheckable(true);
+        b->setChecked(pressed);
+    }
+    b->setCheckable(pressed);
+}
+} // namespace
+
 void KvGfwSoftkeyBar::refresh()
 {
     const QList<KvGfwSoftkey *> keys = m_screen ? m_screen->visibleSoftkeys(m_orientation) : QList<KvGfwSoftkey *>();
@@ -85,7 +98,7 @@ void KvGfwSoftkeyBar::refresh()
         if (!sk) {
             b->setText(QString());
             b->setEnabled(false);
-            b->setCheckable(false);
+            setPressed(b, false);
             continue;
         }
         QString text = KvGfwTextCatalog::instance().anyText(sk->textId().trimmed());
@@ -98,7 +111,6 @@ void KvGfwSoftkeyBar::refresh()
         QPalette pal = b->palette();
         pal.setColor(QPalette::ButtonText, sk->isEnabled() ? palette().color(QPalette::ButtonText) : QColor(0x9a, 0x9a, 0x9a));
         b->setPalette(pal);
-        b->setCheckable(sk->isSelected());
-        b->setChecked(sk->isSelected());
+        setPressed(b, sk->isSelected());
     }
 }

@@ -4,7 +4,10 @@
 #include "kvgfwhmidialog.h"
 #include "kvgfwhostkey.h"
 #include "kvgfwscreen.h"
+#include "kvgfwsoftkeybar.h"
 
+#include <QPushButton>
+#include <QScreen>
 #include <QtTest>
 
 // The keys of the panel: read once from a name (scripts, tests), and the panel's keyboard
@@ -117,6 +120,29 @@ private slots:
         KvGfwHostPanel::settle(m_panel->dialog());
         QVERIFY(!m_panel->isLeft());
         QCOMPARE(m_panel->dialog()->visibleForm()->objectName(), QStringLiteral("KvSuDbSIRk27xConfForm"));
+    }
+
+    // What the window system shows, not a fresh rendering: a key that stays drawn pressed after
+    // its page was left is seen only in the window's own pixels.
+    void onlyTheShownPagesSoftkeyIsDrawnPressed()
+    {
+        m_panel->start();
+        KvGfwHostPanel::settle(m_panel->dialog());
+        for (const int key : {Qt::Key_F2, Qt::Key_F3}) {
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : m_panel, Qt::Key(key));
+            KvGfwHostPanel::settle(m_panel->dialog());
+        }
+        QCOMPARE(m_panel->dialog()->visibleForm()->objectName(), QStringLiteral("KvSuDbSIRk27xOutputsForm"));
+        QWidget *pWindow = m_panel->window();
+        const QImage shown = pWindow->screen()->grabWindow(pWindow->winId()).toImage();
+        const auto face = [&](int n) {
+            QPushButton *b = m_panel->dialog()->softkeyBar(Qt::Horizontal)->button(n);
+            return shown.pixelColor(b->mapTo(pWindow, QPoint(6, 6))).name();
+        };
+        const QString released = face(6);
+        QVERIFY(face(3) != released);
+        QCOMPARE(face(1), released);
+        QCOMPARE(face(2), released);
     }
 
 private:
