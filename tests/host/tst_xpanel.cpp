@@ -248,13 +248,20 @@ private slots:
                  QStringLiteral("KvGfwAcceptanceScreen"));
         QCOMPARE(x.step(QStringLiteral("expect softkey AccContinue disabled")), QStringLiteral("ok"));
         // Every F-DI closed (F-DI 2 is NC/NO, F-DI 8 NO, 5 and 6 NC), then F-DI 0 opened and closed.
-        for (const char *line : {"input X521.2 high", "input X521.3 high", "input X521.4 high", "input X521.5 high",
-                                 "input X522.1 high", "input X522.2 low", "input X522.3 high", "input X522.4 high",
-                                 "input X522.5 high", "input X522.6 high", "input X531.2 high", "input X531.4 high",
-                                 "input X532.1 high", "input X532.2 high", "input X532.3 low", "input X532.5 high",
-                                 "input X532.6 high", "input X521.2 low", "input X521.3 low", "input X521.2 high",
-                                 "input X521.3 high"})
-            QCOMPARE(x.step(QLatin1String(line)), QStringLiteral("ok"));
+        // Both contacts of an input change in one write: the panel runs the lines one after the
+        // other, so no round trip of this test lies between them and no discrepancy time can run out.
+        const QList<QByteArray> changes = {
+            "input X521.2 high\ninput X521.3 high\ninput X521.4 high\ninput X521.5 high\n"
+            "input X522.1 high\ninput X522.2 low\ninput X522.3 high\ninput X522.4 high\n"
+            "input X522.5 high\ninput X522.6 high\ninput X531.2 high\ninput X531.4 high\n"
+            "input X532.1 high\ninput X532.2 high\ninput X532.3 low\ninput X532.5 high\ninput X532.6 high\n",
+            "input X521.2 low\ninput X521.3 low\n",
+            "input X521.2 high\ninput X521.3 high\n"};
+        for (const QByteArray &lines : changes) {
+            x.send(lines);
+            for (int n = lines.count('\n'); n > 0; --n)
+                QCOMPARE(x.reply(), QStringLiteral("ok"));
+        }
         auto message = [&x] {
             return x.dump().value(QStringLiteral("dialogBar")).toObject().value(QStringLiteral("message")).toString();
         };
