@@ -8,6 +8,7 @@
 #include "kvgfwsoftkeybar.h"
 #include "kvgfwtextcatalog.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QDialog>
 #include <QFont>
@@ -180,6 +181,28 @@ void KvGfwHmiDialog::setVisibleForm(KvGfwDialogForm *form)
     m_visibleForm = form;
     m_formStack->setCurrentWidget(form);
     m_captionBar->setForm(form);
+    keepKeyboardFocus(form);
+}
+
+void KvGfwHmiDialog::keepKeyboardFocus(QWidget *form)
+{
+    // The stack hands the focus to the field the shown form had last; when that field was locked
+    // meanwhile it takes none, and every key would reach nothing from then on. Give it that
+    // field when it can take the focus, else the form's first one that can, else the form. A
+    // hidden widget that keeps the focus is as good as none.
+    const QWidget *focus = QApplication::focusWidget();
+    if ((focus && focus->isVisible()) || !form->isVisible())
+        return;
+    const auto takesFocus = [form](QWidget *w) {
+        return w && form->isAncestorOf(w) && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus);
+    };
+    QWidget *target = form->focusWidget();
+    for (QWidget *w = form->nextInFocusChain(); !takesFocus(target) && w && w != form; w = w->nextInFocusChain())
+        target = w;
+    if (takesFocus(target))
+        target->setFocus(Qt::TabFocusReason);
+    else if (form->focusPolicy() != Qt::NoFocus)
+        form->setFocus(Qt::OtherFocusReason);
 }
 
 KvGfwDialogForm *KvGfwHmiDialog::visibleForm() const

@@ -138,6 +138,8 @@ signals:
 
 private:
     void updateChrome();
+    /// Gives the just shown @p form the keyboard focus when no widget has it.
+    void keepKeyboardFocus(QWidget *form);
     /// True when @p request goes back to the screen the active screen returns to.
     bool isReturnTo(const KvGfwSwitchRequest &request) const;
 

@@ -145,6 +145,26 @@ private slots:
         QCOMPARE(face(2), released);
     }
 
+    // The field a page had the focus on last may be locked (disabled) while another page is shown,
+    // as a line edit is when setup mode ends: shown again, the page still takes the keys.
+    void aPageShownAgainKeepsTheKeyboardWhenItsLastFieldWasLocked()
+    {
+        m_panel->start();
+        KvGfwHostPanel::settle(m_panel->dialog());
+        QWidget *pConf = m_panel->dialog()->visibleForm();
+        QPointer<QWidget> pLast = QApplication::focusWidget();
+        QVERIFY(pLast && pConf->isAncestorOf(pLast));
+        QTest::keyClick(pLast, Qt::Key_F2);
+        KvGfwHostPanel::settle(m_panel->dialog());
+        pLast->setEnabled(false);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+        KvGfwHostPanel::settle(m_panel->dialog());
+        QWidget *pFocus = QApplication::focusWidget();
+        pLast->setEnabled(true);
+        QCOMPARE(m_panel->dialog()->visibleForm(), pConf);
+        QVERIFY(pFocus && pConf->isAncestorOf(pFocus) && pFocus->isEnabled());
+    }
+
 private:
     QTemporaryDir m_tmp;
     InProcessPanel m_host;
