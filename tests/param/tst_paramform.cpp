@@ -479,6 +479,24 @@ private slots:
         QCOMPARE(slaveList()->userView().first().m_lUnit, 6L);
     }
 
+    void theHeaderFollowsTheModuleStateWhileShown_data()
+    {
+        QTest::addColumn<int>("nValType");
+        QTest::newRow("a write from the list marks it changed") << int(eValModuleState);
+        QTest::newRow("setup mode") << int(eValSetupMode);
+        QTest::newRow("the header itself") << int(eValHeaderText);
+    }
+    void theHeaderFollowsTheModuleStateWhileShown()
+    {
+        QFETCH(int, nValType);
+        show();
+        m_logic->setValueOf(eValHeaderText, QStringLiteral("Rk27x.1  Master DO 3 \u270E *"));
+        m_logic->setHeaderTextEx(QStringLiteral("Rk27x.1  Slave DO 4 *"));
+        m_logic->sendUpdateValue(nValType);
+        QCOMPARE(m_form->captionBarElementText(1), QStringLiteral("Rk27x.1  Master DO 3 \u270E *"));
+        QCOMPARE(KvSuDbSIRk27xParamFormTestAccess::slaveHeader(*m_form)->text(), QStringLiteral("Rk27x.1  Slave DO 4 *"));
+    }
+
     void destroyingTheFormLeavesTheControllerAndTheLogic()
     {
         show();

@@ -153,3 +153,16 @@ void KvSuDbSIRk27xParamCtrl::onDialog(const QString &rqsTitle, const QString &rq
     KvSuDbSIRk27xBaseCtrl::onDialog(rqsTitle, rqsText, rqsSkText, eDiaType);
     KVRK27X_TRC(SLOTS, "<KvSuDbSIRk27xParamCtrl::onDialog");
 }
+
+void KvSuDbSIRk27xParamCtrl::onUpdateValue(enValTypeEnum eValType)
+{
+    KVRK27X_TRC(SLOTS, ">KvSuDbSIRk27xParamCtrl::onUpdateValue eValType=%ld", long(eValType));
+    // A write from the list marks the module changed: the header's marks are read again, the
+    // lists keep their lines (each write has set its own).
+    if (eValType == eValSetupMode || eValType == eValModuleState || eValType == eValHeaderText) {
+        if (auto *pForm = qobject_cast<KvSuDbSIRk27xParamForm *>(m_pForm.data()))
+            pForm->updateHeaders();
+    }
+    KvSuDbSIRk27xBaseCtrl::onUpdateValue(eValType);
+    KVRK27X_TRC(SLOTS, "<KvSuDbSIRk27xParamCtrl::onUpdateValue");
+}

@@ -45,6 +45,8 @@ public slots:
                     enProgressStatus enStatus) override;
     void onDialog(const QString &rqsTitle, const QString &rqsText, const QString &rqsSkText,
                   enDialogType eDiaType) override;
+    /// The header's marks of setup mode and unsaved changes follow the module.
+    void onUpdateValue(enValTypeEnum eValType) override;
 
 private:
     long readLists(enValTypeEnum eMaster, enValTypeEnum eSlave, QStringList &r_qslMasterParams,

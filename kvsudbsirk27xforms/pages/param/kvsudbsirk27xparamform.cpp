@@ -134,14 +134,10 @@ void KvSuDbSIRk27xParamForm::updateForm(int eValTyp, int iWindex, int index)
         updateForm();
 }
 
-void KvSuDbSIRk27xParamForm::updateForm()
+void KvSuDbSIRk27xParamForm::updateHeaders()
 {
-    KVRK27X_TRC(METHODS, ">KvSuDbSIRk27xParamForm::updateForm");
-    updateVsk0();
-    const bool bSetup = setupMode();
     // The caption is read at every showing, so that it follows a change of language.
     setCaptionBarElementText(0, readText(QString::fromLatin1("RK27X_PARAM_TITLE"), nullptr, -2, -2));
-
     QString qsHeader;
     if (m_pCtrl->GetFormHeaderText(qsHeader) != 1)
         qsHeader = KvSuDbSIRk27xPageHelper::placeholder();
@@ -150,6 +146,14 @@ void KvSuDbSIRk27xParamForm::updateForm()
     if (m_pCtrl->GetFormHeaderTextEx(qsHeaderEx) != 1)
         qsHeaderEx = KvSuDbSIRk27xPageHelper::placeholder();
     m_pLabelSlaveHeader->setText(qsHeaderEx);
+}
+
+void KvSuDbSIRk27xParamForm::updateForm()
+{
+    KVRK27X_TRC(METHODS, ">KvSuDbSIRk27xParamForm::updateForm");
+    updateVsk0();
+    const bool bSetup = setupMode();
+    updateHeaders();
 
     QStringList qslMaster;
     QStringList qslSlave;

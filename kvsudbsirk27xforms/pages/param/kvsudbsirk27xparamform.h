@@ -39,6 +39,8 @@ public:
     long ParamListType();
     /// Rebuilds both lists.
     void updateForm();
+    /// Reads the caption's title and the master's and slave's headers again.
+    void updateHeaders();
     /// Module stepping and selection only with more than one module.
     void updateVsk0();
 
