@@ -15,7 +15,12 @@ QString dateOf(const QDateTime &t)
 {
     const QLocale locale(KvGfwTextCatalog::instance().language() == QLatin1String("deu") ? QLocale::German
                                                                                          : QLocale::English);
-    return locale.toString(t.toLocalTime(), QLocale::ShortFormat);
+    // The locale's short form, but with the year in full: the record is kept for years, and
+    // "1/2/27" leaves the century to guessing.
+    QString format = locale.dateTimeFormat(QLocale::ShortFormat);
+    if (!format.contains(QLatin1String("yyyy")))
+        format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+    return locale.toString(t.toLocalTime(), format);
 }
 
 QString esc(const QString &text)

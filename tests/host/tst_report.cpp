@@ -533,9 +533,12 @@ private slots:
         QVERIFY2(r.exitCode == 0, qPrintable(r.err));
         text = record();
         const QString open = text.section(QLatin1String("Open points"), 1).section(QLatin1String("Checksums"), 0, 0).simplified();
-        QVERIFY2(QRegularExpression(QStringLiteral("The acceptance test of .+ no longer holds: the safety configuration changed since\\."))
-                     .match(open).hasMatch(),
-                 qPrintable(open));
+        const QRegularExpressionMatch voidedBy =
+            QRegularExpression(QStringLiteral("The acceptance test of (.+) no longer holds: the safety configuration changed since\\."))
+                .match(open);
+        QVERIFY2(voidedBy.hasMatch(), qPrintable(open));
+        // The record is kept for years: its dates name the year in full.
+        QVERIFY2(voidedBy.captured(1).contains(QRegularExpression(QStringLiteral("\\b\\d{4}\\b"))), qPrintable(voidedBy.captured(1)));
         const QString voided = text.section(QLatin1String("\nSignatures\n"), 1).simplified();
         QVERIFY2(verdictIs(voided, QStringLiteral("no longer holds")), qPrintable(voided.left(200)));
         QVERIFY(!verdictIs(voided, QStringLiteral("passed")));
