@@ -387,8 +387,38 @@ bool KvGfwHostPanel::pressKey(int key, Qt::KeyboardModifiers modifiers)
     return screen && screen->pressSoftkey(o, key - Qt::Key_F1 + 1);
 }
 
+namespace {
+
+// A press of a key or button as the window system delivers it to a window, counted once: a
+// modifier alone, a repeat and the same event passed on to the widgets do not count.
+bool isInputPress(const QObject *watched, const QEvent *event)
+{
+    if (!watched->isWindowType() || !event->spontaneous())
+        return false;
+    if (event->type() == QEvent::MouseButtonPress)
+        return true;
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto *ke = static_cast<const QKeyEvent *>(event);
+    switch (ke->key()) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_unknown:
+        return false;
+    default:
+        return !ke->isAutoRepeat();
+    }
+}
+
+} // namespace
+
 bool KvGfwHostPanel::eventFilter(QObject *watched, QEvent *event)
 {
+    if (isInputPress(watched, event))
+        ++m_inputPresses;
     const QEvent::Type type = event->type();
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride)
         return QWidget::eventFilter(watched, event);
@@ -522,6 +552,7 @@ QJsonObject KvGfwHostPanel::state() const
     if (m_modal->isProgressShown())
         s.insert(QStringLiteral("progress"), KvGfwHostDump::widget(m_modal->progressForm()));
     s.insert(QStringLiteral("modalLog"), m_modal->log());
+    s.insert(QStringLiteral("inputPresses"), m_inputPresses);
     s.insert(QStringLiteral("left"), m_left ? QJsonValue(m_leftInfo) : QJsonValue());
     if (m_modal->isOpen())
         s.insert(QStringLiteral("modalForm"), KvGfwHostDump::widget(m_modal->current().form));

@@ -47,6 +47,9 @@ public:
     bool pressFunction(const QString &function);
 
     bool isLeft() const { return m_left; }
+    /// Key and button presses the window system has delivered to the panel's windows (a
+    /// modifier alone and a key's repeats do not count).
+    int inputPresses() const { return m_inputPresses; }
     /// Lets every pending event and a running operation finish (at most @p maxMs).
     static void settle(KvGfwHmiDialog *dialog, int maxMs = 20000);
 
@@ -82,4 +85,7 @@ private:
     QJsonObject m_leftInfo;
     int m_listKey = 0;              ///< the key an open list took, and the time of its event
     unsigned long m_listKeyTime = 0;
+    /// Key and button presses the window system delivered, so that whoever sends them from
+    /// outside (xdotool) can tell when they have all arrived.
+    int m_inputPresses = 0;
 };

@@ -26,6 +26,8 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTimer>
+
+#include <limits>
 #include <QToolTip>
 
 namespace {
@@ -285,12 +287,17 @@ bool parseExpect(const Args &a, Step &s, QString &why)
         s.on = a.word(2, "enabled");
         return true;
     }
+    if (what == QLatin1String("presses") && a.count() == 2 && !a.at(1).quoted
+        && toNumber(a.at(1), 0, std::numeric_limits<int>::max(), s.number)) {
+        s.target = what;
+        return true;
+    }
     static const QStringList checks{QStringLiteral("message"), QStringLiteral("header"), QStringLiteral("modal"),
-                                    QStringLiteral("tooltip"), QStringLiteral("softkey")};
+                                    QStringLiteral("tooltip"), QStringLiteral("softkey"), QStringLiteral("presses")};
     if (checks.contains(what)) {
         why = QStringLiteral("expect message \"TEXT\", expect header \"TEXT\", expect modal none|\"TEXT\", "
                              "expect modal caption|softkeys \"TEXT\", expect tooltip none|\"TEXT\", "
-                             "expect softkey FUNCTION enabled|disabled");
+                             "expect softkey FUNCTION enabled|disabled, expect presses COUNT");
         return false;
     }
     if (a.count() != 3 || !widgetArg(a.at(0), s)) {
@@ -1069,6 +1076,12 @@ bool KvGfwHostScript::expect(const Step &step, QString &rError)
     }
     if (step.target == QLatin1String("modal") && !step.caption)
         return expectModal(step, rError);
+    if (step.target == QLatin1String("presses") && !step.caption && step.property.isEmpty()) {
+        // Key and button presses the window system delivered: a test that sends them from
+        // outside waits for them all before it looks.
+        const QString seen = QString::number(m_panel.inputPresses());
+        return seen == QString::number(step.number) || differs(step, QStringLiteral("the presses received"), seen, rError);
+    }
     if (step.target == QLatin1String("tooltip") && !step.caption && step.property.isEmpty()) {
         const QString seen = KvGfwHostDump::toolTipShown();
         if (!step.on)

@@ -2,6 +2,7 @@
 // The panel program on a real X server (Xvfb on a free display), driven by the window system:
 // keys and clicks come from xdotool, what the panel shows is read through its control socket.
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -121,9 +122,35 @@ public:
         return f.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(f.readAll()).object() : QJsonObject();
     }
 
-    /// Keys as the keyboard gives them, X key names: "F2", "shift+F1", "Escape", "Down".
-    void key(const QStringList &keys) { xdotool(QStringList{QStringLiteral("key")} + keys); }
+    /// Keys as the keyboard gives them, X key names: "F2", "shift+F1", "Escape", "Down"; back
+    /// when the panel has received every one (a modifier with its key counts once).
+    void key(const QStringList &keys)
+    {
+        xdotool(QStringList{QStringLiteral("key")} + keys);
+        arrived(keys.size());
+    }
     void key(const QString &k) { key(QStringList{k}); }
+
+    /**
+     * Waits until the panel has received @p presses more key or button presses from the window
+     * system. A step sent after xdotool first handles what has reached the panel, but the events
+     * come through the X server and Qt's reader thread, which a loaded machine can hold up; a
+     * test that checked before they arrive would see the panel as it was.
+     */
+    void arrived(int presses)
+    {
+        m_presses += presses;
+        const QString expect = QStringLiteral("expect presses %1").arg(m_presses);
+        QElapsedTimer waited;
+        waited.start();
+        QString answer;
+        while ((answer = step(expect)) != QLatin1String("ok")) {
+            if (waited.elapsed() > 60000 || !answer.startsWith(QLatin1String("error: "))) {
+                qWarning("%s", qPrintable(answer));
+                return;
+            }
+        }
+    }
 
     /// A left click at the centre of the widget the dump names @p name (or captions; in the open
     /// modal screen, the open editor or the shown form); false when none is shown.
@@ -141,6 +168,7 @@ public:
         const QJsonArray g = w.value(QStringLiteral("geometry")).toArray();
         xdotool({QStringLiteral("mousemove"), QString::number(at.at(0).toInt() + g.at(2).toInt() / 2),
                  QString::number(at.at(1).toInt() + g.at(3).toInt() / 2), QStringLiteral("click"), QStringLiteral("1")});
+        arrived(1);
         return true;
     }
 
@@ -156,6 +184,7 @@ public:
                 continue;
             xdotool({QStringLiteral("mousemove"), QString::number(r.at(0).toInt() + r.at(2).toInt() / 2),
                      QString::number(r.at(1).toInt() + r.at(3).toInt() / 2), QStringLiteral("click"), QStringLiteral("1")});
+            arrived(1);
             return true;
         }
         return false;
@@ -199,4 +228,5 @@ private:
     QProcess m_panel;
     QLocalSocket m_socket;
     QString m_display;
+    int m_presses = 0; ///< key and button presses sent to the panel
 };
