@@ -1,5 +1,6 @@
 #include "kvgfwhostrecordacceptance.h"
 
+#include "kvgfwfiles.h"
 #include "kvgfwtextcatalog.h"
 
 #include <QLocale>
@@ -23,9 +24,11 @@ QString dateOf(const QDateTime &t)
     return locale.toString(t.toLocalTime(), format);
 }
 
+// The texts come from the results file, outside text: escaped and cut as the rest of the
+// record's texts are, then made safe as HTML.
 QString esc(const QString &text)
 {
-    return text.toHtmlEscaped();
+    return KvGfwFiles::oneLine(text, 1000).toHtmlEscaped();
 }
 
 QString th(const QString &text)
