@@ -4,6 +4,7 @@
 #include "kvgfwdialogbar.h"
 #include "kvgfwhmidialog.h"
 #include "kvgfwhostmodal.h"
+#include "kvgfwhostreport.h"
 #include "kvgfwscreen.h"
 #include "kvgfwsoftkey.h"
 #include "kvgfwsoftkeybar.h"
@@ -130,12 +131,8 @@ void KvGfwHostAcceptanceRun::start()
     m_result.ulMasterHdl = m_logic->GetValue(eValMasterHdl, v, false) ? quint32(v.toULongLong()) : 0;
     m_result.header = m_logic->GetValue(eValHeaderText, v, false) ? v.toString() : QStringLiteral("#");
     m_result.started = QDateTime::currentDateTimeUtc();
-    // The version text on one line, without its what-string.
-    QStringList version;
-    for (const QString &line : m_version.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-        if (!line.startsWith(QLatin1String("@(#)")))
-            version << line.trimmed();
-    m_result.panelVersion = version.join(QStringLiteral(", "));
+    // The version as the record names it.
+    m_result.panelVersion = KvGfwHostReport::versionLine(m_version);
     for (int n : {eChkValMasterFktActual, eChkValMasterHwActual, eChkValSlaveFktActual, eChkValSlaveHwActual})
         m_result.checksums << (m_logic->GetValue(enValTypeEnum(n), v, false) ? hexOf(v) : QStringLiteral("#"));
     for (const Step &s : m_plan) {

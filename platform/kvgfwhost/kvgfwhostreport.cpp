@@ -326,16 +326,6 @@ void readChecksums(Reader &r, ModuleRecord &rec)
     }
 }
 
-// The version text without its what-string line, on one line.
-QString versionLine(const QString &version)
-{
-    QStringList parts;
-    for (const QString &line : version.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-        if (!line.startsWith(QLatin1String("@(#)")))
-            parts << line.trimmed();
-    return parts.join(QStringLiteral(", "));
-}
-
 // Texts of the record, from the module too: escaped and cut as every message is, then made
 // safe as HTML.
 QString esc(const QString &text)
@@ -691,6 +681,15 @@ void findAcceptance(ModuleRecord &rec)
 }
 
 } // namespace
+
+QString versionLine(const QString &version)
+{
+    QStringList parts;
+    for (const QString &line : version.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        if (!line.startsWith(QLatin1String("@(#)")))
+            parts << line.trimmed();
+    return parts.join(QStringLiteral(", "));
+}
 
 ModuleRecord read(KvSuDbSIRk27xLogic &logic)
 {

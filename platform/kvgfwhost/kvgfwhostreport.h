@@ -58,6 +58,9 @@ struct Difference {
     QString b;
 };
 
+/// The version text @p version without its what-string line, on one line.
+QString versionLine(const QString &version);
+
 /// Reads the current module of @p logic. Visits every drive group and returns to the one shown.
 ModuleRecord read(KvSuDbSIRk27xLogic &logic);
 /// Settings and checksums of @p a and @p b that differ, in page order; a missing one shows "-".
