@@ -1140,9 +1140,14 @@ void KvSuDbSIRk27xSimModule::fdiState(int m, int i, bool &rbHigh, bool &rbFault)
     const Levels &l = m_levels[m];
     const int nMode = m_modules[m].master.fdiMode[i];
     rbHigh = readsHigh(nMode, l.di[firstContact(i)], l.di[secondContact(i)]);
-    const qint64 llSince = l.disagreeSince[i];
-    const qint64 llDisMs = m_modules[m].master.nDisTime / 100;
-    rbFault = l.fdiFault[i] || (isTwoChannel(nMode) && llSince >= 0 && m_llClockMs - llSince > llDisMs);
+    rbFault = l.fdiFault[i] || discrepancyExpired(m, i);
+}
+
+bool KvSuDbSIRk27xSimModule::discrepancyExpired(int m, int i) const
+{
+    const SafetyData &d = m_modules[m].master;
+    const qint64 llSince = m_levels[m].disagreeSince[i];
+    return isTwoChannel(d.fdiMode[i]) && llSince >= 0 && m_llClockMs - llSince > qint64(d.nDisTime / 100);
 }
 
 bool KvSuDbSIRk27xSimModule::fdoOn(int m, int t) const
@@ -1238,7 +1243,7 @@ QVector<KvSuDbSIRk27xSimModule::Fault> KvSuDbSIRk27xSimModule::presentFaults(int
     const Levels &l = m_levels[m];
     const SafetyData &d = m_modules[m].master;
     for (int i = 0; i < kFdiCount; ++i)
-        if (isTwoChannel(d.fdiMode[i]) && l.disagreeSince[i] >= 0 && m_llClockMs - l.disagreeSince[i] > d.nDisTime / 100)
+        if (discrepancyExpired(m, i))
             faults.append({Fault::Kind::Discrepancy, i, d.nDisTime});
     for (int t = 0; t < kFdoCount; ++t)
         if (l.readBackFault[t])

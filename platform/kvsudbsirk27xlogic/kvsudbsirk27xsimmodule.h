@@ -169,6 +169,8 @@ private:
 
     /// State of F-DI @p i of module @p m: high, and whether it has a fault.
     void fdiState(int m, int i, bool &rbHigh, bool &rbFault) const;
+    /// The two contacts of F-DI @p i of module @p m have disagreed for longer than the discrepancy time.
+    bool discrepancyExpired(int m, int i) const;
     bool fdoOn(int m, int t) const;
     int ledOf(int m, int nLed) const;
     /// Recomputes the LEDs of module @p m and announces those of the current module that changed.
