@@ -237,12 +237,8 @@ void KvSuDbSIRk27xSimModule::load()
         Levels &l = m_levels[m];
         l.disagreeSince.fill(-1);
         for (int i = 0; i < kFdiCount; ++i) {
-            bool bFirst = false;
-            bool bSecond = false;
             l.mode[i] = m_modules[m].master.fdiMode[i];
-            contactLevels(l.mode[i], false, bFirst, bSecond);
-            l.di[firstContact(i)] = bFirst;
-            l.di[secondContact(i)] = bSecond;
+            setContacts(l, i, l.mode[i], false);
         }
     }
     m_nModule = 0;
@@ -1135,6 +1131,15 @@ void KvSuDbSIRk27xSimModule::contactLevels(int nMode, bool bHigh, bool &rbFirst,
     rbSecond = nMode == kModeNcNo ? !bHigh : rbFirst;
 }
 
+void KvSuDbSIRk27xSimModule::setContacts(Levels &rLevels, int i, int nMode, bool bHigh)
+{
+    bool bFirst = false;
+    bool bSecond = false;
+    contactLevels(nMode, bHigh, bFirst, bSecond);
+    rLevels.di[firstContact(i)] = bFirst;
+    rLevels.di[secondContact(i)] = bSecond;
+}
+
 void KvSuDbSIRk27xSimModule::fdiState(int m, int i, bool &rbHigh, bool &rbFault) const
 {
     const Levels &l = m_levels[m];
@@ -1205,12 +1210,7 @@ void KvSuDbSIRk27xSimModule::refreshLeds(int m)
         const int nMode = m_modules[m].master.fdiMode[i];
         if (nMode != l.mode[i]) {
             // The simulated sensor is wired anew for the new input mode and keeps what it reads.
-            bool bFirst = false;
-            bool bSecond = false;
-            contactLevels(nMode, readsHigh(l.mode[i], l.di[firstContact(i)], l.di[secondContact(i)]), bFirst,
-                          bSecond);
-            l.di[firstContact(i)] = bFirst;
-            l.di[secondContact(i)] = bSecond;
+            setContacts(l, i, nMode, readsHigh(l.mode[i], l.di[firstContact(i)], l.di[secondContact(i)]));
             l.mode[i] = nMode;
         }
         const bool a = l.di[firstContact(i)];
@@ -1304,11 +1304,7 @@ void KvSuDbSIRk27xSimModule::setSignalLevel(Signal eSignal, int nIndex, bool bHi
         return;
     Levels &l = m_levels[m];
     if (eSignal == Signal::Fdi && nIndex >= 0 && nIndex < kFdiCount) {
-        bool bFirst = false;
-        bool bSecond = false;
-        contactLevels(m_modules[m].master.fdiMode[nIndex], bHigh, bFirst, bSecond);
-        l.di[firstContact(nIndex)] = bFirst;
-        l.di[secondContact(nIndex)] = bSecond;
+        setContacts(l, nIndex, m_modules[m].master.fdiMode[nIndex], bHigh);
         refreshLeds(m);
     } else if (eSignal == Signal::Dynamisation && nIndex == 0) {
         l.bDyna = bHigh;

@@ -167,6 +167,8 @@ private:
         std::array<int, KvSuDbSIRk27xSim::kFdiCount + 2 * KvSuDbSIRk27xSim::kFdoCount> shown{};
     };
 
+    /// Sets both contacts of F-DI @p i so that it reads @p bHigh in input mode @p nMode.
+    static void setContacts(Levels &rLevels, int i, int nMode, bool bHigh);
     /// State of F-DI @p i of module @p m: high, and whether it has a fault.
     void fdiState(int m, int i, bool &rbHigh, bool &rbFault) const;
     /// The two contacts of F-DI @p i of module @p m have disagreed for longer than the discrepancy time.
