@@ -289,7 +289,7 @@ bool checkInput(const QString &rqsPath, QString &rqsWhy)
         else if (nError == ENOENT || nError == ENOTDIR)
             rqsWhy = QStringLiteral("the file does not exist");
         else
-            rqsWhy = QStringLiteral("cannot be read: %1").arg(QString::fromLocal8Bit(std::strerror(nError)));
+            rqsWhy = QStringLiteral("cannot be read: %1").arg(errorText(nError));
         return false;
     }
     return checkStat(st, rqsWhy);
@@ -303,13 +303,13 @@ bool readInput(const QString &rqsPath, QByteArray &rBytes, QString &rqsWhy)
     // pipe after the check cannot block either.
     const int fd = ::open(QFile::encodeName(rqsPath).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        rqsWhy = QStringLiteral("cannot be read: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
+        rqsWhy = QStringLiteral("cannot be read: %1").arg(errorText(errno));
         return false;
     }
     struct stat st;
     if (::fstat(fd, &st) != 0 || !checkStat(st, rqsWhy)) {
         if (rqsWhy.isEmpty())
-            rqsWhy = QStringLiteral("cannot be read: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
+            rqsWhy = QStringLiteral("cannot be read: %1").arg(errorText(errno));
         ::close(fd);
         return false;
     }
