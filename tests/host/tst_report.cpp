@@ -698,18 +698,17 @@ private slots:
     void report_leavesWhatIsNotItsOwn_data()
     {
         QTest::addColumn<QString>("kind");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("a device") << "chardev" << "the file is not a regular file but a device, left as it is";
-        QTest::newRow("a named pipe") << "fifo" << "the file is not a regular file but a named pipe, left as it is";
-        QTest::newRow("a socket") << "socket" << "the file is not a regular file but a socket, left as it is";
-        QTest::newRow("a read-only file") << "readonly" << "the file is read-only, left as it is";
-        QTest::newRow("a link") << "link" << "the file is a symbolic link, left as it is: name the file itself";
+        QTest::newRow("a device") << "chardev";
+        QTest::newRow("a named pipe") << "fifo";
+        QTest::newRow("a socket") << "socket";
+        QTest::newRow("a read-only file") << "readonly";
+        QTest::newRow("a link") << "link";
     }
 
     void report_leavesWhatIsNotItsOwn()
     {
         QFETCH(QString, kind);
-        QFETCH(QString, message);
+        const QString message = KvOutputTargets::refusal(kind);
         if (!KvOutputTargets::canMake(kind))
             QSKIP("device nodes are made only by root");
         KvOutputTargets::Scene scene;

@@ -102,16 +102,14 @@ void TstFiles::writerReplacesOnlyARegularFile_data()
     QTest::addColumn<QString>("qsWhy");  // empty: written
     QTest::newRow("nothing there") << "new" << QString();
     QTest::newRow("a regular file") << "regular" << QString();
-    QTest::newRow("a character device") << "chardev" << "the file is not a regular file but a device, left as it is";
-    QTest::newRow("a block device") << "blockdev" << "the file is not a regular file but a device, left as it is";
-    QTest::newRow("a named pipe") << "fifo" << "the file is not a regular file but a named pipe, left as it is";
-    QTest::newRow("a socket") << "socket" << "the file is not a regular file but a socket, left as it is";
-    QTest::newRow("a folder") << "folder" << "the file is not a regular file but a folder, left as it is";
-    QTest::newRow("a read-only file") << "readonly" << "the file is read-only, left as it is";
-    QTest::newRow("a link to a regular file")
-        << "link" << "the file is a symbolic link, left as it is: name the file itself";
-    QTest::newRow("a link to nothing")
-        << "dangling" << "the file is a symbolic link, left as it is: name the file itself";
+    QTest::newRow("a character device") << "chardev" << KvOutputTargets::refusal("chardev");
+    QTest::newRow("a block device") << "blockdev" << KvOutputTargets::refusal("blockdev");
+    QTest::newRow("a named pipe") << "fifo" << KvOutputTargets::refusal("fifo");
+    QTest::newRow("a socket") << "socket" << KvOutputTargets::refusal("socket");
+    QTest::newRow("a folder") << "folder" << KvOutputTargets::refusal("folder");
+    QTest::newRow("a read-only file") << "readonly" << KvOutputTargets::refusal("readonly");
+    QTest::newRow("a link to a regular file") << "link" << KvOutputTargets::refusal("link");
+    QTest::newRow("a link to nothing") << "dangling" << KvOutputTargets::refusal("dangling");
     QTest::newRow("in a folder that does not exist") << "nofolder" << "the folder @DIR@/none does not exist";
 }
 

@@ -58,6 +58,21 @@ inline bool make(const QString &path, const QString &kind, const QString &linkTo
     return false;
 }
 
+/// What an output says when it leaves a thing of @p kind (as make() names them, and "folder",
+/// "dangling" for a link to nothing) at its target as it is.
+inline QString refusal(const QString &kind)
+{
+    if (kind == QLatin1String("readonly"))
+        return QStringLiteral("the file is read-only, left as it is");
+    if (kind == QLatin1String("link") || kind == QLatin1String("dangling"))
+        return QStringLiteral("the file is a symbolic link, left as it is: name the file itself");
+    const QString what = kind == QLatin1String("chardev") || kind == QLatin1String("blockdev") ? QStringLiteral("a device")
+                         : kind == QLatin1String("fifo")                                    ? QStringLiteral("a named pipe")
+                         : kind == QLatin1String("socket")                                  ? QStringLiteral("a socket")
+                                                                                            : QStringLiteral("a folder");
+    return QStringLiteral("the file is not a regular file but %1, left as it is").arg(what);
+}
+
 /// What is at @p path, links not followed: kind, mode, device numbers and a regular file's contents.
 inline QString describe(const QString &path)
 {
