@@ -68,6 +68,13 @@ void check(bool bOk, const char *what)
     }
 }
 
+/// Writes the input whole to @p qsFile, for the readers that take a file.
+void writeInput(const QString &qsFile, const QByteArray &bytes)
+{
+    QFile f(qsFile);
+    check(f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size(), "cannot write the fuzz input file");
+}
+
 int argString(const uint8_t *pData, size_t nSize)
 {
     const QString qsText = QString::fromUtf8(reinterpret_cast<const char *>(pData), int(nSize));
@@ -254,10 +261,7 @@ int machineData(const uint8_t *pData, size_t nSize)
     static const QByteArray sentinel("{\"parameters\": [{\"number\": 424242, \"type\": \"dec\", \"min\": 0, "
                                      "\"max\": 9, \"default\": 3}]}");
     auto load = [](const QByteArray &bytes, QString &rqsWhy) {
-        QFile f(qsFile);
-        check(f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size(),
-              "cannot write the fuzz input file");
-        f.close();
+        writeInput(qsFile, bytes);
         return KvMdData::loadDescriptions(qsFile, &rqsWhy);
     };
     QString qsWhy;
@@ -312,11 +316,7 @@ int terminals(const uint8_t *pData, size_t nSize)
         before[i] = pModule->inputLevel(i);
 
     const QByteArray bytes = bytesOf(pData, nSize);
-    {
-        QFile f(qsFile);
-        check(f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size(),
-              "cannot write the fuzz input file");
-    }
+    writeInput(qsFile, bytes);
     QStringList said;
     KvGfwHostTerminals::Watch watch(qsFile, [&said](const QString &m) { said << m; });
     QString qsError;
