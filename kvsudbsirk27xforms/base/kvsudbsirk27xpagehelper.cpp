@@ -41,22 +41,7 @@ void KvSuDbSIRk27xPageHelper::setLedImage(KvSvgWidget *pLed, const QString &rqsP
 
 QString KvSuDbSIRk27xPageHelper::twoDecimals(const QString &qsText)
 {
-    // every redraw converts the same few readings again: the last conversions are kept
-    struct Conversion {
-        QString in;
-        QString out;
-    };
-    static Conversion s_last[8];
-    static int s_nNext = 0;
-    for (const Conversion &c : s_last) {
-        if (!c.out.isNull() && c.in == qsText)
-            return c.out;
-    }
-    Conversion &c = s_last[s_nNext];
-    s_nNext = (s_nNext + 1) % 8;
-    c.in = qsText;
-    c.out = QString::asprintf("%.2f", qsText.toDouble());
-    return c.out;
+    return QString::asprintf("%.2f", qsText.toDouble());
 }
 
 void KvSuDbSIRk27xPageHelper::fillCombo(QComboBox *pCbo, const QStringList &rqslList, int nIndex)
