@@ -130,6 +130,8 @@ public:
     QString path() const { return m_path; }
     void setKeepAspect(bool bKeep) { m_keepAspect = bKeep; }
     void setDrawn(const QPixmap &rPixmap) { m_drawn = rPixmap; }
+    /// Forgets every rendered picture (for a memory figure that starts from nothing).
+    static void clearCache() { cache().clear(); }
 
 protected:
     void paintEvent(QPaintEvent *) override
@@ -142,12 +144,11 @@ protected:
         if (m_path.isEmpty())
             return;
         if (m_pixmap.isNull() || m_pixmapPath != m_path || m_pixmap.size() != size()) {
-            static QHash<QString, QPixmap> cache; // every picture at every size, rendered once
             const QString qsKey = m_path + QLatin1Char('|') + QString::number(width()) + QLatin1Char('x')
                                   + QString::number(height()) + (m_keepAspect ? QLatin1String("k") : QLatin1String());
-            auto it = cache.find(qsKey);
-            if (it == cache.end())
-                it = cache.insert(qsKey, rendered());
+            auto it = cache().find(qsKey);
+            if (it == cache().end())
+                it = cache().insert(qsKey, rendered());
             m_pixmap = *it;
             m_pixmapPath = m_path;
         }
@@ -155,6 +156,13 @@ protected:
     }
 
 private:
+    /// Every picture at every size, rendered once.
+    static QHash<QString, QPixmap> &cache()
+    {
+        static QHash<QString, QPixmap> pictures;
+        return pictures;
+    }
+
     QPixmap rendered() const
     {
         QPixmap pix(size());
