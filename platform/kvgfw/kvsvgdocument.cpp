@@ -191,7 +191,9 @@ QSharedPointer<KvSvgDocument> KvSvgDocument::load(const QString &path)
     doc->m_renderer.reset(new QSvgRenderer);
     if (!doc->m_renderer->load(data) || !doc->parse(data))
         return {};
+    doc->m_source = data;
     doc->m_viewBox = doc->m_renderer->viewBoxF();
+    doc->m_defaultSize = doc->m_renderer->defaultSize();
     entries.insert(path, CacheEntry{doc, stamp});
     return doc;
 }
@@ -220,9 +222,14 @@ QPixmap KvSvgDocument::pixmap(const QSize &size, const QRectF &target, qreal dpr
     r.pixmap = QPixmap(size * dpr);
     r.pixmap.setDevicePixelRatio(dpr);
     r.pixmap.fill(Qt::transparent);
-    if (m_renderer && !size.isEmpty()) {
+    if (!size.isEmpty()) {
+        if (!m_renderer)
+            m_renderer.reset(new QSvgRenderer(m_source));
         QPainter painter(&r.pixmap);
         m_renderer->render(&painter, target);
+        painter.end();
+        if (!m_rendererKept)
+            m_renderer.reset();
     }
     // a page shows a picture at one or two sizes at a time; a resize adds one
     const int kKept = 4;
@@ -232,9 +239,12 @@ QPixmap KvSvgDocument::pixmap(const QSize &size, const QRectF &target, qreal dpr
     return r.pixmap;
 }
 
-QSize KvSvgDocument::defaultSize() const
+QSvgRenderer *KvSvgDocument::renderer() const
 {
-    return m_renderer ? m_renderer->defaultSize() : QSize();
+    m_rendererKept = true;
+    if (!m_renderer)
+        m_renderer.reset(new QSvgRenderer(m_source));
+    return m_renderer.data();
 }
 
 bool KvSvgDocument::markerPos(const QString &id, QPointF &point, bool start) const

@@ -2,6 +2,7 @@
 
 #include "kvgfwexport.h"
 
+#include <QByteArray>
 #include <QHash>
 #include <QPixmap>
 #include <QPointF>
@@ -48,11 +49,16 @@ public:
     ~KvSvgDocument();
 
     QString path() const { return m_path; }
-    /** The renderer; painting must not change its view box or other state, it is shared. */
-    QSvgRenderer *renderer() const { return m_renderer.data(); }
+    /**
+     * A renderer of the picture, kept from this call on; painting must not change its view box
+     * or other state, it is shared. pixmap() needs none kept: a parsed picture is many times the
+     * size of its source, so the renderer of load() is dropped after the first drawing and each
+     * later size parses the source again.
+     */
+    QSvgRenderer *renderer() const;
     /** The picture's user coordinate system (its viewBox, or its size without one). */
     QRectF viewBox() const { return m_viewBox; }
-    QSize defaultSize() const;
+    QSize defaultSize() const { return m_defaultSize; }
 
     /**
      * Position of the element @p id: a circle's (or ellipse's) centre, a line's start
@@ -77,8 +83,11 @@ private:
     bool parse(const QByteArray &data);
 
     QString m_path;
-    QScopedPointer<QSvgRenderer> m_renderer;
+    QByteArray m_source; ///< the SVG as read, parsed again for each size drawn
+    mutable QScopedPointer<QSvgRenderer> m_renderer; ///< until the first drawing, or asked for
+    mutable bool m_rendererKept = false;              ///< renderer() was asked: keep it
     QRectF m_viewBox;
+    QSize m_defaultSize;
     QHash<QString, Marker> m_markers;
 
     struct Rendered

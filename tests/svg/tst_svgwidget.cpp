@@ -64,6 +64,7 @@ private slots:
     void paintsThePictureOncePerSize_data();
     void paintsThePictureOncePerSize();
     void changedFileIsParsedAgain();
+    void laterSizeDrawsThePictureAsRead();
     void terminalShowsLinesInOrder();
     void terminalHeaderAtBottom();
     void terminalShowsEveryChange_data();
@@ -440,6 +441,35 @@ void TstSvgWidget::changedFileIsParsedAgain()
     QCOMPARE(p, QPointF(21, 31));
     QVERIFY(before.getSvgPosFromId(QStringLiteral("c1"), p));
     QCOMPARE(p, QPointF(20, 30));
+}
+
+// A document keeps no parsed picture after its first drawing: a later size is drawn from the
+// bytes it read, so a widget never shows another file's picture at a new size.
+void TstSvgWidget::laterSizeDrawsThePictureAsRead()
+{
+    const QString path = m_dir.filePath(QStringLiteral("recoloured.svg"));
+    QVERIFY(writeFile(path, m_fixtureData));
+    KvSvgWidget w(nullptr, path);
+    QSharedPointer<KvSvgDocument> doc = w.document();
+    QVERIFY(doc);
+    const QSize first(200, 100);
+    QVERIFY(!doc->pixmap(first, QRectF(QPointF(), first), 1.0).isNull());
+
+    QByteArray recoloured(m_fixtureData);
+    recoloured.replace("#eeeeee", "#ff0000");
+    QVERIFY(writeFile(path, recoloured));
+    const QSize later(120, 60);
+    const QImage drawn = doc->pixmap(later, QRectF(QPointF(), later), 1.0).toImage();
+
+    QImage expected(later, QImage::Format_ARGB32_Premultiplied);
+    expected.fill(Qt::transparent);
+    {
+        QSvgRenderer asRead(m_fixtureData);
+        QPainter painter(&expected);
+        asRead.render(&painter, QRectF(QPointF(), later));
+    }
+    QCOMPARE(drawn.convertToFormat(QImage::Format_ARGB32_Premultiplied), expected);
+    QCOMPARE(QColor(drawn.pixel(100, 40)), QColor(0xee, 0xee, 0xee));
 }
 
 void TstSvgWidget::terminalShowsLinesInOrder()
