@@ -12,6 +12,7 @@
 #include "kvsudbsirk27xsimmodule.h"
 
 #include <QFileInfo>
+#include <QScopedValueRollback>
 
 using namespace KvGfwHostAcceptance;
 
@@ -49,11 +50,15 @@ KvGfwHostAcceptanceRun::KvGfwHostAcceptanceRun(KvGfwHmiDialog *dialog, KvGfwHost
 
 KvGfwHostAcceptanceRun::~KvGfwHostAcceptanceRun() = default;
 
-qint64 KvGfwHostAcceptanceRun::now() const
+qint64 KvGfwHostAcceptanceRun::now()
 {
-    // The module's own clock where it has one (the simulated module: scripts step it), else the panel's.
-    if (const KvSuDbSIRk27xSimModule *sim = KvSuDbSIRk27xSimModule::current())
-        return sim->clockMs();
+    // The module's own clock where it has one (the simulated module: scripts step it), else the
+    // panel's. Reading it brings it to the live time, which may announce LEDs: the poll after
+    // the read sees them, none runs inside it.
+    if (KvSuDbSIRk27xSimModule *sim = KvSuDbSIRk27xSimModule::current()) {
+        const QScopedValueRollback<bool> reading(m_bReadingClock, true);
+        return sim->readClock();
+    }
     return m_clock.elapsed();
 }
 
@@ -172,9 +177,10 @@ void KvGfwHostAcceptanceRun::beginStep(int nStep)
 
 void KvGfwHostAcceptanceRun::poll()
 {
-    if (!m_bOpen || m_bEnded || !m_run || !m_logic || m_run->state() != State::Running)
+    if (m_bReadingClock || !m_bOpen || m_bEnded || !m_run || !m_logic || m_run->state() != State::Running)
         return;
-    const Sample sample = sampleOf(*m_logic, now());
+    const qint64 llNow = now();
+    const Sample sample = sampleOf(*m_logic, llNow);
     const State state = m_run->feed(sample);
     if (auto *form = qobject_cast<KvGfwAcceptanceForm *>(m_modal->current().form))
         form->setLive(liveLine(sample));

@@ -46,7 +46,7 @@ private:
     void showVerdict();
     void enableSoftkeys(bool bRunning, bool bFailed);
     void say(const QString &text, bool bError);
-    qint64 now() const;
+    qint64 now();
     QString why() const;
 
     KvGfwHmiDialog *m_dialog;
@@ -63,5 +63,6 @@ private:
     int m_nStep = -1;
     bool m_bOpen = false;
     bool m_bEnded = false;
+    bool m_bReadingClock = false;
     QMetaObject::Connection m_values;
 };

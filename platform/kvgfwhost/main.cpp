@@ -18,7 +18,6 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -359,17 +358,11 @@ int main(int argc, char **argv)
         return 0;
     }
     // With a person at the panel the module's clock runs with the real time; scripts step it.
+    // The module brings its clock to this time when something changes or the clock is read,
+    // and wakes only for the time a discrepancy runs out.
     QElapsedTimer elapsed;
     elapsed.start();
-    // It ticks every millisecond, finer than the shortest sampling time, so that a discrepancy
-    // fault comes (and the acceptance test measures it) within one sampling time of its due time.
-    QTimer clock;
-    clock.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&clock, &QTimer::timeout, [&elapsed] {
-        if (KvSuDbSIRk27xSimModule *pModule = KvSuDbSIRk27xSimModule::current())
-            pModule->advanceClock(elapsed.restart());
-    });
-    clock.start(1);
+    KvSuDbSIRk27xSimModule::setLiveTime([elapsed] { return elapsed.elapsed(); });
     if (parser.isSet(o.control)) {
         // Whoever drives the panel reads this line to know that the socket takes steps.
         std::printf("kvgfwhost: control %s\n", qUtf8Printable(QFileInfo(parser.value(o.control)).absoluteFilePath()));

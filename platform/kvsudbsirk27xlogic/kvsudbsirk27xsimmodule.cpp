@@ -11,7 +11,10 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QtDebug>
+
+#include <limits>
 
 using namespace KvSuDbSIRk27xSim;
 namespace T = KvSuDbSIRk27xSimText;
@@ -26,6 +29,7 @@ QString g_qsModuleFile;
 // (the panel reads the saved state of a module for its record) hands that role back when it goes.
 QList<KvSuDbSIRk27xSimModule *> g_live;
 KvSuDbSIRk27xSimModule::FaultListener g_faultListener;
+KvSuDbSIRk27xSimModule::LiveTime g_liveTime;
 
 // The read-back delay of the outputs is fixed by the module (hundredths of ms).
 constexpr int kReadBackDelay = 6000;
@@ -179,6 +183,8 @@ KvSuDbSIRk27xSimModule::KvSuDbSIRk27xSimModule(KvSuDbSIRk27xLogic *pFacade)
     // The newest module is the one the pages use: its parameters are what the lists show.
     KvMdData::setSource(m_pMdSource.get());
     g_live.append(this);
+    if (g_liveTime)
+        m_llLiveMs = g_liveTime();
 }
 
 KvSuDbSIRk27xSimModule::~KvSuDbSIRk27xSimModule()
@@ -1205,6 +1211,7 @@ void KvSuDbSIRk27xSimModule::refreshLeds(int m)
 {
     if (m < 0 || m >= m_levels.size())
         return;
+    followLiveTime();  // a disagreement begins now, not when the clock was last read
     Levels &l = m_levels[m];
     for (int i = 0; i < kFdiCount; ++i) {
         const int nMode = m_modules[m].master.fdiMode[i];
@@ -1232,6 +1239,7 @@ void KvSuDbSIRk27xSimModule::refreshLeds(int m)
                                                  : kRk27xReadBackLeds.at(n - kFdiCount - kFdoCount));
     }
     reportFaults(m);
+    armDueTimer();
 }
 
 QVector<KvSuDbSIRk27xSimModule::Fault> KvSuDbSIRk27xSimModule::presentFaults(int nModule) const
@@ -1286,6 +1294,7 @@ bool KvSuDbSIRk27xSimModule::setInputLevel(int nDi, bool bHigh, int nModule)
     const int m = nModule < 0 ? m_nModule : nModule;
     if (m >= m_levels.size() || nDi < 0 || nDi >= 2 * kFdiCount)
         return false;
+    syncClock();
     m_levels[m].di[nDi] = bHigh;
     refreshLeds(m);
     return true;
@@ -1302,6 +1311,7 @@ void KvSuDbSIRk27xSimModule::setSignalLevel(Signal eSignal, int nIndex, bool bHi
     const int m = nModule < 0 ? m_nModule : nModule;
     if (m >= m_levels.size())
         return;
+    syncClock();
     Levels &l = m_levels[m];
     if (eSignal == Signal::Fdi && nIndex >= 0 && nIndex < kFdiCount) {
         setContacts(l, nIndex, m_modules[m].master.fdiMode[nIndex], bHigh);
@@ -1318,6 +1328,7 @@ void KvSuDbSIRk27xSimModule::setSignalFault(Signal eSignal, int nIndex, bool bFa
     const int m = nModule < 0 ? m_nModule : nModule;
     if (m >= m_levels.size() || nIndex < 0)
         return;
+    syncClock();
     Levels &l = m_levels[m];
     switch (eSignal) {
     case Signal::Fdi:
@@ -1345,10 +1356,109 @@ void KvSuDbSIRk27xSimModule::setSignalFault(Signal eSignal, int nIndex, bool bFa
 
 void KvSuDbSIRk27xSimModule::advanceClock(qint64 llMs)
 {
-    if (llMs <= 0)
-        return;
-    m_llClockMs += llMs;
+    const bool bMoved = followLiveTime();
+    if (llMs > 0)
+        m_llClockMs += llMs;
+    if (bMoved || llMs > 0)
+        clockMoved();
+}
+
+qint64 KvSuDbSIRk27xSimModule::readClock()
+{
+    syncClock();
+    return m_llClockMs;
+}
+
+void KvSuDbSIRk27xSimModule::setLiveTime(LiveTime now)
+{
+    g_liveTime = std::move(now);
+    for (KvSuDbSIRk27xSimModule *pModule : qAsConst(g_live)) {
+        pModule->m_llLiveMs = g_liveTime ? g_liveTime() : 0;
+        pModule->armDueTimer();
+    }
+}
+
+bool KvSuDbSIRk27xSimModule::followLiveTime()
+{
+    if (!g_liveTime)
+        return false;
+    const qint64 llNow = g_liveTime();
+    const qint64 llDelta = llNow - m_llLiveMs;
+    if (llDelta <= 0)
+        return false;
+    m_llLiveMs = llNow;
+    m_llClockMs += llDelta;
+    return true;
+}
+
+void KvSuDbSIRk27xSimModule::syncClock()
+{
+    if (followLiveTime())
+        clockMoved();
+}
+
+void KvSuDbSIRk27xSimModule::clockMoved()
+{
     refreshAllLeds();
+    if (m_onDeadline && m_llClockMs >= m_llDeadline) {
+        // Taken before the call: the listener may set the next one.
+        const std::function<void()> onDue = std::move(m_onDeadline);
+        m_onDeadline = nullptr;
+        m_llDeadline = -1;
+        onDue();
+    }
+    armDueTimer();
+}
+
+void KvSuDbSIRk27xSimModule::setDeadline(qint64 llAtMs, std::function<void()> onDue)
+{
+    m_onDeadline = std::move(onDue);
+    m_llDeadline = m_onDeadline ? llAtMs : -1;
+    armDueTimer();
+}
+
+qint64 KvSuDbSIRk27xSimModule::nextDueMs() const
+{
+    qint64 llDue = m_onDeadline ? m_llDeadline : -1;
+    for (int m = 0; m < m_levels.size(); ++m) {
+        const int nDisMs = m_modules[m].master.nDisTime / 100;
+        for (int i = 0; i < kFdiCount; ++i) {
+            const qint64 llSince = m_levels[m].disagreeSince[i];
+            if (llSince < 0 || !isTwoChannel(m_modules[m].master.fdiMode[i]) || discrepancyExpired(m, i))
+                continue;
+            // discrepancyExpired() holds from one ms after the discrepancy time on.
+            const qint64 llAt = llSince + nDisMs + 1;
+            if (llDue < 0 || llAt < llDue)
+                llDue = llAt;
+        }
+    }
+    return llDue;
+}
+
+void KvSuDbSIRk27xSimModule::armDueTimer()
+{
+    const qint64 llDue = g_liveTime ? nextDueMs() : -1;
+    if (llDue < 0) {
+        if (m_pDueTimer)
+            m_pDueTimer->stop();
+        return;
+    }
+    if (!m_pDueTimer) {
+        m_pDueTimer = std::make_unique<QTimer>();
+        m_pDueTimer->setSingleShot(true);
+        // Precise: a discrepancy fault comes within a millisecond of its due time.
+        m_pDueTimer->setTimerType(Qt::PreciseTimer);
+        QObject::connect(m_pDueTimer.get(), &QTimer::timeout, m_pDueTimer.get(), [this] {
+            followLiveTime();
+            clockMoved();
+        });
+    }
+    m_pDueTimer->start(int(qBound<qint64>(0, llDue - m_llClockMs, std::numeric_limits<int>::max())));
+}
+
+int KvSuDbSIRk27xSimModule::dueTimerMs() const
+{
+    return m_pDueTimer && m_pDueTimer->isActive() ? m_pDueTimer->interval() : -1;
 }
 
 // ---- parameters in the host's data cache ------------------------------------

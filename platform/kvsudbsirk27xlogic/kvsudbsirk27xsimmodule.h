@@ -13,6 +13,7 @@
 #include <memory>
 
 class KvMdSource;
+class QTimer;
 
 /**
  * The default logic backend: a machine with two simulated Rk27x modules, each
@@ -117,8 +118,26 @@ public:
     static void setFaultListener(FaultListener listener);
 
     /// The simulated clock of every module, in ms: discrepancy faults appear as it runs.
+    /// Tests and scripts step it; with a live time (setLiveTime) it runs with that time as well.
     void advanceClock(qint64 llMs);
     qint64 clockMs() const { return m_llClockMs; }
+    /// The clock, brought to the live time first as every level change does (which may announce
+    /// the LEDs that change meanwhile).
+    qint64 readClock();
+    /// A monotonic time in ms that the clocks of all modules follow besides their steps (the
+    /// panel with a person at it); empty, the default: they move only by advanceClock. The clock
+    /// is brought to it at every level change and every readClock(), and a one-shot timer is
+    /// armed for the module's next due time only: none while nothing is pending.
+    using LiveTime = std::function<qint64()>;
+    static void setLiveTime(LiveTime now);
+    /// Calls @p onDue once when the clock reaches @p llAtMs, stepped or live; one deadline per
+    /// module, a new one replaces the one before, an empty @p onDue clears it.
+    void setDeadline(qint64 llAtMs, std::function<void()> onDue);
+    /// The clock time at which something changes by itself: the first discrepancy time to run
+    /// out, or the deadline; -1 when nothing is pending.
+    qint64 nextDueMs() const;
+    /// Milliseconds the due timer was last armed for, -1 while it is not armed.
+    int dueTimerMs() const;
     /// The module created last (the one the pages use), null when there is none.
     static KvSuDbSIRk27xSimModule *current();
 
@@ -178,6 +197,13 @@ private:
     /// Recomputes the LEDs of module @p m and announces those of the current module that changed.
     void refreshLeds(int m);
     void refreshAllLeds();
+    /// Moves the clock on to the live time, without looking at what that changes; true when it moved.
+    bool followLiveTime();
+    /// Brings the clock to the live time and shows what that changes.
+    void syncClock();
+    /// After the clock moved: the LEDs, the deadline, the due timer.
+    void clockMoved();
+    void armDueTimer();
     /// Reports the faults of module @p m that appeared or cleared since it last did.
     void reportFaults(int m);
     void load();
@@ -227,6 +253,10 @@ private:
     QVector<KvSuDbSIRk27xSim::ModuleData> m_setupStart;  // when setup mode was entered
     QVector<Levels> m_levels;
     qint64 m_llClockMs = 0;
+    qint64 m_llLiveMs = 0;  // the live time the clock was last brought to
+    qint64 m_llDeadline = -1;
+    std::function<void()> m_onDeadline;
+    std::unique_ptr<QTimer> m_pDueTimer;  // made once a live time runs
     int m_nModule = 0;
     int m_nDrvGrp = 0;
     bool m_bSetup = false;

@@ -135,6 +135,8 @@ private slots:
     void everyFdiInEveryModeAndContactState_data();
     void everyFdiInEveryModeAndContactState();
     void discrepancyFaultAppearsAndClears();
+    void liveClockWakesOnlyForWhatIsDue();
+    void deadlineComesWhenTheClockReachesIt();
     void outputAndReadBackFollowTheDriveGroup();
     void okAndSaveSayWhatComesNext_data();
     void okAndSaveSayWhatComesNext();
@@ -1384,6 +1386,81 @@ void TstSimModule::discrepancyFaultAppearsAndClears()
     QVERIFY(m_pSim->setInputLevel(1, false));
     m_pSim->advanceClock(200);
     QCOMPARE(read(eInpValFdi0Led).toInt(), 0);
+}
+
+void TstSimModule::liveClockWakesOnlyForWhatIsDue()
+{
+    // A live time that the test drives: no wall time passes in it.
+    qint64 llNow = 1000;
+    KvSuDbSIRk27xSimModule::setLiveTime([&llNow] { return llNow; });
+    const auto restore = qScopeGuard([] { KvSuDbSIRk27xSimModule::setLiveTime({}); });
+    const auto led = [this] { return read(eInpValFdi0Led).toInt(); };
+    // Every contact agrees at start: nothing is due, no timer is armed, however long it idles.
+    QCOMPARE(m_pSim->nextDueMs(), qint64(-1));
+    QCOMPARE(m_pSim->dueTimerMs(), -1);
+    llNow += 10000;
+    QCOMPARE(m_pSim->dueTimerMs(), -1);
+    // F-DI 0 (NC/NC, 500 ms): the first contact closes 300 ms later. The level change reads the
+    // clock, so the discrepancy begins then and the timer is armed for when it runs out.
+    llNow += 300;
+    QVERIFY(m_pSim->setInputLevel(0, true));
+    QCOMPARE(m_pSim->clockMs(), qint64(10300));
+    QCOMPARE(m_pSim->nextDueMs(), qint64(10801));
+    QCOMPARE(m_pSim->dueTimerMs(), 501);
+    m_updates.clear();
+    llNow += 500;
+    QCOMPARE(m_pSim->readClock(), qint64(10800));
+    QCOMPARE(led(), int(eLedGrey0));
+    QVERIFY(m_updates.isEmpty());
+    QCOMPARE(m_pSim->dueTimerMs(), 1);
+    llNow += 1;
+    QCOMPARE(m_pSim->readClock(), qint64(10801));
+    QCOMPARE(led(), int(eLedRed));
+    QCOMPARE(m_updates, QList<int>{int(eInpValFdi0Led)});
+    QCOMPARE(m_pSim->dueTimerMs(), -1);
+    // Steps of the clock come on top of the live time, as scripts and the control socket give them.
+    QVERIFY(m_pSim->setInputLevel(1, true));
+    QCOMPARE(led(), int(eLedBlue1));
+    QCOMPARE(m_pSim->dueTimerMs(), -1);
+    QVERIFY(m_pSim->setInputLevel(1, false));
+    m_pSim->advanceClock(200);
+    llNow += 300;
+    QCOMPARE(m_pSim->readClock(), qint64(10801 + 500));
+    QCOMPARE(led(), int(eLedGrey0));
+    QCOMPARE(m_pSim->dueTimerMs(), 1);
+    // The timer itself wakes the module: due now, it fires at the next pass of the event loop.
+    llNow += 1;
+    m_pSim->setDeadline(m_pSim->clockMs(), [] {});
+    QCOMPARE(m_pSim->dueTimerMs(), 0);
+    QCoreApplication::processEvents();
+    QCOMPARE(m_pSim->clockMs(), qint64(10801 + 501));
+    QCOMPARE(led(), int(eLedRed));
+    QCOMPARE(m_pSim->dueTimerMs(), -1);
+}
+
+void TstSimModule::deadlineComesWhenTheClockReachesIt()
+{
+    // Stepped only, as in scripts and tests: no timer, the steps bring the deadline.
+    int nCalls = 0;
+    m_pSim->setDeadline(m_pSim->clockMs() + 100, [&nCalls] { ++nCalls; });
+    QCOMPARE(m_pSim->nextDueMs(), m_pSim->clockMs() + 100);
+    QCOMPARE(m_pSim->dueTimerMs(), -1);
+    m_pSim->advanceClock(99);
+    QCOMPARE(nCalls, 0);
+    m_pSim->advanceClock(1);
+    QCOMPARE(nCalls, 1);
+    m_pSim->advanceClock(1000);
+    QCOMPARE(nCalls, 1);
+    QCOMPARE(m_pSim->nextDueMs(), qint64(-1));
+    // A new deadline replaces the one before; an empty listener clears it.
+    m_pSim->setDeadline(m_pSim->clockMs() + 10, [&nCalls] { nCalls += 10; });
+    m_pSim->setDeadline(m_pSim->clockMs() + 20, [&nCalls] { nCalls += 100; });
+    m_pSim->advanceClock(20);
+    QCOMPARE(nCalls, 101);
+    m_pSim->setDeadline(m_pSim->clockMs() + 5, [&nCalls] { ++nCalls; });
+    m_pSim->setDeadline(m_pSim->clockMs() + 5, nullptr);
+    m_pSim->advanceClock(5);
+    QCOMPARE(nCalls, 101);
 }
 
 void TstSimModule::outputAndReadBackFollowTheDriveGroup()
