@@ -40,6 +40,8 @@ public:
         m_page.openPage(std::move(script), rqsName);
         form = m_page.m_form;
         logic = m_page.m_logic;
+        // the stand-in's record of every read would grow by every redraw of thousands of rounds
+        logic->setRecordReads(false);
         form->GetCtrl()->SetFormIsActive(true);
         form->updateForm(0, 0, 0);
         m_page.m_dialog->show();

@@ -39,8 +39,40 @@ void KvSuDbSIRk27xPageHelper::setLedImage(KvSvgWidget *pLed, const QString &rqsP
         pLed->load(rqsPath);
 }
 
+namespace {
+
+// True when @p rqsText is written as "%.2f" writes a number: an optional minus, whole digits
+// without a leading zero (or a single 0), a point and two decimals, and not a negative zero
+// ("%.2f" drops its sign). Up to 13 whole digits such a text reads as a double close enough that
+// "%.2f" gives the same text back.
+bool isTwoDecimalForm(const QString &rqsText)
+{
+    const int nSize = rqsText.size();
+    const int nStart = nSize > 0 && rqsText.at(0) == QLatin1Char('-') ? 1 : 0;
+    const int nWhole = nSize - 3 - nStart;
+    if (nWhole < 1 || nWhole > 13 || rqsText.at(nSize - 3) != QLatin1Char('.'))
+        return false;
+    if (nWhole > 1 && rqsText.at(nStart) == QLatin1Char('0'))
+        return false;
+    bool bNonZero = false;
+    for (int i = nStart; i < nSize; ++i) {
+        const ushort c = rqsText.at(i).unicode();
+        if (i == nSize - 3)
+            continue;
+        if (c < '0' || c > '9')
+            return false;
+        bNonZero = bNonZero || c != '0';
+    }
+    return bNonZero || nStart == 0;
+}
+
+} // namespace
+
 QString KvSuDbSIRk27xPageHelper::twoDecimals(const QString &qsText)
 {
+    // Readings mostly come written so already: formatting them again would give the same text.
+    if (isTwoDecimalForm(qsText))
+        return qsText;
     return QString::asprintf("%.2f", qsText.toDouble());
 }
 

@@ -48,6 +48,12 @@ KvGfwLineEdit::~KvGfwLineEdit()
 void KvGfwLineEdit::setValue(const QString &value)
 {
     m_shownValue = value;
+    // A page redraw gives most fields the text they show already. When the field is as setText
+    // would leave it (that text, unedited, the cursor at the end, nothing selected, no undo),
+    // setting it again would only lay the text out anew and tell the accessibility layer.
+    if (text() == value && !isModified() && cursorPosition() == value.size() && !hasSelectedText()
+        && !isUndoAvailable() && !isRedoAvailable() && inputMask().isEmpty())
+        return;
     setText(value);
     setModified(false);
 }

@@ -89,6 +89,8 @@ private slots:
     void dataCacheSignalsAndReferences();
     void modalScreenAnswers();
     void noInputKeepsWidgetReadable();
+    void valueShownAgainLeavesTheFieldAsSetTextDoes_data();
+    void valueShownAgainLeavesTheFieldAsSetTextDoes();
     void lockAfterAnUnlockStillHoldsInput();
     void lockedBoxesOfOneSizeDrawTheirFieldOnce();
     void boxSizedByItsEntriesAsQtSizesIt_data();
@@ -479,6 +481,46 @@ void tst_HostServices::noInputKeepsWidgetReadable()
 }
 
 // Pages set the lock on every redraw, unlocked first in setup mode: a later lock must still hold.
+void tst_HostServices::valueShownAgainLeavesTheFieldAsSetTextDoes_data()
+{
+    QTest::addColumn<int>("touch");
+    QTest::newRow("untouched") << 0;
+    QTest::newRow("cursor moved to the start") << 1;
+    QTest::newRow("text selected") << 2;
+    QTest::newRow("typed and typed back") << 3;
+    QTest::newRow("typed and undone") << 4;
+}
+
+// The same value given again leaves the field as setText would: that text, unedited, the cursor
+// at the end, nothing selected and nothing to undo, whatever the operator did with it before.
+void tst_HostServices::valueShownAgainLeavesTheFieldAsSetTextDoes()
+{
+    QFETCH(int, touch);
+    KvGfwLineEdit edit(nullptr, QStringLiteral("edit"));
+    edit.setValue(QStringLiteral("12.50"));
+    switch (touch) {
+    case 1: edit.setCursorPosition(0); break;
+    case 2: edit.setSelection(1, 2); break;
+    case 3:
+        edit.end(false);
+        edit.insert(QStringLiteral("1"));
+        edit.backspace();
+        break;
+    case 4:
+        edit.insert(QStringLiteral("1"));
+        edit.undo();
+        break;
+    default: break;
+    }
+    edit.setValue(QStringLiteral("12.50"));
+    QCOMPARE(edit.text(), QStringLiteral("12.50"));
+    QVERIFY(!edit.isModified());
+    QCOMPARE(edit.cursorPosition(), 5);
+    QVERIFY(!edit.hasSelectedText());
+    QVERIFY(!edit.isUndoAvailable());
+    QVERIFY(!edit.isRedoAvailable());
+}
+
 void tst_HostServices::lockAfterAnUnlockStillHoldsInput()
 {
     QWidget window;

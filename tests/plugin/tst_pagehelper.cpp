@@ -79,6 +79,36 @@ private slots:
         QCOMPARE(KvSuDbSIRk27xPageHelper::twoDecimals(QStringLiteral("-2.5")), QStringLiteral("-2.50"));
     }
 
+    // A reading written with two decimals already is shown as "%.2f" shows it: as it came, except
+    // where "%.2f" writes it otherwise (a negative zero, leading zeros, a number too long for a double).
+    void twoDecimalsOfWrittenReadings_data()
+    {
+        QTest::addColumn<QString>("reading");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("two decimals") << "12.50" << "12.50";
+        QTest::newRow("zero") << "0.00" << "0.00";
+        QTest::newRow("negative") << "-3.25" << "-3.25";
+        QTest::newRow("negative zero") << "-0.00" << "0.00";
+        QTest::newRow("negative hundredth") << "-0.01" << "-0.01";
+        QTest::newRow("leading zero") << "012.50" << "12.50";
+        QTest::newRow("plus sign") << "+1.00" << "1.00";
+        QTest::newRow("blanks") << " 1.00" << "1.00";
+        QTest::newRow("comma") << "1,00" << "0.00";
+        QTest::newRow("three decimals") << "2.675" << QString::asprintf("%.2f", 2.675);
+        QTest::newRow("thirteen whole digits") << "9999999999999.99" << "9999999999999.99";
+        QTest::newRow("twenty whole digits") << "12345678901234567890.12" << QString::asprintf("%.2f", 12345678901234567890.12);
+        QTest::newRow("point only") << ".50" << "0.50";
+        QTest::newRow("no decimals") << "7." << "7.00";
+        QTest::newRow("letters") << "1a.00" << "0.00";
+    }
+    void twoDecimalsOfWrittenReadings()
+    {
+        QFETCH(QString, reading);
+        QFETCH(QString, shown);
+        QCOMPARE(KvSuDbSIRk27xPageHelper::twoDecimals(reading), shown);
+        QCOMPARE(KvSuDbSIRk27xPageHelper::twoDecimals(reading), QString::asprintf("%.2f", reading.toDouble()));
+    }
+
     // The host's box trusts the list it kept only while nothing else changed its entries.
     void hostBoxSeesEntriesChangedBehindIt_data()
     {

@@ -66,6 +66,7 @@ void ScriptedLogicBackend::setInitResult(bool bResult) { m_bInitResult = bResult
 void ScriptedLogicBackend::setDialogResultAccepted(bool bAccepted) { m_bDialogAccepted = bAccepted; }
 void ScriptedLogicBackend::setStoreWrites(bool bStore) { m_bStoreWrites = bStore; }
 void ScriptedLogicBackend::setEchoWrites(bool bEcho) { m_bEchoWrites = bEcho; }
+void ScriptedLogicBackend::setRecordReads(bool bRecord) { m_bRecordReads = bRecord; }
 
 void ScriptedLogicBackend::setCommandHandler(std::function<void(ScriptedLogicBackend &, enComTypeEnum)> handler)
 {
@@ -128,7 +129,8 @@ bool ScriptedLogicBackend::Init(const QString &rqsLang)
 bool ScriptedLogicBackend::GetValue(enValTypeEnum eValType, QVariant &rqvValue, bool bEx)
 {
     const int n = eValType;
-    m_reads.append({n, bEx});
+    if (m_bRecordReads)
+        m_reads.append({n, bEx});
     if (m_refusedGets.contains(n))
         return false;
     if (bEx && n == eValHeaderText) {

@@ -57,6 +57,8 @@ public:
     void setStoreWrites(bool bStore);
     /// Accepted writes emit sigUpdateValue for their number.
     void setEchoWrites(bool bEcho);
+    /// Reads are recorded (the default); a benchmark that reads the page thousands of times turns it off.
+    void setRecordReads(bool bRecord);
     /// Called after every accepted command, e.g. to answer with a message.
     void setCommandHandler(std::function<void(ScriptedLogicBackend &, enComTypeEnum)> handler);
 
@@ -101,6 +103,7 @@ private:
     bool m_bDialogAccepted = true;
     bool m_bStoreWrites = false;
     bool m_bEchoWrites = false;
+    bool m_bRecordReads = true;
     std::function<void(ScriptedLogicBackend &, enComTypeEnum)> m_commandHandler;
 
     QVector<Write> m_writes;

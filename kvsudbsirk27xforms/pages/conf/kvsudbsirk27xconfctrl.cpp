@@ -98,13 +98,11 @@ long KvSuDbSIRk27xConfCtrl::readList(enValTypeEnum eValType, QStringList &r_qslL
     return lRet;
 }
 
-long KvSuDbSIRk27xConfCtrl::readIndex(enValTypeEnum eValType, short &r_nListIdx, QString &r_qsRaw)
+long KvSuDbSIRk27xConfCtrl::readIndex(enValTypeEnum eValType, short &r_nListIdx, QVariant &r_qvRaw)
 {
-    QVariant qvValue;
-    const long lRet = ReadValue(eValType, qvValue);
+    const long lRet = ReadValue(eValType, r_qvRaw);
     if (logic())
-        r_nListIdx = static_cast<short>(qvValue.toInt());
-    r_qsRaw = qvValue.toString();
+        r_nListIdx = static_cast<short>(r_qvRaw.toInt());
     return lRet;
 }
 
@@ -196,9 +194,9 @@ long KvSuDbSIRk27xConfCtrl::GetSafetyAlarmCboList(QStringList &r_qslCboList, sho
     long lRet = readList(eConfValSafetyAlarmList, r_qslCboList);
     KVRK27X_TRC(METHODS, "r_qslCboList.count=%d", int(r_qslCboList.count()));
     if (lRet) {
-        QString qsRaw;
-        lRet = readIndex(eConfValSafetyAlarm, r_nListIdx, qsRaw);
-        KVRK27X_TRC(METHODS, "GetValue(eConfValSafetyAlarm)=%s", KVRK27X_CZ(qsRaw));
+        QVariant qvRaw; // the value as read, put into words only for the trace
+        lRet = readIndex(eConfValSafetyAlarm, r_nListIdx, qvRaw);
+        KVRK27X_TRC(METHODS, "GetValue(eConfValSafetyAlarm)=%s", KVRK27X_CZ(qvRaw.toString()));
     }
     KVRK27X_TRC(METHODS, "<KvSuDbSIRk27xConfCtrl::GetSafetyAlarmCboList r_nListIdx=%d lRet=0x%08lx",
                int(r_nListIdx), lRet);
@@ -211,9 +209,9 @@ long KvSuDbSIRk27xConfCtrl::GetConfValRetractLogicCboList(QStringList &r_qslCboL
     long lRet = readList(eConfValRetractLogicList, r_qslCboList);
     KVRK27X_TRC(METHODS, "r_qslCboList.count=%d lError=0x%08lx", int(r_qslCboList.count()), lRet);
     if (lRet) {
-        QString qsRaw;
-        lRet = readIndex(eConfValRetractLogic, r_nListIdx, qsRaw);
-        KVRK27X_TRC(METHODS, "GetValue(eConfValRetractLogic)=%s", KVRK27X_CZ(qsRaw));
+        QVariant qvRaw; // the value as read, put into words only for the trace
+        lRet = readIndex(eConfValRetractLogic, r_nListIdx, qvRaw);
+        KVRK27X_TRC(METHODS, "GetValue(eConfValRetractLogic)=%s", KVRK27X_CZ(qvRaw.toString()));
     }
     KVRK27X_TRC(METHODS,
                "<KvSuDbSIRk27xConfCtrl::GetConfValRetractLogicCboList r_nListIdx=%d lRet=0x%08lx", int(r_nListIdx),
@@ -231,9 +229,10 @@ long KvSuDbSIRk27xConfCtrl::GetDriveObjCboList(QStringList &r_qslCboList, short 
         lRet = readList(Rows::driveObjList(nCboNr), r_qslCboList);
         KVRK27X_TRC(METHODS, "r_qslCboList.count=%d lRet=0x%08lx", int(r_qslCboList.count()), lRet);
         if (lRet) {
-            QString qsRaw;
-            lRet = readIndex(Rows::driveObj(nCboNr), r_nListIdx, qsRaw);
-            KVRK27X_TRC(METHODS, "GetValue(eConfValDriveObjNo)=%s lRet=0x%08lx", KVRK27X_CZ(qsRaw), lRet);
+            QVariant qvRaw; // the value as read, put into words only for the trace
+            lRet = readIndex(Rows::driveObj(nCboNr), r_nListIdx, qvRaw);
+            KVRK27X_TRC(METHODS, "GetValue(eConfValDriveObjNo)=%s lRet=0x%08lx", KVRK27X_CZ(qvRaw.toString()),
+                        lRet);
         }
     }
     KVRK27X_TRC(METHODS, "<KvSuDbSIRk27xConfCtrl::GetDriveObjCboList r_nListIdx=%d lRet=0x%08lx",
@@ -250,9 +249,9 @@ long KvSuDbSIRk27xConfCtrl::GetDriveGroupCboList(QStringList &r_qslCboList, shor
         lRet = readList(Rows::driveGroupList(nCboNr), r_qslCboList);
         KVRK27X_TRC(METHODS, "r_qslCboList.count=%d lRet=0x%08lx", int(r_qslCboList.count()), lRet);
         if (lRet) {
-            QString qsRaw;
-            lRet = readIndex(Rows::driveGroup(nCboNr), r_nListIdx, qsRaw);
-            KVRK27X_TRC(METHODS, "GetValue(eConfValDriveGroupNo)=%s lRet=0x%08lx", KVRK27X_CZ(qsRaw),
+            QVariant qvRaw; // the value as read, put into words only for the trace
+            lRet = readIndex(Rows::driveGroup(nCboNr), r_nListIdx, qvRaw);
+            KVRK27X_TRC(METHODS, "GetValue(eConfValDriveGroupNo)=%s lRet=0x%08lx", KVRK27X_CZ(qvRaw.toString()),
                        lRet);
         }
     }

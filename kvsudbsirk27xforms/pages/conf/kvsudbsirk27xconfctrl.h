@@ -81,7 +81,7 @@ public slots:
 private:
     long readText(enValTypeEnum eValType, QString &r_qsText);
     long readList(enValTypeEnum eValType, QStringList &r_qslList);
-    long readIndex(enValTypeEnum eValType, short &r_nListIdx, QString &r_qsRaw);
+    long readIndex(enValTypeEnum eValType, short &r_nListIdx, QVariant &r_qvRaw);
 
     // Guarded: the controller may outlive its form.
     QPointer<KvSuDbSIRk27xBaseForm> m_pForm;
