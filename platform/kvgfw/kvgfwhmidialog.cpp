@@ -4,6 +4,7 @@
 #include "kvgfwdialogbar.h"
 #include "kvgfwdialogform.h"
 #include "kvgfwfocusframe.h"
+#include "kvgfwformstack.h"
 #include "kvgfwscreen.h"
 #include "kvgfwsoftkeybar.h"
 #include "kvgfwtextcatalog.h"
@@ -12,7 +13,6 @@
 #include <QBoxLayout>
 #include <QDialog>
 #include <QFont>
-#include <QStackedLayout>
 
 namespace {
 // The panel's font follows its resolution (13 pixels at 480 lines), not the platform's default,
@@ -28,7 +28,7 @@ QFont panelFont(const QFont &base, const QSize &resolution)
 KvGfwHmiDialog::KvGfwHmiDialog(QWidget *parent, const QString &name)
     : KvGfwGuiComponent(parent)
     , m_formArea(new QWidget(this))
-    , m_formStack(new QStackedLayout(m_formArea))
+    , m_formStack(new KvGfwFormStack(m_formArea))
     , m_captionBar(new KvGfwCaptionBar(this))
     , m_hBar(new KvGfwSoftkeyBar(Qt::Horizontal, this))
     , m_vBar(new KvGfwSoftkeyBar(Qt::Vertical, this))

@@ -16,7 +16,7 @@ class QDialog;
 class KvGfwScreen;
 class KvGfwCaptionBar;
 class KvGfwSoftkeyBar;
-class QStackedLayout;
+class KvGfwFormStack;
 
 /// A request to leave the current screen, as the dialog carried it out.
 struct KvGfwSwitchRequest {
@@ -145,7 +145,7 @@ private:
 
     Q_DISABLE_COPY(KvGfwHmiDialog)
     QWidget *m_formArea;
-    QStackedLayout *m_formStack;
+    KvGfwFormStack *m_formStack;
     KvGfwCaptionBar *m_captionBar;
     KvGfwSoftkeyBar *m_hBar;
     KvGfwSoftkeyBar *m_vBar;

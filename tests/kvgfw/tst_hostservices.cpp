@@ -22,6 +22,9 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QScrollArea>
 #include <QPixmap>
 #include <QPixmapCache>
 #include <QProxyStyle>
@@ -62,6 +65,30 @@ public:
     long queryInterface(const QUuid &, void **) override { return KVGFW_E_NOINTERFACE; }
     int metaType(const QString &) override { return 0; }
 };
+
+// A page as the commissioning forms build theirs: a scroll area filling the form, its panel
+// holding a group box with fields.
+RecordingForm *scrolledPage(KvGfwHmiDialog &rDialog, const QString &qsName)
+{
+    auto *form = new RecordingForm(rDialog.formArea(), qsName);
+    auto *grid = new QGridLayout(form);
+    auto *area = new QScrollArea(form);
+    area->setFocusPolicy(Qt::NoFocus); // so the first field of the chain is a line edit
+    grid->addWidget(area, 0, 0);
+    auto *panel = new QWidget;
+    panel->setMinimumHeight(900);
+    auto *box = new QGroupBox(QStringLiteral("Terminal"), panel);
+    box->setGeometry(10, 10, 300, 400);
+    for (int i = 0; i < 3; ++i) {
+        auto *edit = new QLineEdit(box);
+        edit->setObjectName(qsName + QString::number(i));
+        edit->setGeometry(10, 30 + 40 * i, 120, 25);
+    }
+    area->setWidget(panel);
+    area->setWidgetResizable(true);
+    rDialog.addForm(form);
+    return form;
+}
 
 KvTrc *testTrace()
 {
@@ -119,6 +146,9 @@ private slots:
     void dialogRecordsKeepTheLastEntries_data();
     void dialogRecordsKeepTheLastEntries();
     void formWithToolTipChildrenIsDestroyedCleanly();
+    void pageSwitchTakesTheFocusAlong_data();
+    void pageSwitchTakesTheFocusAlong();
+    void deletedShownFormGivesWayToItsNeighbour();
     void resourceImages();
 };
 
@@ -978,6 +1008,65 @@ void tst_HostServices::formWithToolTipChildrenIsDestroyedCleanly()
     QCOMPARE(form->toolTipCount(), 1);
     // The combo box is destroyed after the form's own destructor ran.
     delete form;
+}
+
+void tst_HostServices::pageSwitchTakesTheFocusAlong_data()
+{
+    QTest::addColumn<bool>("secondHadFocus");
+    QTest::addColumn<bool>("focusOutside");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("to the field the new form had last") << true << false << QStringLiteral("second2");
+    QTest::newRow("to the new form's first field when it never had one") << false << false
+                                                                           << QStringLiteral("second0");
+    QTest::newRow("a focus outside the forms stays there") << true << true << QStringLiteral("outside");
+}
+
+// The focus on a field of the old form moves to the new form, as a stacked layout moves it.
+void tst_HostServices::pageSwitchTakesTheFocusAlong()
+{
+    QFETCH(bool, secondHadFocus);
+    QFETCH(bool, focusOutside);
+    QFETCH(QString, expected);
+    KvGfwHmiDialog dialog;
+    auto *outside = new QLineEdit(&dialog);
+    outside->setObjectName(QStringLiteral("outside"));
+    RecordingForm *first = scrolledPage(dialog, QStringLiteral("first"));
+    RecordingForm *second = scrolledPage(dialog, QStringLiteral("second"));
+    dialog.resize(640, 480);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QApplication::setActiveWindow(&dialog);
+    if (secondHadFocus) {
+        dialog.setVisibleForm(second);
+        second->findChild<QLineEdit *>(QStringLiteral("second2"))->setFocus();
+    }
+    dialog.setVisibleForm(first);
+    (focusOutside ? outside : first->findChild<QLineEdit *>(QStringLiteral("first1")))->setFocus();
+    dialog.setVisibleForm(second);
+    QVERIFY(QApplication::focusWidget());
+    QCOMPARE(QApplication::focusWidget()->objectName(), expected);
+}
+
+// A form deleted while it is shown leaves the form area to the next one, which is shown whole.
+void tst_HostServices::deletedShownFormGivesWayToItsNeighbour()
+{
+    KvGfwHmiDialog dialog;
+    RecordingForm *first = scrolledPage(dialog, QStringLiteral("first"));
+    RecordingForm *second = scrolledPage(dialog, QStringLiteral("second"));
+    RecordingForm *third = scrolledPage(dialog, QStringLiteral("third"));
+    dialog.resize(640, 480);
+    dialog.setVisibleForm(second);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    delete second;
+    QVERIFY(third->isVisible());
+    QVERIFY(!first->isVisible());
+    QCoreApplication::processEvents();
+    QCOMPARE(third->geometry(), dialog.formArea()->rect());
+    delete first;
+    QVERIFY(third->isVisible());
+    dialog.setVisibleForm(third);
+    QVERIFY(third->isVisible());
 }
 
 void tst_HostServices::dialogBarMessage()
