@@ -64,18 +64,49 @@ QVector<QRect> KvGfwCaptionBar::layout(const QVector<KvGfwCaptionElement> &eleme
     return rects;
 }
 
-QStringList KvGfwCaptionBar::shownTexts() const
+namespace {
+
+bool sameElements(const QVector<KvGfwCaptionElement> &a, const QVector<KvGfwCaptionElement> &b)
 {
-    QStringList texts;
-    if (!m_form || !m_form->isCaptionBarVisible())
-        return texts;
+    if (a.size() != b.size())
+        return false;
+    for (int i = 0; i < a.size(); ++i) {
+        const KvGfwCaptionElement &x = a.at(i);
+        const KvGfwCaptionElement &y = b.at(i);
+        if (x.startPos != y.startPos || x.length != y.length || x.alignment != y.alignment || x.elide != y.elide
+            || x.text != y.text)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void KvGfwCaptionBar::fit() const
+{
+    // Measuring and eliding the texts costs more than drawing them, and the bar is painted again
+    // for every change beneath or beside it: the last fit is kept while what it was made for holds.
     const QVector<KvGfwCaptionElement> elements = m_form->captionBarElements();
-    const QVector<QRect> rects = layout(elements);
+    if (m_bFitValid && m_fitSize == size() && m_fitFont == font() && sameElements(m_fitElements, elements))
+        return;
+    m_fitRects = layout(elements);
+    m_fitTexts.clear();
     for (int i = 0; i < elements.size(); ++i) {
         const KvGfwCaptionElement &e = elements.at(i);
-        texts.append(e.elide ? fontMetrics().elidedText(e.text, Qt::ElideRight, rects.at(i).width()) : e.text);
+        m_fitTexts.append(e.elide ? fontMetrics().elidedText(e.text, Qt::ElideRight, m_fitRects.at(i).width()) : e.text);
     }
-    return texts;
+    m_fitElements = elements;
+    m_fitSize = size();
+    m_fitFont = font();
+    m_bFitValid = true;
+}
+
+QStringList KvGfwCaptionBar::shownTexts() const
+{
+    if (!m_form || !m_form->isCaptionBarVisible())
+        return QStringList();
+    fit();
+    return m_fitTexts;
 }
 
 void KvGfwCaptionBar::paintEvent(QPaintEvent *)
@@ -85,13 +116,11 @@ void KvGfwCaptionBar::paintEvent(QPaintEvent *)
     if (!m_form || !m_form->isCaptionBarVisible())
         return;
     p.setPen(Qt::white);
-    const QVector<KvGfwCaptionElement> elements = m_form->captionBarElements();
-    const QVector<QRect> rects = layout(elements);
-    const QStringList texts = shownTexts();
-    for (int i = 0; i < elements.size() && i < texts.size(); ++i) {
-        const KvGfwCaptionElement &e = elements.at(i);
+    fit();
+    for (int i = 0; i < m_fitElements.size() && i < m_fitTexts.size(); ++i) {
+        const KvGfwCaptionElement &e = m_fitElements.at(i);
         Qt::Alignment a = Qt::AlignVCenter;
         a |= e.alignment == 2 ? Qt::AlignRight : (e.alignment == 4 ? Qt::AlignHCenter : Qt::AlignLeft);
-        p.drawText(rects.at(i), int(a), texts.at(i));
+        p.drawText(m_fitRects.at(i), int(a), m_fitTexts.at(i));
     }
 }

@@ -2,7 +2,11 @@
 
 #include "kvgfwexport.h"
 
+#include <QFont>
 #include <QPointer>
+#include <QRect>
+#include <QStringList>
+#include <QVector>
 #include <QWidget>
 
 class KvGfwBaseForm;
@@ -28,8 +32,18 @@ protected:
 private:
     /// Where each element's text is drawn.
     QVector<QRect> layout(const QVector<KvGfwCaptionElement> &elements) const;
+    /// Where and as what the form's elements are drawn now: measured again only when the
+    /// elements, the bar's size or its font changed since the last time.
+    void fit() const;
 
     Q_DISABLE_COPY(KvGfwCaptionBar)
     QPointer<KvGfwBaseForm> m_form;
     QMetaObject::Connection m_connection;
+    // the last fit and what it was made for
+    mutable QVector<KvGfwCaptionElement> m_fitElements;
+    mutable QSize m_fitSize;
+    mutable QFont m_fitFont;
+    mutable bool m_bFitValid = false;
+    mutable QVector<QRect> m_fitRects;
+    mutable QStringList m_fitTexts;
 };

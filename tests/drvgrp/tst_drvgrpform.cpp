@@ -337,7 +337,17 @@ private slots:
         QCOMPARE(signalLabel(4)->text(), m_form->readText(QStringLiteral("RK27X_SLS_ACTIVE")));
         QVERIFY(m_form->captionBarElementText(0).endsWith(QLatin1String(" 2")));
         QVERIFY(!m_form->captionBarElementText(0).contains(QLatin1String("%1")));
+        // a whole redraw after the change keeps the title in the new language, and so back
+        const auto title = [this] {
+            return m_form->readText(QStringLiteral("RK27X_DRVGRP_TITLE")).arg(QStringLiteral("2"), 0, QLatin1Char(' '));
+        };
+        const QString qsGerman = title();
+        m_form->updateForm(0, 0, 0);
+        QCOMPARE(m_form->captionBarElementText(0), qsGerman);
         m_dialog->setLanguage(QStringLiteral("eng"));
+        m_form->updateForm(0, 0, 0);
+        QCOMPARE(m_form->captionBarElementText(0), title());
+        QVERIFY(title() != qsGerman);
     }
 
     void tooNarrowComboShowsItsTextAsTooltip()

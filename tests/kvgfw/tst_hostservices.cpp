@@ -20,6 +20,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -134,6 +135,8 @@ private slots:
     void captionAnnouncesOnlyChanges();
     void longHeaderTakesTheRoomTheTitleLeaves_data();
     void longHeaderTakesTheRoomTheTitleLeaves();
+    void captionFitsAgainAfterAChange_data();
+    void captionFitsAgainAfterAChange();
     void tooltipTextIsNeverMarkup_data();
     void tooltipTextIsNeverMarkup();
     void pluginTracksCreatedObjects();
@@ -445,6 +448,63 @@ void tst_HostServices::longHeaderTakesTheRoomTheTitleLeaves()
     pBar->resize(3 * pBar->fontMetrics().horizontalAdvance(qsHeader) / 2, pBar->sizeHint().height());
     QCOMPARE(pBar->shownTexts().value(1) == qsHeader, whole);
     QVERIFY(pBar->shownTexts().value(1).startsWith(QStringLiteral("Rk27x.1")));
+}
+
+void tst_HostServices::captionFitsAgainAfterAChange_data()
+{
+    QTest::addColumn<int>("change");
+    QTest::newRow("nothing") << 0;
+    QTest::newRow("the header's text") << 1;
+    QTest::newRow("the title's length") << 2;
+    QTest::newRow("the bar's width") << 3;
+    QTest::newRow("the bar's font") << 4;
+    QTest::newRow("another form") << 5;
+}
+
+// The bar keeps its last fit of the texts; whatever changes what is fitted is fitted anew, as a
+// bar that never showed anything fits it.
+void tst_HostServices::captionFitsAgainAfterAChange()
+{
+    QFETCH(int, change);
+    KvGfwHmiDialog dialog;
+    const auto makeForm = [&dialog](const QString &rqsName, const QString &rqsHeader) {
+        auto *pForm = new RecordingForm(dialog.formArea(), rqsName);
+        pForm->setCaptionBarVisible(true);
+        pForm->setCaptionBarElementCount(2);
+        pForm->setCaptionBarElementLength(0, 70);
+        pForm->setCaptionBarElementElide(0, true);
+        pForm->setCaptionBarElementText(0, QString(40, QLatin1Char('W')));
+        pForm->setCaptionBarElementStartPos(1, 70);
+        pForm->setCaptionBarElementLength(1, 30);
+        pForm->setCaptionBarElementAlignment(1, 2);
+        pForm->setCaptionBarElementElide(1, true);
+        pForm->setCaptionBarElementText(1, rqsHeader);
+        return pForm;
+    };
+    RecordingForm *pForm = makeForm(QStringLiteral("form"), QStringLiteral("Rk27x.1  Master DO 3"));
+    KvGfwCaptionBar *pBar = dialog.captionBar();
+    pBar->setForm(pForm);
+    pBar->resize(400, pBar->sizeHint().height());
+    const QStringList before = pBar->shownTexts();
+    switch (change) {
+    case 1: pForm->setCaptionBarElementText(1, QStringLiteral("Rk27x.2  Slave DO 4 * Diagnosis")); break;
+    case 2: pForm->setCaptionBarElementLength(0, 20); break;
+    case 3: pBar->resize(200, pBar->height()); break;
+    case 4: {
+        QFont font = pBar->font();
+        font.setPixelSize(2 * QFontInfo(font).pixelSize());
+        pBar->setFont(font);
+        break;
+    }
+    case 5: pBar->setForm(makeForm(QStringLiteral("other"), QStringLiteral("Rk27x.3"))); break;
+    default: break;
+    }
+    KvGfwCaptionBar fresh;
+    fresh.setFont(pBar->font());
+    fresh.setForm(pBar->form());
+    fresh.resize(pBar->size());
+    QCOMPARE(pBar->shownTexts(), fresh.shownTexts());
+    QCOMPARE(pBar->shownTexts() != before, change != 0);
 }
 
 // A tooltip shows its text as it stands: a short plain line is handed over as it is, anything

@@ -278,7 +278,10 @@ QString KvSuDbSIRk27xDrvgrpForm::titleText()
 {
     QString qsNumber;
     getData(kDrvGrpNumber, qsNumber, 0, 0);
-    return readText(QString::fromLatin1(kTitleId), nullptr, -2, -2).arg(qsNumber, 0, QLatin1Char(' '));
+    // the title's text changes only with the language (initWidgetsText), not with every redraw
+    if (m_qsTitleText.isNull())
+        m_qsTitleText = readText(QString::fromLatin1(kTitleId), nullptr, -2, -2);
+    return m_qsTitleText.arg(qsNumber, 0, QLatin1Char(' '));
 }
 
 void KvSuDbSIRk27xDrvgrpForm::initWidgetsText()
@@ -288,7 +291,8 @@ void KvSuDbSIRk27xDrvgrpForm::initWidgetsText()
         const QString qsText = readText(QString::fromLatin1(pszId), nullptr, -2, -2);
         return qsText.isEmpty() ? QString::fromLatin1(" ") : qsText;
     };
-    // The caption bar: the module header after the page title.
+    // The caption bar: the module header after the page title, read anew in this language.
+    m_qsTitleText = QString();
     QString qsHeader;
     getData(kCaption, qsHeader, 0, 0);
     setCaptionBarElementText(1, qsHeader);

@@ -120,4 +120,6 @@ private:
     double m_dStateRight = 0;
     /// The state heading's whole text; the label shows it fitted to its lines.
     QString m_qsStateText;
+    /// The caption's title text with its "%1" for the drive-group number, read once per language.
+    QString m_qsTitleText;
 };
