@@ -68,8 +68,17 @@ void KvGfwAcceptanceForm::show(const Texts &t)
 
 void KvGfwAcceptanceForm::setLive(const QString &text)
 {
+    // Called on every value the module reports: a line that says the same stays as it is.
+    if (text == m_live->text() && m_live->isVisibleTo(this) == !text.isEmpty())
+        return;
     m_live->setText(text);
     m_live->setVisible(!text.isEmpty());
+}
+
+void KvGfwAcceptanceForm::setPrompt(const QString &text)
+{
+    if (text != m_prompt->text())
+        m_prompt->setText(text);
 }
 
 QString KvGfwAcceptanceForm::stepText() const

@@ -34,6 +34,7 @@ public:
     };
     void show(const Texts &texts);
     void setLive(const QString &text);
+    void setPrompt(const QString &text);
 
     QString stepText() const;
     QString instructionText() const;

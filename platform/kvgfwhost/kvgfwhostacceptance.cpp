@@ -9,6 +9,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <cmath>
+
 namespace KvGfwHostAcceptance {
 
 namespace {
@@ -375,6 +377,20 @@ State StepRun::feed(const Sample &s)
     case Kind::TestStop: return feedTestStop(s);
     }
     return m_eState;
+}
+
+qint64 StepRun::nextDeadline() const
+{
+    if (m_eState != State::Running)
+        return -1;
+    // One past each limit: feed() fails once a time is longer than its limit.
+    if (m_llChange < 0)
+        return m_llPhaseStart + m_timing.llActMs + 1;
+    if (m_step.eKind == Kind::Function && m_ePhase != Phase::Arm)
+        return m_llChange + m_timing.responseMs() + 1;
+    if (m_step.eKind == Kind::Discrepancy && m_ePhase == Phase::Act)
+        return m_llChange + qint64(std::floor(m_timing.dDisTimeMs + m_timing.dSampleTimeMs)) + 1;
+    return -1;
 }
 
 State StepRun::feedFunction(const Sample &s)

@@ -126,6 +126,9 @@ public:
     QString observation() const { return m_qsObservation; }
     /// The time measured (the discrepancy fault, the response of the F-DOs), -1 when none.
     qint64 measuredMs() const { return m_llMeasured; }
+    /// The earliest time at which the step can end by time alone, with nothing new reported
+    /// (the operator's or the module's time runs out); -1 when nothing runs out.
+    qint64 nextDeadline() const;
 
 private:
     enum class Phase { Arm, Act, Restore };

@@ -14,6 +14,8 @@
 #include <QFileInfo>
 #include <QScopedValueRollback>
 
+#include <limits>
+
 using namespace KvGfwHostAcceptance;
 
 namespace {
@@ -42,13 +44,18 @@ KvGfwHostAcceptanceRun::KvGfwHostAcceptanceRun(KvGfwHmiDialog *dialog, KvGfwHost
     , m_modal(modal)
     , m_version(version)
 {
-    // Time-outs run out also while the module reports nothing new.
-    m_poll.setInterval(50);
+    // Without a simulated module the panel's clock has its own timer for a step's time-out.
+    m_poll.setSingleShot(true);
+    m_poll.setTimerType(Qt::PreciseTimer);
     connect(&m_poll, &QTimer::timeout, this, &KvGfwHostAcceptanceRun::poll);
     m_clock.start();
 }
 
-KvGfwHostAcceptanceRun::~KvGfwHostAcceptanceRun() = default;
+KvGfwHostAcceptanceRun::~KvGfwHostAcceptanceRun()
+{
+    if (KvSuDbSIRk27xSimModule *sim = KvSuDbSIRk27xSimModule::current())
+        sim->setDeadline(-1, nullptr);
+}
 
 qint64 KvGfwHostAcceptanceRun::now()
 {
@@ -162,7 +169,6 @@ void KvGfwHostAcceptanceRun::start()
     m_bOpen = true;
     m_bEnded = false;
     m_values = connect(m_logic.data(), &KvSuDbSIRk27xLogic::sigUpdateValue, this, [this] { poll(); });
-    m_poll.start();
     beginStep(0);
 }
 
@@ -182,10 +188,14 @@ void KvGfwHostAcceptanceRun::poll()
     const qint64 llNow = now();
     const Sample sample = sampleOf(*m_logic, llNow);
     const State state = m_run->feed(sample);
-    if (auto *form = qobject_cast<KvGfwAcceptanceForm *>(m_modal->current().form))
+    auto *form = qobject_cast<KvGfwAcceptanceForm *>(m_modal->current().form);
+    if (form)
         form->setLive(liveLine(sample));
+    armDeadline();
     if (state == State::Running) {
-        showStep();
+        // While the step runs only what to do now can change.
+        if (form)
+            form->setPrompt(m_run->prompt());
         return;
     }
     const bool bPassed = state == State::Passed;
@@ -197,6 +207,26 @@ void KvGfwHostAcceptanceRun::poll()
         enableSoftkeys(true, true);
         showStep();
     }
+}
+
+void KvGfwHostAcceptanceRun::armDeadline()
+{
+    // Woken only when the running step's time can run out; nothing is armed otherwise.
+    const qint64 llAt = m_bOpen && !m_bEnded && m_run ? m_run->nextDeadline() : -1;
+    KvSuDbSIRk27xSimModule *sim = KvSuDbSIRk27xSimModule::current();
+    if (sim) {
+        if (llAt < 0)
+            sim->setDeadline(-1, nullptr);
+        else
+            sim->setDeadline(llAt, [self = QPointer<KvGfwHostAcceptanceRun>(this)] {
+                if (self)
+                    self->poll();
+            });
+    }
+    if (sim || llAt < 0)
+        m_poll.stop();
+    else
+        m_poll.start(int(qBound<qint64>(0, llAt - m_clock.elapsed(), std::numeric_limits<int>::max())));
 }
 
 void KvGfwHostAcceptanceRun::stepEnded(StepVerdict eVerdict, const QString &observation, qint64 llMeasured)
@@ -257,7 +287,7 @@ bool KvGfwHostAcceptanceRun::onFunction(const QString &function)
 void KvGfwHostAcceptanceRun::end()
 {
     m_bEnded = true;
-    m_poll.stop();
+    armDeadline();
     disconnect(m_values);
     m_result.eVerdict = verdictOf(m_result.steps);
     QString error;

@@ -38,6 +38,8 @@ public:
 private:
     bool onFunction(const QString &function);
     void poll();
+    /// Arms the wake-up for the running step's next time-out, or clears it.
+    void armDeadline();
     void beginStep(int nStep);
     void stepEnded(KvGfwHostAcceptance::StepVerdict eVerdict, const QString &observation, qint64 llMeasured);
     void next();

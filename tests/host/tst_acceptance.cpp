@@ -147,6 +147,28 @@ private slots:
                  qPrintable(steps[0].instruction));
     }
 
+    // One moment of a step: "100 fdi3=0 fdo1=1" sets some LEDs on a quiet module at 100 ms.
+    static Sample momentOf(const QString &moment)
+    {
+        const QStringList parts = moment.split(' ');
+        Sample s = quiet(parts.first().toLongLong());
+        for (const QString &set : parts.mid(1)) {
+            const QString what = set.section('=', 0, 0);
+            const QString v = set.section('=', 1);
+            const int n = what.right(1).toInt();
+            const int led = v == QLatin1String("r") ? int(eLedRed) : -1;
+            if (what.startsWith(QLatin1String("fdi")))
+                s.fdi[n] = led >= 0 ? led : (v == QLatin1String("1") ? eLedBlue1 : eLedGrey0);
+            else if (what.startsWith(QLatin1String("fdo")))
+                s.fdo[n] = led >= 0 ? led : (v == QLatin1String("1") ? eLedYellow1 : eLedYellow0);
+            else if (what.startsWith(QLatin1String("rb")))
+                s.readBack[n] = led >= 0 ? led : eLedBlue1;
+            else
+                s.nTestStop = led >= 0 ? led : eLedBlue1;
+        }
+        return s;
+    }
+
     // A step as a list of moments: each sets some LEDs on a quiet module (contacts closed).
     // "fdi3=0" F-DI 3 low, "fdi3=r" faulty, "fdo1=1" F-DO 1 on, "rb0=r" read-back fault, "ts=1".
     void steps_data()
@@ -210,28 +232,51 @@ private slots:
         timing.dDisTimeMs = 500;
         timing.dSampleTimeMs = 4;
         StepRun run(step, timing, 0);
-        for (const QString &moment : moments) {
-            const QStringList parts = moment.split(' ');
-            Sample s = quiet(parts.first().toLongLong());
-            for (const QString &set : parts.mid(1)) {
-                const QString what = set.section('=', 0, 0);
-                const QString v = set.section('=', 1);
-                const int n = what.right(1).toInt();
-                const int led = v == QLatin1String("r") ? int(eLedRed) : -1;
-                if (what.startsWith(QLatin1String("fdi")))
-                    s.fdi[n] = led >= 0 ? led : (v == QLatin1String("1") ? eLedBlue1 : eLedGrey0);
-                else if (what.startsWith(QLatin1String("fdo")))
-                    s.fdo[n] = led >= 0 ? led : (v == QLatin1String("1") ? eLedYellow1 : eLedYellow0);
-                else if (what.startsWith(QLatin1String("rb")))
-                    s.readBack[n] = led >= 0 ? led : eLedBlue1;
-                else
-                    s.nTestStop = led >= 0 ? led : eLedBlue1;
-            }
-            run.feed(s);
-        }
+        for (const QString &moment : moments)
+            run.feed(momentOf(moment));
         QCOMPARE(int(run.state()), state);
         QCOMPARE(run.measuredMs(), measured);
         QCOMPARE(run.observation().isEmpty(), state == int(State::Running));
+    }
+
+    // The wake-up of a running step is exact: with nothing new reported, time alone ends the
+    // step at its deadline and not a millisecond before; without a deadline it never does.
+    void deadline_data() { steps_data(); }
+    void deadline()
+    {
+        QFETCH(int, kind);
+        QFETCH(QStringList, moments);
+        Step step;
+        step.eKind = Kind(kind);
+        step.nFdi = 3;
+        step.nFdo = 1;
+        step.fdos = {0, 1};
+        Timing timing;
+        timing.dDisTimeMs = 500;
+        timing.dSampleTimeMs = 4;
+        StepRun run(step, timing, 0);
+        for (const QString &moment : moments) {
+            const Sample s = momentOf(moment);
+            run.feed(s);
+            const qint64 llAt = run.nextDeadline();
+            if (run.state() != State::Running) {
+                QCOMPARE(llAt, qint64(-1));
+                break;
+            }
+            auto later = [&](qint64 llMs) {
+                StepRun copy = run;
+                Sample again = s;
+                again.llMs = llMs;
+                return copy.feed(again);
+            };
+            if (llAt < 0) {
+                QCOMPARE(int(later(s.llMs + 10000000)), int(State::Running));
+                continue;
+            }
+            QVERIFY2(llAt > s.llMs, qPrintable(moment));
+            QCOMPARE(int(later(llAt - 1)), int(State::Running));
+            QCOMPARE(int(later(llAt)), int(State::Failed));
+        }
     }
 
     void verdict_data()

@@ -356,6 +356,64 @@ private slots:
         QCOMPARE(picture(dumps.at(7), "m_pSvgLedBlue[0].svg"), QStringLiteral(":/svg/images/grey_0.svg"));
     }
 
+    // A step's time runs out with the module's clock: at the step of the clock that reaches
+    // it, not a millisecond before, and without waiting for anything else to happen.
+    void acceptanceTimeOutComesWithTheClockStep()
+    {
+        const QString error = runScript(
+            QStringLiteral("timeout"), {QStringLiteral("--new-module-file"), path(QStringLiteral("timeout-modules.json"))},
+            QStringLiteral("press Checksum\n"
+                           "press HostAcceptance\n"
+                           "clock 60000\n"
+                           "expect softkey AccContinue disabled\n"
+                           "clock 1\n"
+                           "expect softkey AccContinue enabled\n"
+                           "expect message \"Step 1 of 30: failed. Nothing happened within 60 s: Close the contacts of "
+                           "F-DI 0 and of every F-DI that switches the same F-DOs.\"\n"
+                           "press AccRepeat\n"
+                           "clock 60000\n"
+                           "expect softkey AccContinue disabled\n"));
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+    }
+
+    // While a step runs its screen follows the module: what to do now and the live line.
+    void acceptanceStepScreenFollowsTheModule()
+    {
+        QStringList dumps;
+        for (const char *name : {"open", "closed", "opened", "next"})
+            dumps << path(QStringLiteral("step-%1.json").arg(QLatin1String(name)));
+        const QString error = runScript(
+            QStringLiteral("step"), {QStringLiteral("--new-module-file"), path(QStringLiteral("step-modules.json"))},
+            QStringLiteral("press Checksum\npress HostAcceptance\ndump \"%1\"\n"
+                           // every F-DI closed (F-DI 2 is NC/NO, F-DI 8 NO, 5 and 6 NC)
+                           "input X521.2 high\ninput X521.3 high\ninput X521.4 high\ninput X521.5 high\n"
+                           "input X522.1 high\ninput X522.2 low\ninput X522.3 high\ninput X522.4 high\n"
+                           "input X522.5 high\ninput X522.6 high\ninput X531.2 high\ninput X531.4 high\n"
+                           "input X532.1 high\ninput X532.2 high\ninput X532.3 low\ninput X532.5 high\n"
+                           "input X532.6 high\ndump \"%2\"\n"
+                           "input X521.2 low\ninput X521.3 low\ndump \"%3\"\n"
+                           "input X521.2 high\ninput X521.3 high\ndump \"%4\"\n")
+                .arg(dumps.at(0), dumps.at(1), dumps.at(2), dumps.at(3)));
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        auto text = [this](const QString &file, const char *name) {
+            return widget(state(file).value(QStringLiteral("modalForm")).toObject(), QLatin1String(name))
+                .value(QStringLiteral("text"))
+                .toString();
+        };
+        const char *step = "KvGfwAcceptanceStep";
+        const char *prompt = "KvGfwAcceptancePrompt";
+        const char *live = "KvGfwAcceptanceLive";
+        QCOMPARE(text(dumps.at(0), prompt), QStringLiteral("Close the contacts of F-DI 0 and of every F-DI that switches the same F-DOs."));
+        QCOMPARE(text(dumps.at(0), live), QStringLiteral("F-DI high: - | low: 0 1 2 3 4 5 6 7 8 9 | F-DO on: 0 1 2 3 | faults: -"));
+        QCOMPARE(text(dumps.at(1), prompt), QStringLiteral("Now open the contacts of F-DI 0."));
+        QCOMPARE(text(dumps.at(1), live), QStringLiteral("F-DI high: 0 1 2 3 4 5 6 7 8 9 | low: - | F-DO on: - | faults: -"));
+        QCOMPARE(text(dumps.at(2), step), QStringLiteral("Step 1 of 30"));
+        QCOMPARE(text(dumps.at(2), prompt), QStringLiteral("Now close the contacts of F-DI 0 again."));
+        QCOMPARE(text(dumps.at(2), live), QStringLiteral("F-DI high: 1 2 3 4 5 6 7 8 9 | low: 0 | F-DO on: 0 | faults: -"));
+        QCOMPARE(text(dumps.at(3), step), QStringLiteral("Step 2 of 30"));
+        QCOMPARE(text(dumps.at(3), prompt), QStringLiteral("Now open the contacts of F-DI 1."));
+    }
+
     void terminalFaultsAreSaidOnceWhenTheyAppearAndClear()
     {
         const QString dump = path(QStringLiteral("faults.json"));
