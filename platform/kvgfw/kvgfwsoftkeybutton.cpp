@@ -28,6 +28,28 @@ KvGfwTextFit KvGfwSoftkeyButton::fittedText() const
     return KvGfwTextFit::fit(text(), font(), textBox());
 }
 
+// The style keeps the drawn bevel of a button per size, state and palette. A key's palette
+// differs from its bar's in the text colour at most (a greyed key), and the text is drawn here
+// by itself: the bevel is drawn with the bar's palette, so the keys of a bar share one picture
+// per size and state instead of keeping one each.
+QPalette KvGfwSoftkeyButton::bevelPalette() const
+{
+    const QWidget *bar = parentWidget();
+    if (!bar)
+        return palette();
+    const QPalette &own = palette();
+    const QPalette &shared = bar->palette();
+    for (int g = 0; g < QPalette::NColorGroups; ++g) {
+        for (int r = 0; r < QPalette::NColorRoles; ++r) {
+            const auto group = QPalette::ColorGroup(g);
+            const auto role = QPalette::ColorRole(r);
+            if (role != QPalette::ButtonText && own.brush(group, role) != shared.brush(group, role))
+                return own;
+        }
+    }
+    return shared;
+}
+
 void KvGfwSoftkeyButton::paintEvent(QPaintEvent *)
 {
     QStylePainter p(this);
@@ -35,6 +57,7 @@ void KvGfwSoftkeyButton::paintEvent(QPaintEvent *)
     initStyleOption(&opt);
     opt.text.clear();
     opt.icon = QIcon();
+    opt.palette = bevelPalette();
     p.drawControl(QStyle::CE_PushButton, opt);
     if (text().isEmpty())
         return;

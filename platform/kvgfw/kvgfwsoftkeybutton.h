@@ -26,5 +26,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    /// The palette the key's frame is drawn with, see paintEvent.
+    QPalette bevelPalette() const;
+
     Q_DISABLE_COPY(KvGfwSoftkeyButton)
 };

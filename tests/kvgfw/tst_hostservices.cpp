@@ -13,6 +13,7 @@
 #include <kvgfwrecorder.h>
 #include <kvgfwscreen.h>
 #include <kvgfwsoftkey.h>
+#include <kvgfwsoftkeybutton.h>
 #include <kvgfwtextcatalog.h>
 #include <kvrsadapter.h>
 #include <kvgfwwidgetsupport.h>
@@ -121,6 +122,7 @@ private slots:
     void valueShownAgainLeavesTheFieldAsSetTextDoes();
     void lockAfterAnUnlockStillHoldsInput();
     void lockedBoxesOfOneSizeDrawTheirFieldOnce();
+    void softkeysOfABarShareTheirFramePicture();
     void boxSizedByItsEntriesAsQtSizesIt_data();
     void boxSizedByItsEntriesAsQtSizesIt();
     void decimalInputMeansTheSameInEveryLocale_data();
@@ -645,6 +647,49 @@ public:
     mutable int fields = 0;
 };
 } // namespace
+
+// Records the palette each button frame is drawn with.
+class BevelRecordingStyle : public QProxyStyle
+{
+public:
+    using QProxyStyle::QProxyStyle;
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget) const override
+    {
+        if (element == PE_PanelButtonCommand)
+            palettes.insert(widget, option->palette.cacheKey());
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+    mutable QHash<const QWidget *, qint64> palettes;
+};
+
+// The style keeps a button's drawn frame per size, state and palette: the keys of a bar, greyed
+// or not, draw theirs with the bar's palette and so share it; a key with a look of its own
+// beyond the text colour keeps its own.
+void tst_HostServices::softkeysOfABarShareTheirFramePicture()
+{
+    BevelRecordingStyle style(QStringLiteral("Fusion"));
+    QWidget bar;
+    KvGfwSoftkeyButton plain(&bar), greyed(&bar), coloured(&bar);
+    QPalette grey = greyed.palette();
+    grey.setColor(QPalette::ButtonText, QColor(0x9a, 0x9a, 0x9a));
+    greyed.setPalette(grey);
+    QPalette own = coloured.palette();
+    own.setColor(QPalette::Button, Qt::yellow);
+    coloured.setPalette(own);
+    for (KvGfwSoftkeyButton *key : {&plain, &greyed, &coloured}) {
+        key->setStyle(&style);
+        key->setText(QStringLiteral("Key"));
+        key->resize(110, 50);
+        key->grab();
+    }
+    QCOMPARE(style.palettes.value(&plain), bar.palette().cacheKey());
+    QCOMPARE(style.palettes.value(&greyed), bar.palette().cacheKey());
+    QCOMPARE(style.palettes.value(&coloured), coloured.palette().cacheKey());
+    QCOMPARE(QColor(coloured.grab().toImage().pixel(55, 8)).hue(), QColor(Qt::yellow).hue());
+    for (KvGfwSoftkeyButton *key : {&plain, &greyed, &coloured})
+        key->setStyle(nullptr);
+}
 
 // A page shows dozens of locked boxes: their field is drawn once per size and look, and every
 // box shows that same picture of it; the box with the focus is drawn in place.
