@@ -110,12 +110,23 @@ KvGfwDialogForm *KvGfwHmiDialog::form(const QString &name) const
 {
     if (name.isEmpty())
         return nullptr;
-    return findChild<KvGfwDialogForm *>(name);
+    KvGfwDialogForm *f = findChild<KvGfwDialogForm *>(name);
+    prepare(f);
+    return f;
 }
 
 QList<KvGfwDialogForm *> KvGfwHmiDialog::forms() const
 {
-    return findChildren<KvGfwDialogForm *>();
+    const QList<KvGfwDialogForm *> all = findChildren<KvGfwDialogForm *>();
+    for (KvGfwDialogForm *f : all)
+        prepare(f);
+    return all;
+}
+
+void KvGfwHmiDialog::prepare(KvGfwDialogForm *form) const
+{
+    if (form && m_preparer && !form->isFormInitialized())
+        m_preparer(form);
 }
 
 void KvGfwHmiDialog::addScreen(KvGfwScreen *screen)
@@ -176,6 +187,7 @@ void KvGfwHmiDialog::setVisibleForm(KvGfwDialogForm *form)
 {
     if (!form)
         return;
+    prepare(form);
     if (m_formStack->indexOf(form) < 0)
         addForm(form);
     m_visibleForm = form;

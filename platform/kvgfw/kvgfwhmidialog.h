@@ -61,7 +61,16 @@ public:
     QWidget *formArea() const;
     /// Takes a form into the form area; the form keeps its object name as its form name.
     void addForm(KvGfwDialogForm *form, KvGfwScreen *screen = nullptr);
+    /**
+     * Lets the host initialise its forms when they are first needed rather than at start:
+     * @p preparer runs for a form not initialised yet before form(), forms() or
+     * setVisibleForm() hand it out or show it.
+     */
+    using FormPreparer = std::function<void(KvGfwDialogForm *form)>;
+    void setFormPreparer(FormPreparer preparer) { m_preparer = std::move(preparer); }
+    /// The form named @p name, made ready for use; null if the dialog has none.
     KvGfwDialogForm *form(const QString &name) const;
+    /// Every form of the dialog, each made ready for use.
     QList<KvGfwDialogForm *> forms() const;
     void addScreen(KvGfwScreen *screen);
     KvGfwScreen *screen(const QString &name) const;
@@ -138,6 +147,8 @@ signals:
 
 private:
     void updateChrome();
+    /// Runs the host's preparer for @p form when it is not initialised yet.
+    void prepare(KvGfwDialogForm *form) const;
     /// Gives the just shown @p form the keyboard focus when no widget has it.
     void keepKeyboardFocus(QWidget *form);
     /// True when @p request goes back to the screen the active screen returns to.
@@ -158,6 +169,7 @@ private:
     QString m_activeScreen;
     QPointer<KvGfwDialogForm> m_visibleForm;
     ModalScreenHandler m_modalHandler;
+    FormPreparer m_preparer;
     KvGfwRecorder<KvGfwModalCall> m_modalCalls;
     KvGfwRecorder<KvGfwSwitchRequest> m_switches;
     int m_operations = 0;

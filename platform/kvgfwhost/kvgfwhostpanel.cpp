@@ -203,7 +203,7 @@ bool KvGfwHostPanel::createScreens(QString &rError)
 
 bool KvGfwHostPanel::createForms(QString &rError)
 {
-    QList<KvGfwDialogForm *> created;
+    QList<QPointer<KvGfwDialogForm>> created;
     for (const KvGfwHostFormDef &def : m_config.forms) {
         // The screen that shows the form; the first one that lists it.
         const KvGfwHostScreenDef *owner = nullptr;
@@ -246,8 +246,28 @@ bool KvGfwHostPanel::createForms(QString &rError)
         }
         created.append(form);
     }
-    for (KvGfwDialogForm *form : created)
-        form->initializeForm();
+    // Initialised now: the form the start screen shows first and the host's own forms. The
+    // plug-in's other forms lay out their widgets when they are first shown or asked for, still
+    // in the order of the configuration (each after those listed before it), so that they stand
+    // in the focus chain as if all had been initialised at start.
+    m_dialog->setFormPreparer([created](KvGfwDialogForm *target) {
+        if (!created.contains(target)) {
+            target->initializeForm();
+            return;
+        }
+        for (const QPointer<KvGfwDialogForm> &form : created) {
+            if (form)
+                form->initializeForm();
+            if (form == target)
+                break;
+        }
+    });
+    const KvGfwHostScreenDef *startScreen = m_config.screen(m_config.startScreen);
+    if (startScreen)
+        m_dialog->form(startScreen->forms.first().form);
+    for (int i = 0; i < created.size(); ++i)
+        if (m_config.forms.at(i).hostProvided)
+            created.at(i)->initializeForm();
     return true;
 }
 
