@@ -106,11 +106,15 @@ void KvGfwSoftkeyBar::refresh()
         b->setText(text);
         // A disabled softkey stays pressable: the form answers such a press (onDisabledFunction).
         b->setEnabled(true);
-        b->setProperty("softkeyEnabled", sk->isEnabled());
+        // Refreshed on every change of any softkey: only what differs is written.
+        const QVariant enabled(sk->isEnabled());
+        if (b->property("softkeyEnabled") != enabled)
+            b->setProperty("softkeyEnabled", enabled);
         // Greyed through the palette: a style sheet would drop the panel font the dialog set.
         QPalette pal = b->palette();
         pal.setColor(QPalette::ButtonText, sk->isEnabled() ? palette().color(QPalette::ButtonText) : QColor(0x9a, 0x9a, 0x9a));
-        b->setPalette(pal);
+        if (!(pal == b->palette() && (b->palette().resolve() & (1u << QPalette::ButtonText))))
+            b->setPalette(pal);
         setPressed(b, sk->isSelected());
     }
 }

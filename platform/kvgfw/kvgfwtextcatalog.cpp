@@ -91,6 +91,7 @@ void KvGfwTextCatalog::load(const QString &file)
         auto *translator = new QTranslator;
         if (translator->load(path)) {
             m_translators.insert(file, translator);
+            m_anyTexts.clear();
             return;
         }
         delete translator;
@@ -106,6 +107,7 @@ void KvGfwTextCatalog::load(const QString &file)
 void KvGfwTextCatalog::unload(const QString &file)
 {
     delete m_translators.take(file);
+    m_anyTexts.clear();
 }
 
 QString KvGfwTextCatalog::text(const QStringList &files, const QString &context, const QString &id) const
@@ -114,8 +116,10 @@ QString KvGfwTextCatalog::text(const QStringList &files, const QString &context,
         return id;
     const QByteArray ctx = context.toUtf8();
     const QByteArray src = id.toUtf8();
-    if (!context.isEmpty() && !knownContexts().contains(context))
+    if (!context.isEmpty() && !knownContexts().contains(context)) {
         knownContexts().append(context);
+        m_anyTexts.clear();
+    }
     for (const QString &file : files) {
         const QTranslator *t = m_translators.value(file);
         if (!t)
@@ -129,11 +133,18 @@ QString KvGfwTextCatalog::text(const QStringList &files, const QString &context,
 
 QString KvGfwTextCatalog::anyText(const QString &id) const
 {
+    const auto kept = m_anyTexts.constFind(id);
+    if (kept != m_anyTexts.constEnd())
+        return kept.value();
+    QString found = id;
     const QStringList files = m_translators.keys();
     for (const QString &ctx : knownContexts()) {
         const QString t = text(files, ctx, id);
-        if (t != id)
-            return t;
+        if (t != id) {
+            found = t;
+            break;
+        }
     }
-    return id;
+    m_anyTexts.insert(id, found);
+    return found;
 }

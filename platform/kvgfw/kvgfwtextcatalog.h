@@ -50,4 +50,7 @@ private:
     QHash<QString, QTranslator *> m_translators;
     QHash<QString, QStringList> m_contexts;
     QSet<QString> m_reportedMissing;
+    // anyText's answers while the loaded files and known contexts stay as they are: the panel
+    // asks for every softkey text whenever a softkey changes
+    mutable QHash<QString, QString> m_anyTexts;
 };

@@ -22,6 +22,7 @@ void KvSvgTerminal::addClipIO(const QString &clip, const QString &text)
 {
     m_lines.append(Line{clip, text});
     m_drawn = QPixmap();
+    m_linesHint = QSize();
     layoutHaeder();
     updateGeometry();
     update();
@@ -33,6 +34,7 @@ void KvSvgTerminal::clip(int index, const QString &text)
         return;
     m_lines[index].clip = text;
     m_drawn = QPixmap();
+    m_linesHint = QSize();
     update();
 }
 
@@ -42,6 +44,7 @@ void KvSvgTerminal::digitIO(int index, const QString &text)
         return;
     m_lines[index].text = text;
     m_drawn = QPixmap();
+    m_linesHint = QSize();
     update();
 }
 
@@ -85,16 +88,19 @@ void KvSvgTerminal::layoutHaeder()
 
 QSize KvSvgTerminal::sizeHint() const
 {
-    const QFontMetrics fm(font());
-    int textWidth = 0;
-    int clipWidth = fm.horizontalAdvance(QStringLiteral("00"));
-    for (const Line &l : m_lines) {
-        textWidth = std::max(textWidth, fm.horizontalAdvance(l.text));
-        clipWidth = std::max(clipWidth, fm.horizontalAdvance(l.clip));
+    // the texts are measured once per change: the picture asks for the hint on every show
+    if (!m_linesHint.isValid()) {
+        const QFontMetrics fm(font());
+        int textWidth = 0;
+        int clipWidth = fm.horizontalAdvance(QStringLiteral("00"));
+        for (const Line &l : m_lines) {
+            textWidth = std::max(textWidth, fm.horizontalAdvance(l.text));
+            clipWidth = std::max(clipWidth, fm.horizontalAdvance(l.clip));
+        }
+        m_linesHint = QSize(clipWidth + textWidth + fm.height() + 16, (fm.height() + 6) * m_lines.size());
     }
     const QSize header = m_haeder->sizeHint();
-    const int w = std::max(header.width(), clipWidth + textWidth + fm.height() + 16);
-    return QSize(w, header.height() + (fm.height() + 6) * m_lines.size());
+    return QSize(std::max(header.width(), m_linesHint.width()), header.height() + m_linesHint.height());
 }
 
 void KvSvgTerminal::resizeEvent(QResizeEvent *event)
@@ -127,6 +133,8 @@ void KvSvgTerminal::changeEvent(QEvent *event)
     if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange
         || event->type() == QEvent::StyleChange)
         m_drawn = QPixmap();
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        m_linesHint = QSize();
 }
 
 // Each line: a clip cell with a screw and the clip number on the wiring side,

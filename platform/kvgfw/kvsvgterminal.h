@@ -73,5 +73,6 @@ private:
     int m_wiringSide = 2;
     int m_headerPos = 0;
     QPixmap m_drawn;     ///< the strip as last drawn, null when it must be drawn again
+    mutable QSize m_linesHint; ///< the lines' part of the size hint, invalid when texts or font changed
     QColor m_drawnText;  ///< the text colour it was drawn with (it follows the window's state)
 };

@@ -13,6 +13,7 @@
 #include <kvgfwrecorder.h>
 #include <kvgfwscreen.h>
 #include <kvgfwsoftkey.h>
+#include <kvgfwsoftkeybar.h>
 #include <kvgfwsoftkeybutton.h>
 #include <kvgfwtextcatalog.h>
 #include <kvrsadapter.h>
@@ -30,6 +31,7 @@
 #include <QPixmap>
 #include <QPixmapCache>
 #include <QProxyStyle>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QToolTip>
 #include <QtTest>
@@ -110,6 +112,7 @@ private slots:
     void textsInBothLanguages_data();
     void textsInBothLanguages();
     void missingTextFileIsReportedOnce();
+    void softkeyTextsFollowLanguageAndLoadedFiles();
 
     void traceGate_data();
     void traceGate();
@@ -144,6 +147,7 @@ private slots:
     void pluginTracksCreatedObjects();
     void softkeysAndEtcLevels();
     void menuBeingShownIsFoundFirst();
+    void disabledSoftkeyIsGreyedUntilEnabledAgain();
     void switchesAskTheActiveScreen();
     void dialogBarMessage();
     void recorderKeepsTheLastEntriesAndCountsOn_data();
@@ -190,6 +194,27 @@ void tst_HostServices::textsInBothLanguages()
     form.removeTextResource(QStringLiteral("kvgfwtest"));
     QCOMPARE(form.readText(QStringLiteral("TST_HELLO")), QStringLiteral("TST_HELLO"));
     dialog.setLanguage(QStringLiteral("eng"));
+}
+
+// The softkey texts are looked up in every loaded file: a language change or a file loaded or
+// dropped changes what the same id reads.
+void tst_HostServices::softkeyTextsFollowLanguageAndLoadedFiles()
+{
+    KvGfwTextCatalog &catalog = KvGfwTextCatalog::instance();
+    const QString id = QStringLiteral("TST_ONLY_ENG");
+    KvGfwHmiDialog dialog;
+    dialog.setLanguage(QStringLiteral("eng"));
+    QCOMPARE(catalog.anyText(id), id);
+    RecordingForm form(dialog.formArea(), QStringLiteral("form"));
+    QCOMPARE(form.setTextResource(QStringLiteral("kvgfwtest"), QStringLiteral("TestContext")), 0L);
+    QCOMPARE(form.readText(id), QStringLiteral("Only in English"));
+    QCOMPARE(catalog.anyText(id), QStringLiteral("Only in English"));
+    dialog.setLanguage(QStringLiteral("deu"));
+    QCOMPARE(catalog.anyText(id), id);
+    dialog.setLanguage(QStringLiteral("eng"));
+    QCOMPARE(catalog.anyText(id), QStringLiteral("Only in English"));
+    form.removeTextResource(QStringLiteral("kvgfwtest"));
+    QCOMPARE(catalog.anyText(id), id);
 }
 
 void tst_HostServices::missingTextFileIsReportedOnce()
@@ -1059,6 +1084,34 @@ void tst_HostServices::menuBeingShownIsFoundFirst()
     QVERIFY(screen->isVisibleMenu(QStringLiteral("PageB")));
     QVERIFY(!screen->softkey(QStringLiteral("PageB"), 0, 5)->isEnabled());
     QVERIFY(!screen->softkey(QStringLiteral("PageA"), 0, 5)->isEnabled());
+}
+
+// A disabled softkey is drawn grey and stays pressable; every change of its state shows at once.
+void tst_HostServices::disabledSoftkeyIsGreyedUntilEnabledAgain()
+{
+    KvGfwHmiDialog dialog;
+    auto *screen = new KvGfwScreen(&dialog, QStringLiteral("Screen"));
+    dialog.addScreen(screen);
+    screen->addMenu(QStringLiteral("MenuVr"), Qt::Vertical,
+                    {{0, 1, QStringLiteral("Save"), QStringLiteral("TXT_SAVE"), QString(), QString(), true},
+                     {0, 2, QStringLiteral("Copy"), QStringLiteral("TXT_COPY"), QString(), QString(), true}});
+    screen->setInitialForm(QString(), QString(), QStringLiteral("MenuVr"));
+    QVERIFY(dialog.activateScreen(QStringLiteral("Screen")));
+    KvGfwSoftkeyBar *bar = dialog.softkeyBar(Qt::Vertical);
+    QPushButton *save = bar->button(1);
+    QPushButton *copy = bar->button(2);
+    const QColor normal = bar->palette().color(QPalette::ButtonText);
+    const QColor grey(0x9a, 0x9a, 0x9a);
+    KvGfwSoftkey *key = screen->functionSoftkey(QStringLiteral("Save"));
+    QVERIFY(key);
+    for (const bool enabled : {true, false, true, false, false, true}) {
+        key->setEnabled(enabled);
+        QCOMPARE(save->palette().color(QPalette::ButtonText), enabled ? normal : grey);
+        QCOMPARE(save->property("softkeyEnabled").toBool(), enabled);
+        QVERIFY(save->isEnabled());
+        QCOMPARE(copy->palette().color(QPalette::ButtonText), normal);
+        QCOMPARE(save->text(), QStringLiteral("TXT_SAVE"));
+    }
 }
 
 void tst_HostServices::switchesAskTheActiveScreen()

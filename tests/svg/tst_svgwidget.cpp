@@ -549,8 +549,8 @@ void TstSvgWidget::terminalShowsEveryChange()
         if (nChange < 0)
             return strip;
         switch (nChange) {
-        case 0: strip->digitIO(1, QStringLiteral("DI 7")); break;
-        case 1: strip->clip(0, QStringLiteral("9")); break;
+        case 0: strip->digitIO(1, QStringLiteral("DI 7 and more")); break;
+        case 1: strip->clip(0, QStringLiteral("129")); break;
         case 2: strip->addClipIO(QStringLiteral("3"), QStringLiteral("DI 2")); break;
         case 3: strip->resize(140, 80); break;
         case 4: {
@@ -574,13 +574,14 @@ void TstSvgWidget::terminalShowsEveryChange()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QImage before = strip->grab().toImage();
-    // the change made on the strip that has drawn already ...
+    const QSize hintBefore = strip->sizeHint();
+    // the change made on the strip that has drawn and measured already ...
     QWidget other;
     other.resize(300, 100);
     KvSvgTerminal *fresh = build(&other, change);
     switch (change) {
-    case 0: strip->digitIO(1, QStringLiteral("DI 7")); break;
-    case 1: strip->clip(0, QStringLiteral("9")); break;
+    case 0: strip->digitIO(1, QStringLiteral("DI 7 and more")); break;
+    case 1: strip->clip(0, QStringLiteral("129")); break;
     case 2: strip->addClipIO(QStringLiteral("3"), QStringLiteral("DI 2")); break;
     case 3: strip->resize(140, 80); break;
     default:
@@ -588,10 +589,14 @@ void TstSvgWidget::terminalShowsEveryChange()
         strip->setPalette(fresh->palette());
         break;
     }
-    // ... shows what a strip drawn for the first time with that content shows
+    // ... shows what a strip drawn for the first time with that content shows, and asks for the
+    // room it asks for
     const QImage after = strip->grab().toImage();
     QVERIFY(after != before);
     QCOMPARE(after, fresh->grab().toImage());
+    QCOMPARE(strip->sizeHint(), fresh->sizeHint());
+    if (change != 3 && change != 5)
+        QVERIFY(strip->sizeHint() != hintBefore);
 }
 
 void TstSvgWidget::tablePlacesItemsWithSpans()
