@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QScopedValueRollback>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QtDebug>
@@ -1380,7 +1381,7 @@ void KvSuDbSIRk27xSimModule::setLiveTime(LiveTime now)
 
 bool KvSuDbSIRk27xSimModule::followLiveTime()
 {
-    if (!g_liveTime)
+    if (!g_liveTime || m_bAtDueTime)
         return false;
     const qint64 llNow = g_liveTime();
     const qint64 llDelta = llNow - m_llLiveMs;
@@ -1395,6 +1396,30 @@ void KvSuDbSIRk27xSimModule::syncClock()
 {
     if (followLiveTime())
         clockMoved();
+}
+
+void KvSuDbSIRk27xSimModule::passDueTimes()
+{
+    // The clock passes through every due time it reached, as a ticking clock would, however
+    // late the timer woke: a discrepancy fault comes (and is read) at its due time itself.
+    for (qint64 llDue = nextDueMs(); llDue >= 0; ) {
+        if (llDue > m_llClockMs + (g_liveTime() - m_llLiveMs))
+            break;
+        if (llDue > m_llClockMs) {
+            m_llLiveMs += llDue - m_llClockMs;
+            m_llClockMs = llDue;
+        }
+        {
+            const QScopedValueRollback<bool> atDue(m_bAtDueTime, true);
+            clockMoved();
+        }
+        const qint64 llNext = nextDueMs();
+        if (llNext == llDue)
+            break;  // nothing fell due after all
+        llDue = llNext;
+    }
+    followLiveTime();
+    clockMoved();
 }
 
 void KvSuDbSIRk27xSimModule::clockMoved()
@@ -1448,12 +1473,13 @@ void KvSuDbSIRk27xSimModule::armDueTimer()
         m_pDueTimer->setSingleShot(true);
         // Precise: a discrepancy fault comes within a millisecond of its due time.
         m_pDueTimer->setTimerType(Qt::PreciseTimer);
-        QObject::connect(m_pDueTimer.get(), &QTimer::timeout, m_pDueTimer.get(), [this] {
-            followLiveTime();
-            clockMoved();
-        });
+        QObject::connect(m_pDueTimer.get(), &QTimer::timeout, m_pDueTimer.get(), [this] { passDueTimes(); });
     }
-    m_pDueTimer->start(int(qBound<qint64>(0, llDue - m_llClockMs, std::numeric_limits<int>::max())));
+    // Counted from the live time now, not from when the clock was last brought to it: a timer
+    // armed again later (the acceptance test sets its deadline after each poll) still fires
+    // in the millisecond the discrepancy runs out.
+    const qint64 llNow = m_llClockMs + (g_liveTime() - m_llLiveMs);
+    m_pDueTimer->start(int(qBound<qint64>(0, llDue - llNow, std::numeric_limits<int>::max())));
 }
 
 int KvSuDbSIRk27xSimModule::dueTimerMs() const

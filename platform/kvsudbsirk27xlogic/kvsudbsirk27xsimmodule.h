@@ -203,6 +203,8 @@ private:
     void syncClock();
     /// After the clock moved: the LEDs, the deadline, the due timer.
     void clockMoved();
+    /// The due timer: the clock steps to each due time reached, then to the live time.
+    void passDueTimes();
     void armDueTimer();
     /// Reports the faults of module @p m that appeared or cleared since it last did.
     void reportFaults(int m);
@@ -257,6 +259,7 @@ private:
     qint64 m_llDeadline = -1;
     std::function<void()> m_onDeadline;
     std::unique_ptr<QTimer> m_pDueTimer;  // made once a live time runs
+    bool m_bAtDueTime = false;            // the clock stands at a due time while it is shown
     int m_nModule = 0;
     int m_nDrvGrp = 0;
     bool m_bSetup = false;

@@ -1428,12 +1428,24 @@ void TstSimModule::liveClockWakesOnlyForWhatIsDue()
     QCOMPARE(m_pSim->readClock(), qint64(10801 + 500));
     QCOMPARE(led(), int(eLedGrey0));
     QCOMPARE(m_pSim->dueTimerMs(), 1);
-    // The timer itself wakes the module: due now, it fires at the next pass of the event loop.
-    llNow += 1;
-    m_pSim->setDeadline(m_pSim->clockMs(), [] {});
+    // The timer itself wakes the module, here 5 ms late (armed again once the time is past,
+    // it fires at the next pass of the event loop). The clock passes through each due time
+    // on its way: the fault and the deadline are seen at their own times, then the clock
+    // stands at the live time.
+    const qint64 llDue = 10801 + 501;
+    QList<qint64> seenAt;
+    const QMetaObject::Connection seen =
+        connect(m_pLogic.get(), &KvSuDbSIRk27xLogic::sigUpdateValue, this, [&](enValTypeEnum v) {
+            if (v == eInpValFdi0Led)
+                seenAt << m_pSim->readClock();
+        });
+    llNow += 6;
+    m_pSim->setDeadline(llDue + 2, [&] { seenAt << -m_pSim->readClock(); });
     QCOMPARE(m_pSim->dueTimerMs(), 0);
     QCoreApplication::processEvents();
-    QCOMPARE(m_pSim->clockMs(), qint64(10801 + 501));
+    disconnect(seen);
+    QCOMPARE(seenAt, (QList<qint64>{llDue, -(llDue + 2)}));
+    QCOMPARE(m_pSim->clockMs(), llDue + 5);
     QCOMPARE(led(), int(eLedRed));
     QCOMPARE(m_pSim->dueTimerMs(), -1);
 }
