@@ -38,8 +38,9 @@ SourceStamp stampOf(const QString &path)
 {
     SourceStamp s;
     if (isResourcePath(path)) {
+        // a resource file has data (an empty one too), a resource folder none
         const QResource res(path.startsWith(QLatin1String("qrc:")) ? path.mid(3) : path);
-        if (res.isValid() && QFileInfo(res.absoluteFilePath()).isFile()) {
+        if (res.isValid() && res.data()) {
             s.exists = true;
             s.data = res.data();
             s.size = res.size();

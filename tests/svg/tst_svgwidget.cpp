@@ -144,6 +144,9 @@ void TstSvgWidget::failedLoadShowsNothing()
     QVERIFY(!w.load(m_dir.filePath(QStringLiteral("missing.svg"))));
     QVERIFY(!w.document());
     QVERIFY(w.path().isEmpty());
+    // a resource folder is no picture
+    QVERIFY(!w.load(QStringLiteral(":/kvgfw/images")));
+    QVERIFY(!w.document());
     QPointF p(1, 1);
     QVERIFY(!w.getSvgPosFromId(QStringLiteral("c1"), p));
     QCOMPARE(p, QPointF(1, 1));
