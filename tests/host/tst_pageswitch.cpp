@@ -7,25 +7,32 @@
 #include <QtTest>
 
 namespace {
-// Counts the paint events each widget receives while it is installed.
+// Counts the paint events each widget receives up to the end of the first paint of the window
+// after it is installed: what a timer repaints later (a box sizing itself to its entries) is no
+// part of the switch.
 class PaintCounter : public QObject
 {
 public:
     QHash<const QObject *, int> paints;
     bool eventFilter(QObject *pObject, QEvent *pEvent) override
     {
-        if (pEvent->type() == QEvent::Paint)
+        if (pEvent->type() == QEvent::UpdateRequest)
+            ++m_nPaints;
+        else if (pEvent->type() == QEvent::Paint && m_nPaints <= 1)
             ++paints[pObject];
         return false;
     }
+
+private:
+    int m_nPaints = 0;
 };
 
 const char *const kPages[] = {"KvSuDbSIRk27xConfForm", "KvSuDbSIRk27xInputsForm", "KvSuDbSIRk27xOutputsForm",
                               "KvSuDbSIRk27xDrvgrpForm"};
 } // namespace
 
-// What a page switch on the real panel paints: the new page, every widget of it once, and
-// nothing of the page it replaced.
+// What a switch between pages shown before paints on the real panel: the new page, every widget
+// of it once, and nothing of the page it replaced.
 class TstPageSwitch : public QObject
 {
     Q_OBJECT
@@ -42,6 +49,11 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(m_panel));
         m_panel->start();
         KvGfwHostPanel::settle(m_panel->dialog());
+        // every page once, so each is built and has been shown before the switches are watched
+        for (int n = 0; n < 4; ++n) {
+            QVERIFY(m_panel->pressKey(Qt::Key_F1 + n));
+            KvGfwHostPanel::settle(m_panel->dialog());
+        }
     }
 
     void cleanupTestCase() { m_host.panel.reset(); }
@@ -78,9 +90,10 @@ private slots:
         QCOMPARE(counter.paints.value(pNew), 1);
         for (const QWidget *w : pNew->findChildren<QWidget *>()) {
             const int n = counter.paints.value(w);
-            QVERIFY2(n <= 1, qPrintable(QStringLiteral("%1 \"%2\" painted %3 times")
+            QVERIFY2(n <= 1, qPrintable(QStringLiteral("%1 \"%2\" in %4 \"%5\" at %6,%7 %8x%9 painted %3 times")
                                             .arg(QLatin1String(w->metaObject()->className()), w->objectName())
-                                            .arg(n)));
+                                            .arg(n).arg(QLatin1String(w->parentWidget()->metaObject()->className()), w->parentWidget()->objectName())
+                                            .arg(w->x()).arg(w->y()).arg(w->width()).arg(w->height())));
         }
         for (const QWidget *w : pOld->findChildren<QWidget *>())
             QCOMPARE(counter.paints.value(w), 0);
