@@ -41,38 +41,49 @@ void KvSuDbSIRk27xPageHelper::setLedImage(KvSvgWidget *pLed, const QString &rqsP
 
 namespace {
 
-// True when @p rqsText is written as "%.2f" writes a number: an optional minus, whole digits
-// without a leading zero (or a single 0), a point and two decimals, and not a negative zero
-// ("%.2f" drops its sign). Up to 13 whole digits such a text reads as a double close enough that
-// "%.2f" gives the same text back.
-bool isTwoDecimalForm(const QString &rqsText)
+// What "%.2f" writes for @p rqsText when the text is a plain number: an optional minus, whole
+// digits without a leading zero (or a single 0), and at most two decimals after a point; that is
+// the text itself with its decimals filled up to two. Null for any other text, and for a negative
+// zero ("%.2f" drops its sign). Up to 13 whole digits such a text reads as a double close enough
+// that "%.2f" gives exactly these digits.
+QString plainTwoDecimals(const QString &rqsText)
 {
     const int nSize = rqsText.size();
     const int nStart = nSize > 0 && rqsText.at(0) == QLatin1Char('-') ? 1 : 0;
-    const int nWhole = nSize - 3 - nStart;
-    if (nWhole < 1 || nWhole > 13 || rqsText.at(nSize - 3) != QLatin1Char('.'))
-        return false;
-    if (nWhole > 1 && rqsText.at(nStart) == QLatin1Char('0'))
-        return false;
+    const auto isDigit = [&rqsText](int i) {
+        return rqsText.at(i) >= QLatin1Char('0') && rqsText.at(i) <= QLatin1Char('9');
+    };
     bool bNonZero = false;
-    for (int i = nStart; i < nSize; ++i) {
-        const ushort c = rqsText.at(i).unicode();
-        if (i == nSize - 3)
-            continue;
-        if (c < '0' || c > '9')
-            return false;
-        bNonZero = bNonZero || c != '0';
-    }
-    return bNonZero || nStart == 0;
+    int i = nStart;
+    for (; i < nSize && isDigit(i); ++i)
+        bNonZero = bNonZero || rqsText.at(i) != QLatin1Char('0');
+    const int nWhole = i - nStart;
+    if (nWhole < 1 || nWhole > 13 || (nWhole > 1 && rqsText.at(nStart) == QLatin1Char('0')))
+        return QString();
+    const bool bPoint = i < nSize;
+    if (bPoint && rqsText.at(i++) != QLatin1Char('.'))
+        return QString();
+    int nDecimals = 0;
+    for (; i < nSize && isDigit(i); ++i, ++nDecimals)
+        bNonZero = bNonZero || rqsText.at(i) != QLatin1Char('0');
+    if (i < nSize || nDecimals > 2 || (nStart && !bNonZero))
+        return QString();
+    if (nDecimals == 2)
+        return rqsText;
+    QString qs = rqsText;
+    if (!bPoint)
+        qs += QLatin1Char('.');
+    return qs + QString(2 - nDecimals, QLatin1Char('0'));
 }
 
 } // namespace
 
 QString KvSuDbSIRk27xPageHelper::twoDecimals(const QString &qsText)
 {
-    // Readings mostly come written so already: formatting them again would give the same text.
-    if (isTwoDecimalForm(qsText))
-        return qsText;
+    // Readings mostly come as plain numbers: their digits are what formatting them would give.
+    const QString qsPlain = plainTwoDecimals(qsText);
+    if (!qsPlain.isNull())
+        return qsPlain;
     return QString::asprintf("%.2f", qsText.toDouble());
 }
 

@@ -79,8 +79,9 @@ private slots:
         QCOMPARE(KvSuDbSIRk27xPageHelper::twoDecimals(QStringLiteral("-2.5")), QStringLiteral("-2.50"));
     }
 
-    // A reading written with two decimals already is shown as "%.2f" shows it: as it came, except
-    // where "%.2f" writes it otherwise (a negative zero, leading zeros, a number too long for a double).
+    // A reading written as a plain number is shown as "%.2f" shows it: its digits, filled up to two
+    // decimals, except where "%.2f" writes it otherwise (a negative zero, leading zeros, a number
+    // too long for a double, more decimals).
     void twoDecimalsOfWrittenReadings_data()
     {
         QTest::addColumn<QString>("reading");
@@ -89,6 +90,11 @@ private slots:
         QTest::newRow("zero") << "0.00" << "0.00";
         QTest::newRow("negative") << "-3.25" << "-3.25";
         QTest::newRow("negative zero") << "-0.00" << "0.00";
+        QTest::newRow("negative zero, whole") << "-0" << "0.00";
+        QTest::newRow("whole number") << "12" << "12.00";
+        QTest::newRow("one decimal") << "12.5" << "12.50";
+        QTest::newRow("negative, one decimal") << "-0.5" << "-0.50";
+        QTest::newRow("empty") << "" << "0.00";
         QTest::newRow("negative hundredth") << "-0.01" << "-0.01";
         QTest::newRow("leading zero") << "012.50" << "12.50";
         QTest::newRow("plus sign") << "+1.00" << "1.00";
