@@ -4,10 +4,12 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFrame>
 #include <QHash>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPalette>
+#include <QStackedWidget>
 #include <QWidget>
 
 namespace {
@@ -99,6 +101,28 @@ LockedInputReporter *reporter()
 {
     static LockedInputReporter *r = new LockedInputReporter(qApp);
     return r;
+}
+
+// Swallows the paint events of a plain frame while it has no frame to draw: its paintEvent would
+// set up a painter for nothing (the background is Qt's, drawn before the event, and the
+// children paint themselves). A style sheet can give such a frame a look: then it paints.
+class BlankFrameFilter : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Paint)
+            return false;
+        const auto *frame = static_cast<const QFrame *>(watched);
+        return frame->frameShape() == QFrame::NoFrame && frame->styleSheet().isEmpty() && qApp->styleSheet().isEmpty();
+    }
+};
+
+BlankFrameFilter *blankFrameFilter()
+{
+    static BlankFrameFilter *f = new BlankFrameFilter(qApp);
+    return f;
 }
 
 class NoInputFilter : public QObject
@@ -204,6 +228,14 @@ void reportLockedInput(QWidget *widget)
 {
     if (widget)
         widget->installEventFilter(reporter());
+}
+
+void skipBlankFramePaints(QFrame *frame)
+{
+    // only where the frame's own painting is all QFrame draws
+    if (frame && (frame->metaObject() == &QFrame::staticMetaObject
+                  || frame->metaObject() == &QStackedWidget::staticMetaObject))
+        frame->installEventFilter(blankFrameFilter());
 }
 
 void updateLockedLook(QWidget *widget)

@@ -4,6 +4,7 @@
 
 #include <QObject>
 
+class QFrame;
 class QPalette;
 class QWidget;
 
@@ -36,4 +37,10 @@ KVGFW_EXPORT void reportLockedInput(QWidget *widget);
  * palette while locked and gets its own palette back after.
  */
 KVGFW_EXPORT void updateLockedLook(QWidget *widget);
+/**
+ * A plain QFrame or QStackedWidget that serves as a container: while it has no frame shape (and
+ * no style sheet gives it a look) it skips its paint events, which would draw nothing. A frame
+ * given a shape later paints it. Any other widget is left as it is.
+ */
+KVGFW_EXPORT void skipBlankFramePaints(QFrame *frame);
 } // namespace KvGfwWidgetSupport

@@ -22,6 +22,7 @@
 #include "kvgfwsoftkey.h"
 #include "kvgfwsoftkeybar.h"
 #include "kvgfwtextcatalog.h"
+#include "kvgfwwidgetsupport.h"
 #include "kvsumddlgdev.h"
 
 #include <QApplication>
@@ -112,6 +113,8 @@ KvGfwHostPanel::KvGfwHostPanel(const KvGfwHostConfig &config, KvGfwHostPlugin &p
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_stack);
+    // the stack only holds the host dialog and the plain page: it has nothing of its own to paint
+    KvGfwWidgetSupport::skipBlankFramePaints(m_stack);
     m_leftPage->setObjectName(QStringLiteral("KvGfwHostLeftPage"));
     m_leftPage->setTextFormat(Qt::PlainText);
     m_leftPage->setAlignment(Qt::AlignCenter);

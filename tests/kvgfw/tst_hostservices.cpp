@@ -126,6 +126,8 @@ private slots:
     void lockAfterAnUnlockStillHoldsInput();
     void lockedBoxesOfOneSizeDrawTheirFieldOnce();
     void softkeysOfABarShareTheirFramePicture();
+    void blankFrameSkipsOnlyPaintsOfNothing_data();
+    void blankFrameSkipsOnlyPaintsOfNothing();
     void boxSizedByItsEntriesAsQtSizesIt_data();
     void boxSizedByItsEntriesAsQtSizesIt();
     void decimalInputMeansTheSameInEveryLocale_data();
@@ -718,6 +720,52 @@ void tst_HostServices::softkeysOfABarShareTheirFramePicture()
 
 // A page shows dozens of locked boxes: their field is drawn once per size and look, and every
 // box shows that same picture of it; the box with the focus is drawn in place.
+void tst_HostServices::blankFrameSkipsOnlyPaintsOfNothing_data()
+{
+    QTest::addColumn<int>("shape");
+    QTest::addColumn<bool>("styled");
+    QTest::addColumn<bool>("painted");
+    QTest::newRow("no frame") << int(QFrame::NoFrame) << false << false;
+    QTest::newRow("a box") << int(QFrame::Box) << false << true;
+    QTest::newRow("no frame, a style sheet") << int(QFrame::NoFrame) << true << true;
+}
+
+// A container frame without a frame shape skips its paint events; given a shape or a look by a
+// style sheet it paints as any frame does, and the picture is the same either way.
+void tst_HostServices::blankFrameSkipsOnlyPaintsOfNothing()
+{
+    QFETCH(int, shape);
+    QFETCH(bool, styled);
+    QFETCH(bool, painted);
+    struct CountingFrame : QFrame {
+        int paints = 0;
+        void paintEvent(QPaintEvent *event) override
+        {
+            ++paints;
+            QFrame::paintEvent(event);
+        }
+    };
+    QWidget window;
+    window.resize(60, 40);
+    auto *frame = new CountingFrame;
+    frame->setParent(&window);
+    frame->setGeometry(5, 5, 50, 30);
+    frame->setFrameShape(QFrame::NoFrame);
+    KvGfwWidgetSupport::skipBlankFramePaints(frame);
+    frame->setFrameShape(QFrame::Shape(shape));
+    if (styled)
+        frame->setStyleSheet(QStringLiteral("QFrame { background: #102030; }"));
+    const QImage shown = window.grab().toImage();
+    QCOMPARE(frame->paints > 0, painted);
+    CountingFrame plain;
+    plain.setParent(&window);
+    plain.setGeometry(frame->geometry());
+    plain.setFrameShape(QFrame::Shape(shape));
+    plain.setStyleSheet(frame->styleSheet());
+    delete frame;
+    QCOMPARE(window.grab().toImage(), shown);
+}
+
 void tst_HostServices::lockedBoxesOfOneSizeDrawTheirFieldOnce()
 {
     QPixmapCache::clear();

@@ -9,6 +9,7 @@
 #include <kvgfwhmidialog.h>
 #include <kvgfwlabel.h>
 #include <kvgfwlineedit.h>
+#include <kvgfwwidgetsupport.h>
 #include <kvsumdcommon.h>
 #include <kvsvgwidget.h>
 
@@ -218,6 +219,7 @@ void KvSuDbSIRk27xConfForm::buildDriveTableBand()
     fraDrvGrp = new QFrame(m_pSvgConf);
     fraDrvGrp->setObjectName(QString::fromLatin1("fraDrvGrp"));
     fraDrvGrp->setFrameShape(QFrame::NoFrame);
+    KvGfwWidgetSupport::skipBlankFramePaints(fraDrvGrp);
     gridLayout = new QGridLayout(fraDrvGrp);
     {
         int nLeft = 0, nTop = 0, nRight = 0, nBottom = 0;
@@ -268,6 +270,7 @@ void KvSuDbSIRk27xConfForm::buildTimesBand()
         fraSvgMs->setSizePolicy(sp);
     }
     fraSvgMs->setFrameShape(QFrame::NoFrame);
+    KvGfwWidgetSupport::skipBlankFramePaints(fraSvgMs);
     fraSvgMs->setFrameShadow(QFrame::Raised);
     gridLayout_2 = new QGridLayout(fraSvgMs);
     gridLayout_2->setObjectName(QString::fromLatin1("gridLayout_2"));
@@ -291,6 +294,7 @@ void KvSuDbSIRk27xConfForm::buildFdiSelectionBand()
     fraSelFdi->setObjectName(QString::fromLatin1("fraSelFdi"));
     fraSelFdi->setGeometry(QRect(9, 271, 315, 42));
     fraSelFdi->setFrameShape(QFrame::NoFrame);
+    KvGfwWidgetSupport::skipBlankFramePaints(fraSelFdi);
     fraSelFdi->setFrameShadow(QFrame::Raised);
     gridLayout_3 = new QGridLayout(fraSelFdi);
     gridLayout_3->setObjectName(QString::fromLatin1("gridLayout_3"));
@@ -326,6 +330,7 @@ void KvSuDbSIRk27xConfForm::buildDynamisationBand()
     fraSvgBico->setObjectName(QString::fromLatin1("fraSvgBico"));
     fraSvgBico->setGeometry(QRect(9, 328, 128, 64));
     fraSvgBico->setFrameShape(QFrame::NoFrame);
+    KvGfwWidgetSupport::skipBlankFramePaints(fraSvgBico);
     fraSvgBico->setFrameShadow(QFrame::Raised);
     gridLayout_5 = new QGridLayout(fraSvgBico);
     gridLayout_5->setObjectName(QString::fromLatin1("gridLayout_5"));
