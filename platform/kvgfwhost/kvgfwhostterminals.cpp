@@ -120,8 +120,13 @@ bool apply(const Command &command, QString &rWhy)
 bool applyFile(const QString &path, QString &rWhy)
 {
     QByteArray bytes;
+    return KvGfwFiles::readInput(path, bytes, rWhy) && applyBytes(bytes, rWhy);
+}
+
+bool applyBytes(const QByteArray &bytes, QString &rWhy)
+{
     QString text;
-    if (!KvGfwFiles::readInput(path, bytes, rWhy) || !KvGfwFiles::decodeText(bytes, text, rWhy))
+    if (!KvGfwFiles::decodeText(bytes, text, rWhy))
         return false;
     // Checked whole before anything is applied: a bad line changes nothing.
     QList<Command> commands;
@@ -193,10 +198,12 @@ QString Watch::message(const QString &rqsWhy) const
 bool Watch::start(QString &rError)
 {
     QString why;
-    if (!applyFile(m_qsFile, why)) {
+    QByteArray bytes;
+    if (!KvGfwFiles::readInput(m_qsFile, bytes, why) || !applyBytes(bytes, why)) {
         rError = message(why);
         return false;
     }
+    m_applied = bytes;
     m_watcher.addPath(m_qsFile);
     m_watcher.addPath(QFileInfo(m_qsFile).absolutePath());
     return true;
@@ -210,10 +217,20 @@ void Watch::reread()
     if (!m_watcher.files().contains(m_qsFile))
         m_watcher.addPath(m_qsFile);  // written anew by replacing it
     QString why;
-    if (applyFile(m_qsFile, why)) {
+    QByteArray bytes;
+    const bool bRead = KvGfwFiles::readInput(m_qsFile, bytes, why);
+    // The folder announces every change of every file in it: the levels are set again only
+    // when this file says something new, so a level changed meanwhile (by the control
+    // socket) stays as it is.
+    if (bRead && m_applied && bytes == *m_applied)
+        return;
+    if (bRead && applyBytes(bytes, why)) {
+        m_applied = bytes;
         m_qsLastSaid.clear();
         return;
     }
+    if (bRead)
+        m_applied.reset();
     const QString said = message(why);
     // The state of the file with what is wrong with it: said again only when one of them changed.
     const QString state = QStringLiteral("%1 %2 ").arg(info.lastModified().toMSecsSinceEpoch()).arg(info.size()) + said;

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 /**
  * Levels and faults of the simulated module's terminals, set from outside the panel: by the
@@ -34,6 +35,8 @@ bool parse(const QStringList &words, Command &rCommand, QString &rWhy);
 bool apply(const Command &command, QString &rWhy);
 /// Applies every line of a control file (no clock); @p rWhy names the first bad line.
 bool applyFile(const QString &path, QString &rWhy);
+/// The same for the bytes of a control file read already.
+bool applyBytes(const QByteArray &bytes, QString &rWhy);
 
 /// What the operator reads of a terminal fault of the simulated module when it appears
 /// (@p bPresent) or clears: which F-DI or F-DO, on which clips, what to check.
@@ -41,10 +44,11 @@ QString faultText(const KvSuDbSIRk27xSimModule::Fault &fault, bool bPresent);
 /// The faults present now on the current module of @p pModule, one text each (none for null).
 QStringList presentFaultTexts(const KvSuDbSIRk27xSimModule *pModule);
 /**
- * The control file while the panel runs: applied at start, and again whenever it changes. A
- * bad file changes nothing and is said through @p say once for each state of the file (the
- * file and its folder both announce one change, often more than once), in one message with
- * the file's name, escaped and cut like every other.
+ * The control file while the panel runs: applied at start, and again whenever what it says
+ * changes. A bad file changes nothing and is said through @p say once for each state of the
+ * file (the file and its folder both announce one change, often more than once; the folder
+ * also every change of its other files), in one message with the file's name, escaped and
+ * cut like every other.
  */
 class Watch : public QObject
 {
@@ -55,7 +59,8 @@ public:
     bool start(QString &rError);
 
 public slots:
-    /// Applies the file again, as a change announced for it does.
+    /// Reads the file again, as a change announced for it does, and applies it when it says
+    /// something other than what was applied last.
     void reread();
 
 private:
@@ -65,6 +70,7 @@ private:
     std::function<void(const QString &)> m_say;
     QFileSystemWatcher m_watcher;
     QString m_qsLastSaid;
+    std::optional<QByteArray> m_applied;  // the bytes applied last; none after a bad file
 };
 
 } // namespace KvGfwHostTerminals

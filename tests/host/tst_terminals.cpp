@@ -1,5 +1,7 @@
 #include "kvgfwhostterminals.h"
 
+#include <kvsudbsirk27xlogic.h>
+
 #include <QtTest>
 
 // The terminals control file while the panel runs: a bad file is said once per state of it,
@@ -72,6 +74,46 @@ private slots:
         write(qsFile, "\n");
         watch.reread();
         QCOMPARE(said.size(), 2);
+    }
+
+    // The folder announces every change of its other files too: the levels are set again only
+    // when the file says something new, so a level changed meanwhile stays as it is.
+    void unchangedFileIsNotAppliedAgain()
+    {
+        KvSuDbSIRk27xSimModule::setModuleFile(m_tmp.filePath("modules.json"));
+        const auto restore = qScopeGuard([] { KvSuDbSIRk27xSimModule::setModuleFile(QString()); });
+        KvSuDbSIRk27xLogic logic;
+        QVERIFY(logic.Init("eng"));
+        auto *pSim = dynamic_cast<KvSuDbSIRk27xSimModule *>(logic.backend());
+        QVERIFY(pSim);
+        auto level = [pSim](const char *pszClip) {
+            int nTerminal = -1, nClip = -1;
+            KvSuDbSIRk27xSimModule::parseInputClip(QLatin1String(pszClip), nTerminal, nClip);
+            return pSim->inputLevel(KvSuDbSIRk27xSimModule::inputOfClip(nTerminal, nClip));
+        };
+        const QString qsFile = m_tmp.filePath("levels.txt");
+        write(qsFile, "input X521.2 high\n");
+        QStringList said;
+        KvGfwHostTerminals::Watch watch(qsFile, [&said](const QString &m) { said << m; });
+        QString qsError;
+        QVERIFY2(watch.start(qsError), qPrintable(qsError));
+        QVERIFY(level("X521.2"));
+        QVERIFY(pSim->setInputLevel(0, false));  // as an input step of the control socket does
+        watch.reread();
+        QVERIFY(!level("X521.2"));
+        write(qsFile, "input X521.2 high\ninput X521.4 high\n");
+        watch.reread();
+        QVERIFY(level("X521.2"));
+        QVERIFY(level("X521.4"));
+        // After a bad file the same good file as before is applied again.
+        QVERIFY(pSim->setInputLevel(0, false));
+        write(qsFile, "unknown\n");
+        watch.reread();
+        QVERIFY(!level("X521.2"));
+        write(qsFile, "input X521.2 high\ninput X521.4 high\n");
+        watch.reread();
+        QVERIFY(level("X521.2"));
+        QCOMPARE(said.size(), 1);
     }
 };
 
