@@ -106,27 +106,32 @@ void KvGfwHmiDialog::addForm(KvGfwDialogForm *form, KvGfwScreen *screen)
         m_formStack->setCurrentWidget(m_visibleForm);
 }
 
+void KvGfwHmiDialog::setFormPreparer(const QStringList &names, FormPreparer preparer)
+{
+    m_preparer = std::move(preparer);
+    m_unprepared = m_preparer ? names : QStringList();
+}
+
 KvGfwDialogForm *KvGfwHmiDialog::form(const QString &name) const
 {
     if (name.isEmpty())
         return nullptr;
-    KvGfwDialogForm *f = findChild<KvGfwDialogForm *>(name);
-    prepare(f);
-    return f;
+    prepare(name);
+    return findChild<KvGfwDialogForm *>(name);
 }
 
 QList<KvGfwDialogForm *> KvGfwHmiDialog::forms() const
 {
-    const QList<KvGfwDialogForm *> all = findChildren<KvGfwDialogForm *>();
-    for (KvGfwDialogForm *f : all)
-        prepare(f);
-    return all;
+    while (!m_unprepared.isEmpty())
+        prepare(m_unprepared.first());
+    return findChildren<KvGfwDialogForm *>();
 }
 
-void KvGfwHmiDialog::prepare(KvGfwDialogForm *form) const
+void KvGfwHmiDialog::prepare(QString name) const
 {
-    if (form && m_preparer && !form->isFormInitialized())
-        m_preparer(form);
+    // Taken out first, so that a preparer that asks for the form again does not run twice.
+    if (m_unprepared.removeAll(name) > 0)
+        m_preparer(name);
 }
 
 void KvGfwHmiDialog::addScreen(KvGfwScreen *screen)
@@ -187,7 +192,7 @@ void KvGfwHmiDialog::setVisibleForm(KvGfwDialogForm *form)
 {
     if (!form)
         return;
-    prepare(form);
+    prepare(form->objectName());
     if (m_formStack->indexOf(form) < 0)
         addForm(form);
     m_visibleForm = form;

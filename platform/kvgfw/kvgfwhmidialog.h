@@ -62,12 +62,12 @@ public:
     /// Takes a form into the form area; the form keeps its object name as its form name.
     void addForm(KvGfwDialogForm *form, KvGfwScreen *screen = nullptr);
     /**
-     * Lets the host initialise its forms when they are first needed rather than at start:
-     * @p preparer runs for a form not initialised yet before form(), forms() or
-     * setVisibleForm() hand it out or show it.
+     * Lets the host make forms ready only when they are first needed: form(), forms() and
+     * setVisibleForm() run @p preparer once with the name of a form of @p names before they
+     * hand it out or show it; the preparer creates or initialises the form there.
      */
-    using FormPreparer = std::function<void(KvGfwDialogForm *form)>;
-    void setFormPreparer(FormPreparer preparer) { m_preparer = std::move(preparer); }
+    using FormPreparer = std::function<void(const QString &name)>;
+    void setFormPreparer(const QStringList &names, FormPreparer preparer);
     /// The form named @p name, made ready for use; null if the dialog has none.
     KvGfwDialogForm *form(const QString &name) const;
     /// Every form of the dialog, each made ready for use.
@@ -147,8 +147,8 @@ signals:
 
 private:
     void updateChrome();
-    /// Runs the host's preparer for @p form when it is not initialised yet.
-    void prepare(KvGfwDialogForm *form) const;
+    /// Runs the host's preparer for the form @p name when it waits for it.
+    void prepare(QString name) const;
     /// Gives the just shown @p form the keyboard focus when no widget has it.
     void keepKeyboardFocus(QWidget *form);
     /// True when @p request goes back to the screen the active screen returns to.
@@ -170,6 +170,7 @@ private:
     QPointer<KvGfwDialogForm> m_visibleForm;
     ModalScreenHandler m_modalHandler;
     FormPreparer m_preparer;
+    mutable QStringList m_unprepared; // names the preparer has not seen yet
     KvGfwRecorder<KvGfwModalCall> m_modalCalls;
     KvGfwRecorder<KvGfwSwitchRequest> m_switches;
     int m_operations = 0;

@@ -206,72 +206,114 @@ bool KvGfwHostPanel::createScreens(QString &rError)
 
 bool KvGfwHostPanel::createForms(QString &rError)
 {
-    QList<QPointer<KvGfwDialogForm>> created;
+    // Every class is checked before anything is created, so a wrong name stops the program at
+    // start also for a form that is created only later.
+    const QStringList offered = m_plugin.dialogForms()->dialogFormClasses();
     for (const KvGfwHostFormDef &def : m_config.forms) {
-        // The screen that shows the form; the first one that lists it.
-        const KvGfwHostScreenDef *owner = nullptr;
-        for (const KvGfwHostScreenDef &s : m_config.screens) {
-            for (const KvGfwHostScreenFormDef &f : s.forms)
-                if (f.form == def.name && !owner)
-                    owner = &s;
-        }
-        QWidget *widget = nullptr;
-        if (def.hostProvided)
-            widget = createHostForm(def.className, m_dialog->formArea(), def.name);
-        else
-            widget = m_plugin.dialogForms()->createDialogForm(def.className, m_dialog->formArea(), def.name);
-        if (!widget) {
-            rError = QStringLiteral("screen configuration %1: form \"%2\": the plug-in %3 has no form class \"%4\" "
-                                    "(it offers: %5)")
-                         .arg(m_config.file, def.name, m_plugin.path(), def.className,
-                              m_plugin.dialogForms()->dialogFormClasses().join(QStringLiteral(", ")));
+        if (!def.hostProvided && !offered.contains(def.className)) {
+            rError = noFormClass(def);
             return false;
         }
-        auto *form = qobject_cast<KvGfwDialogForm *>(widget);
-        if (!form) {
-            delete widget;
-            rError = QStringLiteral("screen configuration %1: form \"%2\": class \"%3\" is no dialog form")
-                         .arg(m_config.file, def.name, def.className);
-            return false;
-        }
-        if (form->objectName().isEmpty())
-            form->setObjectName(def.name);
-        if (def.hostProvided)
-            form->setTextResource(kHostTexts, kHostContext);
-
-        KvGfwScreen *screen = owner ? m_dialog->screen(owner->name) : nullptr;
-        if (!owner || owner->modal != KvGfwHostScreenDef::NotModal) {
-            if (screen)
-                form->setAttachedScreen(screen);
-            m_modal->adoptForm(form);
-        } else {
-            m_dialog->addForm(form, screen);
-        }
-        created.append(form);
     }
-    // Initialised now: the form the start screen shows first and the host's own forms. The
-    // plug-in's other forms lay out their widgets when they are first shown or asked for, still
-    // in the order of the configuration (each after those listed before it), so that they stand
-    // in the focus chain as if all had been initialised at start.
-    m_dialog->setFormPreparer([created](KvGfwDialogForm *target) {
-        if (!created.contains(target)) {
-            target->initializeForm();
-            return;
-        }
-        for (const QPointer<KvGfwDialogForm> &form : created) {
-            if (form)
-                form->initializeForm();
-            if (form == target)
-                break;
-        }
-    });
+    // Created now: the host's own forms and the plug-in's forms up to the last one the start
+    // screen shows. Initialised now: the form the start screen shows first and the host's forms.
+    // The plug-in's other forms are created and initialised when they are first shown or asked
+    // for, in the order of the configuration (each after those listed before it), so that they
+    // share the logic and stand in the focus chain as if all had been made ready at start.
     const KvGfwHostScreenDef *startScreen = m_config.screen(m_config.startScreen);
+    int nLastAtStart = -1;
+    for (int i = 0; i < m_config.forms.size(); ++i) {
+        for (const KvGfwHostScreenFormDef &f : startScreen ? startScreen->forms : QList<KvGfwHostScreenFormDef>())
+            if (f.form == m_config.forms.at(i).name)
+                nLastAtStart = i;
+    }
+    m_forms.fill(nullptr, m_config.forms.size());
+    QStringList later;
+    for (int i = 0; i < m_config.forms.size(); ++i) {
+        const KvGfwHostFormDef &def = m_config.forms.at(i);
+        if (def.hostProvided || i <= nLastAtStart) {
+            m_forms[i] = createForm(def, rError);
+            if (!m_forms[i])
+                return false;
+        }
+        if (!def.hostProvided)
+            later.append(def.name);
+    }
+    m_dialog->setFormPreparer(later, [this](const QString &name) { prepareForm(name); });
     if (startScreen)
         m_dialog->form(startScreen->forms.first().form);
-    for (int i = 0; i < created.size(); ++i)
+    for (int i = 0; i < m_forms.size(); ++i)
         if (m_config.forms.at(i).hostProvided)
-            created.at(i)->initializeForm();
+            m_forms.at(i)->initializeForm();
     return true;
+}
+
+void KvGfwHostPanel::prepareForm(const QString &name)
+{
+    for (int i = 0; i < m_config.forms.size(); ++i) {
+        const KvGfwHostFormDef &def = m_config.forms.at(i);
+        if (def.hostProvided)
+            continue;
+        if (!m_forms.at(i)) {
+            QString error;
+            m_forms[i] = createForm(def, error);
+            if (!m_forms.at(i)) {
+                qWarning("kvgfwhost: %s", qUtf8Printable(error));
+                return;
+            }
+        }
+        m_forms.at(i)->initializeForm();
+        if (def.name == name)
+            return;
+    }
+}
+
+QString KvGfwHostPanel::noFormClass(const KvGfwHostFormDef &def) const
+{
+    return QStringLiteral("screen configuration %1: form \"%2\": the plug-in %3 has no form class \"%4\" (it offers: %5)")
+        .arg(m_config.file, def.name, m_plugin.path(), def.className,
+             m_plugin.dialogForms()->dialogFormClasses().join(QStringLiteral(", ")));
+}
+
+KvGfwDialogForm *KvGfwHostPanel::createForm(const KvGfwHostFormDef &def, QString &rError)
+{
+    // The screen that shows the form; the first one that lists it.
+    const KvGfwHostScreenDef *owner = nullptr;
+    for (const KvGfwHostScreenDef &s : m_config.screens) {
+        for (const KvGfwHostScreenFormDef &f : s.forms)
+            if (f.form == def.name && !owner)
+                owner = &s;
+    }
+    QWidget *widget = nullptr;
+    if (def.hostProvided)
+        widget = createHostForm(def.className, m_dialog->formArea(), def.name);
+    else
+        widget = m_plugin.dialogForms()->createDialogForm(def.className, m_dialog->formArea(), def.name);
+    if (!widget) {
+        rError = noFormClass(def);
+        return nullptr;
+    }
+    auto *form = qobject_cast<KvGfwDialogForm *>(widget);
+    if (!form) {
+        delete widget;
+        rError = QStringLiteral("screen configuration %1: form \"%2\": class \"%3\" is no dialog form")
+                     .arg(m_config.file, def.name, def.className);
+        return nullptr;
+    }
+    if (form->objectName().isEmpty())
+        form->setObjectName(def.name);
+    if (def.hostProvided)
+        form->setTextResource(kHostTexts, kHostContext);
+
+    KvGfwScreen *screen = owner ? m_dialog->screen(owner->name) : nullptr;
+    if (!owner || owner->modal != KvGfwHostScreenDef::NotModal) {
+        if (screen)
+            form->setAttachedScreen(screen);
+        m_modal->adoptForm(form);
+    } else {
+        m_dialog->addForm(form, screen);
+    }
+    return form;
 }
 
 void KvGfwHostPanel::start()

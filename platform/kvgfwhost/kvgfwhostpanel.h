@@ -5,9 +5,11 @@
 #include <QJsonObject>
 #include <QMap>
 #include <QPointer>
+#include <QVector>
 #include <QSize>
 #include <QWidget>
 
+class KvGfwDialogForm;
 class KvGfwHmiDialog;
 class KvGfwHostAcceptanceRun;
 class KvGfwHostModal;
@@ -66,6 +68,11 @@ protected:
 private:
     bool createScreens(QString &rError);
     bool createForms(QString &rError);
+    /// Creates the form of @p def and takes it into the dialog, not yet initialised.
+    KvGfwDialogForm *createForm(const KvGfwHostFormDef &def, QString &rError);
+    /// Makes the plug-in's form @p name ready, with those listed before it.
+    void prepareForm(const QString &name);
+    QString noFormClass(const KvGfwHostFormDef &def) const;
     void onFormShown(KvGfwScreen *screen, const QString &form);
     void onSwitch(const KvGfwSwitchRequest &request);
     void recall();
@@ -78,6 +85,7 @@ private:
     KvGfwHostPlugin &m_plugin;
     QStackedWidget *m_stack;
     KvGfwHmiDialog *m_dialog = nullptr;
+    QVector<QPointer<KvGfwDialogForm>> m_forms; // by the configuration's order; null until created
     QLabel *m_leftPage;
     KvGfwHostModal *m_modal = nullptr;
     KvGfwHostAcceptanceRun *m_acceptance = nullptr;

@@ -8,9 +8,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-// The panel initialises the form shown first at start and every other page when it is first
+// The panel makes the form shown first ready at start and every other page when it is first
 // shown or asked for, in the order of the screen configuration, so that the pages behave as if
-// all had been initialised at start.
+// all had been made ready at start.
 class TstFormsOnDemand : public QObject
 {
     Q_OBJECT
@@ -79,6 +79,13 @@ private slots:
         QVERIFY(initialised(*host, QStringLiteral("KvSuDbSIRk27xInputsForm")));
         QVERIFY(initialised(*host, QStringLiteral("KvSuDbSIRk27xOutputsForm")));
         QVERIFY(!initialised(*host, QStringLiteral("KvSuDbSIRk27xChecksumForm")));
+
+        // the forms of the other screens are not even created before they are needed
+        for (const char *pszForm : {"KvSuDbSIRk27xChecksumForm", "KvSuDbSIRk27xParamForm", "KvSuDbSIRk27xRequestFullForm"})
+            QVERIFY2(!host->panel->dialog()->findChild<KvGfwDialogForm *>(QLatin1String(pszForm)), pszForm);
+        QVERIFY(host->panel->dialog()->form(QStringLiteral("KvSuDbSIRk27xParamForm")));
+        QVERIFY(initialised(*host, QStringLiteral("KvSuDbSIRk27xChecksumForm")));
+        QVERIFY(!host->panel->dialog()->findChild<KvGfwDialogForm *>(QStringLiteral("KvSuDbSIRk27xRequestFullForm")));
 
         // every form, for a script that names widgets of pages not shown yet
         for (KvGfwDialogForm *pForm : host->panel->dialog()->forms())
