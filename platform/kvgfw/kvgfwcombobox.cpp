@@ -279,16 +279,27 @@ void KvGfwComboBox::paintEvent(QPaintEvent *event)
         return;
     }
     const qreal dpr = devicePixelRatioF();
-    QString key = QStringLiteral("kvgfw-locked-field-%1x%2-%3-%4-%5")
-                      .arg(width())
-                      .arg(height())
-                      .arg(int(frame.state))
-                      .arg(dpr)
-                      .arg(frame.lineWidth);
-    for (const QPalette::ColorRole role : {QPalette::Base, QPalette::Window, QPalette::Button, QPalette::Highlight,
-                                           QPalette::Shadow, QPalette::Dark, QPalette::Mid, QPalette::Light,
-                                           QPalette::Midlight, QPalette::Text})
-        key += QLatin1Char('-') + QString::number(frame.palette.color(role).rgba(), 16);
+    // the name is made again only when what it is made from changed, not on every paint
+    FieldKey &k = m_fieldKey;
+    if (k.size != size() || k.state != int(frame.state) || k.dpr != dpr || k.lineWidth != frame.lineWidth
+        || k.palette != frame.palette.cacheKey() || k.name.isEmpty()) {
+        k.name = QStringLiteral("kvgfw-locked-field-%1x%2-%3-%4-%5")
+                     .arg(width())
+                     .arg(height())
+                     .arg(int(frame.state))
+                     .arg(dpr)
+                     .arg(frame.lineWidth);
+        for (const QPalette::ColorRole role : {QPalette::Base, QPalette::Window, QPalette::Button, QPalette::Highlight,
+                                               QPalette::Shadow, QPalette::Dark, QPalette::Mid, QPalette::Light,
+                                               QPalette::Midlight, QPalette::Text})
+            k.name += QLatin1Char('-') + QString::number(frame.palette.color(role).rgba(), 16);
+        k.size = size();
+        k.state = int(frame.state);
+        k.dpr = dpr;
+        k.lineWidth = frame.lineWidth;
+        k.palette = frame.palette.cacheKey();
+    }
+    const QString &key = k.name;
     QPixmap field;
     if (!QPixmapCache::find(key, &field)) {
         field = QPixmap(size() * dpr);

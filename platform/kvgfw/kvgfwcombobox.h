@@ -73,4 +73,13 @@ private:
     bool m_bAdjustToContents = false; ///< sized by its entries by this class, see setSizeAdjustPolicy
     mutable QSize m_contentsHint;     ///< the size hint for m_bAdjustToContents, invalid when stale
     QBasicTimer m_adjustTimer;        ///< the box takes its new size hint after a change of its entries ///< the model whose changes reset m_bEntriesKept
+    /// The name of the locked field's picture and what it was made from, see paintEvent.
+    struct FieldKey {
+        QSize size;
+        int state = -1;
+        qreal dpr = 0;
+        int lineWidth = -1;
+        qint64 palette = 0;
+        QString name;
+    } m_fieldKey;
 };

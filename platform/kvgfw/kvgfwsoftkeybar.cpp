@@ -87,6 +87,20 @@ void setPressed(QPushButton *b, bool pressed)
     }
     b->setCheckable(pressed);
 }
+
+// True when @p b has its own text colour @p colour in every colour group already.
+bool hasTextColour(const QPushButton *b, const QColor &colour)
+{
+    const QPalette &pal = b->palette();
+    if (!b->testAttribute(Qt::WA_SetPalette) || !(pal.resolve() & (1u << QPalette::ButtonText)))
+        return false;
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        const QBrush &brush = pal.brush(group, QPalette::ButtonText);
+        if (brush.style() != Qt::SolidPattern || brush.color() != colour)
+            return false;
+    }
+    return true;
+}
 } // namespace
 
 void KvGfwSoftkeyBar::refresh()
@@ -111,10 +125,12 @@ void KvGfwSoftkeyBar::refresh()
         if (b->property("softkeyEnabled") != enabled)
             b->setProperty("softkeyEnabled", enabled);
         // Greyed through the palette: a style sheet would drop the panel font the dialog set.
-        QPalette pal = b->palette();
-        pal.setColor(QPalette::ButtonText, sk->isEnabled() ? palette().color(QPalette::ButtonText) : QColor(0x9a, 0x9a, 0x9a));
-        if (!(pal == b->palette() && (b->palette().resolve() & (1u << QPalette::ButtonText))))
+        const QColor colour = sk->isEnabled() ? palette().color(QPalette::ButtonText) : QColor(0x9a, 0x9a, 0x9a);
+        if (!hasTextColour(b, colour)) {
+            QPalette pal = b->palette();
+            pal.setColor(QPalette::ButtonText, colour);
             b->setPalette(pal);
+        }
         setPressed(b, sk->isSelected());
     }
 }

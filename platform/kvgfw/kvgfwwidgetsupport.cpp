@@ -213,6 +213,18 @@ bool isLocked(const QWidget *widget)
 
 QPalette lockedPalette(const QPalette &palette)
 {
+    // Asked on every paint of every locked box, mostly for the one palette they share: the last
+    // few answers are kept by the palette's key (a changed palette has a new key).
+    struct Kept {
+        qint64 key = 0;
+        QPalette locked;
+    };
+    static Kept s_kept[4];
+    static int s_next = 0;
+    for (const Kept &k : s_kept) {
+        if (k.key == palette.cacheKey())
+            return k.locked;
+    }
     QPalette pal = palette;
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         pal.setColor(group, QPalette::Base, kLockedField);
@@ -221,6 +233,8 @@ QPalette lockedPalette(const QPalette &palette)
         pal.setColor(group, QPalette::ButtonText, kLockedText);
         pal.setColor(group, QPalette::WindowText, kLockedText);
     }
+    s_kept[s_next] = {palette.cacheKey(), pal};
+    s_next = (s_next + 1) % 4;
     return pal;
 }
 

@@ -125,6 +125,8 @@ private slots:
     void valueShownAgainLeavesTheFieldAsSetTextDoes();
     void lockAfterAnUnlockStillHoldsInput();
     void lockedBoxesOfOneSizeDrawTheirFieldOnce();
+    void lockedBoxShowsEveryChangeOfItsLook_data();
+    void lockedBoxShowsEveryChangeOfItsLook();
     void softkeysOfABarShareTheirFramePicture();
     void blankFrameSkipsOnlyPaintsOfNothing_data();
     void blankFrameSkipsOnlyPaintsOfNothing();
@@ -807,6 +809,62 @@ void tst_HostServices::lockedBoxesOfOneSizeDrawTheirFieldOnce()
     for (KvGfwComboBox *combo : boxes)
         combo->setStyle(nullptr);
     other->setStyle(nullptr);
+}
+
+void tst_HostServices::lockedBoxShowsEveryChangeOfItsLook_data()
+{
+    QTest::addColumn<int>("change");
+    QTest::newRow("its palette") << 0;
+    QTest::newRow("its size") << 1;
+    QTest::newRow("the focus") << 2;
+}
+
+// A locked box that has painted already shows a change of its palette, size or focus as a box
+// painted for the first time in that look does.
+void tst_HostServices::lockedBoxShowsEveryChangeOfItsLook()
+{
+    QFETCH(int, change);
+    QPalette other = QApplication::palette();
+    other.setColor(QPalette::Window, QColor(0x30, 0x60, 0x90));
+    other.setColor(QPalette::Mid, QColor(0x90, 0x20, 0x20));
+    other.setColor(QPalette::Shadow, QColor(0x10, 0x80, 0x10));
+    other.setColor(QPalette::Highlight, QColor(0x80, 0x10, 0x80));
+    struct Page {
+        QWidget window;
+        KvGfwComboBox *combo = new KvGfwComboBox(&window);
+        QLineEdit *edit = new QLineEdit(&window);
+    };
+    const auto build = [](Page &rPage) {
+        rPage.window.resize(300, 120);
+        rPage.combo->addItem(QStringLiteral("choice"));
+        rPage.combo->setGeometry(0, 0, 120, 25);
+        rPage.combo->setNoInput(true);
+        rPage.edit->setGeometry(0, 80, 100, 25);
+        rPage.window.show();
+        QApplication::setActiveWindow(&rPage.window);
+        rPage.edit->setFocus();
+    };
+    const auto apply = [&](KvGfwComboBox *pCombo) {
+        switch (change) {
+        case 0: pCombo->setPalette(other); break;
+        case 1: pCombo->resize(160, 30); break;
+        default: pCombo->setFocus(); break;
+        }
+    };
+    Page shown;
+    build(shown);
+    QVERIFY(QTest::qWaitForWindowExposed(&shown.window));
+    const QImage before = shown.combo->grab().toImage();
+    apply(shown.combo);
+    const QImage after = shown.combo->grab().toImage();
+    QVERIFY(after != before);
+
+    Page fresh;
+    build(fresh);
+    QVERIFY(QTest::qWaitForWindowExposed(&fresh.window));
+    apply(fresh.combo);
+    QPixmapCache::clear();
+    QCOMPARE(after, fresh.combo->grab().toImage());
 }
 
 // A box sized by its entries has the size hint Qt gives for that policy through every change of
