@@ -187,7 +187,18 @@ bool parseHundredths(const QString &rqsText, const Limit &limit, int &rnValue, b
 
 QString formatHundredths(int nValue)
 {
-    return QString::number(nValue / 100.0, 'f', 2);
+    // The digits themselves: what QString::number(nValue / 100.0, 'f', 2) writes, without the
+    // double and its formatter (every page redraw reads the times).
+    const qint64 llAbs = qAbs(qint64(nValue));
+    const int nCents = int(llAbs % 100);
+    QString qs = QString::number(llAbs / 100);
+    qs.reserve(qs.size() + 4);
+    if (nValue < 0)
+        qs.prepend(QLatin1Char('-'));
+    qs += QLatin1Char('.');
+    qs += QLatin1Char(char('0' + nCents / 10));
+    qs += QLatin1Char(char('0' + nCents % 10));
+    return qs;
 }
 
 bool SafetyData::operator==(const SafetyData &o) const

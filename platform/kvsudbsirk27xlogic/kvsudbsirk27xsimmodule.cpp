@@ -293,11 +293,20 @@ bool KvSuDbSIRk27xSimModule::Init(const QString &rqsLang)
 
 QString KvSuDbSIRk27xSimModule::text(const char *pszId) const
 {
-    for (const T::Entry &entry : T::kEntries) {
-        if (qstrcmp(entry.id, pszId) == 0)
-            return QString::fromUtf8(m_bGerman ? entry.deu : entry.eng);
-    }
-    return QLatin1String(pszId);
+    // Each page redraw reads the header with its marks: the table is searched by a hash of the
+    // ids, made once, instead of comparing every id in turn.
+    static const QHash<QByteArray, int> s_index = [] {
+        QHash<QByteArray, int> index;
+        for (int i = 0; i < int(sizeof(T::kEntries) / sizeof(T::kEntries[0])); ++i)
+            if (!index.contains(T::kEntries[i].id))
+                index.insert(QByteArray(T::kEntries[i].id), i); // the first entry of an id counts
+        return index;
+    }();
+    const auto it = s_index.constFind(QByteArray::fromRawData(pszId, int(qstrlen(pszId))));
+    if (it == s_index.constEnd())
+        return QLatin1String(pszId);
+    const T::Entry &entry = T::kEntries[*it];
+    return QString::fromUtf8(m_bGerman ? entry.deu : entry.eng);
 }
 
 void KvSuDbSIRk27xSimModule::announce(int nValType)

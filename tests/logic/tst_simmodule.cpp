@@ -90,6 +90,8 @@ private slots:
 
     void writeLimits_data();
     void writeLimits();
+    void timesWrittenWithTwoDecimals_data();
+    void timesWrittenWithTwoDecimals();
     void writesRefusedOutsideSetup_data();
     void writesRefusedOutsideSetup();
     void dependentNumbersAnnounced_data();
@@ -241,6 +243,32 @@ void TstSimModule::enterSetup()
 QList<int> TstSimModule::updatesSince(int nFrom) const
 {
     return m_updates.mid(nFrom);
+}
+
+void TstSimModule::timesWrittenWithTwoDecimals_data()
+{
+    QTest::addColumn<int>("hundredths");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("zero") << 0 << "0.00";
+    QTest::newRow("a hundredth") << 1 << "0.01";
+    QTest::newRow("tenths") << 250 << "2.50";
+    QTest::newRow("a largest time") << 876000 << "8760.00";
+    QTest::newRow("minus a hundredth") << -1 << "-0.01";
+    QTest::newRow("minus whole") << -100 << "-1.00";
+    QTest::newRow("largest") << 2147483647 << "21474836.47";
+    QTest::newRow("smallest") << int(-2147483647 - 1) << "-21474836.48";
+}
+
+// A time in hundredths is written with two decimals, as the number formatter writes it.
+void TstSimModule::timesWrittenWithTwoDecimals()
+{
+    QFETCH(int, hundredths);
+    QFETCH(QString, text);
+    QCOMPARE(KvSuDbSIRk27xSim::formatHundredths(hundredths), text);
+    QCOMPARE(KvSuDbSIRk27xSim::formatHundredths(hundredths), QString::number(hundredths / 100.0, 'f', 2));
+    for (int n = -1000; n <= 1000; ++n)
+        QCOMPARE(KvSuDbSIRk27xSim::formatHundredths(hundredths / 2 + n),
+                 QString::number((hundredths / 2 + n) / 100.0, 'f', 2));
 }
 
 void TstSimModule::writeLimits_data()
