@@ -1366,11 +1366,11 @@ void KvSuDbSIRk27xSimModule::setSignalFault(Signal eSignal, int nIndex, bool bFa
 
 void KvSuDbSIRk27xSimModule::advanceClock(qint64 llMs)
 {
-    const bool bMoved = followLiveTime();
-    if (llMs > 0)
-        m_llClockMs += llMs;
-    if (bMoved || llMs > 0)
-        clockMoved();
+    syncClock();
+    if (llMs <= 0)
+        return;
+    m_llClockMs += llMs;
+    clockMoved();
 }
 
 qint64 KvSuDbSIRk27xSimModule::readClock()
@@ -1388,6 +1388,11 @@ void KvSuDbSIRk27xSimModule::setLiveTime(LiveTime now)
     }
 }
 
+qint64 KvSuDbSIRk27xSimModule::liveClockMs() const
+{
+    return m_llClockMs + (g_liveTime() - m_llLiveMs);
+}
+
 bool KvSuDbSIRk27xSimModule::followLiveTime()
 {
     if (!g_liveTime || m_bAtDueTime)
@@ -1403,17 +1408,12 @@ bool KvSuDbSIRk27xSimModule::followLiveTime()
 
 void KvSuDbSIRk27xSimModule::syncClock()
 {
-    if (followLiveTime())
-        clockMoved();
-}
-
-void KvSuDbSIRk27xSimModule::passDueTimes()
-{
+    if (!g_liveTime || m_bAtDueTime)
+        return;
     // The clock passes through every due time it reached, as a ticking clock would, however
-    // late the timer woke: a discrepancy fault comes (and is read) at its due time itself.
-    for (qint64 llDue = nextDueMs(); llDue >= 0; ) {
-        if (llDue > m_llClockMs + (g_liveTime() - m_llLiveMs))
-            break;
+    // late the timer woke or whatever came first: a discrepancy fault comes (and is read) at
+    // its due time itself, and so does a deadline.
+    for (qint64 llDue = nextDueMs(); llDue >= 0 && llDue <= liveClockMs();) {
         if (llDue > m_llClockMs) {
             m_llLiveMs += llDue - m_llClockMs;
             m_llClockMs = llDue;
@@ -1427,8 +1427,10 @@ void KvSuDbSIRk27xSimModule::passDueTimes()
             break;  // nothing fell due after all
         llDue = llNext;
     }
-    followLiveTime();
-    clockMoved();
+    if (followLiveTime())
+        clockMoved();
+    else
+        armDueTimer();  // a timer that woke early waits on
 }
 
 void KvSuDbSIRk27xSimModule::clockMoved()
@@ -1482,13 +1484,12 @@ void KvSuDbSIRk27xSimModule::armDueTimer()
         m_pDueTimer->setSingleShot(true);
         // Precise: a discrepancy fault comes within a millisecond of its due time.
         m_pDueTimer->setTimerType(Qt::PreciseTimer);
-        QObject::connect(m_pDueTimer.get(), &QTimer::timeout, m_pDueTimer.get(), [this] { passDueTimes(); });
+        QObject::connect(m_pDueTimer.get(), &QTimer::timeout, m_pDueTimer.get(), [this] { syncClock(); });
     }
     // Counted from the live time now, not from when the clock was last brought to it: a timer
     // armed again later (the acceptance test sets its deadline after each poll) still fires
     // in the millisecond the discrepancy runs out.
-    const qint64 llNow = m_llClockMs + (g_liveTime() - m_llLiveMs);
-    m_pDueTimer->start(int(qBound<qint64>(0, llDue - llNow, std::numeric_limits<int>::max())));
+    m_pDueTimer->start(int(qBound<qint64>(0, llDue - liveClockMs(), std::numeric_limits<int>::max())));
 }
 
 int KvSuDbSIRk27xSimModule::dueTimerMs() const

@@ -197,14 +197,15 @@ private:
     /// Recomputes the LEDs of module @p m and announces those of the current module that changed.
     void refreshLeds(int m);
     void refreshAllLeds();
+    /// The clock as it would read at the live time now.
+    qint64 liveClockMs() const;
     /// Moves the clock on to the live time, without looking at what that changes; true when it moved.
     bool followLiveTime();
-    /// Brings the clock to the live time and shows what that changes.
+    /// Brings the clock to the live time through each due time reached, and shows what that
+    /// changes; also what the due timer does.
     void syncClock();
     /// After the clock moved: the LEDs, the deadline, the due timer.
     void clockMoved();
-    /// The due timer: the clock steps to each due time reached, then to the live time.
-    void passDueTimes();
     void armDueTimer();
     /// Reports the faults of module @p m that appeared or cleared since it last did.
     void reportFaults(int m);

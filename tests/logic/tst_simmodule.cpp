@@ -1471,11 +1471,21 @@ void TstSimModule::liveClockWakesOnlyForWhatIsDue()
     m_pSim->setDeadline(llDue + 2, [&] { seenAt << -m_pSim->readClock(); });
     QCOMPARE(m_pSim->dueTimerMs(), 0);
     QCoreApplication::processEvents();
-    disconnect(seen);
     QCOMPARE(seenAt, (QList<qint64>{llDue, -(llDue + 2)}));
     QCOMPARE(m_pSim->clockMs(), llDue + 5);
     QCOMPARE(led(), int(eLedRed));
     QCOMPARE(m_pSim->dueTimerMs(), -1);
+    // A level change that comes before the timer wakes passes through the due time as well:
+    // the contacts agree 9 ms after the fault was due, so the fault is seen, then it clears.
+    QVERIFY(m_pSim->setInputLevel(1, true));
+    QVERIFY(m_pSim->setInputLevel(1, false));
+    const qint64 llAgain = m_pSim->clockMs() + 501;
+    seenAt.clear();
+    llNow += 510;
+    QVERIFY(m_pSim->setInputLevel(1, true));
+    disconnect(seen);
+    QCOMPARE(seenAt, (QList<qint64>{llAgain, llAgain + 9}));
+    QCOMPARE(led(), int(eLedBlue1));
 }
 
 void TstSimModule::deadlineComesWhenTheClockReachesIt()
