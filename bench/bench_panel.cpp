@@ -5,7 +5,7 @@
 //             or not, recorded from a panel that showed each page once) built, shown, painted;
 //   switch    F1 to F4 in turn: the next page shown with its load, redraw, layout and paint;
 //             floor: the plain copy hides one page, shows the next and sets the softkey
-//             texts and the caption the panel shows with it;
+//             texts, the checked page key and the caption the panel shows with it;
 //   edit      in setup mode, a drive-group choice on the configuration page with its write, the
 //             announcement, the redraw, layout and paint; floor: the same choice on the copy;
 //   memory    the heap the panel holds after start-up and after F1 to F4, the checksum screen
@@ -197,12 +197,18 @@ private slots:
     {
         std::unique_ptr<KvGfwHostPanel> panel(start());
         QVERIFY(panel);
-        // what the panel shows around each page: softkey texts and caption, for the floor
+        // what the panel shows around each page: softkey texts, the page's key drawn pressed and
+        // the caption, for the floor
         QList<QMap<const QWidget *, QString>> shown;
+        QList<QMap<const QPushButton *, bool>> pressed;
         for (int i = 0; i < kPages.size(); ++i) {
             QVERIFY(panel->pressKey(Qt::Key_F1 + i));
             KvGfwHostPanel::settle(panel->dialog());
             shown << texts(panel.get());
+            QMap<const QPushButton *, bool> keys;
+            for (const QPushButton *b : panel->findChildren<QPushButton *>())
+                keys.insert(b, b->isChecked());
+            pressed << keys;
         }
         QVERIFY(panel->pressKey(Qt::Key_F1));
         KvGfwHostPanel::settle(panel->dialog());
@@ -214,6 +220,11 @@ private slots:
             QVERIFY(form);
             copies << mirror.copyOf<QWidget>(form);
             QVERIFY(copies.last());
+        }
+        // a plain program marks the shown page's key as a checked button
+        for (auto it = pressed.first().cbegin(); it != pressed.first().cend(); ++it) {
+            if (auto *b = mirror.copyOf<QPushButton>(it.key()))
+                b->setCheckable(true);
         }
         int nShown = 0;
         Bench::pairs("panel: one page switch (F1 to F4 in turn)", Bench::rounds(100),
@@ -234,6 +245,11 @@ private slots:
                                  b->setText(it.value());
                              else if (auto *l = mirror.copyOf<QLabel>(it.key()))
                                  l->setText(it.value());
+                         }
+                         const QMap<const QPushButton *, bool> &keys = pressed.at(n);
+                         for (auto it = keys.cbegin(); it != keys.cend(); ++it) {
+                             if (auto *b = mirror.copyOf<QPushButton>(it.key()))
+                                 b->setChecked(it.value());
                          }
                          Bench::settle();
                      });
