@@ -105,47 +105,35 @@ void KvSuDbSIRk27xBaseCtrl::SetFormIsActive(bool bAktiv)
         KVRK27X_TRC(METHODS, "<KvSuDbSIRk27xBaseCtrl::SetFormIsActive");
         return;
     }
+    using Logic = KvSuDbSIRk27xLogic;
+    using Ctrl = KvSuDbSIRk27xBaseCtrl;
+    // Connected by member pointers: a page switch connects and disconnects all five, and
+    // connecting by signature text parses and looks up every signature each time.
     bool bRet = false;
     if (bAktiv) {
         // Unique: a controller activated twice (show, then a valid configuration state) must
         // still hear each signal once.
-        bRet = connect(m_pLogic, SIGNAL(sigNckReset(const QString&)), this,
-                       SLOT(slotNckReset(const QString&)),
-                       Qt::UniqueConnection);
+        bRet = connect(m_pLogic, &Logic::sigNckReset, this, &Ctrl::slotNckReset, Qt::UniqueConnection);
         KVRK27X_TRC(METHODS, "connect slotNckReset bRet=%d", bRet ? 1 : 0);
-        bRet = connect(m_pLogic,
-                       SIGNAL(sigMessage(const QString&,const QString&,bool,enComTypeEnum,enCommandStatus)),
-                       this, SLOT(onMessage(const QString&,const QString&,bool,enComTypeEnum,enCommandStatus)),
-                       Qt::UniqueConnection);
+        bRet = connect(m_pLogic, &Logic::sigMessage, this, &Ctrl::onMessage, Qt::UniqueConnection);
         KVRK27X_TRC(METHODS, "connect onMessage bRet=%d", bRet ? 1 : 0);
-        bRet = connect(m_pLogic, SIGNAL(sigProgress(const QString&,int, const QString&, enProgressStatus)),
-                       this, SLOT(onProgress(const QString&,int, const QString&, enProgressStatus)),
-                       Qt::UniqueConnection);
+        bRet = connect(m_pLogic, &Logic::sigProgress, this, &Ctrl::onProgress, Qt::UniqueConnection);
         KVRK27X_TRC(METHODS, "connect onProgress bRet=%d", bRet ? 1 : 0);
-        bRet = connect(m_pLogic, SIGNAL(sigDialog(const QString&,const QString&,const QString&,enDialogType)),
-                       this, SLOT(onDialog(const QString&,const QString&,const QString&,enDialogType)),
-                       Qt::UniqueConnection);
+        bRet = connect(m_pLogic, &Logic::sigDialog, this, &Ctrl::onDialog, Qt::UniqueConnection);
         KVRK27X_TRC(METHODS, "connect onDialog bRet=%d", bRet ? 1 : 0);
-        bRet = connect(m_pLogic, SIGNAL(sigUpdateValue(enValTypeEnum)), this,
-                       SLOT(onUpdateValue(enValTypeEnum)),
-                       Qt::UniqueConnection);
+        bRet = connect(m_pLogic, &Logic::sigUpdateValue, this, &Ctrl::onUpdateValue, Qt::UniqueConnection);
         KVRK27X_TRC(METHODS, "connect onUpdateValue bRet=%d", bRet ? 1 : 0);
         SetLoadFormData();
     } else {
-        bRet = disconnect(m_pLogic, SIGNAL(sigNckReset(const QString&)), this, SLOT(slotNckReset(const QString&)));
+        bRet = disconnect(m_pLogic, &Logic::sigNckReset, this, &Ctrl::slotNckReset);
         KVRK27X_TRC(METHODS, "disconnect slotNckReset bRet=%d", bRet ? 1 : 0);
-        bRet = disconnect(m_pLogic,
-                          SIGNAL(sigMessage(const QString&,const QString&,bool,enComTypeEnum,enCommandStatus)),
-                          this, SLOT(onMessage(const QString&,const QString&,bool,enComTypeEnum,enCommandStatus)));
+        bRet = disconnect(m_pLogic, &Logic::sigMessage, this, &Ctrl::onMessage);
         KVRK27X_TRC(METHODS, "disconnect onMessage bRet=%d", bRet ? 1 : 0);
-        bRet = disconnect(m_pLogic, SIGNAL(sigProgress(const QString&,int, const QString&, enProgressStatus)),
-                          this, SLOT(onProgress(const QString&,int, const QString&, enProgressStatus)));
+        bRet = disconnect(m_pLogic, &Logic::sigProgress, this, &Ctrl::onProgress);
         KVRK27X_TRC(METHODS, "disconnect onProgress bRet=%d", bRet ? 1 : 0);
-        bRet = disconnect(m_pLogic, SIGNAL(sigDialog(const QString&,const QString&,const QString&,enDialogType)),
-                          this, SLOT(onDialog(const QString&,const QString&,const QString&,enDialogType)));
+        bRet = disconnect(m_pLogic, &Logic::sigDialog, this, &Ctrl::onDialog);
         KVRK27X_TRC(METHODS, "disconnect onDialog bRet=%d", bRet ? 1 : 0);
-        bRet = disconnect(m_pLogic, SIGNAL(sigUpdateValue(enValTypeEnum)), this,
-                          SLOT(onUpdateValue(enValTypeEnum)));
+        bRet = disconnect(m_pLogic, &Logic::sigUpdateValue, this, &Ctrl::onUpdateValue);
         KVRK27X_TRC(METHODS, "disconnect onUpdateValue bRet=%d", bRet ? 1 : 0);
     }
     KVRK27X_TRC(METHODS, "<KvSuDbSIRk27xBaseCtrl::SetFormIsActive");
