@@ -6,6 +6,7 @@
 #include <kvgfwcombobox.h>
 #include <kvgfwdialogbar.h>
 #include <kvgfwdialogform.h>
+#include <kvgfwgroupbox.h>
 #include <kvgfwhmidialog.h>
 #include <kvgfwlabel.h>
 #include <kvgfwlineedit.h>
@@ -130,6 +131,8 @@ private slots:
     void softkeysOfABarShareTheirFramePicture();
     void blankFrameSkipsOnlyPaintsOfNothing_data();
     void blankFrameSkipsOnlyPaintsOfNothing();
+    void groupBoxLooksAsQtDrawsIt_data();
+    void groupBoxLooksAsQtDrawsIt();
     void boxSizedByItsEntriesAsQtSizesIt_data();
     void boxSizedByItsEntriesAsQtSizesIt();
     void decimalInputMeansTheSameInEveryLocale_data();
@@ -718,6 +721,63 @@ void tst_HostServices::softkeysOfABarShareTheirFramePicture()
     QCOMPARE(QColor(coloured.grab().toImage().pixel(55, 8)).hue(), QColor(Qt::yellow).hue());
     for (KvGfwSoftkeyButton *key : {&plain, &greyed, &coloured})
         key->setStyle(nullptr);
+}
+
+// The group box measures its parts once and leaves the title out of a repaint that does not
+// reach it: every repaint, whole or of a part, after any change, gives the pixels of a QGroupBox.
+void tst_HostServices::groupBoxLooksAsQtDrawsIt_data()
+{
+    QTest::addColumn<bool>("checkable");
+    QTest::addColumn<bool>("flat");
+    QTest::addColumn<QRect>("part");
+    const QRect whole(0, 0, 220, 120), inside(60, 60, 20, 20), title(8, 0, 40, 12), edge(0, 30, 6, 40);
+    for (const bool checkable : {false, true}) {
+        for (const bool flat : {false, true}) {
+            const QString kind = QStringLiteral("%1%2").arg(checkable ? "checkable" : "plain", flat ? ", flat" : "");
+            QTest::newRow(qPrintable(kind + ", whole")) << checkable << flat << whole;
+            QTest::newRow(qPrintable(kind + ", inside")) << checkable << flat << inside;
+            QTest::newRow(qPrintable(kind + ", over the title")) << checkable << flat << title;
+            QTest::newRow(qPrintable(kind + ", the left edge")) << checkable << flat << edge;
+        }
+    }
+}
+
+void tst_HostServices::groupBoxLooksAsQtDrawsIt()
+{
+    QFETCH(bool, checkable);
+    QFETCH(bool, flat);
+    QFETCH(QRect, part);
+    KvGfwGroupBox box;
+    QGroupBox plain;
+    auto painted = [&](QGroupBox &b) {
+        QImage image(b.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        b.render(&image, part.topLeft(), QRegion(part), QWidget::DrawChildren);
+        return image;
+    };
+    auto same = [&] { return painted(box) == painted(plain); };
+    for (QGroupBox *b : {static_cast<QGroupBox *>(&box), &plain}) {
+        b->setTitle(QStringLiteral("Terminal X1"));
+        b->setCheckable(checkable);
+        b->setFlat(flat);
+        b->resize(220, 120);
+    }
+    QVERIFY2(same(), "first paint");
+    for (QGroupBox *b : {static_cast<QGroupBox *>(&box), &plain})
+        b->setTitle(QStringLiteral("Terminal X12 with a longer title"));
+    QVERIFY2(same(), "after a new title");
+    for (QGroupBox *b : {static_cast<QGroupBox *>(&box), &plain}) {
+        b->resize(180, 100);
+        b->setEnabled(false);
+    }
+    QVERIFY2(same(), "after a resize, disabled");
+    for (QGroupBox *b : {static_cast<QGroupBox *>(&box), &plain}) {
+        QFont f = b->font();
+        f.setPixelSize(20);
+        b->setFont(f);
+        b->setEnabled(true);
+    }
+    QVERIFY2(same(), "in a larger font");
 }
 
 // A page shows dozens of locked boxes: their field is drawn once per size and look, and every
