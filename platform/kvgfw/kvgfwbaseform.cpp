@@ -128,11 +128,25 @@ void KvGfwBaseForm::setSafetyForm(bool safety)
 void KvGfwBaseForm::setHmiColors(bool on)
 {
     KvGfwWidgetSupport::applyHmiColors(this, on);
-    // The background is filled in paintEvent, not by Qt's auto-fill: an auto-filled (opaque) page
-    // is painted twice when a page switch marks all its widgets dirty, once on its own and once
-    // again under its transparent children.
+    // The background is filled in paintEvent, not by Qt's auto-fill: an auto-filled page is
+    // painted twice when its widgets are marked dirty one by one, once on its own and once again
+    // under its transparent children. Filled whole, the page covers what lies beneath it: a change
+    // of a field repaints the page from here, not the dialog, panel and stack under it first.
     m_hmiColors = on;
+    coverWhenFilled();
     update();
+}
+
+void KvGfwBaseForm::coverWhenFilled()
+{
+    setAttribute(Qt::WA_OpaquePaintEvent, m_hmiColors && palette().brush(backgroundRole()).isOpaque());
+}
+
+void KvGfwBaseForm::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::PaletteChange)
+        coverWhenFilled();
+    QWidget::changeEvent(event);
 }
 
 void KvGfwBaseForm::paintEvent(QPaintEvent *event)

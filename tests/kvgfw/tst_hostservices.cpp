@@ -129,6 +129,7 @@ private slots:
     void lockedBoxShowsEveryChangeOfItsLook_data();
     void lockedBoxShowsEveryChangeOfItsLook();
     void softkeysOfABarShareTheirFramePicture();
+    void shownPageCoversWhatLiesBeneath();
     void blankFrameSkipsOnlyPaintsOfNothing_data();
     void blankFrameSkipsOnlyPaintsOfNothing();
     void groupBoxLooksAsQtDrawsIt_data();
@@ -782,6 +783,65 @@ void tst_HostServices::groupBoxLooksAsQtDrawsIt()
 
 // A page shows dozens of locked boxes: their field is drawn once per size and look, and every
 // box shows that same picture of it; the box with the focus is drawn in place.
+// A page painted whole covers the dialog beneath it: a change of one of its fields repaints the
+// page and the field, not the dialog under them; a page shown again is painted once, and what is
+// shown is the same either way.
+void tst_HostServices::shownPageCoversWhatLiesBeneath()
+{
+    struct Counter : QObject {
+        QHash<const QObject *, int> paints;
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint)
+                ++paints[watched];
+            return false;
+        }
+    };
+    KvGfwHmiDialog dialog;
+    auto *form = new RecordingForm(dialog.formArea(), QStringLiteral("form"));
+    form->setHmiColors(true);
+    auto *label = new QLabel(QStringLiteral("12.50"), form);
+    label->setGeometry(20, 20, 80, 20);
+    dialog.addForm(form);
+    dialog.setVisibleForm(form);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QCoreApplication::processEvents();
+
+    Counter counter;
+    qApp->installEventFilter(&counter);
+    label->setText(QStringLiteral("13.00"));
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    QCOMPARE(counter.paints.value(label), 1);
+    QCOMPARE(counter.paints.value(form), 1);
+    QCOMPARE(counter.paints.value(&dialog), 0);
+    QCOMPARE(counter.paints.value(dialog.formArea()), 0);
+
+    counter.paints.clear();
+    form->hide();
+    form->show();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    QCOMPARE(counter.paints.value(form), 1);
+    QCOMPARE(counter.paints.value(label), 1);
+    qApp->removeEventFilter(&counter);
+
+    // the picture is the one of a page that never covered anything
+    const QImage shown = dialog.grab().toImage();
+    form->setAttribute(Qt::WA_OpaquePaintEvent, false);
+    QCOMPARE(dialog.grab().toImage(), shown);
+
+    // a background that lets the dialog show through covers nothing
+    QPalette palette = form->palette();
+    palette.setColor(form->backgroundRole(), QColor(0, 0, 0, 0x80));
+    form->setPalette(palette);
+    QVERIFY(!form->testAttribute(Qt::WA_OpaquePaintEvent));
+    palette.setColor(form->backgroundRole(), Qt::darkGray);
+    form->setPalette(palette);
+    QVERIFY(form->testAttribute(Qt::WA_OpaquePaintEvent));
+}
+
 void tst_HostServices::blankFrameSkipsOnlyPaintsOfNothing_data()
 {
     QTest::addColumn<int>("shape");
