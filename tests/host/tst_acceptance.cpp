@@ -169,6 +169,21 @@ private slots:
         return s;
     }
 
+    // The step of the table below: F-DI 3 (F-DO 1 for a read-back step), switching F-DO 0 and
+    // F-DO 1; discrepancy time 500 ms, sampling time 4 ms.
+    static StepRun stepOf(int kind)
+    {
+        Step step;
+        step.eKind = Kind(kind);
+        step.nFdi = 3;
+        step.nFdo = 1;
+        step.fdos = {0, 1};
+        Timing timing;
+        timing.dDisTimeMs = 500;
+        timing.dSampleTimeMs = 4;
+        return StepRun(step, timing, 0);
+    }
+
     // A step as a list of moments: each sets some LEDs on a quiet module (contacts closed).
     // "fdi3=0" F-DI 3 low, "fdi3=r" faulty, "fdo1=1" F-DO 1 on, "rb0=r" read-back fault, "ts=1".
     void steps_data()
@@ -223,15 +238,7 @@ private slots:
         QFETCH(QStringList, moments);
         QFETCH(int, state);
         QFETCH(qint64, measured);
-        Step step;
-        step.eKind = Kind(kind);
-        step.nFdi = 3;
-        step.nFdo = 1;
-        step.fdos = {0, 1};
-        Timing timing;
-        timing.dDisTimeMs = 500;
-        timing.dSampleTimeMs = 4;
-        StepRun run(step, timing, 0);
+        StepRun run = stepOf(kind);
         for (const QString &moment : moments)
             run.feed(momentOf(moment));
         QCOMPARE(int(run.state()), state);
@@ -246,15 +253,7 @@ private slots:
     {
         QFETCH(int, kind);
         QFETCH(QStringList, moments);
-        Step step;
-        step.eKind = Kind(kind);
-        step.nFdi = 3;
-        step.nFdo = 1;
-        step.fdos = {0, 1};
-        Timing timing;
-        timing.dDisTimeMs = 500;
-        timing.dSampleTimeMs = 4;
-        StepRun run(step, timing, 0);
+        StepRun run = stepOf(kind);
         for (const QString &moment : moments) {
             const Sample s = momentOf(moment);
             run.feed(s);

@@ -63,6 +63,14 @@ private:
         return {};
     }
 
+    // A property of a widget of a dump: of @p part ("form", "modalForm"), the widget @p name.
+    static QString shown(const QString &file, const char *part, const char *name, const char *property)
+    {
+        return widget(state(file).value(QLatin1String(part)).toObject(), QLatin1String(name))
+            .value(QLatin1String(property))
+            .toString();
+    }
+
     static QJsonObject driveGroup0(const QString &file)
     {
         return widget(state(file).value(QStringLiteral("form")).toObject(), QStringLiteral("m_pcbDrvGroup0"));
@@ -337,11 +345,7 @@ private slots:
                                             .arg(dumps.at(0), dumps.at(1), dumps.at(2), dumps.at(3), dumps.at(4),
                                                  dumps.at(5), dumps.at(6), dumps.at(7)));
         QVERIFY2(error.isEmpty(), qPrintable(error));
-        auto picture = [this](const QString &file, const char *name) {
-            return widget(state(file).value(QStringLiteral("form")).toObject(), QLatin1String(name))
-                .value(QStringLiteral("picture"))
-                .toString();
-        };
+        auto picture = [](const QString &file, const char *name) { return shown(file, "form", name, "picture"); };
         const char *fdi0 = "m_pSvgLed0[0].svg";
         QCOMPARE(picture(dumps.at(0), fdi0), QStringLiteral(":/svg/images/grey_0.svg"));
         QCOMPARE(picture(dumps.at(1), fdi0), QStringLiteral(":/svg/images/grey_0.svg"));  // within 500 ms
@@ -395,11 +399,7 @@ private slots:
                            "input X521.2 high\ninput X521.3 high\ndump \"%4\"\n")
                 .arg(dumps.at(0), dumps.at(1), dumps.at(2), dumps.at(3)));
         QVERIFY2(error.isEmpty(), qPrintable(error));
-        auto text = [this](const QString &file, const char *name) {
-            return widget(state(file).value(QStringLiteral("modalForm")).toObject(), QLatin1String(name))
-                .value(QStringLiteral("text"))
-                .toString();
-        };
+        auto text = [](const QString &file, const char *name) { return shown(file, "modalForm", name, "text"); };
         const char *step = "KvGfwAcceptanceStep";
         const char *prompt = "KvGfwAcceptancePrompt";
         const char *live = "KvGfwAcceptanceLive";
