@@ -89,6 +89,30 @@ void KvGfwCaptionBar::fit() const
     const QVector<KvGfwCaptionElement> elements = m_form->captionBarElements();
     if (m_bFitValid && m_fitSize == size() && m_fitFont == font() && sameElements(m_fitElements, elements))
         return;
+    // The captions of the pages take turns with every page switch: a few earlier fits are kept.
+    int nKept = -1;
+    for (int i = 0; i < m_keptFits.size() && nKept < 0; ++i) {
+        const KeptFit &k = m_keptFits.at(i);
+        if (k.size == size() && k.font == font() && sameElements(k.elements, elements))
+            nKept = i;
+    }
+    KeptFit found;
+    if (nKept >= 0)
+        found = m_keptFits.takeAt(nKept);
+    if (m_bFitValid) {
+        m_keptFits.prepend({m_fitElements, m_fitSize, m_fitFont, m_fitRects, m_fitTexts});
+        if (m_keptFits.size() > 8)
+            m_keptFits.removeLast();
+    }
+    if (nKept >= 0) {
+        m_fitElements = found.elements;
+        m_fitSize = found.size;
+        m_fitFont = found.font;
+        m_fitRects = found.rects;
+        m_fitTexts = found.texts;
+        m_bFitValid = true;
+        return;
+    }
     m_fitRects = layout(elements);
     m_fitTexts.clear();
     for (int i = 0; i < elements.size(); ++i) {

@@ -46,4 +46,13 @@ private:
     mutable bool m_bFitValid = false;
     mutable QVector<QRect> m_fitRects;
     mutable QStringList m_fitTexts;
+    // earlier fits (the captions of the other pages), so that a page switch finds its fit again
+    struct KeptFit {
+        QVector<KvGfwCaptionElement> elements;
+        QSize size;
+        QFont font;
+        QVector<QRect> rects;
+        QStringList texts;
+    };
+    mutable QVector<KeptFit> m_keptFits;
 };

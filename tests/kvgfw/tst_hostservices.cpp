@@ -494,6 +494,9 @@ void tst_HostServices::captionFitsAgainAfterAChange_data()
     QTest::newRow("the bar's width") << 3;
     QTest::newRow("the bar's font") << 4;
     QTest::newRow("another form") << 5;
+    QTest::newRow("back to the form after its header changed meanwhile") << 6;
+    QTest::newRow("back to the form after the bar's width changed meanwhile") << 7;
+    QTest::newRow("back to the form as it was") << 8;
 }
 
 // The bar keeps its last fit of the texts; whatever changes what is fitted is fitted anew, as a
@@ -532,6 +535,18 @@ void tst_HostServices::captionFitsAgainAfterAChange()
         break;
     }
     case 5: pBar->setForm(makeForm(QStringLiteral("other"), QStringLiteral("Rk27x.3"))); break;
+    case 6:
+    case 7:
+    case 8:
+        // the bar fits another form's texts, then shows this form again
+        pBar->setForm(makeForm(QStringLiteral("other"), QStringLiteral("Rk27x.3")));
+        pBar->shownTexts();
+        if (change == 6)
+            pForm->setCaptionBarElementText(1, QStringLiteral("Rk27x.2  Slave DO 4 * Diagnosis"));
+        else if (change == 7)
+            pBar->resize(200, pBar->height());
+        pBar->setForm(pForm);
+        break;
     default: break;
     }
     KvGfwCaptionBar fresh;
@@ -539,7 +554,7 @@ void tst_HostServices::captionFitsAgainAfterAChange()
     fresh.setForm(pBar->form());
     fresh.resize(pBar->size());
     QCOMPARE(pBar->shownTexts(), fresh.shownTexts());
-    QCOMPARE(pBar->shownTexts() != before, change != 0);
+    QCOMPARE(pBar->shownTexts() != before, change != 0 && change != 8);
 }
 
 // A tooltip shows its text as it stands: a short plain line is handed over as it is, anything
