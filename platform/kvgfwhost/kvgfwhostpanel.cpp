@@ -254,9 +254,15 @@ void KvGfwHostPanel::prepareForm(const QString &name)
         const KvGfwHostFormDef &def = m_config.forms.at(i);
         if (def.hostProvided)
             continue;
+        // A form whose constructor asks for another form is being created already: it is
+        // skipped, never created twice.
+        if (m_building.contains(i))
+            continue;
         if (!m_forms.at(i)) {
             QString error;
+            m_building.insert(i);
             m_forms[i] = createForm(def, error);
+            m_building.remove(i);
             if (!m_forms.at(i)) {
                 qWarning("kvgfwhost: %s", qUtf8Printable(error));
                 return;

@@ -5,6 +5,7 @@
 #include <QJsonObject>
 #include <QMap>
 #include <QPointer>
+#include <QSet>
 #include <QVector>
 #include <QSize>
 #include <QWidget>
@@ -86,6 +87,7 @@ private:
     QStackedWidget *m_stack;
     KvGfwHmiDialog *m_dialog = nullptr;
     QVector<QPointer<KvGfwDialogForm>> m_forms; // by the configuration's order; null until created
+    QSet<int> m_building;                        // forms whose constructor runs now
     QLabel *m_leftPage;
     KvGfwHostModal *m_modal = nullptr;
     KvGfwHostAcceptanceRun *m_acceptance = nullptr;

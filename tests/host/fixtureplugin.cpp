@@ -68,6 +68,9 @@ FixtureForm::FixtureForm(QWidget *parent, const QString &name, Qt::WindowFlags f
     connect(check, &QCheckBox::stateChanged, this, [this](int s) { log(QStringLiteral("chkTest=%1").arg(s)); });
     connect(edit, &KvGfwLineEdit::valueChanged, this,
             [this, edit](QWidget *) { log(QStringLiteral("edtTime=%1").arg(edit->text())); });
+    // A form named "<other>Asking" asks its dialog for the form <other> while it is constructed.
+    if (name.endsWith(QLatin1String("Asking")) && dialog())
+        log(QStringLiteral("asked=%1").arg(dialog()->form(name.chopped(6)) ? 1 : 0));
 }
 
 FixtureForm::~FixtureForm() = default;

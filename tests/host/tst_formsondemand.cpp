@@ -4,6 +4,8 @@
 #include "kvgfwhmidialog.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QLabel>
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -41,12 +43,13 @@ private:
         return host;
     }
 
-    static bool initialised(const InProcessPanel &host, const QString &qsForm)
+    static bool initialised(const KvGfwHostPanel &panel, const QString &qsForm)
     {
         // found without form(), which would initialise it
-        const auto *pForm = host.panel->dialog()->findChild<KvGfwDialogForm *>(qsForm);
+        const auto *pForm = panel.dialog()->findChild<KvGfwDialogForm *>(qsForm);
         return pForm && pForm->isFormInitialized();
     }
+    static bool initialised(const InProcessPanel &host, const QString &qsForm) { return initialised(*host.panel, qsForm); }
 
     /// The field that has the focus after each page key of @p keys ("F2 F4 ...").
     static QStringList focusAfterKeys(KvGfwHostPanel &panel, const QString &keys)
@@ -90,6 +93,45 @@ private slots:
         // every form, for a script that names widgets of pages not shown yet
         for (KvGfwDialogForm *pForm : host->panel->dialog()->forms())
             QVERIFY2(pForm->isFormInitialized(), qPrintable(pForm->objectName()));
+    }
+
+    void aFormThatAsksForAnotherWhileItIsCreatedIsCreatedOnce()
+    {
+        const QString qsConfig = m_tmp.filePath(QStringLiteral("asking.json"));
+        QFile f(qsConfig);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(R"({
+  "plugin": {"library": "kvgfwhostfixture", "file": ")" KVGFWHOST_FIXTURE R"("},
+  "dialog": {"name": "FixtureDialog", "startScreen": "FixtureMain"},
+  "forms": [
+    {"name": "FixturePage1", "class": "FixtureForm"},
+    {"name": "FixtureLaterAsking", "class": "FixtureForm"},
+    {"name": "FixtureLater", "class": "FixtureForm"}
+  ],
+  "screens": [
+    {"name": "FixtureMain", "class": "FixtureScreen", "forms": [{"form": "FixturePage1"}]},
+    {"name": "FixtureOther", "class": "FixtureScreen",
+     "forms": [{"form": "FixtureLaterAsking"}, {"form": "FixtureLater"}]}
+  ]
+})"));
+        f.close();
+        KvGfwHostConfig config;
+        KvGfwHostPlugin plugin;
+        QString qsError;
+        QVERIFY2(KvGfwHostConfig::load(qsConfig, config, qsError), qPrintable(qsError));
+        QVERIFY2(plugin.load(config.libraryCandidates({}), config.library, qsError), qPrintable(qsError));
+        KvGfwHostPanel panel(config, plugin);
+        QVERIFY2(panel.build(QStringLiteral("eng"), QSize(640, 480), qsError), qPrintable(qsError));
+
+        KvGfwDialogForm *pAsking = panel.dialog()->form(QStringLiteral("FixtureLaterAsking"));
+        QVERIFY(pAsking);
+        QCOMPARE(panel.dialog()->findChildren<KvGfwDialogForm *>(QStringLiteral("FixtureLaterAsking")).size(), 1);
+        QCOMPARE(panel.dialog()->findChildren<KvGfwDialogForm *>(QStringLiteral("FixtureLater")).size(), 1);
+        QVERIFY(initialised(panel, QStringLiteral("FixtureLater")));
+        QVERIFY(pAsking->isFormInitialized());
+        const auto *pLog = pAsking->findChild<QLabel *>(QStringLiteral("lblLog"));
+        QVERIFY(pLog);
+        QVERIFY2(pLog->text().contains(QLatin1String("asked=1")), qPrintable(pLog->text()));
     }
 
     void theFocusLandsAsIfAllWereInitialisedAtStart_data()
