@@ -223,7 +223,7 @@ public:
         n.enabled = pSource->isEnabled();
         n.autoFill = pSource->autoFillBackground();
         if (auto *f = qobject_cast<const KvGfwBaseForm *>(pSource))
-            n.autoFill = n.autoFill || f->hmiColors(); // a form paints its panel colours itself
+            n.autoFill = n.autoFill || f->hmiColors(); // a form filled with its panel colours
         n.hasFont = pSource->testAttribute(Qt::WA_SetFont);
         if (n.hasFont)
             n.font = pSource->font();

@@ -7,8 +7,6 @@
 
 #include <QEvent>
 #include <QHelpEvent>
-#include <QPaintEvent>
-#include <QPainter>
 #include <QTextDocument>
 #include <QToolTip>
 
@@ -128,34 +126,10 @@ void KvGfwBaseForm::setSafetyForm(bool safety)
 void KvGfwBaseForm::setHmiColors(bool on)
 {
     KvGfwWidgetSupport::applyHmiColors(this, on);
-    // The background is filled in paintEvent, not by Qt's auto-fill: an auto-filled page is
-    // painted twice when its widgets are marked dirty one by one, once on its own and once again
-    // under its transparent children. Filled whole, the page covers what lies beneath it: a change
-    // of a field repaints the page from here, not the dialog, panel and stack under it first.
+    // Filled by Qt with the panel colours, the form is opaque to Qt's repaint: a change of a
+    // field repaints the form beneath it, not the dialog, panel and stack under the form first.
     m_hmiColors = on;
-    coverWhenFilled();
-    update();
-}
-
-void KvGfwBaseForm::coverWhenFilled()
-{
-    setAttribute(Qt::WA_OpaquePaintEvent, m_hmiColors && palette().brush(backgroundRole()).isOpaque());
-}
-
-void KvGfwBaseForm::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::PaletteChange)
-        coverWhenFilled();
-    QWidget::changeEvent(event);
-}
-
-void KvGfwBaseForm::paintEvent(QPaintEvent *event)
-{
-    if (m_hmiColors) {
-        QPainter p(this);
-        p.fillRect(event->rect(), palette().brush(backgroundRole()));
-    }
-    QWidget::paintEvent(event);
+    setAutoFillBackground(on);
 }
 
 long KvGfwBaseForm::setTextResource(const QString &file, const QString &context)

@@ -115,13 +115,8 @@ protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
-    void changeEvent(QEvent *event) override;
 
 private:
-    /// Opaque to Qt exactly while paintEvent fills the whole form with an opaque brush.
-    void coverWhenFilled();
-
     struct TipEntry {
         QString title;
         QString text;

@@ -798,9 +798,9 @@ void tst_HostServices::groupBoxLooksAsQtDrawsIt()
 
 // A page shows dozens of locked boxes: their field is drawn once per size and look, and every
 // box shows that same picture of it; the box with the focus is drawn in place.
-// A page painted whole covers the dialog beneath it: a change of one of its fields repaints the
-// page and the field, not the dialog under them; a page shown again is painted once, and what is
-// shown is the same either way.
+// A page filled with the panel colours covers the dialog beneath it: a change of one of its
+// fields repaints the page and the field, not the dialog under them; a page shown again is
+// painted once. A background the dialog shows through does not cover it.
 void tst_HostServices::shownPageCoversWhatLiesBeneath()
 {
     struct Counter : QObject {
@@ -825,9 +825,13 @@ void tst_HostServices::shownPageCoversWhatLiesBeneath()
 
     Counter counter;
     qApp->installEventFilter(&counter);
-    label->setText(QStringLiteral("13.00"));
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
+    const auto change = [&](const QString &rqsText) {
+        counter.paints.clear();
+        label->setText(rqsText);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    };
+    change(QStringLiteral("13.00"));
     QCOMPARE(counter.paints.value(label), 1);
     QCOMPARE(counter.paints.value(form), 1);
     QCOMPARE(counter.paints.value(&dialog), 0);
@@ -840,21 +844,13 @@ void tst_HostServices::shownPageCoversWhatLiesBeneath()
     QCoreApplication::processEvents();
     QCOMPARE(counter.paints.value(form), 1);
     QCOMPARE(counter.paints.value(label), 1);
-    qApp->removeEventFilter(&counter);
 
-    // the picture is the one of a page that never covered anything
-    const QImage shown = dialog.grab().toImage();
-    form->setAttribute(Qt::WA_OpaquePaintEvent, false);
-    QCOMPARE(dialog.grab().toImage(), shown);
-
-    // a background that lets the dialog show through covers nothing
     QPalette palette = form->palette();
     palette.setColor(form->backgroundRole(), QColor(0, 0, 0, 0x80));
     form->setPalette(palette);
-    QVERIFY(!form->testAttribute(Qt::WA_OpaquePaintEvent));
-    palette.setColor(form->backgroundRole(), Qt::darkGray);
-    form->setPalette(palette);
-    QVERIFY(form->testAttribute(Qt::WA_OpaquePaintEvent));
+    change(QStringLiteral("14.00"));
+    QCOMPARE(counter.paints.value(&dialog), 1);
+    qApp->removeEventFilter(&counter);
 }
 
 void tst_HostServices::blankFrameSkipsOnlyPaintsOfNothing_data()
