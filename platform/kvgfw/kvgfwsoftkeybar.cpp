@@ -32,6 +32,7 @@ KvGfwSoftkeyBar::KvGfwSoftkeyBar(Qt::Orientation orientation, QWidget *parent)
         layout->addWidget(b);
         m_buttons.append(b);
     }
+    m_shownEnabled.fill(-1, m_buttons.size());
     updateKeySizes();
 }
 
@@ -121,9 +122,10 @@ void KvGfwSoftkeyBar::refresh()
         // A disabled softkey stays pressable: the form answers such a press (onDisabledFunction).
         b->setEnabled(true);
         // Refreshed on every change of any softkey: only what differs is written.
-        const QVariant enabled(sk->isEnabled());
-        if (b->property("softkeyEnabled") != enabled)
-            b->setProperty("softkeyEnabled", enabled);
+        if (m_shownEnabled.at(i) != int(sk->isEnabled())) {
+            b->setProperty("softkeyEnabled", sk->isEnabled());
+            m_shownEnabled[i] = int(sk->isEnabled());
+        }
         // Greyed through the palette: a style sheet would drop the panel font the dialog set.
         const QColor colour = sk->isEnabled() ? palette().color(QPalette::ButtonText) : QColor(0x9a, 0x9a, 0x9a);
         if (!hasTextColour(b, colour)) {

@@ -25,7 +25,12 @@ QSize KvGfwSoftkeyButton::textBox() const
 
 KvGfwTextFit KvGfwSoftkeyButton::fittedText() const
 {
-    return KvGfwTextFit::fit(text(), font(), textBox());
+    const QSize box = textBox();
+    if (!m_bFitValid || m_fit.text != text() || m_fit.box != box || m_fit.font != font()) {
+        m_fit = {text(), font(), box, KvGfwTextFit::fit(text(), font(), box)};
+        m_bFitValid = true;
+    }
+    return m_fit.fit;
 }
 
 // The style keeps the drawn bevel of a button per size, state and palette. A key's palette

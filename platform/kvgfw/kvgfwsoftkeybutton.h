@@ -30,4 +30,14 @@ private:
     QPalette bevelPalette() const;
 
     Q_DISABLE_COPY(KvGfwSoftkeyButton)
+    /// The last fit and what it was made for: a key is repainted far more often than its text
+    /// or size change (a page switch repaints the keys it presses and releases).
+    struct Fit {
+        QString text;
+        QFont font;
+        QSize box;
+        KvGfwTextFit fit;
+    };
+    mutable Fit m_fit;
+    mutable bool m_bFitValid = false;
 };

@@ -61,6 +61,8 @@ private slots:
     void everyTextFits();
     void fittingBreaksAtWordsAndShrinksLast_data();
     void fittingBreaksAtWordsAndShrinksLast();
+    void keyFitsItsTextAgainAfterAChange_data();
+    void keyFitsItsTextAgainAfterAChange();
 
 private:
     QStringList m_softkeys[2];  // eng, deu
@@ -174,6 +176,43 @@ void TstTextFit::fittingBreaksAtWordsAndShrinksLast()
     if (!lines.isEmpty())
         QCOMPARE(fit.lines, lines);
     QCOMPARE(problem(text, fit, box, font), QString());
+}
+
+void TstTextFit::keyFitsItsTextAgainAfterAChange_data()
+{
+    QTest::addColumn<int>("change");
+    QTest::newRow("its text") << 0;
+    QTest::newRow("its size") << 1;
+    QTest::newRow("its font") << 2;
+}
+
+// A key keeps the fit of its text while text, size and font stay; after a change of any of them
+// it shows what a fit made afresh gives.
+void TstTextFit::keyFitsItsTextAgainAfterAChange()
+{
+    QFETCH(int, change);
+    KvGfwHmiDialog dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *key = qobject_cast<KvGfwSoftkeyButton *>(dialog.softkeyBar(Qt::Vertical)->button(1));
+    QVERIFY(key);
+    key->setText(QStringLiteral("Confirm checksums"));
+    const KvGfwTextFit before = key->fittedText();
+    switch (change) {
+    case 0: key->setText(QStringLiteral("Save")); break;
+    case 1: key->setFixedWidth(key->width() / 2); break;
+    default: {
+        QFont font = key->font();
+        font.setPixelSize(8);
+        key->setFont(font);
+        break;
+    }
+    }
+    QCoreApplication::processEvents();
+    const KvGfwTextFit fresh = KvGfwTextFit::fit(key->text(), key->font(), key->textBox());
+    QCOMPARE(key->fittedText().lines, fresh.lines);
+    QCOMPARE(key->fittedText().font, fresh.font);
+    QVERIFY(key->fittedText().lines != before.lines || key->fittedText().font != before.font);
 }
 
 QTEST_MAIN(TstTextFit)
