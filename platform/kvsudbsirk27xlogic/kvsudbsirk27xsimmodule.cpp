@@ -276,11 +276,17 @@ QString KvSuDbSIRk27xSimModule::markedHeader(const QString &qsHeader) const
 {
     // Every page shows the header in its caption and re-reads it on the setup-mode and
     // module-state announcements, so the marks follow without an announcement of their own.
+    // The marks' texts are kept for the language they were read in.
+    if (m_nMarksGerman != int(m_bGerman)) {
+        m_qsMarkSetup = QLatin1Char(' ') + text(T::MarkSetup);
+        m_qsMarkUnsaved = QLatin1Char(' ') + text(T::MarkUnsaved);
+        m_nMarksGerman = int(m_bGerman);
+    }
     QString qsMarked = qsHeader;
     if (m_bSetup)
-        qsMarked += QLatin1Char(' ') + text(T::MarkSetup);
+        qsMarked += m_qsMarkSetup;
     if (hasUnsavedEdits())
-        qsMarked += QLatin1Char(' ') + text(T::MarkUnsaved);
+        qsMarked += m_qsMarkUnsaved;
     return qsMarked;
 }
 

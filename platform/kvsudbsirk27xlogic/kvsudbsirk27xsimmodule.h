@@ -267,6 +267,10 @@ private:
     bool m_bReadOnly = false;
     bool m_bDamageReported = false;
     bool m_bGerman = false;
+    // the header's marks, each with the blank before it, in the language m_nMarksGerman names (-1 none yet)
+    mutable QString m_qsMarkSetup;
+    mutable QString m_qsMarkUnsaved;
+    mutable int m_nMarksGerman = -1;
     mutable QHash<int, QStringList> m_choices[2]; // English, German: the page reads them on every redraw
     QString m_qsLanguage;
     Pending m_ePending = Pending::None;
