@@ -4,6 +4,8 @@
 
 #include <QEvent>
 #include <QFontMetricsF>
+#include <QHash>
+#include <QVector>
 #include <QStyleOptionComboBox>
 #include <QTimerEvent>
 #include <QtMath>
@@ -14,9 +16,41 @@
 #include <QResizeEvent>
 #include <QStylePainter>
 
+namespace {
+
+// Widths of entry texts, kept while any box lives: a page shows the same list in several
+// boxes (six drive-object lists of 63 entries on the configuration page), measured once.
+struct EntryWidths {
+    struct OfFont {
+        QFont font;
+        int nDpi = 0;
+        QHash<QString, int> widths;
+    };
+    int nBoxes = 0;
+    QVector<OfFont> byFont;
+
+    QHash<QString, int> &of(const QFont &font, int nDpi)
+    {
+        for (OfFont &f : byFont)
+            if (f.nDpi == nDpi && f.font == font)
+                return f.widths;
+        byFont.append(OfFont{font, nDpi, {}});
+        return byFont.last().widths;
+    }
+};
+
+EntryWidths &entryWidths()
+{
+    static EntryWidths widths;
+    return widths;
+}
+
+} // namespace
+
 KvGfwComboBox::KvGfwComboBox(QWidget *parent, const QString &name)
     : QComboBox(parent)
 {
+    ++entryWidths().nBoxes;
     setObjectName(name);
     KvGfwWidgetSupport::reportLockedInput(this);
     connect(this, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
@@ -46,7 +80,11 @@ KvGfwComboBox::KvGfwComboBox(QWidget *parent, const QString &name)
     connect(model(), &QAbstractItemModel::layoutChanged, this, forget);
 }
 
-KvGfwComboBox::~KvGfwComboBox() = default;
+KvGfwComboBox::~KvGfwComboBox()
+{
+    if (--entryWidths().nBoxes == 0)
+        entryWidths().byFont.clear();
+}
 
 void KvGfwComboBox::setSizeAdjustPolicy(QComboBox::SizeAdjustPolicy policy)
 {
@@ -108,12 +146,19 @@ QSize KvGfwComboBox::contentsSizeHint() const
     if (nCount == 0) {
         sh.rwidth() = 7 * fm.horizontalAdvance(QLatin1Char('x'));
     } else {
+        QHash<QString, int> &widths = entryWidths().of(font(), logicalDpiY());
+        const auto textWidth = [&](const QString &text) {
+            auto it = widths.constFind(text);
+            if (it == widths.constEnd())
+                it = widths.insert(text, fm.boundingRect(text).width());
+            return it.value();
+        };
         for (int i = 0; i < nCount; ++i) {
             if (!itemIcon(i).isNull()) {
                 bIcon = true;
-                sh.setWidth(qMax(sh.width(), fm.boundingRect(itemText(i)).width() + iconSize.width() + 4));
+                sh.setWidth(qMax(sh.width(), textWidth(itemText(i)) + iconSize.width() + 4));
             } else {
-                sh.setWidth(qMax(sh.width(), fm.boundingRect(itemText(i)).width()));
+                sh.setWidth(qMax(sh.width(), textWidth(itemText(i))));
             }
         }
     }
