@@ -620,7 +620,6 @@ void tst_HostServices::noInputKeepsWidgetReadable()
     QCOMPARE(combo->currentIndex(), 1);
 }
 
-// Pages set the lock on every redraw, unlocked first in setup mode: a later lock must still hold.
 void tst_HostServices::valueShownAgainLeavesTheFieldAsSetTextDoes_data()
 {
     QTest::addColumn<int>("touch");
@@ -661,6 +660,7 @@ void tst_HostServices::valueShownAgainLeavesTheFieldAsSetTextDoes()
     QVERIFY(!edit.isRedoAvailable());
 }
 
+// Pages set the lock on every redraw, unlocked first in setup mode: a later lock must still hold.
 void tst_HostServices::lockAfterAnUnlockStillHoldsInput()
 {
     QWidget window;
@@ -796,8 +796,6 @@ void tst_HostServices::groupBoxLooksAsQtDrawsIt()
     QVERIFY2(same(), "in a larger font");
 }
 
-// A page shows dozens of locked boxes: their field is drawn once per size and look, and every
-// box shows that same picture of it; the box with the focus is drawn in place.
 // A page filled with the panel colours covers the dialog beneath it: a change of one of its
 // fields repaints the page and the field, not the dialog under them; a page shown again is
 // painted once. A background the dialog shows through does not cover it.
@@ -899,6 +897,8 @@ void tst_HostServices::blankFrameSkipsOnlyPaintsOfNothing()
     QCOMPARE(window.grab().toImage(), shown);
 }
 
+// A page shows dozens of locked boxes: their field is drawn once per size and look, and every
+// box shows that same picture of it; the box with the focus is drawn in place.
 void tst_HostServices::lockedBoxesOfOneSizeDrawTheirFieldOnce()
 {
     QPixmapCache::clear();
