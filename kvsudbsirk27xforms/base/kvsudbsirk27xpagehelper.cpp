@@ -107,7 +107,9 @@ void KvSuDbSIRk27xPageHelper::fillCombo(QComboBox *pCbo, const QStringList &rqsl
     }
     if (nIndex < 0 || nIndex > rqslList.size() - 1)
         nIndex = 0;
-    pCbo->setCurrentIndex(nIndex);
+    // the selection shown already is left as it is (a redraw finds most of them so)
+    if (pCbo->currentIndex() != nIndex)
+        pCbo->setCurrentIndex(nIndex);
 }
 
 KvGfwComboBox *KvSuDbSIRk27xPageHelper::ownCombo(const QList<KvGfwComboBox *> &rlCombos, const QWidget *pWidget)
