@@ -74,6 +74,15 @@ void KvGfwScreen::onShowMenu(const QString &rszMenu, const QString &rszEtcLevel)
         m_visibleH = rszMenu;
     else
         m_visibleV = rszMenu;
+    announceMenus();
+}
+
+void KvGfwScreen::announceMenus()
+{
+    if (m_nShowingForms > 0) {
+        m_bMenusChangedHeld = true;
+        return;
+    }
     emit menusChanged();
 }
 
@@ -91,6 +100,9 @@ void KvGfwScreen::setInitialForm(const QString &form, const QString &hMenu, cons
 
 void KvGfwScreen::showForm(const QString &form)
 {
+    // A form switch changes a softkey several times (the page's key marked, the page's menu
+    // shown, its keys enabled as the page needs): the bars hear of it once, when it is done.
+    ++m_nShowingForms;
     m_focusForm = form;
     bool handled = false;
     onShowForm(form, handled);
@@ -101,6 +113,10 @@ void KvGfwScreen::showForm(const QString &form)
         }
     }
     emit formShown(form);
+    if (--m_nShowingForms == 0 && m_bMenusChangedHeld) {
+        m_bMenusChangedHeld = false;
+        emit menusChanged();
+    }
 }
 
 void KvGfwScreen::addMenu(const QString &menu, Qt::Orientation orientation, const QList<KvGfwSoftkeyDef> &softkeys)
@@ -112,7 +128,7 @@ void KvGfwScreen::addMenu(const QString &menu, Qt::Orientation orientation, cons
         sk->setArgs(d.args);
         sk->setGroup(d.group);
         sk->setEnabled(d.enabled);
-        connect(sk, &KvGfwSoftkey::changed, this, &KvGfwScreen::menusChanged);
+        connect(sk, &KvGfwSoftkey::changed, this, &KvGfwScreen::announceMenus);
         m.keys.append(sk);
     }
     if (!m_menus.contains(menu))

@@ -123,6 +123,8 @@ private:
         QList<KvGfwSoftkey *> keys;
     };
     void changeEtcLevel(const QString &menu, int level);
+    /// Emits menusChanged, or once at the end of the form switch that is running.
+    void announceMenus();
 
     Q_DISABLE_COPY(KvGfwScreen)
     KvGfwHmiDialog *m_dialog;
@@ -139,4 +141,6 @@ private:
     QString m_lastPressedMenu;
     QString m_showingMenu;
     FunctionHandler m_functionHandler;
+    int m_nShowingForms = 0;        ///< showForm calls running
+    bool m_bMenusChangedHeld = false; ///< a menusChanged waits for their end
 };

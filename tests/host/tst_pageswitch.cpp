@@ -2,8 +2,13 @@
 
 #include "kvgfwdialogform.h"
 #include "kvgfwhmidialog.h"
+#include "kvgfwscreen.h"
+#include "kvgfwsoftkey.h"
+#include "kvgfwsoftkeybar.h"
 
 #include <QHash>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QtTest>
 
 namespace {
@@ -97,6 +102,31 @@ private slots:
         }
         for (const QWidget *w : pOld->findChildren<QWidget *>())
             QCOMPARE(counter.paints.value(w), 0);
+    }
+
+    // The switch marks the page's key, shows the page's menu and sets its keys' states: the
+    // softkey bars hear of it once, and then show the page's keys.
+    void theSoftkeyBarsHearOfASwitchOnce()
+    {
+        KvGfwScreen *pScreen = m_panel->dialog()->activeScreenObject();
+        QVERIFY(pScreen);
+        for (int n : {1, 2, 3, 0}) {
+            QSignalSpy spy(pScreen, &KvGfwScreen::menusChanged);
+            QVERIFY(m_panel->pressKey(Qt::Key_F1 + n));
+            QCOMPARE(m_panel->dialog()->visibleForm()->objectName(), QLatin1String(kPages[n]));
+            QCOMPARE(spy.count(), 1);
+            for (const Qt::Orientation o : {Qt::Horizontal, Qt::Vertical}) {
+                const QList<KvGfwSoftkey *> keys = pScreen->visibleSoftkeys(o);
+                for (int i = 0; i < keys.size() && i < 8; ++i) {
+                    if (!keys.at(i))
+                        continue; // a place without a softkey
+                    QPushButton *b = m_panel->dialog()->softkeyBar(o)->button(i + 1);
+                    QCOMPARE(b->property("softkeyEnabled").toBool(), keys.at(i)->isEnabled());
+                    QCOMPARE(b->isChecked(), keys.at(i)->isSelected());
+                }
+            }
+            KvGfwHostPanel::settle(m_panel->dialog());
+        }
     }
 
 private:
