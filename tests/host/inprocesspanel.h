@@ -16,16 +16,17 @@ struct InProcessPanel {
     KvGfwHostPlugin plugin;
     std::unique_ptr<KvGfwHostPanel> panel;  // goes before the plug-in it was built from
 
-    /// Builds the panel (English, 640 x 480) on new modules saved to @p moduleFile; false with
-    /// @p rError naming what failed.
-    bool build(const QString &moduleFile, QString &rError)
+    /// Builds the panel (English, 640 x 480 unless asked otherwise) on new modules saved to
+    /// @p moduleFile; false with @p rError naming what failed.
+    bool build(const QString &moduleFile, QString &rError, const QString &language = QStringLiteral("eng"),
+               const QSize &formArea = QSize(640, 480))
     {
         if (!KvGfwHostModules::useModuleFile(moduleFile, true, rError)
             || !KvGfwHostConfig::load(QStringLiteral(KV_SOURCE_DIR "/config/kvsudbsirk27xscreens.json"), config, rError)
             || !plugin.load(config.libraryCandidates({QStringLiteral(KV_BUILD_DIR "/lib")}), config.library, rError))
             return false;
         panel.reset(new KvGfwHostPanel(config, plugin));
-        if (!panel->build(QStringLiteral("eng"), QSize(640, 480), rError))
+        if (!panel->build(language, formArea, rError))
             return false;
         panel->modal()->setModuleList(&KvGfwHostModules::modules);
         return true;
