@@ -33,8 +33,12 @@ const char *const s_aszTrcBitNames[kTrcBits] = {
 long s_lTrcHdl = 0;
 KvTrc *s_pTrc = nullptr;
 bool s_bTrcInit = false;
+// the switch word seen while there is no trace object: every line off
+const KvTrc::Cache s_noTrcCache;
 
 } // namespace
+
+const KvTrc::Cache *g_pKvSuDbSIRk27xFormsUiTrcCache = nullptr;
 
 KvTrc *kvSuDbSIRk27xFormsUiTrc()
 {
@@ -48,13 +52,15 @@ KvTrc *kvSuDbSIRk27xFormsUiTrc()
         }
         s_pTrc = KvTrc::init("KvSuDbSIRk27xFormsUi", aszNames, aszNames2, s_lTrcHdl, 0x3fffffffUL, 0x3fffffffUL,
                              kTrcBits);
+        // trace objects live as long as the process, and so does their switch word
+        g_pKvSuDbSIRk27xFormsUiTrcCache = (s_lTrcHdl == 1 || !s_pTrc) ? &s_noTrcCache : s_pTrc->cache();
     }
     if (s_lTrcHdl == 1)
         return nullptr;
     return s_pTrc;
 }
 
-bool kvSuDbSIRk27xFormsUiTrcOn(unsigned long ulLevel, unsigned long ulMask)
+bool kvSuDbSIRk27xFormsUiTrcCheck(unsigned long ulLevel, unsigned long ulMask)
 {
     KvTrc *pTrc = kvSuDbSIRk27xFormsUiTrc();
     if (!pTrc)

@@ -40,8 +40,23 @@
 /// The module's trace object; initialised on the first call, null while the trace handle is 1.
 KvTrc *kvSuDbSIRk27xFormsUiTrc();
 
+/// The full check of kvSuDbSIRk27xFormsUiTrcOn; initialises the trace object on the first call.
+bool kvSuDbSIRk27xFormsUiTrcCheck(unsigned long ulLevel, unsigned long ulMask);
+
+/// The trace object's switch word once it is initialised (a word of 0 when there is no trace
+/// object), so that the usual answer "off" costs no call; null before.
+extern const KvTrc::Cache *g_pKvSuDbSIRk27xFormsUiTrcCache;
+
 /// True when a line of @p ulMask (class bit plus category bit) at @p ulLevel is to be written.
-bool kvSuDbSIRk27xFormsUiTrcOn(unsigned long ulLevel, unsigned long ulMask);
+inline bool kvSuDbSIRk27xFormsUiTrcOn(unsigned long ulLevel, unsigned long ulMask)
+{
+    if (const KvTrc::Cache *pCache = g_pKvSuDbSIRk27xFormsUiTrcCache) {
+        const unsigned long ulWord = pCache->word & 0xffffffffUL;
+        if ((ulWord & ulMask) != ulMask || ulWord < 0x40000000UL || (pCache->flags & 1UL))
+            return false;
+    }
+    return kvSuDbSIRk27xFormsUiTrcCheck(ulLevel, ulMask);
+}
 
 #define KVRK27X_TRC_PATH "hmi_prog/gui/forms/kvsudbsirk27xforms/"
 
