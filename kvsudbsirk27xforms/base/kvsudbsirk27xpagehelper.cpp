@@ -70,10 +70,15 @@ QString plainTwoDecimals(const QString &rqsText)
         return QString();
     if (nDecimals == 2)
         return rqsText;
-    QString qs = rqsText;
+    // one allocation for the filled-up text
+    QString qs;
+    qs.reserve(nSize + 3);
+    qs.append(rqsText);
     if (!bPoint)
-        qs += QLatin1Char('.');
-    return qs + QString(2 - nDecimals, QLatin1Char('0'));
+        qs.append(QLatin1Char('.'));
+    for (; nDecimals < 2; ++nDecimals)
+        qs.append(QLatin1Char('0'));
+    return qs;
 }
 
 } // namespace
