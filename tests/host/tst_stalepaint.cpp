@@ -1,11 +1,15 @@
 #include "inprocesspanel.h"
 
 #include "kvgfwhmidialog.h"
+#include "kvgfwhostkey.h"
+#include "kvgfwhostmodal.h"
 #include "kvgfwhostscript.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 #include <QtTest>
 
@@ -61,6 +65,59 @@ private:
             .arg(at.join(QStringLiteral(" in ")), qsBase);
     }
 
+    /**
+     * An "open ..." step as a person takes it: "open press FUNCTION", "open key KEY" (to the
+     * field with the focus) or "open type TEXT" (into it, with Return) opens a modal screen or
+     * editor. While the first one waits for its answer the script line after " | " (if any)
+     * runs and the window is compared with a render; the vertical softkey 8 (Yes, OK, Close)
+     * answers it and every screen it opens in turn.
+     */
+    QString openAndAnswer(KvGfwHostPanel *pPanel, KvGfwHostScript &script, const QString &qsStep, int nStep)
+    {
+        const QStringList parts = qsStep.mid(5).split(QStringLiteral(" | "));
+        const QString qsAct = parts.first().section(QLatin1Char(' '), 0, 0);
+        const QString qsArg = parts.first().section(QLatin1Char(' '), 1);
+        QString qsWhy = QStringLiteral("\"%1\" opened nothing").arg(qsStep);
+        int nAnswers = 0;
+        QTimer whileOpen;
+        whileOpen.setInterval(0);
+        connect(&whileOpen, &QTimer::timeout, this, [&]() {
+            // the editors are dialogs inside the panel window
+            const auto editors = pPanel->findChildren<QDialog *>();
+            if (!pPanel->modal()->isOpen()
+                && std::none_of(editors.begin(), editors.end(), [](QDialog *d) { return d->isVisible(); }))
+                return;
+            if (nAnswers++ == 0) {
+                QString qsError;
+                if (parts.size() > 1 && !script.runLine(parts.at(1), nStep, qsError))
+                    qsWhy = qsError;
+                else {
+                    KvGfwHostPanel::settle(pPanel->dialog());
+                    qsWhy = differences(pPanel, qsStep + QStringLiteral(" (open)"), nStep);
+                }
+            }
+            // a screen that softkey 8 does not answer is left as the recall key leaves it
+            if (nAnswers > 4)
+                pPanel->pressKey(Qt::Key_Escape);
+            else
+                pPanel->pressKey(Qt::Key_F8, Qt::ShiftModifier);
+        });
+        whileOpen.start();
+        QWidget *pFocus = QApplication::focusWidget();
+        KvGfwHostKey key;
+        if (qsAct == QLatin1String("press"))
+            pPanel->pressFunction(qsArg);
+        else if (qsAct == QLatin1String("key") && KvGfwHostKey::parse(qsArg, key) && pFocus)
+            QTest::keyClick(pFocus, Qt::Key(key.key), key.modifiers);
+        else if (qsAct == QLatin1String("type") && pFocus) {
+            QTest::keyClick(pFocus, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(pFocus, qsArg);
+            QTest::keyClick(pFocus, Qt::Key_Return);
+        } else
+            return QStringLiteral("\"%1\" is no step to open something").arg(qsStep);
+        return qsWhy;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -88,7 +145,8 @@ private slots:
         KvGfwHostPanel *pPanel = host.panel.get();
         pPanel->move(0, 0);
         pPanel->show();
-        QVERIFY(QTest::qWaitForWindowExposed(pPanel));
+        pPanel->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(pPanel));
         pPanel->start();
         KvGfwHostPanel::settle(pPanel->dialog());
         QString qsWhy = differences(pPanel, QStringLiteral("start"), 0);
@@ -108,29 +166,32 @@ private slots:
             "input X521.2 low", "clock 100", "press AccSkipOtherwise", "press AccCancel", "press AccClose",
             "key Escape",
             // setup mode: the fields unlock, the header gets its pencil, the focus frame comes
-            "answer yes", "press ChangeMode", "key Tab", "key Tab", "key Shift+Tab",
+            // (an LED changes beneath the question)
+            "open press ChangeMode | input X521.4 high", "key Tab", "key Tab", "key Shift+Tab",
             "select m_pcbDrvGroup0 1", "type confleerms.svg/KvGfwLineEdit[1] \"12.5\"", "check m_pCheckTStop on",
             // a refused write: the value the module holds comes back while the refusal is shown
-            "answer ok", "type confleerms.svg/KvGfwLineEdit[1] \"2500\"",
+            "click confleerms.svg/KvGfwLineEdit[1]", "open type 2500",
+            // the BICO editor of the page, its choice moved
+            "click confbico.svg/KvGfwLineEdit[1]", "open key Clear | key Down",
             // edits whose group box draws anew: the input mode changes the terminal strip
             "key F2", "select m_pCboFDi0_1 3", "check m_pChkFDi0_0 off", "key Tab",
             "key F3", "select m_pCboDrvGrp1_0 1", "key Tab",
             "key F4", "select m_pCboSelFdi0 2", "check m_pChkSelSignal0 on", "press DrvGrpNext", "key Tab",
             "key F1",
             // setup mode ends: every field locked again, the header keeps its star
-            "answer ok", "press OK",
+            "open press OK",
             // the other module: another header, other values
             "press NextRk27x", "key F2", "key F3", "key F4", "key F1", "press PrevRk27x",
             // the parameter list and its editors
-            "answer yes", "press ChangeMode", "press ParamList", "key Down", "key Down", "key Down", "key Down",
-            "answer bico 1500", "key Return", "key Escape",
-            "key F2", "press ParamList", "key Ctrl+End", "answer bits 0x18a", "key Return", "key Escape", "key F1",
+            "open press ChangeMode", "press ParamList", "key Down", "key Down", "key Down", "key Down",
+            "open key Return | key Up", "key Escape",
+            "key F2", "press ParamList", "key Ctrl+End", "open key Return | key Space", "key Escape", "key F1",
             // a list opened and chosen from by keys
             "click m_pcbDrvGroup1", "key Down", "key Return",
             // diagnosis mode and the data cache lock the page and let it go again
             "diagnosis on", "diagnosis off", "config-state 3", "config-state 5",
             // saved: the star goes
-            "press MORE", "answer ok", "press Save", "press BACK", "press OK",
+            "press MORE", "open press Save", "press BACK", "press OK",
             // the commissioning screens left and called again
             "key Escape", "key F2", "key F1",
         };
@@ -138,7 +199,11 @@ private slots:
         int nStep = 0;
         for (const QString &step : steps) {
             ++nStep;
-            QVERIFY2(script.runLine(step, nStep, qsError), qPrintable(qsError));
+            if (step.startsWith(QLatin1String("open "))) {
+                qsWhy = openAndAnswer(pPanel, script, step, nStep);
+                QVERIFY2(qsWhy.isEmpty(), qPrintable(qsWhy));
+            } else
+                QVERIFY2(script.runLine(step, nStep, qsError), qPrintable(qsError));
             KvGfwHostPanel::settle(pPanel->dialog());
             qsWhy = differences(pPanel, step, nStep);
             QVERIFY2(qsWhy.isEmpty(), qPrintable(qsWhy));
