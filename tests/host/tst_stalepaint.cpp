@@ -162,9 +162,14 @@ private slots:
             // the drive groups one after another: the title and every field change
             "key F4", "press DrvGrpNext", "press DrvGrpNext", "press MORE", "press DrvGrpPrev", "press BACK",
             // the acceptance test's step screen, its live line following the contacts
+            // (every F-DI closed first, so that the first step sees its own switch and passes)
             "key F1", "press Checksum", "press HostAcceptance", "input X521.2 high", "input X521.3 high",
-            "input X521.2 low", "clock 100", "press AccSkipOtherwise", "press AccCancel", "press AccClose",
-            "key Escape",
+            "input X521.4 high", "input X521.5 high", "input X522.1 high", "input X522.2 low", "input X522.3 high",
+            "input X522.4 high", "input X522.5 high", "input X522.6 high", "input X531.2 high", "input X531.4 high",
+            "input X532.1 high", "input X532.2 high", "input X532.3 low", "input X532.5 high", "input X532.6 high",
+            "input X521.2 low", "input X521.3 low", "input X521.2 high", "input X521.3 high",
+            "input X521.4 low", "clock 100", "press AccSkipOtherwise", "press AccRepeat", "press AccSkipNotWired",
+            "press AccCancel", "press AccClose", "key Escape",
             // setup mode: the fields unlock, the header gets its pencil, the focus frame comes
             // (an LED changes beneath the question)
             "open press ChangeMode | input X521.4 high", "key Tab", "key Tab", "key Shift+Tab",
@@ -190,6 +195,8 @@ private slots:
             "click m_pcbDrvGroup1", "key Down", "key Return",
             // diagnosis mode and the data cache lock the page and let it go again
             "diagnosis on", "diagnosis off", "config-state 3", "config-state 5",
+            // the questions of the checksum screen, the module chosen from a list
+            "press Checksum", "open press Copy", "open press Confirm", "key Escape", "open press SelRk27x | key Down",
             // saved: the star goes
             "press MORE", "open press Save", "press BACK", "press OK",
             // the commissioning screens left and called again
