@@ -94,17 +94,46 @@ QString KvMdWidget::language() const
 
 void KvMdWidget::changeEvent(QEvent *pEvent)
 {
-    if (!pEvent || pEvent->type() == QEvent::LanguageChange || pEvent->type() == QEvent::ParentChange) {
-        const bool bGerman = language() == QLatin1String("deu");
-        QStringList titles;
-        for (int c = 0; c < ColCount; ++c)
-            titles << columnTitle(c, bGerman);
-        m_pTable->setHorizontalHeaderLabels(titles);
-    }
+    if (!pEvent || pEvent->type() == QEvent::LanguageChange || pEvent->type() == QEvent::ParentChange)
+        applyTitles();
     if (pEvent)
         QWidget::changeEvent(pEvent);
-    if (pEvent && (pEvent->type() == QEvent::FontChange || pEvent->type() == QEvent::StyleChange))
+    if (pEvent && (pEvent->type() == QEvent::FontChange || pEvent->type() == QEvent::StyleChange)) {
+        for (QHash<QString, int> &widths : m_qhWidths)
+            widths.clear();
         fitSizes();
+    }
+}
+
+// New titles have the header measure itself again: they are set only when their language changed.
+void KvMdWidget::applyTitles()
+{
+    const bool bGerman = language() == QLatin1String("deu");
+    if (m_nTitlesGerman == int(bGerman))
+        return;
+    m_nTitlesGerman = int(bGerman);
+    QStringList titles;
+    for (int c = 0; c < ColCount; ++c)
+        titles << columnTitle(c, bGerman);
+    m_pTable->setHorizontalHeaderLabels(titles);
+}
+
+// The width the table's delegate gives the cell's text, measured once per text and column while
+// the table's font and style stay: the lines of a list repeat few distinct texts.
+int KvMdWidget::cellWidth(int nLine, int nColumn)
+{
+    if (m_pMeasuredStyle != m_pTable->style() || m_measuredFont != m_pTable->font()) {
+        for (QHash<QString, int> &widths : m_qhWidths)
+            widths.clear();
+        m_pMeasuredStyle = m_pTable->style();
+        m_measuredFont = m_pTable->font();
+    }
+    QHash<QString, int> &widths = m_qhWidths[nColumn];
+    const QString &rqsText = m_qvLines.at(nLine).cells[nColumn];
+    auto it = widths.constFind(rqsText);
+    if (it == widths.constEnd())
+        it = widths.insert(rqsText, m_pTable->sizeHintForIndex(m_pTable->model()->index(nLine, nColumn)).width());
+    return it.value();
 }
 
 // Every line is one line of the table's font: the first line's height is every line's, so the
@@ -113,6 +142,7 @@ void KvMdWidget::changeEvent(QEvent *pEvent)
 void KvMdWidget::fitSizes()
 {
     m_bSizesStale = false;
+    m_pTable->ensurePolished();
     const QAbstractItemView *pView = m_pTable; // the size hints are public there
     QHeaderView *pRows = m_pTable->verticalHeader();
     if (m_pTable->rowCount() > 0) {
@@ -126,8 +156,13 @@ void KvMdWidget::fitSizes()
     for (int c = 0; c < ColCount; ++c) {
         if (c == ColName || m_pTable->isColumnHidden(c))
             continue;
-        const int nWidth = qBound(pColumns->minimumSectionSize(),
-                                  qMax(pView->sizeHintForColumn(c), pColumns->sectionSizeHint(c)),
+        // the widest text of every line, as the table's own column hint measures it
+        int nHint = 0;
+        for (int n = 0; n < m_qvLines.size(); ++n)
+            nHint = qMax(nHint, cellWidth(n, c));
+        if (m_pTable->showGrid())
+            ++nHint;
+        const int nWidth = qBound(pColumns->minimumSectionSize(), qMax(nHint, pColumns->sectionSizeHint(c)),
                                   pColumns->maximumSectionSize());
         if (nWidth != pColumns->sectionSize(c))
             pColumns->resizeSection(c, nWidth);
@@ -140,8 +175,7 @@ void KvMdWidget::widenColumn(int nLine, int nColumn)
     if (nColumn == ColName || m_pTable->isColumnHidden(nColumn))
         return;
     QHeaderView *pColumns = m_pTable->horizontalHeader();
-    const int nWidth = m_pTable->sizeHintForIndex(m_pTable->model()->index(nLine, nColumn)).width()
-                       + (m_pTable->showGrid() ? 1 : 0);
+    const int nWidth = cellWidth(nLine, nColumn) + (m_pTable->showGrid() ? 1 : 0);
     if (nWidth > pColumns->sectionSize(nColumn))
         pColumns->resizeSection(nColumn, qMin(nWidth, pColumns->maximumSectionSize()));
 }
@@ -155,8 +189,9 @@ long KvMdWidget::SetUserView(const QVector<KvMdWidgetUserViewInputList> &rqvView
     m_bFilling = true;
     m_pTable->setRowCount(0);
     m_pTable->setRowCount(rqvView.size());
+    const QString qsLanguage = language();
     for (int n = 0; n < m_qvView.size(); ++n)
-        fillLine(n);
+        fillLine(n, qsLanguage);
     // A column is shown when any line asks for it.
     long lColumns = 0;
     for (const KvMdWidgetUserViewInputList &e : m_qvView)
@@ -173,7 +208,7 @@ long KvMdWidget::SetUserView(const QVector<KvMdWidgetUserViewInputList> &rqvView
     return m_qvView.size();
 }
 
-void KvMdWidget::fillLine(int nLine)
+void KvMdWidget::fillLine(int nLine, const QString &rqsLanguage)
 {
     const KvMdWidgetUserViewInputList &e = m_qvView.at(nLine);
     Line &line = m_qvLines[nLine];
@@ -182,36 +217,68 @@ void KvMdWidget::fillLine(int nLine)
     line.bHasValue = line.bKnown
                      && KvMdData::readValue(e.m_lDataArea, e.m_lUnit, e.m_lSymbolId, e.m_lArrayIdx, line.llValue,
                                             &line.eAccess);
-    const QString qsName = !e.m_qsText.isEmpty() ? e.m_qsText : (line.bKnown ? line.descr.name(language()) : QString());
-    const QString qsNumber = QString::number(e.m_lSymbolId);
-    const QString qsIndex = e.m_lArrayIdx < 0 ? QString() : QString::number(e.m_lArrayIdx);
-    const QString cells[ColCount] = {
-        qsNumber, qsIndex, qsName,
-        valueText(line), line.bKnown ? line.descr.qsUnit : QString()};
+    const bool bEditable = line.bKnown && !isReadOnly(nLine) && line.descr.eType == KvMdType::Decimal;
+    QString cells[ColCount];
+    if (!line.bShown || !line.bViewTexts) {
+        // number and index come from the user view, which only a fill replaces
+        line.bViewTexts = true;
+        cells[ColNumber] = QString::number(e.m_lSymbolId);
+        if (e.m_lArrayIdx >= 0)
+            cells[ColIndex] = QString::number(e.m_lArrayIdx);
+    } else {
+        cells[ColNumber] = line.cells[ColNumber];
+        cells[ColIndex] = line.cells[ColIndex];
+    }
+    cells[ColName] = !e.m_qsText.isEmpty() ? e.m_qsText : (line.bKnown ? line.descr.name(rqsLanguage) : QString());
+    // the value is formatted again only when what it is made of changed (the text of a line
+    // the module lacks is the catalogue's, in the language of the moment)
+    const int nDecimals = line.descr.eType == KvMdType::Decimal ? line.descr.nDecimals : 0;
+    if (line.bShown && line.eAccess != KvMdAccess::NotInModule && line.eShownAccess == line.eAccess
+        && line.bShownHasValue == line.bHasValue && line.llShownValue == line.llValue
+        && line.eShownType == line.descr.eType && line.nShownDecimals == nDecimals && line.bKnown) {
+        cells[ColValue] = line.qsValueText;
+    } else {
+        cells[ColValue] = valueText(line);
+        line.qsValueText = cells[ColValue];
+    }
+    line.eShownType = line.descr.eType;
+    line.nShownDecimals = nDecimals;
+    line.bShownHasValue = line.bHasValue;
+    line.eShownAccess = line.eAccess;
+    line.llShownValue = line.llValue;
+    if (line.bKnown)
+        cells[ColUnit] = line.descr.qsUnit;
     const bool bWasFilling = m_bFilling;
     m_bFilling = true;
+    const bool bFirst = !line.bShown;
+    line.bShown = true;
     for (int c = 0; c < ColCount; ++c) {
         // Items are updated in place: this runs inside the table's own itemChanged signal too.
-        Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-        if (c == ColValue && line.bKnown && !isReadOnly(nLine) && line.descr.eType == KvMdType::Decimal)
-            f |= Qt::ItemIsEditable;
-        QTableWidgetItem *pItem = m_pTable->item(nLine, c);
+        const Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable
+                                | (c == ColValue && bEditable ? Qt::ItemIsEditable : Qt::NoItemFlags);
         bool bNewText = false;
-        if (!pItem) {
+        if (bFirst) {
             // a new cell is complete before the table takes it: one insertion, no change to announce
-            pItem = new QTableWidgetItem(cells[c]);
+            auto *pItem = new QTableWidgetItem(cells[c]);
             if (c == ColNumber || c == ColIndex || c == ColValue)
                 pItem->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             pItem->setFlags(f);
+            line.cells[c] = cells[c];
             m_pTable->setItem(nLine, c, pItem);
             bNewText = !cells[c].isEmpty();
         } else {
             // only what changed: every change has the table redraw the cell
-            bNewText = pItem->text() != cells[c];
-            if (pItem->flags() != f)
-                pItem->setFlags(f);
-            if (bNewText)
-                pItem->setText(cells[c]);
+            bNewText = line.cells[c] != cells[c];
+            const bool bNewFlags = c == ColValue && line.bEditable != bEditable;
+            if (bNewText || bNewFlags) {
+                QTableWidgetItem *pItem = m_pTable->item(nLine, c);
+                if (bNewFlags)
+                    pItem->setFlags(f);
+                if (bNewText) {
+                    line.cells[c] = cells[c];
+                    pItem->setText(cells[c]);
+                }
+            }
         }
         if (bNewText) {
             if (m_bManyLines)
@@ -220,6 +287,7 @@ void KvMdWidget::fillLine(int nLine)
                 widenColumn(nLine, c);
         }
     }
+    line.bEditable = bEditable;
     m_bFilling = bWasFilling;
 }
 
@@ -313,8 +381,9 @@ void KvMdWidget::refresh()
 {
     // the columns are measured again only when a text changed; a refresh that finds nothing new costs no measuring
     m_bManyLines = true;
+    const QString qsLanguage = language();
     for (int n = 0; n < m_qvView.size(); ++n)
-        fillLine(n);
+        fillLine(n, qsLanguage);
     m_bManyLines = false;
     if (m_bSizesStale)
         fitSizes();
@@ -380,13 +449,13 @@ long KvMdWidget::writeLine(int nLine, const QString &rqsValue)
     }
     if (lErr == KvMdData::ErrLimits) {
         auto shown = [this, &line](qint64 v) { return shownValue(line, v); };
-        fillLine(nLine);
+        fillLine(nLine, language());
         emit kvMdWidgetSignal(KVMDLIST_EVENT_ERROR_LIMITCHECK, shown(llValue) + QLatin1Char('|')
                                                                    + shown(line.descr.llMin) + QLatin1Char('|')
                                                                    + shown(line.descr.llMax));
         return lErr;
     }
-    fillLine(nLine);
+    fillLine(nLine, language());
     if (lErr != KvMdData::ErrNone) {
         emit kvMdWidgetSignal(KVMDLIST_EVENT_ERROR_MESSAGE, QString::number(lErr));
         return lErr;
@@ -421,7 +490,7 @@ void KvMdWidget::activateCurrentLine()
         // the event gave the list another view meanwhile.
         if (n < m_qvView.size() && m_qvView.at(n).m_lSymbolId == entry.m_lSymbolId
             && m_qvView.at(n).m_lArrayIdx == entry.m_lArrayIdx && m_qvView.at(n).m_lUnit == entry.m_lUnit)
-            fillLine(n);
+            fillLine(n, language());
         break;
     }
     case KvMdType::Decimal:
@@ -438,10 +507,17 @@ void KvMdWidget::activateCurrentLine()
 
 void KvMdWidget::onItemChanged(QTableWidgetItem *pItem)
 {
-    if (m_bFilling || !pItem || pItem->column() != ColValue)
+    if (m_bFilling || !pItem)
         return;
     const int nLine = pItem->row();
-    if (nLine < 0 || nLine >= m_qvView.size())
+    const int nColumn = pItem->column();
+    if (nLine < 0 || nLine >= m_qvLines.size() || nColumn < 0 || nColumn >= ColCount)
+        return;
+    // the cell shows what was put into it now; the next fill of the line compares with that
+    m_qvLines[nLine].cells[nColumn] = pItem->text();
+    if (nColumn == ColNumber || nColumn == ColIndex)
+        m_qvLines[nLine].bViewTexts = false;
+    if (nColumn != ColValue)
         return;
     // The typed text replaced the cell; writeLine redraws the line with what the data cache holds.
     const QString qsTyped = pItem->text();

@@ -3,12 +3,16 @@
 #include "kvgfwexport.h"
 #include "kvmddata.h"
 
+#include <QFont>
+#include <QHash>
 #include <QMetaType>
+#include <QPointer>
 #include <QString>
 #include <QVector>
 #include <QWidget>
 
 QT_BEGIN_NAMESPACE
+class QStyle;
 class QTableWidget;
 class QTableWidgetItem;
 QT_END_NAMESPACE
@@ -122,11 +126,25 @@ private:
         bool bHasValue = false;
         KvMdAccess eAccess = KvMdAccess::Writable;
         qint64 llValue = 0;
+        /// The texts the cells show, so that a refresh compares without asking the table.
+        QString cells[ColCount];
+        bool bShown = false;    ///< the line's cells exist and show cells[]
+        bool bEditable = false; ///< the value cell's editable flag as set
+        bool bViewTexts = false; ///< cells[] hold the number and index of the user view
+        /// What the value text was made of: the same inputs give the same text.
+        KvMdType eShownType = KvMdType::Decimal;
+        int nShownDecimals = 0;
+        bool bShownHasValue = false;
+        KvMdAccess eShownAccess = KvMdAccess::Writable;
+        qint64 llShownValue = 0;
+        QString qsValueText;    ///< the value text made of them
     };
 
-    void fillLine(int nLine);
+    void fillLine(int nLine, const QString &rqsLanguage);
     void fitSizes();
     void widenColumn(int nLine, int nColumn);
+    int cellWidth(int nLine, int nColumn);
+    void applyTitles();
     QString valueText(const Line &rLine) const;
     QString shownValue(const Line &rLine, qint64 llValue) const;
     bool isReadOnly(int nLine) const;
@@ -141,4 +159,9 @@ private:
     bool m_bFilling = false;
     bool m_bManyLines = false; ///< a fill or refresh of every line is running
     bool m_bSizesStale = false; ///< a fill or refresh changed a text: the columns are measured at its end
+    int m_nTitlesGerman = -1;   ///< the language of the column titles set: 1 German, 0 English, -1 none yet
+    /// Width of a cell's text per column, as the table measures it, for the font and style below.
+    QHash<QString, int> m_qhWidths[ColCount];
+    QFont m_measuredFont;
+    QPointer<QStyle> m_pMeasuredStyle;
 };

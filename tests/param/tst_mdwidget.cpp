@@ -201,6 +201,31 @@ private slots:
         QCOMPARE(llValue, qint64(4200));
     }
 
+    // Text typed into the value cell that the module does not take gives way to the value it holds.
+    void typedTextGivesWayToTheValueHeld_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("out of limits") << QStringLiteral("2500") << QStringLiteral("500.00");
+        QTest::newRow("no number") << QStringLiteral("abc") << QStringLiteral("500.00");
+        QTest::newRow("the value held, written another way") << QStringLiteral("500") << QStringLiteral("500.00");
+        QTest::newRow("a new value") << QStringLiteral("300") << QStringLiteral("300.00");
+    }
+    void typedTextGivesWayToTheValueHeld()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        m_list->SetUserView({entry(10002, -1), entry(10002, -1, 4)});
+        for (int nRound = 0; nRound < 2; ++nRound) {
+            table()->item(0, KvMdWidget::ColValue)->setText(typed);
+            QCOMPARE(m_list->text(0, KvMdWidget::ColValue), shown);
+            QCOMPARE(table()->item(0, KvMdWidget::ColValue)->text(), shown);
+            m_list->refresh();
+            QCOMPARE(m_list->text(0, KvMdWidget::ColValue), shown);
+            QCOMPARE(m_list->text(1, KvMdWidget::ColValue), QStringLiteral("500.00"));
+        }
+    }
+
     void upOnTheFirstAndDownOnTheLastLineOfferTheFocus()
     {
         m_list->SetUserView({entry(10002, -1), entry(10003, -1)});
@@ -313,6 +338,47 @@ private slots:
         fit.item(nLine, KvMdWidget::ColValue)->setText(m_list->text(nLine, KvMdWidget::ColValue));
         QVERIFY(table()->columnWidth(KvMdWidget::ColValue) > nValueWidth);
         compareSizes();
+    }
+
+    // Widths measured once stay right when the font changes after the fill.
+    void columnsFollowAFontChange()
+    {
+        m_list->resize(600, 300);
+        m_list->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_list.data()));
+        m_list->SetUserView({entry(10002, -1), entry(10007, -1), entry(10010, 3)});
+        const int nValueWidth = table()->columnWidth(KvMdWidget::ColValue);
+        QFont big = m_list->font();
+        big.setPointSizeF(big.pointSizeF() * 2);
+        m_list->setFont(big);
+        QVERIFY(table()->columnWidth(KvMdWidget::ColValue) > nValueWidth);
+        QHeaderView *pHeader = table()->horizontalHeader();
+        for (int c : {int(KvMdWidget::ColNumber), int(KvMdWidget::ColIndex), int(KvMdWidget::ColValue)}) {
+            const int nFit = qBound(pHeader->minimumSectionSize(),
+                                    qMax(static_cast<QAbstractItemView *>(table())->sizeHintForColumn(c), pHeader->sectionSizeHint(c)),
+                                    pHeader->maximumSectionSize());
+            QCOMPARE(table()->columnWidth(c), nFit);
+        }
+    }
+
+    // A column is as wide as the widest text of all its lines, however far down that line lies.
+    void theWidestTextOfAllLinesSetsTheColumn()
+    {
+        QCOMPARE(KvMdData::writeValue(5, 3, 10007, -1, 4000000000LL), KvMdData::ErrNone);
+        QVector<KvMdWidgetUserViewInputList> view(1500, entry(10002, -1));
+        view[0] = entry(10007, -1);
+        m_list->resize(600, 300);
+        m_list->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_list.data()));
+        m_list->SetUserView(view);
+        const int nWide = table()->columnWidth(KvMdWidget::ColValue);
+        std::swap(view[0], view[1400]);
+        m_list->SetUserView(view);
+        QCOMPARE(m_list->text(1400, KvMdWidget::ColValue), QStringLiteral("4000000000"));
+        QCOMPARE(table()->columnWidth(KvMdWidget::ColValue), nWide);
+        view[1400] = entry(10002, -1);
+        m_list->SetUserView(view);
+        QVERIFY(table()->columnWidth(KvMdWidget::ColValue) < nWide);
     }
 
     void columnsFollowTheUserView()
