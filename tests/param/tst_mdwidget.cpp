@@ -275,13 +275,7 @@ private slots:
         QCOMPARE(changed.size(), changedCells);
         if (newValue)
             QCOMPARE(m_list->text(1, KvMdWidget::ColValue), QStringLiteral("4000000000"));
-        QHeaderView *pHeader = table()->horizontalHeader();
-        for (int c : {int(KvMdWidget::ColNumber), int(KvMdWidget::ColIndex), int(KvMdWidget::ColValue)}) {
-            const int nFit = qBound(pHeader->minimumSectionSize(),
-                                    qMax(static_cast<QAbstractItemView *>(table())->sizeHintForColumn(c), pHeader->sectionSizeHint(c)),
-                                    pHeader->maximumSectionSize());
-            QCOMPARE(table()->columnWidth(c), nFit);
-        }
+        QVERIFY(columnsFitTheirContents());
     }
 
     // Rows and columns are measured once per fill, yet are exactly what a table sizing its headers
@@ -352,13 +346,7 @@ private slots:
         big.setPointSizeF(big.pointSizeF() * 2);
         m_list->setFont(big);
         QVERIFY(table()->columnWidth(KvMdWidget::ColValue) > nValueWidth);
-        QHeaderView *pHeader = table()->horizontalHeader();
-        for (int c : {int(KvMdWidget::ColNumber), int(KvMdWidget::ColIndex), int(KvMdWidget::ColValue)}) {
-            const int nFit = qBound(pHeader->minimumSectionSize(),
-                                    qMax(static_cast<QAbstractItemView *>(table())->sizeHintForColumn(c), pHeader->sectionSizeHint(c)),
-                                    pHeader->maximumSectionSize());
-            QCOMPARE(table()->columnWidth(c), nFit);
-        }
+        QVERIFY(columnsFitTheirContents());
     }
 
     // A column is as wide as the widest text of all its lines, however far down that line lies.
@@ -535,6 +523,22 @@ private slots:
     }
 
 private:
+    // The number, index and value columns are as wide as the table's own hints ask.
+    bool columnsFitTheirContents() const
+    {
+        QHeaderView *pHeader = table()->horizontalHeader();
+        for (int c : {int(KvMdWidget::ColNumber), int(KvMdWidget::ColIndex), int(KvMdWidget::ColValue)}) {
+            const int nFit = qBound(pHeader->minimumSectionSize(),
+                                    qMax(static_cast<QAbstractItemView *>(table())->sizeHintForColumn(c), pHeader->sectionSizeHint(c)),
+                                    pHeader->maximumSectionSize());
+            if (table()->columnWidth(c) != nFit) {
+                qWarning("column %d is %d wide, its contents ask for %d", c, table()->columnWidth(c), nFit);
+                return false;
+            }
+        }
+        return true;
+    }
+
     QTableWidget *table() const { return m_list->findChild<QTableWidget *>(QStringLiteral("kvMdTable")); }
 
     QScopedPointer<KvMdWidget> m_list;
