@@ -180,7 +180,12 @@ private slots:
             "click confbico.svg/KvGfwLineEdit[1]", "open key Clear | key Down",
             // edits whose group box draws anew: the input mode changes the terminal strip
             "key F2", "select m_pCboFDi0_1 3", "check m_pChkFDi0_0 off", "key Tab",
+            // the focus scrolls the page down and up again: a scroll repaints only what comes in
+            "key Tab", "key Tab", "key Tab", "key Tab", "key Tab", "key Tab", "key Tab", "key Tab",
+            "key Shift+Tab", "key Shift+Tab", "key Shift+Tab", "key Shift+Tab", "key Shift+Tab", "key Shift+Tab",
             "key F3", "select m_pCboDrvGrp1_0 1", "key Tab",
+            "key Tab", "key Tab", "key Tab", "key Tab", "key Tab", "key Tab", "key Tab", "key Tab", "key Tab",
+            "key Tab", "key Tab", "key Tab", "key Tab", "key Shift+Tab", "key Shift+Tab", "key Shift+Tab",
             "key F4", "select m_pCboSelFdi0 2", "check m_pChkSelSignal0 on", "press DrvGrpNext", "key Tab",
             "key F1",
             // setup mode ends: every field locked again, the header keeps its star
