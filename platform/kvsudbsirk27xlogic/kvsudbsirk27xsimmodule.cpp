@@ -1170,11 +1170,20 @@ void KvSuDbSIRk27xSimModule::fdiState(int m, int i, bool &rbHigh, bool &rbFault)
     rbFault = l.fdiFault[i] || discrepancyExpired(m, i);
 }
 
-bool KvSuDbSIRk27xSimModule::discrepancyExpired(int m, int i) const
+qint64 KvSuDbSIRk27xSimModule::discrepancyDueMs(int m, int i) const
 {
     const SafetyData &d = m_modules[m].master;
     const qint64 llSince = m_levels[m].disagreeSince[i];
-    return isTwoChannel(d.fdiMode[i]) && llSince >= 0 && m_llClockMs - llSince > qint64(d.nDisTime / 100);
+    if (llSince < 0 || !isTwoChannel(d.fdiMode[i]))
+        return -1;
+    // The fault holds from one ms after the discrepancy time on.
+    return llSince + qint64(d.nDisTime / 100) + 1;
+}
+
+bool KvSuDbSIRk27xSimModule::discrepancyExpired(int m, int i) const
+{
+    const qint64 llDue = discrepancyDueMs(m, i);
+    return llDue >= 0 && m_llClockMs >= llDue;
 }
 
 bool KvSuDbSIRk27xSimModule::fdoOn(int m, int t) const
@@ -1463,13 +1472,10 @@ qint64 KvSuDbSIRk27xSimModule::nextDueMs() const
 {
     qint64 llDue = m_onDeadline ? m_llDeadline : -1;
     for (int m = 0; m < m_levels.size(); ++m) {
-        const int nDisMs = m_modules[m].master.nDisTime / 100;
         for (int i = 0; i < kFdiCount; ++i) {
-            const qint64 llSince = m_levels[m].disagreeSince[i];
-            if (llSince < 0 || !isTwoChannel(m_modules[m].master.fdiMode[i]) || discrepancyExpired(m, i))
-                continue;
-            // discrepancyExpired() holds from one ms after the discrepancy time on.
-            const qint64 llAt = llSince + nDisMs + 1;
+            const qint64 llAt = discrepancyDueMs(m, i);
+            if (llAt < 0 || m_llClockMs >= llAt)
+                continue;  // no discrepancy, or its fault is already there
             if (llDue < 0 || llAt < llDue)
                 llDue = llAt;
         }

@@ -190,6 +190,9 @@ private:
     static void setContacts(Levels &rLevels, int i, int nMode, bool bHigh);
     /// State of F-DI @p i of module @p m: high, and whether it has a fault.
     void fdiState(int m, int i, bool &rbHigh, bool &rbFault) const;
+    /// Clock time at which the disagreeing contacts of two-channel F-DI @p i of module @p m become a
+    /// discrepancy fault; -1 while they agree or the input has one channel.
+    qint64 discrepancyDueMs(int m, int i) const;
     /// The two contacts of F-DI @p i of module @p m have disagreed for longer than the discrepancy time.
     bool discrepancyExpired(int m, int i) const;
     bool fdoOn(int m, int t) const;
