@@ -1,6 +1,7 @@
 #include "kvgfwhostrecordacceptance.h"
 
 #include "kvgfwfiles.h"
+#include "kvgfwhostreport.h"
 #include "kvgfwtextcatalog.h"
 
 #include <QLocale>
@@ -10,7 +11,6 @@ namespace KvGfwHostRecordAcceptance {
 namespace {
 
 using KvGfwHostAcceptance::hostText;
-using KvGfwHostAcceptance::pageText;
 
 QString dateOf(const QDateTime &t)
 {
@@ -110,13 +110,8 @@ QString sectionHtml(const Found &found)
     row(hostText("KVGFW_REPORT_DATE"), dateOf(r.started));
     row(hostText("KVGFW_REPORT_VERDICT"), verdict(found));
     row(hostText("KVGFW_REPORT_VERSION"), r.panelVersion);
-    const char *const sides[4][2] = {{"RK27X_CHECKSUM_MASTER_TXT", "RK27X_CHECKSUM_FKT_TXT"},
-                                     {"RK27X_CHECKSUM_MASTER_TXT", "RK27X_CHECKSUM_HARDWARE_TXT"},
-                                     {"RK27X_CHECKSUM_SLAVE_TXT", "RK27X_CHECKSUM_FKT_TXT"},
-                                     {"RK27X_CHECKSUM_SLAVE_TXT", "RK27X_CHECKSUM_HARDWARE_TXT"}};
     for (int i = 0; i < r.checksums.size() && i < 4; ++i)
-        row(hostText("KVGFW_REPORT_ACC_CHECKSUM").arg(pageText(sides[i][0]) + QStringLiteral(", ") + pageText(sides[i][1])),
-            r.checksums.at(i));
+        row(hostText("KVGFW_REPORT_ACC_CHECKSUM").arg(KvGfwHostReport::checksumName(i)), r.checksums.at(i));
     h += QStringLiteral("</table>");
 
     h += QStringLiteral("<h3>%1</h3>").arg(esc(hostText("KVGFW_REPORT_ACC_STEPS")));

@@ -301,23 +301,17 @@ void readDriveGroups(KvSuDbSIRk27xLogic &logic, Reader &r, ModuleRecord &rec)
 
 void readChecksums(Reader &r, ModuleRecord &rec)
 {
-    const QString master = pageText("RK27X_CHECKSUM_MASTER_TXT");
-    const QString slave = pageText("RK27X_CHECKSUM_SLAVE_TXT");
-    const QString fkt = pageText("RK27X_CHECKSUM_FKT_TXT");
-    const QString hw = pageText("RK27X_CHECKSUM_HARDWARE_TXT");
     struct Row {
-        QString name;
         int target, actual, status;
     };
-    const QString comma = QStringLiteral(", ");
-    const Row rows[4] = {
-        {master + comma + fkt, eChkValMasterFktTarget, eChkValMasterFktActual, eChkValMasterFktStatus},
-        {master + comma + hw, eChkValMasterHwTarget, eChkValMasterHwActual, eChkValMasterHwStatus},
-        {slave + comma + fkt, eChkValSlaveFktTarget, eChkValSlaveFktActual, eChkValSlaveFktStatus},
-        {slave + comma + hw, eChkValSlaveHwTarget, eChkValSlaveHwActual, eChkValSlaveHwStatus}};
-    for (const Row &row : rows) {
+    const Row rows[4] = {{eChkValMasterFktTarget, eChkValMasterFktActual, eChkValMasterFktStatus},
+                         {eChkValMasterHwTarget, eChkValMasterHwActual, eChkValMasterHwStatus},
+                         {eChkValSlaveFktTarget, eChkValSlaveFktActual, eChkValSlaveFktStatus},
+                         {eChkValSlaveHwTarget, eChkValSlaveHwActual, eChkValSlaveHwStatus}};
+    for (int i = 0; i < 4; ++i) {
+        const Row &row = rows[i];
         Checksum c;
-        c.name = row.name;
+        c.name = KvGfwHostReport::checksumName(i);
         QVariant v;
         c.target = Reader::checksumText(r.get(row.target, v) ? v.toString() : QString());
         c.actual = Reader::checksumText(r.get(row.actual, v) ? v.toString() : QString());
@@ -681,6 +675,12 @@ void findAcceptance(ModuleRecord &rec)
 }
 
 } // namespace
+
+QString checksumName(int i)
+{
+    return pageText(i < 2 ? "RK27X_CHECKSUM_MASTER_TXT" : "RK27X_CHECKSUM_SLAVE_TXT") + QStringLiteral(", ")
+           + pageText(i % 2 == 0 ? "RK27X_CHECKSUM_FKT_TXT" : "RK27X_CHECKSUM_HARDWARE_TXT");
+}
 
 QString versionLine(const QString &version)
 {

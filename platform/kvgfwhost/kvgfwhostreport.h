@@ -61,6 +61,10 @@ struct Difference {
 /// The version text @p version without its what-string line, on one line.
 QString versionLine(const QString &version);
 
+/// The name of checksum @p i (0 master function, 1 master hardware, 2 slave function, 3 slave
+/// hardware) from the checksum page's texts, as the records name it.
+QString checksumName(int i);
+
 /// Reads the current module of @p logic. Visits every drive group and returns to the one shown.
 ModuleRecord read(KvSuDbSIRk27xLogic &logic);
 /// Settings and checksums of @p a and @p b that differ, in page order; a missing one shows "-".
