@@ -66,8 +66,7 @@ bool kvSuDbSIRk27xFormsUiTrcCheck(unsigned long ulLevel, unsigned long ulMask)
     if (!pTrc)
         return false;
     const KvTrc::Cache *pCache = pTrc->cache();
-    const unsigned long ulWord = pCache->word & 0xffffffffUL;
-    if ((ulWord & ulMask) != ulMask || ulWord < 0x40000000UL || (pCache->flags & 1UL))
+    if (kvSuDbSIRk27xFormsUiTrcWordOff(*pCache, ulMask))
         return false;
     return KvTrc::accurateIf(ulLevel, ulMask, pCache, &kvSuDbSIRk27xFormsUiTrc);
 }

@@ -47,12 +47,18 @@ bool kvSuDbSIRk27xFormsUiTrcCheck(unsigned long ulLevel, unsigned long ulMask);
 /// object), so that the usual answer "off" costs no call; null before.
 extern const KvTrc::Cache *g_pKvSuDbSIRk27xFormsUiTrcCache;
 
+/// True when the switch word @p rCache writes no line of @p ulMask at any level (the cheap "off").
+inline bool kvSuDbSIRk27xFormsUiTrcWordOff(const KvTrc::Cache &rCache, unsigned long ulMask)
+{
+    const unsigned long ulWord = rCache.word & 0xffffffffUL;
+    return (ulWord & ulMask) != ulMask || ulWord < 0x40000000UL || (rCache.flags & 1UL);
+}
+
 /// True when a line of @p ulMask (class bit plus category bit) at @p ulLevel is to be written.
 inline bool kvSuDbSIRk27xFormsUiTrcOn(unsigned long ulLevel, unsigned long ulMask)
 {
     if (const KvTrc::Cache *pCache = g_pKvSuDbSIRk27xFormsUiTrcCache) {
-        const unsigned long ulWord = pCache->word & 0xffffffffUL;
-        if ((ulWord & ulMask) != ulMask || ulWord < 0x40000000UL || (pCache->flags & 1UL))
+        if (kvSuDbSIRk27xFormsUiTrcWordOff(*pCache, ulMask))
             return false;
     }
     return kvSuDbSIRk27xFormsUiTrcCheck(ulLevel, ulMask);
