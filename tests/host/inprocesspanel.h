@@ -8,6 +8,7 @@
 
 #include <QSize>
 #include <QString>
+#include <QtTest>
 
 #include <memory>
 
@@ -30,5 +31,15 @@ struct InProcessPanel {
             return false;
         panel->modal()->setModuleList(&KvGfwHostModules::modules);
         return true;
+    }
+
+    /// Shows the built panel at the screen's corner and waits until it is the active window;
+    /// false when it never becomes so.
+    bool showActive()
+    {
+        panel->move(0, 0);
+        panel->show();
+        panel->activateWindow();
+        return QTest::qWaitForWindowActive(panel.get());
     }
 };

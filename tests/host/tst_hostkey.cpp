@@ -22,9 +22,8 @@ private slots:
         QVERIFY(m_tmp.isValid());
         QString qsError;
         QVERIFY2(m_host.build(m_tmp.filePath(QStringLiteral("modules.json")), qsError), qPrintable(qsError));
+        QVERIFY(m_host.showActive());
         m_panel = m_host.panel.get();
-        m_panel->show();
-        QVERIFY(QTest::qWaitForWindowActive(m_panel));
     }
 
     void cleanupTestCase() { m_host.panel.reset(); }

@@ -48,10 +48,8 @@ private slots:
         QVERIFY(m_tmp.isValid());
         QString qsError;
         QVERIFY2(m_host.build(m_tmp.filePath(QStringLiteral("modules.json")), qsError), qPrintable(qsError));
+        QVERIFY(m_host.showActive());
         m_panel = m_host.panel.get();
-        m_panel->move(0, 0);
-        m_panel->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_panel));
         m_panel->start();
         KvGfwHostPanel::settle(m_panel->dialog());
         // every page once, so each is built and has been shown before the switches are watched

@@ -142,11 +142,8 @@ private slots:
         QString qsError;
         QVERIFY2(host.build(m_tmp.filePath(QStringLiteral("modules-%1.json").arg(language)), qsError, language, formArea),
                  qPrintable(qsError));
+        QVERIFY(host.showActive());
         KvGfwHostPanel *pPanel = host.panel.get();
-        pPanel->move(0, 0);
-        pPanel->show();
-        pPanel->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(pPanel));
         pPanel->start();
         KvGfwHostPanel::settle(pPanel->dialog());
         QString qsWhy = differences(pPanel, QStringLiteral("start"), 0);
