@@ -117,12 +117,6 @@ bool apply(const Command &command, QString &rWhy)
     return true;
 }
 
-bool applyFile(const QString &path, QString &rWhy)
-{
-    QByteArray bytes;
-    return KvGfwFiles::readInput(path, bytes, rWhy) && applyBytes(bytes, rWhy);
-}
-
 bool applyBytes(const QByteArray &bytes, QString &rWhy)
 {
     QString text;

@@ -33,9 +33,7 @@ struct Command {
 bool parse(const QStringList &words, Command &rCommand, QString &rWhy);
 /// Applies a command to the module the pages show; false when there is none.
 bool apply(const Command &command, QString &rWhy);
-/// Applies every line of a control file (no clock); @p rWhy names the first bad line.
-bool applyFile(const QString &path, QString &rWhy);
-/// The same for the bytes of a control file read already.
+/// Applies every line of a control file read as @p bytes (no clock); @p rWhy names the first bad line.
 bool applyBytes(const QByteArray &bytes, QString &rWhy);
 
 /// What the operator reads of a terminal fault of the simulated module when it appears
