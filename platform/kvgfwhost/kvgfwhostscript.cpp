@@ -26,9 +26,9 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTimer>
+#include <QToolTip>
 
 #include <limits>
-#include <QToolTip>
 
 namespace {
 
