@@ -462,10 +462,8 @@ void KvSuDbSIRk27xBaseCtrl::onUpdateValue(enValTypeEnum eValType)
 {
     KVRK27X_TRC(SLOTS, ">KvSuDbSIRk27xBaseCtrl::onUpdateValue eValType=%ld", long(eValType));
     if (eValType == eValSetupMode || eValType == eValModuleState) {
-        if (KvSuDbSIRk27xBaseForm *pForm = GetForm()) {
-            pForm->updateVskEtc0();
-            pForm->updateVskEtc1();
-        }
+        if (KvSuDbSIRk27xBaseForm *pForm = GetForm())
+            pForm->updateVskEtc();
     }
     KVRK27X_TRC(SLOTS, "<KvSuDbSIRk27xBaseCtrl::onUpdateValue");
 }

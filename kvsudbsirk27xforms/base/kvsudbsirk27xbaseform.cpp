@@ -178,8 +178,7 @@ void KvSuDbSIRk27xBaseForm::dcGlobalChgCntChanged(long lCfgChgCnt)
             pCtrl->SetFormIsActive(true);
         // What the module did while the page did not hear it (setup mode ended, say) shows at
         // once, softkeys included.
-        updateVskEtc0();
-        updateVskEtc1();
+        updateVskEtc();
     } else if (!bValid && m_bFormActive) {
         m_bFormActive = false;
         if (KvSuDbSIRk27xBaseCtrl *pCtrl = GetCtrl())
@@ -192,8 +191,7 @@ void KvSuDbSIRk27xBaseForm::updateForm(int eValTyp, int iWindex, int index)
 {
     KVRK27X_TRC(METHODS, ">KvSuDbSIRk27xBaseForm::updateForm eValTyp=%d iWindex=%d index=%d", eValTyp, iWindex, index);
     if (eValTyp == 0 || eValTyp == 1) {
-        updateVskEtc0();
-        updateVskEtc1();
+        updateVskEtc();
     }
     KVRK27X_TRC(METHODS, "<KvSuDbSIRk27xBaseForm::updateForm");
 }

@@ -48,6 +48,12 @@ public:
     void updateVskEtc0();
     /// Softkeys of level 1: save, copy, confirm (only on the main screen).
     void updateVskEtc1();
+    /// Both levels of softkeys, after a change of the module's mode or state.
+    void updateVskEtc()
+    {
+        updateVskEtc0();
+        updateVskEtc1();
+    }
 
     /// The page's lock value (form value kind 1): "0" while the controller reports setup mode,
     /// else "1" (also when the mode cannot be read).
