@@ -1,7 +1,5 @@
 #include "kvgfwhostreport.h"
 
-#include "kvgfwhostterminals.h"
-
 #include "kvgfwfiles.h"
 #include "kvgfwhostrecordprint.h"
 #include "kvgfwhostterminals.h"
