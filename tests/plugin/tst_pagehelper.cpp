@@ -64,7 +64,7 @@ private slots:
         QCOMPARE(shown, expected);
     }
 
-    // Readings shown with two decimals, also when more readings alternate than are kept.
+    // Every reading, plain number or not, is shown as "%.2f" shows it, also when asked again.
     void twoDecimalsOfEveryReading()
     {
         QStringList readings;
