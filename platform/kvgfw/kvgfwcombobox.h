@@ -69,10 +69,10 @@ private:
     QStringList m_entries;        ///< the entries last given to setEntries
     bool m_bEntriesKept = false;  ///< m_entries are what the box shows
     bool m_bSettingEntries = false;
-    QPointer<QAbstractItemModel> m_pWatchedModel;
+    QPointer<QAbstractItemModel> m_pWatchedModel; ///< the model whose changes reset m_bEntriesKept
     bool m_bAdjustToContents = false; ///< sized by its entries by this class, see setSizeAdjustPolicy
     mutable QSize m_contentsHint;     ///< the size hint for m_bAdjustToContents, invalid when stale
-    QBasicTimer m_adjustTimer;        ///< the box takes its new size hint after a change of its entries ///< the model whose changes reset m_bEntriesKept
+    QBasicTimer m_adjustTimer;        ///< the box takes its new size hint after a change of its entries
     /// The name of the locked field's picture and what it was made from, see paintEvent.
     struct FieldKey {
         QSize size;
