@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QPalette>
 #include <QPushButton>
+#include <QVariant>
 
 KvGfwSoftkeyBar::KvGfwSoftkeyBar(Qt::Orientation orientation, QWidget *parent)
     : QWidget(parent)
@@ -32,7 +33,6 @@ KvGfwSoftkeyBar::KvGfwSoftkeyBar(Qt::Orientation orientation, QWidget *parent)
         layout->addWidget(b);
         m_buttons.append(b);
     }
-    m_shownEnabled.fill(-1, m_buttons.size());
     updateKeySizes();
 }
 
@@ -122,10 +122,8 @@ void KvGfwSoftkeyBar::refresh()
         // A disabled softkey stays pressable: the form answers such a press (onDisabledFunction).
         b->setEnabled(true);
         // Refreshed on every change of any softkey: only what differs is written.
-        if (m_shownEnabled.at(i) != int(sk->isEnabled())) {
+        if (b->property("softkeyEnabled") != QVariant(sk->isEnabled()))
             b->setProperty("softkeyEnabled", sk->isEnabled());
-            m_shownEnabled[i] = int(sk->isEnabled());
-        }
         // Greyed through the palette: a style sheet would drop the panel font the dialog set.
         const QColor colour = sk->isEnabled() ? palette().color(QPalette::ButtonText) : QColor(0x9a, 0x9a, 0x9a);
         if (!hasTextColour(b, colour)) {

@@ -3,7 +3,6 @@
 #include "kvgfwexport.h"
 
 #include <QPointer>
-#include <QVector>
 #include <QWidget>
 
 class KvGfwScreen;
@@ -34,6 +33,5 @@ private:
     Qt::Orientation m_orientation;
     QPointer<KvGfwScreen> m_screen;
     QList<QPushButton *> m_buttons;
-    QVector<int> m_shownEnabled; ///< the "softkeyEnabled" each key was given last, -1 before the first
     QMetaObject::Connection m_connection;
 };
